@@ -1,0 +1,54 @@
+#pragma once
+// Pointer, touches and wheel, as seen by the game for the current frame.
+// Screen coordinates are window pixels: origin at the top-left, y down.
+//
+// Backends (and the automation runner) queue raw events; `BeginFrame` turns the events queued
+// since the last frame into this frame's state, so a press and a release in one frame are both
+// seen (down and up are both true that frame).
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;
+    Vec2 deltaPosition;  // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // The pointer is the mouse (left button) or the first finger.
+    static Vec2 pointerPosition();
+    static Vec2 pointerDelta();   // movement since the previous frame
+    static bool pointerDown();    // pressed this frame
+    static bool pointerHeld();    // pressed now
+    static bool pointerUp();      // released this frame
+    static int touchCount();      // real fingers only (the mouse is not a touch)
+    static const Touch& GetTouch(int index);
+    static float wheelDelta();    // this frame's wheel steps; positive = away from the user
+    static Vec2 wheelPosition();  // pointer position when the wheel turned
+
+    // "Is the pointer over an interface element": answered by the UI event system.
+    static bool IsPointerOverUI();
+    static bool IsPointOverUI(Vec2 screen);
+    static void SetOverUIQuery(std::function<bool(Vec2)> query);
+
+    // Event queue (backends, automation).
+    static void QueuePointerDown(Vec2 pos);
+    static void QueuePointerMove(Vec2 pos);
+    static void QueuePointerUp(Vec2 pos);
+    static void QueueWheel(Vec2 pos, float steps);
+    static void QueueTouch(int fingerId, TouchPhase phase, Vec2 pos);
+
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The frame loop. One frame, the same in both backends:
+//   events -> input state -> scene loads -> Update -> routines -> tweens and animators
+//   -> LateUpdate -> render -> end-of-frame routines -> deferred destroys
+// Headless runs step with a fixed delta (1/90 s), so runs are deterministic.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+class Engine {
+public:
+    static constexpr float kHeadlessDelta = 1.0f / 90.0f;
+
+    // Starts the backend. Returns false (and prints why) when it cannot.
+    static bool Init(const BackendConfig& config);
+    static void Shutdown();
+    static bool initialized();
+    static Backend& backend();
+
+    // Runs one frame with the given delta (seconds).
+    static void Step(float delta);
+    // Runs until quit, or for `maxFrames` frames when > 0. Headless steps with the fixed delta;
+    // the window uses real time and sleeps to honour the requested frame rate.
+    static void Run(int64_t maxFrames = 0);
+    static void RequestQuit();
+    static bool quitRequested();
+
+    // Frame-rate request (the window loop honours it; <= 0 means uncapped).
+    static void SetTargetFrameRate(int fps);
+    static int targetFrameRate();
+
+    // Called at the start of each frame, before events (the automation runner drives input here).
+    static void SetFrameHook(std::function<void()> hook);
+    // Called after rendering, before presenting (screenshots).
+    static void SetAfterRenderHook(std::function<void()> hook);
+
+    // Application notifications.
+    static Signal<bool>& onApplicationPause();  // true: to the background, false: back
+    static Signal<>& onApplicationQuit();
+    static Signal<>& onLowMemory();
+
+    // Simulated app events (automation's pause/resume; the platform's low-memory hook).
+    static void SimulatePause(bool paused);
+    static void SimulateLowMemory();
+};
+
+}  // namespace engine
