@@ -1,0 +1,39 @@
+#pragma once
+// The sound output under the audio module. The SDL backend plays through SDL_mixer; headless
+// runs use the silent device, which keeps the same bookkeeping (what plays, for how long) but
+// makes no sound, so game logic behaves the same.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Decoded sound data owned by the device.
+class SoundData {
+public:
+    virtual ~SoundData() = default;
+    virtual float length() const = 0;  // seconds
+};
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Decodes a WAV/OGG file; null (and one line on stderr) when it cannot.
+    virtual std::shared_ptr<SoundData> Load(const std::string& path) = 0;
+    // Starts a voice; returns a voice id > 0, or 0 when nothing could play.
+    virtual int Play(const SoundData& sound, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    // Music: one looping track at a time.
+    virtual void PlayMusic(const std::string& path, float volume) = 0;
+    virtual void StopMusic() = 0;
+    virtual void SetMusicVolume(float volume) = 0;
+    virtual bool silent() const = 0;
+    virtual void Update(float dt) = 0;  // the silent device advances its voices here
+};
+
+std::unique_ptr<AudioDevice> CreateSilentAudioDevice();
+
+}  // namespace engine
