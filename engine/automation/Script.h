@@ -1,0 +1,50 @@
+#pragma once
+// Scene scripts: one command a line, used by end-to-end tests and by people.
+//
+//   wait SECONDS | frames N | press TARGET | move TARGET | release | drag TARGET TARGET [SECONDS]
+//   tap TARGET | wheel TARGET STEPS | pinch TARGET FACTOR | pause | resume | screenshot FILE.png
+//   expect scene NAME | expect visible TARGET | expect hidden TARGET | expect text TARGET "TEXT"
+//   locate TARGET | quit
+//
+// TARGET is "X,Y" in window pixels or @NAME / @"NAME WITH SPACES": the first active object whose
+// name path ends with NAME ("UI Popup Win/Button Next" names a path). Blank lines and lines
+// starting with # are ignored.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct ScriptTarget {
+    bool isPoint = false;
+    Vec2 point;
+    std::string name;  // without the @ and quotes
+    std::string text() const;
+};
+
+struct ScriptCommand {
+    enum class Kind {
+        Wait, Frames, Press, Move, Release, Drag, Tap, Wheel, Pinch, Pause, Resume, Screenshot,
+        ExpectScene, ExpectVisible, ExpectHidden, ExpectText, Locate, Quit
+    };
+    Kind kind;
+    int line = 0;
+    std::string source;  // the line as written
+    ScriptTarget a, b;
+    double number = 0;   // seconds, frames, steps, factor
+    std::string text;    // file name, scene name or expected text
+};
+
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // "line N: ..." when a line does not parse
+    bool ok() const { return error.empty(); }
+};
+
+ScriptParseResult ParseScript(const std::string& source);
+std::optional<ScriptTarget> ParseTarget(const std::string& token);
+
+}  // namespace engine

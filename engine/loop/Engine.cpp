@@ -1,0 +1,157 @@
+#include "engine/loop/Engine.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/anim/AnimSystem.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+struct LoopState {
+    std::unique_ptr<Backend> backend;
+    bool quit = false;
+    bool paused = false;
+    int targetFps = 60;
+    std::function<void()> frameHook;
+    std::function<void()> afterRenderHook;
+    Signal<bool> pause;
+    Signal<> quitSignal;
+    Signal<> lowMemory;
+};
+LoopState& L() {
+    static LoopState s;
+    return s;
+}
+
+void HandleAppEvents(const AppEvents& ev) {
+    if (ev.paused) Engine::SimulatePause(true);
+    if (ev.resumed) Engine::SimulatePause(false);
+    if (ev.lowMemory) Engine::SimulateLowMemory();
+    if (ev.quit) Engine::RequestQuit();
+}
+}  // namespace
+
+bool Engine::Init(const BackendConfig& config) {
+    if (L().backend) return true;
+    L().backend = CreateBackend(config);
+    if (!L().backend) return false;
+    L().quit = false;
+    Camera::SetScreenSize(L().backend->width(), L().backend->height());
+    Resources::SetDevice(&L().backend->device());
+    Resources::SetAudioDevice(&L().backend->audio());
+    Audio::SetDevice(&L().backend->audio());
+    return true;
+}
+
+void Engine::Shutdown() {
+    if (!L().backend) return;
+    World::Reset();
+    Routines::Reset();
+    Tweens::Reset();
+    Audio::Reset();
+    Resources::Clear();
+    Resources::SetDevice(nullptr);
+    Resources::SetAudioDevice(nullptr);
+    Audio::SetDevice(nullptr);
+    L().backend.reset();
+}
+
+bool Engine::initialized() { return L().backend != nullptr; }
+Backend& Engine::backend() { return *L().backend; }
+
+void Engine::Step(float delta) {
+    Backend* backend = L().backend.get();
+    Time::Advance(delta);
+    if (L().frameHook) L().frameHook();
+
+    // events -> input state
+    if (backend) {
+        AppEvents ev;
+        backend->PollEvents(ev);
+        HandleAppEvents(ev);
+        Camera::SetScreenSize(backend->width(), backend->height());
+    }
+    Input::BeginFrame();
+    EventSystem::Process();
+
+    // scene loads and asset loads requested last frame
+    SceneManager::ProcessPendingLoads();
+    Resources::Poll();
+
+    World::RunUpdate();
+    Routines::Tick();
+    Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    AnimSystem::Update(Time::deltaTime());
+    Audio::Update(Time::unscaledDeltaTime());
+    World::RunLateUpdate();
+
+    if (backend) {
+        backend->device().SetRenderTarget(nullptr);
+        RenderSystem::Render(backend->device());
+        if (L().afterRenderHook) L().afterRenderHook();
+        backend->Present();
+    } else if (L().afterRenderHook) {
+        L().afterRenderHook();
+    }
+
+    Routines::TickEndOfFrame();
+    World::FlushDestroyed();
+}
+
+void Engine::Run(int64_t maxFrames) {
+    using clock = std::chrono::steady_clock;
+    bool fixed = !L().backend || L().backend->headless();
+    auto last = clock::now();
+    for (int64_t frame = 0; !L().quit && (maxFrames <= 0 || frame < maxFrames); ++frame) {
+        auto frameStart = clock::now();
+        float delta = kHeadlessDelta;
+        if (!fixed) {
+            delta = std::chrono::duration<float>(frameStart - last).count();
+            if (delta <= 0) delta = kHeadlessDelta;
+            if (delta > 0.1f) delta = 0.1f;  // after a stall, don't jump the game forward
+        }
+        last = frameStart;
+        Step(delta);
+        if (!fixed && L().targetFps > 0) {
+            auto budget = std::chrono::duration<double>(1.0 / L().targetFps);
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(budget));
+        }
+    }
+    L().quitSignal.Raise();
+}
+
+void Engine::RequestQuit() { L().quit = true; }
+bool Engine::quitRequested() { return L().quit; }
+
+void Engine::SetTargetFrameRate(int fps) { L().targetFps = fps; }
+int Engine::targetFrameRate() { return L().targetFps; }
+
+void Engine::SetFrameHook(std::function<void()> hook) { L().frameHook = std::move(hook); }
+void Engine::SetAfterRenderHook(std::function<void()> hook) { L().afterRenderHook = std::move(hook); }
+
+Signal<bool>& Engine::onApplicationPause() { return L().pause; }
+Signal<>& Engine::onApplicationQuit() { return L().quitSignal; }
+Signal<>& Engine::onLowMemory() { return L().lowMemory; }
+
+void Engine::SimulatePause(bool paused) {
+    if (L().paused == paused) return;
+    L().paused = paused;
+    L().pause.Raise(paused);
+}
+
+void Engine::SimulateLowMemory() { L().lowMemory.Raise(); }
+
+}  // namespace engine
