@@ -1,0 +1,29 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool dumpPrefs = false;
+    bool offline = false;
+    std::string scriptPath;
+    int64_t frames = 0;
+    int width = 540;
+    int height = 960;
+    std::string dataDir;
+    std::optional<int64_t> nowMs;  // --now, milliseconds since the epoch
+    std::optional<uint64_t> seed;
+    std::string importPrefsPath;
+    std::string remoteConfigPath;
+};
+
+// Parses argv; on a bad option or value returns false with one line in `error`.
+bool ParseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+// "2026-12-24T09:30:00Z" (seconds, fraction and the Z optional) -> milliseconds since the epoch.
+std::optional<int64_t> ParseIsoUtc(const std::string& text);
+const char* UsageText();
