@@ -1,0 +1,16 @@
+# Bad options and bad values: one clear line, exit 2; --help exits 0.
+source "$(dirname "$0")/lib.bash"
+
+expect_exit 0 "$GAME" --help
+echo "$OUT" | grep -q -- "--headless" || fail "--help does not list the options"
+
+for args in "--bogus" "--frames" "--frames -3" "--frames ten" "--size 540" "--size 10x10" \
+            "--now yesterday" "--now 2026-02-30T10:00:00Z" "--seed -1" "--headless"; do
+    # shellcheck disable=SC2086
+    expect_exit 2 "$GAME" $args
+    [ "$(echo "$ERR" | wc -l)" -eq 1 ] || fail "'$args' printed more than one line: $ERR"
+    echo "$ERR" | grep -q "peelworks:" || fail "'$args' gave no message"
+done
+
+expect_exit 2 "$GAME" --headless --script "$WORK/missing.txt"
+echo "$ERR" | grep -q "cannot read script" || fail "missing script not reported: $ERR"
