@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/automation/Script.h"
+
+using namespace engine;
+using K = ScriptCommand::Kind;
+
+TEST(ScriptParse, AcceptsEveryCommandForm) {
+    const char* text =
+        "# a comment\n"
+        "\n"
+        "wait 0.5\n"
+        "frames 3\n"
+        "press 10,20\n"
+        "move @\"Item 3\"\n"
+        "release\n"
+        "drag @\"Slot 0\" @\"Item 0\" 0.8\n"
+        "tap @\"UI Popup Win/Button Next\"\n"
+        "wheel 270,480 -2\n"
+        "pinch @Map 1.5\n"
+        "pause\n"
+        "resume\n"
+        "screenshot out/shot.png\n"
+        "expect scene GamePlay\n"
+        "expect visible @\"Slot 1\"\n"
+        "expect hidden @\"Miss Cross\"\n"
+        "expect text @Caption \"Sticker: 1/10\"\n"
+        "locate @Item\n"
+        "quit\n";
+    auto r = ParseScript(text);
+    ASSERT_TRUE(r.ok()) << r.error;
+    std::vector<K> kinds;
+    for (auto& c : r.commands) kinds.push_back(c.kind);
+    EXPECT_EQ(kinds, (std::vector<K>{K::Wait, K::Frames, K::Press, K::Move, K::Release, K::Drag, K::Tap, K::Wheel,
+                                     K::Pinch, K::Pause, K::Resume, K::Screenshot, K::ExpectScene, K::ExpectVisible,
+                                     K::ExpectHidden, K::ExpectText, K::Locate, K::Quit}));
+    const auto& drag = r.commands[5];
+    EXPECT_EQ(drag.a.name, "Slot 0");
+    EXPECT_EQ(drag.b.name, "Item 0");
+    EXPECT_DOUBLE_EQ(drag.number, 0.8);
+    EXPECT_EQ(r.commands[6].a.name, "UI Popup Win/Button Next");
+    EXPECT_TRUE(r.commands[2].a.isPoint);
+    EXPECT_EQ(r.commands[2].a.point, (Vec2{10, 20}));
+    EXPECT_EQ(r.commands[15].text, "Sticker: 1/10");
+    EXPECT_EQ(r.commands[5].line, 8);
+    EXPECT_EQ(r.commands[3].a.name, "Item 3");
+}
+
+TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
+    struct Case {
+        const char* line;
+    } cases[] = {
+        {"jump"},           {"wait"},          {"wait soon"},         {"wait -1"},
+        {"frames 1.5"},     {"press"},         {"press 10"},          {"press @"},
+        {"release now"},    {"drag @A"},       {"drag @A @B fast"},   {"pinch @A 0"},
+        {"wheel @A"},       {"screenshot x"},  {"expect"},            {"expect scene"},
+        {"expect text @A"}, {"expect text @A unquoted"},              {"expect visible 10,10"},
+        {"tap @\"unterminated"},
+    };
+    for (const auto& c : cases) {
+        auto r = ParseScript(std::string("frames 1\n") + c.line + "\n");
+        EXPECT_FALSE(r.ok()) << c.line;
+        EXPECT_NE(r.error.find("line 2"), std::string::npos) << c.line << " -> " << r.error;
+    }
+}
