@@ -21,7 +21,8 @@ public:
     virtual ~AudioDevice() = default;
     // Decodes a WAV/OGG file; null (and one line on stderr) when it cannot.
     virtual std::shared_ptr<SoundData> Load(const std::string& path) = 0;
-    // Starts a voice; returns a voice id > 0, or 0 when nothing could play.
+    // Starts a voice; returns a voice id > 0, or 0 when nothing could play. Volumes are 0..1.
+    // A voice id is never reused; a finished or stopped voice just reads as not playing.
     virtual int Play(const SoundData& sound, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual bool IsPlaying(int voice) const = 0;
@@ -30,6 +31,7 @@ public:
     virtual void PlayMusic(const std::string& path, float volume) = 0;
     virtual void StopMusic() = 0;
     virtual void SetMusicVolume(float volume) = 0;
+    virtual bool musicPlaying() const { return false; }
     virtual bool silent() const = 0;
     virtual void Update(float dt) = 0;  // the silent device advances its voices here
 };

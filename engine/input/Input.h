@@ -5,6 +5,11 @@
 // Backends (and the automation runner) queue raw events; `BeginFrame` turns the events queued
 // since the last frame into this frame's state, so a press and a release in one frame are both
 // seen (down and up are both true that frame).
+//
+// The pointer is held while the left mouse button or any finger is down: it goes down with the
+// first finger and up with the last, and follows the oldest finger still touching. When that
+// finger lifts and another stays, the pointer moves over to the other one without a press, a
+// release or a jump in `pointerDelta`. Ended and canceled touches are listed for one frame.
 
 #include <functional>
 #include <vector>
@@ -31,7 +36,8 @@ public:
     static bool pointerHeld();    // pressed now
     static bool pointerUp();      // released this frame
     static int touchCount();      // real fingers only (the mouse is not a touch)
-    static const Touch& GetTouch(int index);
+    static const Touch& GetTouch(int index);  // oldest first; out of range: a blank touch
+    static const std::vector<Touch>& touches();
     static float wheelDelta();    // this frame's wheel steps; positive = away from the user
     static Vec2 wheelPosition();  // pointer position when the wheel turned
 
