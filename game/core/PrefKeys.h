@@ -1,0 +1,71 @@
+#pragma once
+// Preference keys: the fixed literals and the three ways keys are built from them.
+//
+//   PrefKeys::ModeIndex(PREF_DATA_LEVEL_MODE_, MAIN, 3)   -> "PREF_DATA_LEVEL_MODE_MAIN_3"
+//   PrefKeys::Index(PREF_INFOR_UNLOCK_BY_ADS_, 4)         -> "PREF_INFOR_UNLOCK_BY_ADS_4"
+//   PrefKeys::Format(MAP_CHALLENGE_FMT, 12)               -> "map_challenge_12"
+//
+// The texts are saved players' data: never change one.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/core/GameVocabulary.h"
+
+struct PrefKeys {
+    // prefix + mode member name + "_" + index.
+    static std::string ModeIndex(std::string_view prefix, EModeGamePlay mode, int64_t index);
+    // prefix + index.
+    static std::string Index(std::string_view prefix, int64_t index);
+    // `format` with every "{0}" replaced by the index.
+    static std::string Format(std::string_view format, int64_t index);
+
+    // Mode-and-index prefixes.
+    static constexpr const char* PREF_DATA_LEVEL_MODE_ = "PREF_DATA_LEVEL_MODE_";  // a level's found items
+    static constexpr const char* PREF_INFOR_UNLOCK_LEVEL_MODE_ = "PREF_INFOR_UNLOCK_LEVEL_MODE_";
+    static constexpr const char* KEY_SAVE_ = "key_save_";                // + mode + "_" + index (bool)
+    static constexpr const char* PREF_LEVEL_PLAY_ = "PREF_LEVEL_PLAY_";  // a level's play log
+
+    // Index prefixes.
+    static constexpr const char* PREF_INFOR_UNLOCK_BY_ADS_ = "PREF_INFOR_UNLOCK_BY_ADS_";
+    static constexpr const char* KEY_UNLOCK_DIY_ = "KEY_UNLOCK_DIY_";
+    static constexpr const char* PREF_SAVE_LEVEL_DIY_ = "PREF_SAVE_LEVEL_DIY_";  // + map id
+
+    // Formats.
+    static constexpr const char* MAP_CHALLENGE_FMT = "map_challenge_{0}";
+    static constexpr const char* CLAIMED_CHALLENGE_QUEST_FMT = "claimed_challenge_quest_{0}";
+    static constexpr const char* FIRST_PLAY_MAP_CHALLENGE_FMT = "1st_play_map_challenge_{0}";
+    static constexpr const char* CLAIMED_ENDLESS_QUEST_FMT = "claimed_endless_quest_{0}";
+
+    // Fixed keys.
+    static constexpr const char* COUNT_PLAY_LEVEL = "Count_Play_Level_";
+    static constexpr const char* LEVEL_REACH = "level_reach";
+    static constexpr const char* PREF_SHOW_RATE = "Pref_Show_Rate";
+    static constexpr const char* PREF_SHOW_POPUP_BONUS_TUT = "Pref_Show_Popup_Bonus_Tut";
+    static constexpr const char* FIRST_GIFT_IN_MAP = "First_gift_in_map";
+    static constexpr const char* PREF_KEY_TUTORIAL = "PREF_KEY_TUTORIAL";
+    static constexpr const char* PREF_SAVE_ITEM_HINT = "PREF_SAVE_ITEM_HINT";
+    static constexpr const char* PREF_SAVE_INFO_KEY_ITEM = "PREF_SAVE_INFO_KEY_ITEM";
+    static constexpr const char* PREF_SAVE_INFO_GEM_ITEM = "PREF_SAVE_INFO_GEM_ITEM";
+    static constexpr const char* FIRST_PLAY_CHALLENGE = "1st_play_challenge";
+    static constexpr const char* DAY_MAP_CHALLENGE = "day_map_challenge";
+    static constexpr const char* CLAIM_REWARD_ENDLESS = "claimReward_endless";
+    static constexpr const char* PREF_SAVE_USER_POINT = "Pref_Save_User_Point";
+    static constexpr const char* PREF_SAVE_USER_CHANGE_NAME = "Pref_Save_User_Change_Name";
+    static constexpr const char* QUANTITY_CHANGE_NAME = "quantity_change_name";
+    static constexpr const char* PREF_SAVE_ITEM_DIY = "PREF_SAVE_ITEM_DIY";
+    static constexpr const char* PREF_LOGIN_DAY = "PREF_LOGIN_DAY";
+    static constexpr const char* PREF_INFO_DAILY_LOGIN = "PREF_INFO_DAILY_LOGIN";
+    static constexpr const char* PREF_INFO_DAILY_REWARD = "PREF_INFO_DAILY_REWARD";
+    static constexpr const char* PREF_FREE_ADS_KEY = "PREF_FREE_ADS_KEY";
+    static constexpr const char* PREF_INFO_ITEM_FIND = "PREF_INFO_ITEM_FIND";
+    static constexpr const char* PREF_INFO_ITEM_FIND_CURRENT_DAY = "PREF_INFO_ITEM_FIND_CURRENT_DAY";
+    static constexpr const char* PREF_INFO_ITEM_FIND_COUNT = "PREF_INFO_ITEM_FIND_COUNT";
+    static constexpr const char* SHOW_TUT_REWARD_POPUP = "ShowTut_Reward_Popup";
+    static constexpr const char* FIRST_OPEN_CHEST = "first_open_chest";
+    static constexpr const char* FIRST_INFO = "1st_Info";
+    static constexpr const char* FIRST_INTER_RATE = "1st_inter_rate";
+    // Written straight to the store, without the facade's save after each write.
+    static constexpr const char* FIRST_VERSION = "first_version";
+};

@@ -1,0 +1,73 @@
+#include "game/util/HelperTool.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace {
+
+// The range of years 1 to 9999, in seconds from 1970.
+constexpr int64_t kMinUnixSeconds = -62135596800;
+constexpr int64_t kMaxUnixSeconds = 253402300799;
+
+struct SpanParts {
+    bool negative;
+    bool atLeastDay;
+    bool atLeastHour;
+    int64_t days, hours, minutes, seconds;
+};
+
+SpanParts Split(TimeSpan span) {
+    using namespace std::chrono;
+    int64_t ms = span.count();
+    SpanParts p{};
+    p.negative = ms < 0;
+    p.atLeastDay = span >= days(1);
+    p.atLeastHour = span >= hours(1);
+    p.days = ms / 86'400'000;
+    p.hours = ms / 3'600'000 % 24;
+    p.minutes = ms / 60'000 % 60;
+    p.seconds = ms / 1'000 % 60;
+    return p;
+}
+
+std::string TwoParts(TimeSpan span, bool check, std::string_view prefix) {
+    SpanParts p = Split(span);
+    if (p.negative) return "00:00";
+    std::string_view pre = check ? prefix : std::string_view{};
+    if (p.atLeastDay) return check ? fmt::format("{}{}d:{}h", pre, p.days, p.hours) : fmt::format("{}:{}", p.days, p.hours);
+    if (p.atLeastHour)
+        return check ? fmt::format("{}{}h:{}m", pre, p.hours, p.minutes) : fmt::format("{}:{}", p.hours, p.minutes);
+    return check ? fmt::format("{}{}m:{}s", pre, p.minutes, p.seconds) : fmt::format("{}:{}", p.minutes, p.seconds);
+}
+
+}  // namespace
+
+int64_t HelperTool::ToUnixTimestamp(UtcDateTime moment) {
+    return std::chrono::duration_cast<std::chrono::seconds>(moment.time_since_epoch()).count();
+}
+
+UtcDateTime HelperTool::ParseUnixTimestamp(int64_t seconds) {
+    seconds = std::clamp(seconds, kMinUnixSeconds, kMaxUnixSeconds);
+    return UtcDateTime(std::chrono::seconds(seconds));
+}
+
+std::string HelperTool::TimeEventToString_HMS_TWO(TimeSpan span, bool check) {
+    return TwoParts(span, check, eventStr);
+}
+
+std::string HelperTool::TimeEventToString_HMS_TWO_NEW(TimeSpan span, bool check) {
+    return TwoParts(span, check, "");
+}
+
+std::string HelperTool::TimeEventToString_HMS_THREE_NEW(TimeSpan span, bool check) {
+    SpanParts p = Split(span);
+    if (p.negative) return "00:00";
+    if (p.atLeastDay)
+        return check ? fmt::format("{}d:{}h:{}m", p.days, p.hours, p.minutes)
+                     : fmt::format("{}:{}:{}", p.days, p.hours, p.minutes);
+    if (p.atLeastHour)
+        return check ? fmt::format("{}h:{}m:{}s", p.hours, p.minutes, p.seconds)
+                     : fmt::format("{}:{}:{}", p.hours, p.minutes, p.seconds);
+    return check ? fmt::format("00h:{}m:{}s", p.minutes, p.seconds) : fmt::format("00:{}:{}", p.minutes, p.seconds);
+}
