@@ -37,7 +37,10 @@ struct Vertex {
 
 class RenderDevice {
 public:
-    virtual ~RenderDevice() = default;
+    RenderDevice();
+    virtual ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
     virtual std::shared_ptr<Texture> CreateTexture(const Image& image) = 0;
     virtual std::shared_ptr<Texture> CreateRenderTarget(int width, int height) = 0;
     virtual void SetRenderTarget(Texture* target) = 0;  // nullptr: the screen
@@ -54,6 +57,12 @@ public:
     // A quad: corners in screen pixels, ordered top-left, top-right, bottom-right, bottom-left;
     // uv gives the texture sub-rectangle (0..1).
     void DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color);
+
+    // Texture ids are unique across every device of the process, so a texture that outlives its
+    // device (or meets a newer device at the same address) never releases someone else's texture.
+    static uint32_t NewTextureId();
+    // False once the device is destroyed; textures check it before releasing themselves.
+    static bool IsAlive(const RenderDevice* device);
 };
 
 }  // namespace engine

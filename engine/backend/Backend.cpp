@@ -1,0 +1,200 @@
+#include "engine/backend/Backend.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/SdlAudioDevice.h"
+#include "engine/backend/SdlRenderDevice.h"
+#include "engine/backend/SdlTextRasterizer.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+class SdlBackend : public Backend {
+public:
+    ~SdlBackend() override {
+        if (TextRasterizer::Get() == text_.get()) TextRasterizer::Set(nullptr);
+        text_.reset();
+        audio_.reset();
+        device_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (initialized_) SDL_QuitSubSystem(kSubsystems);
+    }
+
+    bool Start(const BackendConfig& config) {
+        headless_ = config.headless;
+        const int w = config.width > 0 ? config.width : 540;
+        const int h = config.height > 0 ? config.height : 960;
+        if (headless_) {
+            // Before SDL_Init: the dummy driver needs no display.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        }
+        if (SDL_InitSubSystem(kSubsystems) != 0) return Fail("cannot start SDL video");
+        initialized_ = true;
+
+        if (headless_) {
+            // A software renderer over a plain surface: no window, the same pixels on every machine.
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!surface_) return Fail("cannot create the offscreen surface");
+            renderer_ = SDL_CreateSoftwareRenderer(surface_);
+            if (!renderer_) return Fail("cannot create the software renderer");
+            audio_ = CreateSilentAudioDevice();
+        } else {
+            window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+            if (!window_) return Fail("cannot open a window");
+            renderer_ = SDL_CreateRenderer(window_, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                               SDL_RENDERER_PRESENTVSYNC);
+            if (!renderer_) {
+                std::fprintf(stderr, "backend: no accelerated renderer (%s), drawing in software\n",
+                             SDL_GetError());
+                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            }
+            if (!renderer_) return Fail("cannot create a renderer");
+            audio_ = CreateSdlAudioDevice();
+            if (!audio_) audio_ = CreateSilentAudioDevice();
+        }
+        if (!audio_) return Fail("cannot create the audio device");
+        device_ = std::make_unique<SdlRenderDevice>(renderer_);
+        text_ = CreateSdlTextRasterizer();
+        if (text_) TextRasterizer::Set(text_.get());
+        return true;
+    }
+
+    bool headless() const override { return headless_; }
+    RenderDevice& device() override { return *device_; }
+    AudioDevice& audio() override { return *audio_; }
+
+    void Present() override { SDL_RenderPresent(renderer_); }
+
+    int width() const override { return OutputSize().first; }
+    int height() const override { return OutputSize().second; }
+
+    void PollEvents(AppEvents& events) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Translate(e, events);
+    }
+
+private:
+    bool Fail(const char* what) {
+        std::fprintf(stderr, "backend: %s: %s\n", what, SDL_GetError());
+        return false;
+    }
+
+    std::pair<int, int> OutputSize() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return {w, h};
+    }
+
+    // Window coordinates -> drawable pixels (they differ on HiDPI screens), so the pointer
+    // and the cameras speak the same units.
+    Vec2 ToPixels(float x, float y) const {
+        if (!window_) return {x, y};
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        auto [pw, ph] = OutputSize();
+        return {ww > 0 ? x * pw / ww : x, wh > 0 ? y * ph / wh : y};
+    }
+
+    void Translate(const SDL_Event& e, AppEvents& events) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                events.quit = true;
+                break;
+            case SDL_APP_LOWMEMORY:
+                events.lowMemory = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                events.paused = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                events.resumed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        events.paused = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        events.resumed = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        events.resized = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            // Mouse events that SDL synthesises from touches are skipped: the fingers arrive
+            // as touches themselves, and Input makes the first one the pointer.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    Input::QueuePointerDown(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    Input::QueuePointerUp(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    Input::QueuePointerMove(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                float steps = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                if (steps != 0) Input::QueueWheel(ToPixels(static_cast<float>(mx), static_cast<float>(my)), steps);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                auto [pw, ph] = OutputSize();
+                Vec2 pos{e.tfinger.x * pw, e.tfinger.y * ph};  // normalised 0..1 -> pixels
+                TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                   : e.type == SDL_FINGERUP   ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+                Input::QueueTouch(static_cast<int>(e.tfinger.fingerId), phase, pos);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    bool headless_ = false;
+    bool initialized_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderDevice> device_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<TextRasterizer> text_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateBackend(const BackendConfig& config) {
+    auto backend = std::make_unique<SdlBackend>();
+    if (!backend->Start(config)) return nullptr;
+    return backend;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/backend/Codecs.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+void SetError(std::string* error, const std::string& what) {
+    if (error) *error = what;
+}
+
+// Copies any surface into a straight-alpha RGBA image (bytes R, G, B, A on every platform).
+Image SurfaceToImage(SDL_Surface* surface) {
+    Image out;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return out;
+    out = Image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.At(0, y), src + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+// A number with an optional "px" suffix; false for other units or none at all.
+bool ParsePixels(const std::string& s, float& out) {
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    if (end == s.c_str()) return false;
+    std::string unit(end);
+    while (!unit.empty() && unit.back() == ' ') unit.pop_back();
+    if (!unit.empty() && unit != "px") return false;
+    out = v;
+    return v > 0;
+}
+
+}  // namespace
+
+Image LoadImageFile(const std::string& path, std::string* error) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        SetError(error, IMG_GetError());
+        return {};
+    }
+    Image out = SurfaceToImage(surface);
+    SDL_FreeSurface(surface);
+    if (out.empty()) SetError(error, SDL_GetError());
+    return out;
+}
+
+Image RasterizeSvg(const std::string& svgText, int width, int height, std::string* error) {
+    if (svgText.find("<svg") == std::string::npos) {
+        SetError(error, "not an SVG document");
+        return {};
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
+    if (!rw) {
+        SetError(error, SDL_GetError());
+        return {};
+    }
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, std::max(0, width), std::max(0, height));
+    SDL_RWclose(rw);
+    if (!surface) {
+        SetError(error, IMG_GetError());
+        return {};
+    }
+    Image out = SurfaceToImage(surface);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+bool SvgNaturalSize(const std::string& svgText, float& width, float& height) {
+    size_t start = svgText.find("<svg");
+    if (start == std::string::npos) return false;
+    size_t end = svgText.find('>', start);
+    if (end == std::string::npos) return false;
+    const std::string tag = svgText.substr(start, end - start);
+    auto attribute = [&](const char* name, std::string& value) {
+        std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
+        std::smatch m;
+        if (!std::regex_search(tag, m, re)) return false;
+        value = m[1];
+        return true;
+    };
+    std::string w, h, viewBox;
+    float vw = 0, vh = 0;
+    if (attribute("viewBox", viewBox)) {
+        for (char& c : viewBox)
+            if (c == ',') c = ' ';
+        float minX = 0, minY = 0;
+        if (std::sscanf(viewBox.c_str(), "%f %f %f %f", &minX, &minY, &vw, &vh) != 4) vw = vh = 0;
+    }
+    float pw = 0, ph = 0;
+    bool hasW = attribute("width", w) && ParsePixels(w, pw);
+    bool hasH = attribute("height", h) && ParsePixels(h, ph);
+    width = hasW ? pw : vw;
+    height = hasH ? ph : vh;
+    return width > 0 && height > 0;
+}
+
+bool SavePng(const std::string& path, const Image& image, std::string* error) {
+    if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) {
+        SetError(error, "empty image");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                                              image.height, 32, image.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        SetError(error, SDL_GetError());
+        return false;
+    }
+    const std::string temp = path + ".tmp";
+    int rc = IMG_SavePNG(surface, temp.c_str());
+    SDL_FreeSurface(surface);
+    std::error_code ec;
+    if (rc != 0) {
+        SetError(error, IMG_GetError());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        SetError(error, ec.message());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

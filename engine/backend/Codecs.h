@@ -1,0 +1,25 @@
+#pragma once
+// Image files in and out, through SDL_image, in our own types. Nothing here needs a window.
+// Failures return an empty image / false and, when `error` is given, say why there.
+
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// PNG or JPEG (anything SDL_image reads) as straight-alpha RGBA.
+Image LoadImageFile(const std::string& path, std::string* error = nullptr);
+
+// Rasterises SVG text. With both sides given the picture is scaled to fit inside them keeping
+// its aspect; with one side 0 the other follows the aspect; with both 0 it keeps its own size.
+Image RasterizeSvg(const std::string& svgText, int width, int height, std::string* error = nullptr);
+
+// The size an SVG declares (width/height attributes in px, else its viewBox); false if unknown.
+bool SvgNaturalSize(const std::string& svgText, float& width, float& height);
+
+// Writes a PNG: to a temporary file next to `path`, then renamed over it, so a crash never
+// leaves a half-written picture.
+bool SavePng(const std::string& path, const Image& image, std::string* error = nullptr);
+
+}  // namespace engine

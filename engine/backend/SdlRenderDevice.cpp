@@ -1,0 +1,166 @@
+#include "engine/backend/SdlRenderDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& image) {
+    if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!tex) {
+        std::fprintf(stderr, "render: cannot create a %dx%d texture: %s\n", image.width, image.height,
+                     SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    uint32_t id = NewTextureId();
+    textures_[id] = {tex, image.width, image.height};
+    return std::make_shared<Texture>(this, id, image.width, image.height);
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::CreateRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!tex) {
+        std::fprintf(stderr, "render: cannot create a %dx%d render target: %s\n", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    uint32_t id = NewTextureId();
+    textures_[id] = {tex, width, height};
+    // Start transparent, then go back to whatever was being drawn to.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, tex);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    return std::make_shared<Texture>(this, id, width, height);
+}
+
+void SdlRenderDevice::SetRenderTarget(Texture* target) {
+    SDL_Texture* tex = nullptr;
+    uint32_t id = 0;
+    if (target) {
+        auto it = textures_.find(target->id());
+        if (it != textures_.end()) {
+            tex = it->second.texture;
+            id = it->first;
+        }
+    }
+    if (SDL_SetRenderTarget(renderer_, tex) != 0) {
+        std::fprintf(stderr, "render: cannot set the render target: %s\n", SDL_GetError());
+        SDL_SetRenderTarget(renderer_, nullptr);
+        id = 0;
+    }
+    target_ = id;
+    clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    // Targets hold premultiplied colour (see the header).
+    float a = Clamp01(color.a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r * a), ToByte(color.g * a), ToByte(color.b * a), ToByte(a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount,
+                                   const int* indices, int indexCount) {
+    if (clipEmpty_ || !vertices || vertexCount <= 0) return;
+    SDL_Texture* tex = nullptr;
+    if (texture) {
+        auto it = textures_.find(texture->id());
+        if (it == textures_.end()) return;  // released, or another device's
+        tex = it->second.texture;
+    }
+    scratch_.resize(static_cast<size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        scratch_[i].position = {v.position.x, v.position.y};
+        scratch_[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        scratch_[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, tex, scratch_.data(), vertexCount, indices, indices ? indexCount : 0);
+}
+
+void SdlRenderDevice::SetClipRect(const RectI* rect) {
+    if (!rect) {
+        clipEmpty_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // SDL treats an empty clip rect as "no clipping" on some renderers; we mean "nothing".
+    clipEmpty_ = rect->w <= 0 || rect->h <= 0;
+    if (clipEmpty_) return;
+    SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlRenderDevice::ReadPixels(Image& out) {
+    const int w = outputWidth(), h = outputHeight();
+    if (w <= 0 || h <= 0) return false;
+    out = Image(w, h);
+    SDL_Rect all{0, 0, w, h};
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), w * 4) != 0) {
+        std::fprintf(stderr, "render: cannot read pixels: %s\n", SDL_GetError());
+        out = {};
+        return false;
+    }
+    for (size_t i = 0; i < out.pixels.size(); i += 4) {
+        uint8_t* p = &out.pixels[i];
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        if (a == 0) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::min(255u, (p[c] * 255u + a / 2) / a));
+    }
+    return true;
+}
+
+int SdlRenderDevice::outputWidth() const {
+    if (target_) return textures_.at(target_).width;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::outputHeight() const {
+    if (target_) return textures_.at(target_).height;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderDevice::ReleaseTexture(uint32_t id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    if (target_ == id) SetRenderTarget(nullptr);
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+}
+
+}  // namespace engine
+

@@ -1,0 +1,378 @@
+#include "engine/resources/Resources.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/backend/Codecs.h"
+
+#ifndef PEELWORKS_ASSET_DIR
+#define PEELWORKS_ASSET_DIR "assets"
+#endif
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kPictureExts = {".png", ".svg", ".jpg", ".jpeg"};
+
+struct Entry {
+    std::shared_ptr<void> asset;
+    std::string path;
+    bool deviceBound = false;  // holds textures of the current device
+};
+
+struct State {
+    std::string root;
+    bool rootSet = false;
+    RenderDevice* device = nullptr;
+    AudioDevice* audio = nullptr;
+    std::unordered_map<std::string, Entry> cache;
+    std::unordered_set<std::string> reported;
+    std::deque<std::function<void()>> queue;
+    int perPoll = 4;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::string DefaultRoot() {
+    if (const char* env = std::getenv("PEELWORKS_ASSETS"); env && *env) return env;
+    return PEELWORKS_ASSET_DIR;
+}
+
+// One line per path, however often it is asked for.
+void Report(const std::string& path, const std::string& why) {
+    if (S().reported.insert(path).second)
+        std::fprintf(stderr, "Resources: cannot load \"%s\": %s\n", path.c_str(), why.c_str());
+}
+
+std::string Key(const char* kind, const std::string& path, const std::string& variant = {}) {
+    std::string key = kind;
+    key += '\n';
+    key += path;
+    key += '\n';
+    key += variant;
+    return key;
+}
+
+template <class T>
+std::shared_ptr<T> Cached(const std::string& key) {
+    auto it = S().cache.find(key);
+    if (it == S().cache.end()) return nullptr;
+    return std::static_pointer_cast<T>(it->second.asset);
+}
+
+template <class T>
+void Store(const std::string& key, const std::string& path, const std::shared_ptr<T>& asset, bool deviceBound) {
+    if (asset) S().cache[key] = {asset, path, deviceBound};
+}
+
+bool ReadFile(const std::string& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return false;
+    out = ss.str();
+    return true;
+}
+
+bool IsSvg(const std::string& file) {
+    std::string ext = fs::path(file).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".svg";
+}
+
+// Locates and decodes a picture; `pixelHeight` only applies to SVGs. `scale` is the raster
+// size over the picture's own size (1 for bitmaps).
+bool LoadPicture(const std::string& path, int pixelHeight, Image& image, float& scale) {
+    std::string file = Resources::Locate(path, kPictureExts);
+    if (file.empty()) return false;
+    std::string error;
+    scale = 1;
+    if (IsSvg(file)) {
+        std::string text;
+        if (!ReadFile(file, text)) {
+            Report(path, "unreadable file " + file);
+            return false;
+        }
+        image = RasterizeSvg(text, 0, std::max(0, pixelHeight), &error);
+        if (!image.empty() && pixelHeight > 0) {
+            float w = 0, h = 0;
+            if (!SvgNaturalSize(text, w, h)) {
+                Image natural = RasterizeSvg(text, 0, 0);
+                h = static_cast<float>(natural.height);
+            }
+            if (h > 0) scale = image.height / h;
+        }
+    } else {
+        image = LoadImageFile(file, &error);
+    }
+    if (image.empty()) {
+        Report(path, error.empty() ? "cannot decode " + file : error);
+        return false;
+    }
+    return true;
+}
+
+std::string FileName(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void Resources::SetRoot(const std::string& dir) {
+    if (S().rootSet && S().root == dir) return;
+    S().root = dir;
+    S().rootSet = true;
+    S().cache.clear();
+    S().reported.clear();
+}
+
+const std::string& Resources::root() {
+    if (!S().rootSet) {
+        S().root = DefaultRoot();
+        S().rootSet = true;
+    }
+    return S().root;
+}
+
+void Resources::SetDevice(RenderDevice* device) {
+    if (S().device == device) return;
+    S().device = device;
+    std::erase_if(S().cache, [](const auto& kv) { return kv.second.deviceBound; });
+}
+
+RenderDevice* Resources::device() { return S().device; }
+void Resources::SetAudioDevice(AudioDevice* audio) {
+    if (S().audio == audio) return;
+    S().audio = audio;
+    std::erase_if(S().cache, [](const auto& kv) { return kv.first.rfind("sound\n", 0) == 0; });
+}
+
+bool Resources::IsSafePath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
+    if (path.size() > 1 && path[1] == ':') return false;  // a drive letter
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string Resources::Locate(const std::string& path, const std::vector<std::string>& extensions) {
+    if (!IsSafePath(path)) {
+        Report(path, "refused: the path must be relative and stay inside the asset root");
+        return {};
+    }
+    const fs::path base = fs::path(root()) / path;
+    std::error_code ec;
+    std::vector<fs::path> candidates;
+    const std::string ext = fs::path(path).extension().string();
+    for (const std::string& e : extensions)
+        if (!ext.empty() && ext == e) candidates.push_back(base);
+    for (const std::string& e : extensions) candidates.push_back(fs::path(base.string() + e));
+    for (const fs::path& c : candidates)
+        if (fs::is_regular_file(c, ec)) return c.string();
+    Report(path, "no such asset under " + root());
+    return {};
+}
+
+std::string Resources::FontPath(const std::string& path) { return Locate(path, {".ttf", ".otf"}); }
+
+std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, int pixelHeight, float pixelsPerUnit,
+                                              bool keepPixels) {
+    if (pixelsPerUnit <= 0) pixelsPerUnit = 100;
+    RenderDevice* device = S().device;
+    if (!device) keepPixels = true;
+    const std::string key = Key("sprite", path,
+                                std::to_string(std::max(0, pixelHeight)) + " " + std::to_string(pixelsPerUnit) +
+                                    (keepPixels ? " pixels" : ""));
+    if (auto hit = Cached<Sprite>(key)) return hit;
+
+    Image image;
+    float scale = 1;
+    if (!LoadPicture(path, pixelHeight, image, scale)) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = FileName(path);
+    sprite->rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+    sprite->pixelsPerUnit = pixelsPerUnit * scale;
+    if (device) {
+        sprite->texture = device->CreateTexture(image);
+        if (!sprite->texture) {
+            Report(path, "cannot create a texture");
+            return nullptr;
+        }
+    }
+    if (keepPixels) sprite->pixels = std::make_shared<Image>(std::move(image));
+    Store(key, path, sprite, true);
+    return sprite;
+}
+
+template <>
+std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
+    return LoadSprite(path);
+}
+
+template <>
+std::shared_ptr<Texture> Resources::Load<Texture>(const std::string& path) {
+    const std::string key = Key("texture", path);
+    if (auto hit = Cached<Texture>(key)) return hit;
+    if (!S().device) {
+        Report(path, "no render device for textures");
+        return nullptr;
+    }
+    Image image;
+    float scale = 1;
+    if (!LoadPicture(path, 0, image, scale)) return nullptr;
+    auto texture = S().device->CreateTexture(image);
+    if (!texture) {
+        Report(path, "cannot create a texture");
+        return nullptr;
+    }
+    Store(key, path, texture, true);
+    return texture;
+}
+
+template <>
+std::shared_ptr<Image> Resources::Load<Image>(const std::string& path) {
+    const std::string key = Key("image", path);
+    if (auto hit = Cached<Image>(key)) return hit;
+    auto image = std::make_shared<Image>();
+    float scale = 1;
+    if (!LoadPicture(path, 0, *image, scale)) return nullptr;
+    Store(key, path, image, false);
+    return image;
+}
+
+template <>
+std::shared_ptr<JsonAsset> Resources::Load<JsonAsset>(const std::string& path) {
+    const std::string key = Key("json", path);
+    if (auto hit = Cached<JsonAsset>(key)) return hit;
+    std::string file = Locate(path, {".json"});
+    if (file.empty()) return nullptr;
+    std::string text;
+    if (!ReadFile(file, text)) {
+        Report(path, "unreadable file " + file);
+        return nullptr;
+    }
+    auto asset = std::make_shared<JsonAsset>();
+    asset->json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    if (asset->json.is_discarded()) {
+        Report(path, "invalid JSON in " + file);
+        return nullptr;
+    }
+    Store(key, path, asset, false);
+    return asset;
+}
+
+template <>
+std::shared_ptr<nlohmann::json> Resources::Load<nlohmann::json>(const std::string& path) {
+    auto asset = Load<JsonAsset>(path);
+    if (!asset) return nullptr;
+    return {asset, &asset->json};  // shares the cached asset's lifetime
+}
+
+template <>
+std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path) {
+    const std::string key = Key("text", path);
+    if (auto hit = Cached<TextAsset>(key)) return hit;
+    std::string file = Locate(path, {".txt", ".json", ".csv", ""});
+    if (file.empty()) return nullptr;
+    auto asset = std::make_shared<TextAsset>();
+    if (!ReadFile(file, asset->text)) {
+        Report(path, "unreadable file " + file);
+        return nullptr;
+    }
+    Store(key, path, asset, false);
+    return asset;
+}
+
+template <>
+std::shared_ptr<SoundData> Resources::Load<SoundData>(const std::string& path) {
+    const std::string key = Key("sound", path);
+    if (auto hit = Cached<SoundData>(key)) return hit;
+    std::string file = Locate(path, {".wav", ".ogg"});
+    if (file.empty()) return nullptr;
+    if (!S().audio) {
+        Report(path, "no audio device");
+        return nullptr;
+    }
+    auto sound = S().audio->Load(file);
+    if (!sound) {
+        Report(path, "cannot decode " + file);
+        return nullptr;
+    }
+    Store(key, path, sound, false);
+    return sound;
+}
+
+std::shared_ptr<ResourceRequest<Sprite>> Resources::LoadSpriteAsync(const std::string& path, int pixelHeight,
+                                                                    float pixelsPerUnit, bool keepPixels) {
+    auto req = std::make_shared<ResourceRequest<Sprite>>();
+    req->path = path;
+    Enqueue([req, pixelHeight, pixelsPerUnit, keepPixels] {
+        Finish(*req, LoadSprite(req->path, pixelHeight, pixelsPerUnit, keepPixels));
+    });
+    return req;
+}
+
+void Resources::Enqueue(std::function<void()> work) { S().queue.push_back(std::move(work)); }
+
+void Resources::Poll() {
+    // Only what was queued before this call, so callbacks that queue more cannot stall a frame.
+    size_t n = std::min(S().queue.size(), static_cast<size_t>(std::max(1, S().perPoll)));
+    for (size_t i = 0; i < n && !S().queue.empty(); ++i) {
+        auto work = std::move(S().queue.front());
+        S().queue.pop_front();
+        work();
+    }
+}
+
+void Resources::SetAsyncLoadsPerPoll(int count) { S().perPoll = std::max(1, count); }
+size_t Resources::pendingCount() { return S().queue.size(); }
+
+size_t Resources::UnloadUnusedAssets() {
+    size_t dropped = 0;
+    // Repeat: dropping one asset can leave another (that it held) unused.
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = S().cache.begin(); it != S().cache.end();) {
+            if (it->second.asset.use_count() == 1) {
+                it = S().cache.erase(it);
+                ++dropped;
+                again = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return dropped;
+}
+
+void Resources::Release(const std::string& path) {
+    std::erase_if(S().cache, [&](const auto& kv) { return kv.second.path == path; });
+}
+
+size_t Resources::cachedCount() { return S().cache.size(); }
+
+void Resources::Clear() {
+    S().cache.clear();
+    S().queue.clear();
+    S().reported.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+// Assets by resource path: "MAP/MAIN/Map_0", "Popup/UI Popup Win" — relative to the asset root,
+// without extension (the loader tries the extensions of the asset's kind). Loaded assets are
+// cached per (kind, path, size) and shared; what nothing else holds any more is dropped by
+// UnloadUnusedAssets. A missing, unreadable or refused path (absolute, or with "..") gives
+// nullptr and one line on stderr per path, never a crash.
+//
+//   auto map   = Resources::Load<JsonAsset>("MAP/MAIN/Map_0");       // .json
+//   auto art   = Resources::LoadSprite("MAP/MAIN/Sticker_3", 512);    // .png or .svg at 512 px high
+//   auto sound = Resources::Load<SoundData>("Sound/pop");             // .wav / .ogg
+//   auto req   = Resources::LoadAsync<Sprite>("Popup/bg");            // completed by Poll()
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+struct JsonAsset {
+    nlohmann::json json;
+};
+
+struct TextAsset {
+    std::string text;
+};
+
+// An asynchronous load. `completed` (if set) is called once, by Poll, when the load is done;
+// `result` is null then if the asset could not be loaded.
+template <class T>
+struct ResourceRequest {
+    std::string path;
+    bool isDone = false;
+    float progress = 0;
+    std::shared_ptr<T> result;
+    std::function<void(const std::shared_ptr<T>&)> completed;
+};
+
+class Resources {
+public:
+    // The asset root. By default $PEELWORKS_ASSETS, else the build's asset folder.
+    static void SetRoot(const std::string& dir);
+    static const std::string& root();
+
+    // Textures need a device; without one, sprites keep only their CPU pixels (Sprite::pixels)
+    // and a null texture. Changing the device drops every cached texture and sprite.
+    static void SetDevice(RenderDevice* device);
+    static RenderDevice* device();
+    static void SetAudioDevice(AudioDevice* audio);
+
+    // The file for a resource path, trying `extensions` in order (a path that already ends
+    // with one of them is tried as given first); empty when missing or refused.
+    static std::string Locate(const std::string& path, const std::vector<std::string>& extensions);
+    static std::string FontPath(const std::string& path);  // ".ttf"
+    // False for paths that could leave the asset root: absolute ones and ones with "..".
+    static bool IsSafePath(const std::string& path);
+
+    // Supported T: Texture, Sprite, Image (CPU pixels), JsonAsset, nlohmann::json, TextAsset,
+    // SoundData.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path);
+
+    // A sprite from a .png or .svg. SVGs are rasterised `pixelHeight` pixels high (0: their own
+    // size), cached per height. `pixelsPerUnit` applies to the picture's own size, so the sprite's
+    // world size does not change with the raster height. `keepPixels` keeps a CPU copy even when
+    // there is a device (hit masks); without a device the copy is always kept.
+    static std::shared_ptr<Sprite> LoadSprite(const std::string& path, int pixelHeight = 0,
+                                              float pixelsPerUnit = 100, bool keepPixels = false);
+
+    template <class T>
+    static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {
+        auto req = std::make_shared<ResourceRequest<T>>();
+        req->path = path;
+        Enqueue([req] { Finish(*req, Load<T>(req->path)); });
+        return req;
+    }
+    static std::shared_ptr<ResourceRequest<Sprite>> LoadSpriteAsync(const std::string& path, int pixelHeight = 0,
+                                                                    float pixelsPerUnit = 100,
+                                                                    bool keepPixels = false);
+
+    // Completes queued asynchronous loads: at least one, at most `asyncLoadsPerPoll`, per call.
+    // Loads queued by completion callbacks wait for the next call.
+    static void Poll();
+    static void SetAsyncLoadsPerPoll(int count);
+    static size_t pendingCount();
+
+    // Drops cached assets that nothing outside the cache holds; returns how many.
+    static size_t UnloadUnusedAssets();
+    // Forgets every cached asset of this path (holders keep theirs).
+    static void Release(const std::string& path);
+    static size_t cachedCount();
+    // Forgets every cached asset, pending request and reported error (shutdown, tests).
+    static void Clear();
+
+private:
+    static void Enqueue(std::function<void()> work);
+    template <class T>
+    static void Finish(ResourceRequest<T>& req, std::shared_ptr<T> result) {
+        req.result = std::move(result);
+        req.isDone = true;
+        req.progress = 1;
+        if (req.completed) {
+            auto callback = std::move(req.completed);
+            req.completed = nullptr;
+            callback(req.result);
+        }
+    }
+};
+
+template <class T>
+std::shared_ptr<T> Resources::Load(const std::string&) {
+    static_assert(sizeof(T) == 0, "Resources::Load does not know this asset type");
+    return nullptr;
+}
+template <>
+std::shared_ptr<Texture> Resources::Load<Texture>(const std::string& path);
+template <>
+std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path);
+template <>
+std::shared_ptr<Image> Resources::Load<Image>(const std::string& path);
+template <>
+std::shared_ptr<JsonAsset> Resources::Load<JsonAsset>(const std::string& path);
+template <>
+std::shared_ptr<nlohmann::json> Resources::Load<nlohmann::json>(const std::string& path);
+template <>
+std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path);
+template <>
+std::shared_ptr<SoundData> Resources::Load<SoundData>(const std::string& path);
+
+}  // namespace engine
