@@ -1,0 +1,134 @@
+#pragma once
+// The player's progress in every mode that has levels in order.
+//
+// Two kinds of record: the level being played (`levelCurrent`: which of its items are found, so
+// a level left half-done resumes), and one table per mode of small per-level records (unlocked,
+// cleared, items found of items in all). The root controller creates one store, loads the
+// tables at start-up and saves them when a level is left, on pause and on quit; the play scene
+// loads the current level's record when it opens a level and calls `FindItem` for each correct
+// drop.
+//
+// Everything here is in memory until a save: `SaveData` writes the current level's record,
+// `SaveDataUnlock` the unlock records. Saves of more than one record run as one transaction.
+//
+// The catalogue (`DataSystem::Instance`) supplies level counts and item counts; the root's
+// current mode and level come from `RootPlayState`.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "game/core/GameVocabulary.h"
+#include "game/levels/InforLevel.h"
+#include "game/levels/InforUnlockTable.h"
+
+class ControllerItemModeNormal {
+public:
+    static constexpr const char* PREF_DATA_LEVEL_MODE = "PREF_DATA_LEVEL_MODE_";
+    static constexpr const char* PREF_INFOR_UNLOCK_LEVEL_MODE = "PREF_INFOR_UNLOCK_LEVEL_MODE_";
+    static constexpr const char* PREF_INFOR_UNLOCK_BY_ADS = "PREF_INFOR_UNLOCK_BY_ADS_";
+
+    // Record of the level being played, or of the last one played; none before the first.
+    std::optional<InforLevel> levelCurrent;
+    InforUnlockTable inforUnlockLevelsMain;
+    InforUnlockTable inforUnlockLevelsCollect;
+    InforUnlockTable inforUnlockLevelsHard;
+    InforUnlockTable inforUnlockLevelsClone;
+    InforUnlockTable inforUnlockLevelsTestNew;
+    InforUnlockTable inforUnlockLevelsEndless;
+    bool checkLoadData = false;
+
+    // What a found item and a win set off outside the store, in the order `FindItem` runs
+    // them. The play scene raises its own notifications from these.
+    engine::Signal<int> onFindItem;     // an item was marked found (its number)
+    engine::Signal<> onFind1Item;       // count one item for the daily find-item quest
+    engine::Signal<> onStopCountAds;    // the level is won: stop counting toward ad breaks
+    engine::Signal<bool> onWinAction;   // the level is won (always true)
+    // The challenge keeps its own cleared state; the challenge controller plugs it in here.
+    std::function<bool(int)> IsDoneMapChallenge;
+    std::function<void(int, bool)> SetDoneMapChallenge;
+
+    // --- Loading and saving ---------------------------------------------------------------
+
+    // Loads the six tables, once per run.
+    void LoadData();
+    void LoadDataUnlockLevel();         // MAIN
+    void LoadDataUnlockLevelCollect();  // MODE_COLLECT
+    void LoadDataUnlockLevelHard();     // MODE_HARD
+    void LoadDataUnlockLevelClone();    // MODE_CLONE_LEVEL (needs the main table loaded)
+    void LoadDataUnlockLevelTest();     // MODE_TEST
+    void LoadDataUnlockLevelEndless();  // MODE_ENDLESS
+
+    // Makes the stored record of level i of `mode` current, or a fresh one sized by the
+    // catalogue. A stored list whose size no longer matches the catalogue is fitted to it
+    // (`InforLevel::FitToCount`); a level the catalogue does not list is used as stored.
+    void LoadDataLevelCurrent(EModeGamePlay mode, int i);
+    // Writes the current level's record under the root's current mode (not in the challenge).
+    void SaveData();
+    // Stores the current level's counts, then writes unlock records: every table for NONE,
+    // the whole table of `Emode` for a negative index, else that level's record.
+    void SaveDataUnlock(EModeGamePlay Emode, int index);
+
+    int CurrentLevelModeChallenge() const { return _currentLevelModeChallenge; }
+    void SetCurrentLevelModeChallenge(int value) { _currentLevelModeChallenge = value; }
+
+    // --- Finding items and winning ----------------------------------------------------------
+
+    // The player found item `index`: mark it, announce it, count it for the quest, check the win.
+    void FindItem(int index);
+    // `isFound` of item `index` of the current level; true when it has no entry (or no level).
+    bool IsFindItem(int index) const;
+    // Item numbers the bar offers: the first (up to) three unfound entries, in list order, for
+    // which `isPlaced` says the map holds the item.
+    std::vector<int> Get3ItemIndex(const std::function<bool(int)>& isPlaced) const;
+    // Sorts the current level's entries by item number.
+    void ShortItem();
+    int GetCountFoundCurrent() const;
+    int GetAllItemCurrent() const;
+    int GetCountFoundItem(EModeGamePlay mode, int i) const;
+    int GetCountAllItem(EModeGamePlay mode, int i) const;
+    void SetCountItem(EModeGamePlay mode, int i, int countCurrent, int countAll);
+    // Wins the current level when every item is found.
+    void CheckWinMapCurrent();
+    // The consequences of a win, without the test.
+    void SetWinMapCurrent();
+    // Makes the current level unplayed again (replaying a won level) and writes it at once.
+    void ResetMapWin();
+    void SetClearMap(EModeGamePlay mode, int i, bool isClear);
+    bool IsClearMap(EModeGamePlay mode, int i) const;
+    // Testing: every item of the current level found.
+    void HackWin();
+
+    // --- Unlocking ---------------------------------------------------------------------------
+
+    bool IsUnlockMap(EModeGamePlay mode, int i) const;
+    void SetUnlockMap(EModeGamePlay mode, int i);
+    void SetNextMapUnlock(EModeGamePlay mode, int i);
+    void SeenAdsUnlockMapCollection(EModeGamePlay mode, int i, int quantityRequire);
+    int GetQuantityAdsUnlock(EModeGamePlay mode, int i) const;
+    int GetIndexLastestLevelMain(EModeGamePlay mode) const;
+    // Testing: every main level and every clone level but the last unlocked, in memory.
+    void HackAllMap();
+
+    // The table serving `mode`, or null for a mode without one.
+    InforUnlockTable* TableOf(EModeGamePlay mode);
+    const InforUnlockTable* TableOf(EModeGamePlay mode) const;
+
+    static std::string KeyDataLevel(EModeGamePlay mode, int i);
+    static std::string KeyUnlockLevel(EModeGamePlay mode, int i);
+    static std::string KeyUnlockByAds(int i);
+
+private:
+    struct LoaderRules {
+        bool freshUnlocked;      // a fresh record starts unlocked
+        bool forceLevel0;        // level 0 is always unlocked
+        bool chain;              // a cleared level unlocks the next one
+    };
+    void LoadTable(EModeGamePlay mode, InforUnlockTable& table, LoaderRules rules);
+    void WriteTable(EModeGamePlay mode, const InforUnlockTable& table) const;
+    static void WriteRecord(EModeGamePlay mode, const InforUnlockLevel& record);
+
+    int _currentLevelModeChallenge = 0;
+};
