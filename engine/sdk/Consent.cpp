@@ -1,0 +1,36 @@
+#include "engine/sdk/Consent.h"
+
+#include "engine/sdk/Sdk.h"
+
+namespace engine {
+namespace {
+float& SettleDelay() {
+    static float delay = 1.0f;
+    return delay;
+}
+}  // namespace
+
+void LocalConsentService::SetSettleDelay(float seconds) { SettleDelay() = seconds; }
+float LocalConsentService::settleDelay() { return SettleDelay(); }
+void LocalConsentService::ResetSettings() { SettleDelay() = 1.0f; }
+
+void LocalConsentService::RequestInfoUpdate(const ConsentRequest& request,
+                                            std::function<void(const std::string&)> done) {
+    ++updates_;
+    lastRequest_ = request;
+    if (request.debugReset) settled_ = false;
+    std::weak_ptr<int> alive = alive_;
+    Sdk::Post(settleDelay(), alive, [this, done = std::move(done)] {
+        settled_ = true;
+        if (done) done(std::string());
+    });
+}
+
+void LocalConsentService::LoadAndShowFormIfRequired(std::function<void(const std::string&)> done) {
+    std::weak_ptr<int> alive = alive_;
+    Sdk::Post(0, alive, [done = std::move(done)] {
+        if (done) done(std::string());
+    });
+}
+
+}  // namespace engine

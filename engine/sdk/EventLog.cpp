@@ -1,0 +1,36 @@
+#include "engine/sdk/EventLog.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/core/Time.h"
+#include "engine/sdk/Sdk.h"
+
+namespace engine {
+
+std::string EventLog::path() { return Sdk::DataFile(kFileName); }
+
+void EventLog::Append(const std::string& type, const nlohmann::ordered_json& fields) {
+    Append(type, fields, Time::UtcNowMs());
+}
+
+void EventLog::Append(const std::string& type, const nlohmann::ordered_json& fields, int64_t utcMs) {
+    const std::string file = path();
+    if (file.empty()) return;
+    nlohmann::ordered_json line;
+    line["t"] = utcMs;
+    line["type"] = type;
+    if (fields.is_object())
+        for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    // Invalid UTF-8 in a name or value is replaced rather than aborting the write.
+    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out.flush();
+    if (!out) {
+        static bool said = false;
+        if (!said) std::fprintf(stderr, "sdk: cannot write the event log %s\n", file.c_str());
+        said = true;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The file where the local stand-ins record what a real service would have sent away:
+// "analytics.jsonl" in the data folder, one JSON object per line, appended and flushed at once.
+// Every line starts with "t" (UTC milliseconds, Time::UtcNowMs) and "type":
+//   {"t":..,"type":"event","name":N,"params":{..}}                  analytics event
+//   {"t":..,"type":"user_property","name":N,"value":V}              analytics user property
+//   {"t":..,"type":"attribution_event","name":N,"values":{..}}      attribution event
+//   {"t":..,"type":"ad_revenue","network":N,"mediation":M,"revenue":R,"currency":C,"values":{..}}
+//   {"t":..,"type":"review_request"}                                in-app review asked for
+// Parameters keep the order they were given in. Without a data folder nothing is written.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+class EventLog {
+public:
+    static constexpr const char* kFileName = "analytics.jsonl";
+
+    // Writes {"t":now,"type":type, ...fields} as one line. A write error is said once on stderr.
+    static void Append(const std::string& type, const nlohmann::ordered_json& fields);
+    // The same with the time given (a line recorded later than it happened).
+    static void Append(const std::string& type, const nlohmann::ordered_json& fields, int64_t utcMs);
+    static std::string path();  // empty without a data folder
+};
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/sdk/RemoteConfig.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/sdk/Sdk.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using ValueMap = std::map<std::string, std::string>;
+
+struct Settings {
+    std::string serverFile;
+    float fetchDelay = 0.5f;
+};
+Settings& Config() {
+    static Settings settings;
+    return settings;
+}
+
+std::string Trim(const std::string& text) {
+    size_t b = 0, e = text.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+    return text.substr(b, e - b);
+}
+
+// A server value as text: strings as they are, anything else as compact JSON.
+std::string ValueText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+bool ReadObject(const std::string& path, Json& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the file";
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    Json parsed = Json::parse(buffer.str(), nullptr, false);
+    if (parsed.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    if (!parsed.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    out = std::move(parsed);
+    return true;
+}
+
+ValueMap ToMap(const Json& object) {
+    ValueMap map;
+    if (object.is_object())
+        for (auto it = object.begin(); it != object.end(); ++it) map[it.key()] = ValueText(it.value());
+    return map;
+}
+
+Json ToJson(const ValueMap& map) {
+    Json object = Json::object();
+    for (const auto& [k, v] : map) object[k] = v;
+    return object;
+}
+
+}  // namespace
+
+bool RemoteValue::AsBool() const {
+    std::string t = Trim(text);
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+    return t == "true" || t == "1" || t == "yes" || t == "on";
+}
+
+std::optional<int64_t> RemoteValue::AsLong() const {
+    std::string t = Trim(text);
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> RemoteValue::AsDouble() const {
+    std::string t = Trim(text);
+    double value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return value;
+}
+
+struct LocalRemoteConfigService::Values {
+    ValueMap active;
+    ValueMap pending;
+    bool hasPending = false;
+};
+
+void LocalRemoteConfigService::SetServerFile(const std::string& path) { Config().serverFile = path; }
+const std::string& LocalRemoteConfigService::serverFile() { return Config().serverFile; }
+void LocalRemoteConfigService::SetFetchDelay(float seconds) { Config().fetchDelay = seconds; }
+float LocalRemoteConfigService::fetchDelay() { return Config().fetchDelay; }
+void LocalRemoteConfigService::ResetSettings() { Config() = Settings{}; }
+
+LocalRemoteConfigService::LocalRemoteConfigService() : values_(std::make_unique<Values>()) { LoadCache(); }
+LocalRemoteConfigService::~LocalRemoteConfigService() = default;
+
+void LocalRemoteConfigService::Fetch(double /*maxCacheAgeSeconds*/, std::function<void(bool)> done) {
+    // The stand-in's server is a local file, cheap to read: every fetch goes to it, so an edited
+    // file is seen at the next fetch whatever cache age the caller accepts.
+    status_ = RemoteFetchStatus::Pending;
+    std::weak_ptr<int> alive = alive_;
+    Sdk::Post(fetchDelay(), alive, [this, done = std::move(done)]() mutable { CompleteFetch(std::move(done)); });
+}
+
+void LocalRemoteConfigService::CompleteFetch(std::function<void(bool)> done) {
+    const std::string& file = serverFile();
+    std::string error;
+    Json object;
+    if (!Sdk::IsNetworkReachable()) {
+        error = "the network is unreachable";
+    } else if (!file.empty() && !ReadObject(file, object, error)) {
+        error = file + ": " + error;
+    }
+    if (file.empty() || !error.empty()) {
+        if (!error.empty()) std::fprintf(stderr, "remote config: fetch failed: %s\n", error.c_str());
+        status_ = RemoteFetchStatus::Failure;
+        if (done) done(false);
+        return;
+    }
+    values_->pending = ToMap(object);
+    values_->hasPending = true;
+    status_ = RemoteFetchStatus::Success;
+    SaveCache();
+    if (done) done(true);
+}
+
+void LocalRemoteConfigService::Activate(std::function<void(bool)> done) {
+    std::weak_ptr<int> alive = alive_;
+    Sdk::Post(0, alive, [this, done = std::move(done)] {
+        bool changed = values_->hasPending && values_->pending != values_->active;
+        if (values_->hasPending) {
+            values_->active = std::move(values_->pending);
+            values_->pending.clear();
+            values_->hasPending = false;
+            SaveCache();
+        }
+        if (done) done(changed);
+    });
+}
+
+std::vector<std::string> LocalRemoteConfigService::ActiveKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : values_->active) keys.push_back(k);
+    return keys;
+}
+
+bool LocalRemoteConfigService::HasActiveKey(const std::string& key) const { return values_->active.count(key) > 0; }
+
+RemoteValue LocalRemoteConfigService::GetValue(const std::string& key) const {
+    auto it = values_->active.find(key);
+    if (it == values_->active.end()) return {};
+    return RemoteValue{it->second, RemoteValueSource::Remote};
+}
+
+void LocalRemoteConfigService::LoadCache() {
+    const std::string path = Sdk::DataFile(kCacheFile);
+    if (path.empty() || !std::filesystem::exists(path)) return;
+    Json cache;
+    std::string error;
+    if (!ReadObject(path, cache, error)) {
+        std::fprintf(stderr, "remote config: ignoring the cache %s: %s\n", path.c_str(), error.c_str());
+        return;
+    }
+    if (cache.contains("active")) values_->active = ToMap(cache["active"]);
+    if (cache.contains("pending") && cache["pending"].is_object()) {
+        values_->pending = ToMap(cache["pending"]);
+        values_->hasPending = true;
+    }
+}
+
+void LocalRemoteConfigService::SaveCache() const {
+    const std::string path = Sdk::DataFile(kCacheFile);
+    if (path.empty()) return;
+    Json cache = Json::object();
+    cache["active"] = ToJson(values_->active);
+    if (values_->hasPending) cache["pending"] = ToJson(values_->pending);
+    // Written beside and renamed over, so a crash leaves the old cache or the new one.
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        out.flush();
+        if (!out) {
+            std::fprintf(stderr, "remote config: cannot write the cache %s\n", temp.c_str());
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) std::fprintf(stderr, "remote config: cannot replace the cache %s: %s\n", path.c_str(), ec.message().c_str());
+}
+
+}  // namespace engine

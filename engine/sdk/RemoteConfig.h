@@ -1,0 +1,95 @@
+#pragma once
+// Remote configuration: key -> value settings served from outside the app.
+//
+// The usual client cycle: `Fetch` downloads the server's values into a pending set; `Activate`
+// makes the pending set the active one; reads see only active values. Active values are cached
+// in the data folder, so what an earlier run activated is active from the start of the next.
+//
+// The local stand-in's "server" is a JSON object file (`SetServerFile`): each member is a key,
+// and its value is kept as text (strings as they are, other values as compact JSON, so
+// {"A":"x","B":5,"C":true,"D":{"n":1}} gives "x", "5", "true" and {"n":1}). A fetch takes
+// `fetchDelay()` seconds of Sdk::Update time and fails when the network is unreachable or the
+// file is unreadable or not a JSON object (one line on stderr says which). With no server file
+// set the fetch fails quietly. Cache file: "remote_config.json" in the data folder, holding
+// {"active":{...},"pending":{...}}; a corrupt cache is ignored (said on stderr) and replaced
+// at the next write.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class RemoteValueSource { Static, Default, Remote };
+
+// One active value as the client reports it. `source` is Static when the key is unknown.
+struct RemoteValue {
+    std::string text;
+    RemoteValueSource source = RemoteValueSource::Static;
+
+    // The client's conversions. Bool: "true"/"1"/"yes"/"on" (any case) are true, everything
+    // else false. Long/double: the whole text must be a number (surrounding spaces allowed),
+    // otherwise nullopt. Doubles always use a point as the decimal separator.
+    bool AsBool() const;
+    std::optional<int64_t> AsLong() const;
+    std::optional<double> AsDouble() const;
+};
+
+enum class RemoteFetchStatus { NoFetchYet, Success, Failure, Throttled, Pending };
+
+class RemoteConfigService {
+public:
+    virtual ~RemoteConfigService() = default;
+
+    // Starts a fetch; values at most `maxCacheAgeSeconds` old may be served from a cache.
+    // `done(taskSucceeded)` is called from Sdk::Update when it ends; `lastFetchStatus()` then
+    // tells success or failure.
+    virtual void Fetch(double maxCacheAgeSeconds, std::function<void(bool)> done) = 0;
+    virtual RemoteFetchStatus lastFetchStatus() const = 0;
+    // Makes the fetched values active. `done(changed)` follows from Sdk::Update.
+    virtual void Activate(std::function<void(bool)> done) = 0;
+
+    virtual std::vector<std::string> ActiveKeys() const = 0;
+    virtual bool HasActiveKey(const std::string& key) const = 0;
+    virtual RemoteValue GetValue(const std::string& key) const = 0;
+};
+
+// The local stand-in (see the top of this file).
+class LocalRemoteConfigService : public RemoteConfigService {
+public:
+    LocalRemoteConfigService();  // loads the cache from the data folder, if any
+    ~LocalRemoteConfigService() override;
+
+    // Settings of the stand-in, kept across instances (Sdk::Reset restores them).
+    // The "server"; empty means there is none.
+    static void SetServerFile(const std::string& path);
+    static const std::string& serverFile();
+    static void SetFetchDelay(float seconds);
+    static float fetchDelay();
+    static void ResetSettings();
+
+    void Fetch(double maxCacheAgeSeconds, std::function<void(bool)> done) override;
+    RemoteFetchStatus lastFetchStatus() const override { return status_; }
+    void Activate(std::function<void(bool)> done) override;
+    std::vector<std::string> ActiveKeys() const override;
+    bool HasActiveKey(const std::string& key) const override;
+    RemoteValue GetValue(const std::string& key) const override;
+
+    // The name of the cache file inside the data folder.
+    static constexpr const char* kCacheFile = "remote_config.json";
+
+private:
+    struct Values;
+    void CompleteFetch(std::function<void(bool)> done);
+    void LoadCache();
+    void SaveCache() const;
+
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // guards queued answers
+    RemoteFetchStatus status_ = RemoteFetchStatus::NoFetchYet;
+    std::unique_ptr<Values> values_;
+};
+
+}  // namespace engine
