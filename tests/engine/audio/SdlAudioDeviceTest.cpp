@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "WavFile.h"
+#include "engine/backend/SdlAudioDevice.h"
+
+using namespace engine;
+
+namespace {
+
+// SDL's "dummy" audio driver mixes without a sound card, so the real mixer path runs here too.
+class SdlAudioDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* was = std::getenv("SDL_AUDIODRIVER");
+        saved_ = was ? std::optional<std::string>(was) : std::nullopt;
+    }
+    void TearDown() override {
+        if (saved_)
+            setenv("SDL_AUDIODRIVER", saved_->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+        std::filesystem::remove_all(testwav::TempDir());
+    }
+    std::optional<std::string> saved_;
+};
+
+TEST_F(SdlAudioDeviceTest, PlaysAndStopsThroughTheMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = CreateSdlAudioDevice();
+    ASSERT_TRUE(device);
+    ASSERT_FALSE(device->silent()) << "the dummy driver opens";
+
+    auto sound = device->Load(testwav::Write("tone.wav", testwav::Spec{22050, 1, 16, 22050 * 2}));
+    ASSERT_TRUE(sound);
+    EXPECT_NEAR(sound->length(), 2.0f, 0.01f) << "converted to the mixer's format, still two seconds";
+
+    int loop = device->Play(*sound, 0.5f, true);
+    int once = device->Play(*sound, 2.0f, false);
+    ASSERT_NE(loop, 0);
+    ASSERT_NE(once, 0);
+    EXPECT_NE(loop, once);
+    EXPECT_TRUE(device->IsPlaying(loop));
+    device->Stop(loop);
+    EXPECT_FALSE(device->IsPlaying(loop));
+    EXPECT_TRUE(device->IsPlaying(once));
+
+    // More voices than the 16 channels it starts with.
+    std::vector<int> voices;
+    for (int i = 0; i < 40; ++i) voices.push_back(device->Play(*sound, 1, true));
+    for (int v : voices) EXPECT_TRUE(v != 0 && device->IsPlaying(v));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(device->Load((testwav::TempDir() / "missing.wav").string()), nullptr);
+    device->PlayMusic((testwav::TempDir() / "missing.ogg").string(), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_FALSE(device->musicPlaying());
+
+    device->PlayMusic(testwav::Write("music.wav", testwav::Spec{}), 0.3f);
+    EXPECT_TRUE(device->musicPlaying());
+    device->StopMusic();
+    EXPECT_FALSE(device->musicPlaying());
+}
+
+TEST_F(SdlAudioDeviceTest, FallsBackToTheSilentDeviceWithOneLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    auto device = CreateSdlAudioDevice();
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(device->silent());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+    auto sound = device->Load(testwav::Write("tone.wav", testwav::Spec{8000, 1, 16, 8000}));
+    ASSERT_TRUE(sound);
+    int voice = device->Play(*sound, 1, false);
+    device->Update(0.5f);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    device->Update(0.6f);
+    EXPECT_FALSE(device->IsPlaying(voice));
+}
+
+}  // namespace
