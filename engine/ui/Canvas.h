@@ -1,0 +1,65 @@
+#pragma once
+// The root of an interface: a rectangle of reference size (1080x1920, portrait) scaled to the
+// window. The scale blends "fit the width" and "fit the height" by `matchWidthOrHeight`
+// (0 = width, 1 = height, 0.5 = the geometric mean), so one layout works on every aspect.
+//
+// How the interface is drawn: every UI object is on layer Layers::UI, and one shared "UI Camera"
+// (created on demand, kept across scene loads) draws only that layer, above the world cameras
+// (depth 100). Its world units are window pixels with the origin at the window centre, y up
+// ("UI world space"); a canvas is a root object whose Transform sits at that origin, scaled by
+// the canvas scale factor, so canvas units become pixels. Graphics are Renderers: each takes its
+// canvas's sortingOrder and the render system keeps hierarchy order within it, so later siblings
+// draw on top and canvases stack by sortingOrder (popups above the HUD). Graphics draw only for
+// the UI camera, so a world camera whose culling mask includes the UI layer does not draw them twice.
+//
+// The layout pass (RectTransforms -> Transforms) runs in the canvas's LateUpdate, and on demand
+// through ForceUpdateCanvases (the event system calls it before hit tests). Canvases are root
+// objects; a Canvas below another one acts as a plain container of the outer canvas.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // Window pixels per canvas unit, and the canvas size in canvas units, for the current window.
+    float scaleFactor() const;
+    Vec2 size() const;
+    RectTransform* rectTransform();
+
+    // Lays out this canvas's subtree now.
+    void UpdateLayout();
+    // Lays out every enabled canvas.
+    static void ForceUpdateCanvases();
+    // Enabled root canvases from bottom to top (sortingOrder, then hierarchy order).
+    static std::vector<Canvas*> Ordered();
+    // The camera that draws the interface (made if missing).
+    static Camera* uiCamera();
+    static constexpr float kCameraDepth = 100;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+};
+
+// The outermost canvas above (or on) `object`, or null.
+Canvas* RootCanvasOf(const class GameObject* object);
+
+// UI world space <-> window pixels.
+Vec2 UiWorldToScreen(Vec2 world);
+Vec2 UiScreenToWorld(Vec2 screen);
+Mat3 UiWorldToScreenMatrix();
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The interface's picture element: a sprite (or a flat colour without one) drawn into the
+// RectTransform's rect. (Named UIImage because engine::Image is the CPU pixel buffer.)
+//
+//   Simple   the sprite stretched over the rect (or fitted inside it with preserveAspect)
+//   Sliced   9-slice: the `border` (sprite pixels; 1 sprite pixel = 1 canvas unit times
+//            pixelsPerUnitMultiplier) keeps its size, the middle stretches — panels and buttons
+//   Filled   only `fillAmount` (0..1) of the sprite: horizontal, vertical or radial360 (a pie
+//            from `fillOrigin`, clockwise or not) — progress bars and timer rings
+
+#include <memory>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// fillOrigin: Horizontal 0 = left, 1 = right; Vertical 0 = bottom, 1 = top;
+// Radial360 0 = bottom, 1 = right, 2 = top, 3 = left.
+
+struct SliceBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+class UIImage : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    bool preserveAspect = false;
+    SliceBorder border;
+    float pixelsPerUnitMultiplier = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+
+    // Sets the rect's size to the sprite's size in pixels.
+    void SetNativeSize();
+    // The shape drawn, in local units: triangles as (position, uv) pairs, 3 per triangle.
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+    };
+    std::vector<Corner> BuildTriangles();
+
+protected:
+    void DrawGraphic(RenderDevice& device, const Mat3& localToScreen, Color tint) override;
+};
+
+}  // namespace engine
