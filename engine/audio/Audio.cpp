@@ -32,7 +32,9 @@ State& S() {
     return *s;
 }
 
-bool Playing(const PooledVoice& v) { return v.id != 0 && S().device && S().device->IsPlaying(v.id); }
+bool Playing(const PooledVoice& v) {
+    return v.id != 0 && S().device && S().device->IsPlaying(v.id);
+}
 
 void ApplyEffectVolumes() {
     State& s = S();
@@ -48,7 +50,9 @@ void ApplyMusicVolume() {
 
 }  // namespace
 
-float Audio::ClampVolume(float v) { return std::isnan(v) ? 0.0f : Clamp01(v); }
+float Audio::ClampVolume(float v) {
+    return std::isnan(v) ? 0.0f : Clamp01(v);
+}
 
 void Audio::SetDevice(AudioDevice* device) {
     State& s = S();
@@ -65,8 +69,12 @@ void Audio::SetDevice(AudioDevice* device) {
     ++s.generation;
 }
 
-AudioDevice* Audio::device() { return S().device; }
-int Audio::deviceGeneration() { return S().generation; }
+AudioDevice* Audio::device() {
+    return S().device;
+}
+int Audio::deviceGeneration() {
+    return S().generation;
+}
 
 std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
     if (!S().device) return nullptr;
@@ -97,7 +105,9 @@ int Audio::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {
     return slot->id;
 }
 
-int Audio::oneShotPoolSize() { return static_cast<int>(S().pool.size()); }
+int Audio::oneShotPoolSize() {
+    return static_cast<int>(S().pool.size());
+}
 int Audio::oneShotsPlaying() {
     return static_cast<int>(std::count_if(S().pool.begin(), S().pool.end(), Playing));
 }
@@ -116,8 +126,12 @@ void Audio::StopMusic() {
     s.musicPath.clear();
 }
 
-bool Audio::musicPlaying() { return S().device && !S().musicPath.empty() && S().device->musicPlaying(); }
-const std::string& Audio::musicPath() { return S().musicPath; }
+bool Audio::musicPlaying() {
+    return S().device && !S().musicPath.empty() && S().device->musicPlaying();
+}
+const std::string& Audio::musicPath() {
+    return S().musicPath;
+}
 
 void Audio::SetMasterVolume(float v) {
     S().master = ClampVolume(v);
@@ -132,9 +146,15 @@ void Audio::SetMusicVolume(float v) {
     S().music = ClampVolume(v);
     ApplyMusicVolume();
 }
-float Audio::masterVolume() { return S().master; }
-float Audio::sfxVolume() { return S().sfx; }
-float Audio::musicVolume() { return S().music; }
+float Audio::masterVolume() {
+    return S().master;
+}
+float Audio::sfxVolume() {
+    return S().sfx;
+}
+float Audio::musicVolume() {
+    return S().music;
+}
 
 void Audio::Update(float dt) {
     State& s = S();
@@ -157,6 +177,8 @@ void Audio::Register(AudioSource* source) {
     if (std::find(list.begin(), list.end(), source) == list.end()) list.push_back(source);
 }
 
-void Audio::Unregister(AudioSource* source) { std::erase(S().sources, source); }
+void Audio::Unregister(AudioSource* source) {
+    std::erase(S().sources, source);
+}
 
 }  // namespace engine

@@ -19,7 +19,7 @@
 namespace engine {
 
 class Audio {
-public:
+  public:
     static constexpr int kMaxOneShots = 32;
 
     // The device belongs to the caller (the backend) and must outlive its use here; setting a

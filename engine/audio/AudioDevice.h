@@ -11,13 +11,13 @@ namespace engine {
 
 // Decoded sound data owned by the device.
 class SoundData {
-public:
+  public:
     virtual ~SoundData() = default;
     virtual float length() const = 0;  // seconds
 };
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Decodes a WAV/OGG file; null (and one line on stderr) when it cannot.
     virtual std::shared_ptr<SoundData> Load(const std::string& path) = 0;

@@ -59,7 +59,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
 }
 
 bool AudioSource::isPlaying() const {
-    return Alive(main_) || std::any_of(oneShots_.begin(), oneShots_.end(), [this](auto& v) { return Alive(v); });
+    return Alive(main_) ||
+           std::any_of(oneShots_.begin(), oneShots_.end(), [this](auto& v) { return Alive(v); });
 }
 
 void AudioSource::SyncVolume() {

@@ -13,7 +13,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     ~AudioSource() override;
 
     std::shared_ptr<AudioClip> clip;
@@ -30,11 +30,11 @@ public:
     // Pushes the current volume to the playing sounds (Audio::Update calls it).
     void SyncVolume();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Voice {
         int id = 0;
         int generation = 0;  // the `Audio` device generation the voice was started on

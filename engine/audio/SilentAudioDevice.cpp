@@ -13,16 +13,16 @@ namespace engine {
 namespace {
 
 class SilentSound : public SoundData {
-public:
+  public:
     explicit SilentSound(float length) : length_(length) {}
     float length() const override { return length_; }
 
-private:
+  private:
     float length_;
 };
 
 class SilentAudioDevice : public AudioDevice {
-public:
+  public:
     std::shared_ptr<SoundData> Load(const std::string& path) override {
         WavInfo info;
         std::string error;
@@ -69,7 +69,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Voice {
         float remaining;
         bool loop;
@@ -81,6 +81,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> CreateSilentAudioDevice() { return std::make_unique<SilentAudioDevice>(); }
+std::unique_ptr<AudioDevice> CreateSilentAudioDevice() {
+    return std::make_unique<SilentAudioDevice>();
+}
 
 }  // namespace engine

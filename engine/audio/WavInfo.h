@@ -11,7 +11,7 @@ struct WavInfo {
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
-    int blockAlign = 0;     // bytes per sample frame
+    int blockAlign = 0;       // bytes per sample frame
     long long dataBytes = 0;  // sample bytes actually present in the file
     float length() const {
         return blockAlign > 0 && sampleRate > 0

@@ -23,7 +23,7 @@ int ToMixVolume(float v) {
 }
 
 class SdlSound : public SoundData {
-public:
+  public:
     SdlSound(Mix_Chunk* chunk, float length) : chunk_(chunk), length_(length) {}
     ~SdlSound() override { Mix_FreeChunk(chunk_); }  // also halts any channel still playing it
     SdlSound(const SdlSound&) = delete;
@@ -31,13 +31,13 @@ public:
     float length() const override { return length_; }
     Mix_Chunk* chunk() const { return chunk_; }
 
-private:
+  private:
     Mix_Chunk* chunk_;
     float length_;
 };
 
 class SdlAudioDevice : public AudioDevice {
-public:
+  public:
     // Opens the mixer; false when there is no usable audio output.
     bool Open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -139,7 +139,7 @@ public:
         std::erase_if(voiceChannel_, [this](const auto& entry) { return !IsPlaying(entry.first); });
     }
 
-private:
+  private:
     int ChannelOf(int voice) const {
         auto it = voiceChannel_.find(voice);
         if (it == voiceChannel_.end()) return -1;
@@ -161,7 +161,7 @@ private:
     bool subsystem_ = false;
     bool open_ = false;
     double bytesPerSecond_ = 0;
-    std::vector<int> channelVoice_;            // voice id on each mixer channel (0: none)
+    std::vector<int> channelVoice_;              // voice id on each mixer channel (0: none)
     std::unordered_map<int, int> voiceChannel_;  // voice id -> channel
     int lastVoice_ = 0;
     Mix_Music* music_ = nullptr;

@@ -22,7 +22,8 @@ const GestureFrame& GestureRecognizer::Update(const std::vector<Touch>& touches)
     frame_.fingers = static_cast<int>(down.size());
     if (down.size() == 1) {
         frame_.panning = true;
-        if (const Seen* before = Previous(down[0]->fingerId)) frame_.pan = down[0]->position - before->position;
+        if (const Seen* before = Previous(down[0]->fingerId))
+            frame_.pan = down[0]->position - before->position;
         pairValid_ = false;
     } else if (down.size() >= 2) {
         const Touch& a = *down[0];

@@ -15,23 +15,23 @@
 namespace engine {
 
 struct GestureFrame {
-    int fingers = 0;          // fingers touching now
-    bool panning = false;     // exactly one finger
-    Vec2 pan;                 // the one finger's movement this frame, screen pixels
-    bool pinching = false;    // two or more fingers
+    int fingers = 0;            // fingers touching now
+    bool panning = false;       // exactly one finger
+    Vec2 pan;                   // the one finger's movement this frame, screen pixels
+    bool pinching = false;      // two or more fingers
     bool pinchStarted = false;  // the pair formed this frame
-    float scale = 1;          // finger distance now / last frame; > 1 while they spread
-    Vec2 midpoint;            // between the two pinching fingers
-    Vec2 midpointPan;         // the midpoint's movement this frame
+    float scale = 1;            // finger distance now / last frame; > 1 while they spread
+    Vec2 midpoint;              // between the two pinching fingers
+    Vec2 midpointPan;           // the midpoint's movement this frame
 };
 
 class GestureRecognizer {
-public:
+  public:
     const GestureFrame& Update(const std::vector<Touch>& touches);
     const GestureFrame& frame() const { return frame_; }
     void Reset();
 
-private:
+  private:
     struct Seen {
         int fingerId;
         Vec2 position;

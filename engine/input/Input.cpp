@@ -27,7 +27,7 @@ struct State {
     // Between frames.
     bool mouseHeld = false;
     Vec2 mousePos;
-    bool fingerDriven = false;  // a finger, not the mouse, moved the pointer last
+    bool fingerDriven = false;   // a finger, not the mouse, moved the pointer last
     bool followsFinger = false;  // the pointer followed `pointerFinger` at the end of last frame
     int pointerFinger = 0;
     std::function<bool(Vec2)> overUI;
@@ -38,7 +38,9 @@ State& S() {
     return s;
 }
 
-bool Touching(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
+bool Touching(const Touch& t) {
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+}
 
 int FingersTouching() {
     return static_cast<int>(std::count_if(S().touches.begin(), S().touches.end(), Touching));
@@ -56,7 +58,9 @@ Touch* FindTouch(int fingerId) {
     return nullptr;
 }
 
-bool PointerHeldNow() { return S().mouseHeld || FingersTouching() > 0; }
+bool PointerHeldNow() {
+    return S().mouseHeld || FingersTouching() > 0;
+}
 
 // One finger event. `starts` holds each touch's position at the start of the frame.
 void ApplyFinger(const Event& e, std::vector<std::pair<int, Vec2>>& starts) {
@@ -67,9 +71,9 @@ void ApplyFinger(const Event& e, std::vector<std::pair<int, Vec2>>& starts) {
         if (t) {
             // The same finger id landing again: the earlier contact is over, this one is new.
             s.touches.erase(s.touches.begin() + (t - s.touches.data()));
-            starts.erase(std::remove_if(starts.begin(), starts.end(),
-                                        [&](auto& p) { return p.first == e.fingerId; }),
-                         starts.end());
+            starts.erase(
+                std::remove_if(starts.begin(), starts.end(), [&](auto& p) { return p.first == e.fingerId; }),
+                starts.end());
             wasHeld = PointerHeldNow();
         }
         s.touches.push_back(Touch{e.fingerId, e.pos, {}, TouchPhase::Began});
@@ -83,22 +87,40 @@ void ApplyFinger(const Event& e, std::vector<std::pair<int, Vec2>>& starts) {
         t->phase = e.phase;
         if (wasHeld && !PointerHeldNow()) s.up = true;
         if (!PointerHeldNow()) s.pointerPos = e.pos;
-    } else if (t->phase != TouchPhase::Began) {
+    } else if (e.phase == TouchPhase::Moved && t->phase != TouchPhase::Began) {
         t->phase = TouchPhase::Moved;
     }
 }
 
 }  // namespace
 
-Vec2 Input::pointerPosition() { return S().pointerPos; }
-Vec2 Input::pointerDelta() { return S().pointerDelta; }
-bool Input::pointerDown() { return S().down; }
-bool Input::pointerHeld() { return S().held; }
-bool Input::pointerUp() { return S().up; }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
-const std::vector<Touch>& Input::touches() { return S().touches; }
-float Input::wheelDelta() { return S().wheel; }
-Vec2 Input::wheelPosition() { return S().wheelPos; }
+Vec2 Input::pointerPosition() {
+    return S().pointerPos;
+}
+Vec2 Input::pointerDelta() {
+    return S().pointerDelta;
+}
+bool Input::pointerDown() {
+    return S().down;
+}
+bool Input::pointerHeld() {
+    return S().held;
+}
+bool Input::pointerUp() {
+    return S().up;
+}
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
+float Input::wheelDelta() {
+    return S().wheel;
+}
+Vec2 Input::wheelPosition() {
+    return S().wheelPos;
+}
 
 const Touch& Input::GetTouch(int index) {
     static const Touch blank{};
@@ -106,14 +128,28 @@ const Touch& Input::GetTouch(int index) {
     return S().touches[index];
 }
 
-bool Input::IsPointerOverUI() { return IsPointOverUI(S().pointerPos); }
-bool Input::IsPointOverUI(Vec2 screen) { return S().overUI ? S().overUI(screen) : false; }
-void Input::SetOverUIQuery(std::function<bool(Vec2)> query) { S().overUI = std::move(query); }
+bool Input::IsPointerOverUI() {
+    return IsPointOverUI(S().pointerPos);
+}
+bool Input::IsPointOverUI(Vec2 screen) {
+    return S().overUI ? S().overUI(screen) : false;
+}
+void Input::SetOverUIQuery(std::function<bool(Vec2)> query) {
+    S().overUI = std::move(query);
+}
 
-void Input::QueuePointerDown(Vec2 pos) { S().queue.push_back({Event::MouseDown, pos}); }
-void Input::QueuePointerMove(Vec2 pos) { S().queue.push_back({Event::MouseMove, pos}); }
-void Input::QueuePointerUp(Vec2 pos) { S().queue.push_back({Event::MouseUp, pos}); }
-void Input::QueueWheel(Vec2 pos, float steps) { S().queue.push_back({Event::Wheel, pos, steps}); }
+void Input::QueuePointerDown(Vec2 pos) {
+    S().queue.push_back({Event::MouseDown, pos});
+}
+void Input::QueuePointerMove(Vec2 pos) {
+    S().queue.push_back({Event::MouseMove, pos});
+}
+void Input::QueuePointerUp(Vec2 pos) {
+    S().queue.push_back({Event::MouseUp, pos});
+}
+void Input::QueueWheel(Vec2 pos, float steps) {
+    S().queue.push_back({Event::Wheel, pos, steps});
+}
 void Input::QueueTouch(int fingerId, TouchPhase phase, Vec2 pos) {
     S().queue.push_back({Event::Finger, pos, 0, fingerId, phase});
 }
@@ -121,8 +157,9 @@ void Input::QueueTouch(int fingerId, TouchPhase phase, Vec2 pos) {
 void Input::BeginFrame() {
     State& s = S();
     // Last frame's lifted fingers have been reported; the others start the frame unmoved.
-    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(), [](const Touch& t) { return !Touching(t); }),
-                    s.touches.end());
+    s.touches.erase(
+        std::remove_if(s.touches.begin(), s.touches.end(), [](const Touch& t) { return !Touching(t); }),
+        s.touches.end());
     std::vector<std::pair<int, Vec2>> starts;
     for (Touch& t : s.touches) {
         t.phase = TouchPhase::Stationary;

@@ -28,14 +28,14 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     // The pointer is the mouse (left button) or the first finger.
     static Vec2 pointerPosition();
-    static Vec2 pointerDelta();   // movement since the previous frame
-    static bool pointerDown();    // pressed this frame
-    static bool pointerHeld();    // pressed now
-    static bool pointerUp();      // released this frame
-    static int touchCount();      // real fingers only (the mouse is not a touch)
+    static Vec2 pointerDelta();               // movement since the previous frame
+    static bool pointerDown();                // pressed this frame
+    static bool pointerHeld();                // pressed now
+    static bool pointerUp();                  // released this frame
+    static int touchCount();                  // real fingers only (the mouse is not a touch)
     static const Touch& GetTouch(int index);  // oldest first; out of range: a blank touch
     static const std::vector<Touch>& touches();
     static float wheelDelta();    // this frame's wheel steps; positive = away from the user

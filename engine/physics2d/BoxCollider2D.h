@@ -6,10 +6,10 @@
 namespace engine {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1};  // negative components count as their magnitude
 
-protected:
+  protected:
     bool ContainsLocal(Vec2 local) const override;
     bool RaycastLocal(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const override;
     Rect LocalBounds() const override;

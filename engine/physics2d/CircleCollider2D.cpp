@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool CircleCollider2D::ContainsLocal(Vec2 p) const { return p.LengthSq() <= radius * radius; }
+bool CircleCollider2D::ContainsLocal(Vec2 p) const {
+    return p.LengthSq() <= radius * radius;
+}
 
 bool CircleCollider2D::RaycastLocal(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const {
     // |origin + t * direction| = radius, with the origin outside (the caller checked).

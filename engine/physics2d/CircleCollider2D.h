@@ -6,10 +6,10 @@
 namespace engine {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;  // a negative radius counts as its magnitude
 
-protected:
+  protected:
     bool ContainsLocal(Vec2 local) const override;
     bool RaycastLocal(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const override;
     Rect LocalBounds() const override;

@@ -7,10 +7,16 @@
 
 namespace engine {
 
-Collider2D::~Collider2D() { Physics2D::Unregister(this); }
+Collider2D::~Collider2D() {
+    Physics2D::Unregister(this);
+}
 
-void Collider2D::OnEnable() { Physics2D::Register(this); }
-void Collider2D::OnDisable() { Physics2D::Unregister(this); }
+void Collider2D::OnEnable() {
+    Physics2D::Register(this);
+}
+void Collider2D::OnDisable() {
+    Physics2D::Unregister(this);
+}
 
 bool Collider2D::WorldToLocal(Mat3& out) const {
     Mat3 toWorld = transform().LocalToWorld();
@@ -41,8 +47,8 @@ bool Collider2D::Raycast(Vec2 origin, Vec2 unitDirection, float maxDistance, flo
 Rect Collider2D::bounds() const {
     Rect local = LocalBounds();
     Mat3 toWorld = transform().LocalToWorld();
-    Vec2 corners[4] = {{local.x, local.y}, {local.xMax(), local.y}, {local.x, local.yMax()},
-                       {local.xMax(), local.yMax()}};
+    Vec2 corners[4] = {
+        {local.x, local.y}, {local.xMax(), local.y}, {local.x, local.yMax()}, {local.xMax(), local.yMax()}};
     Vec2 lo = toWorld.Apply(corners[0] + offset), hi = lo;
     for (Vec2 c : corners) {
         Vec2 w = toWorld.Apply(c + offset);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Collider2D : public Component {
-public:
+  public:
     ~Collider2D() override;
 
     Vec2 offset;  // local-space shift of the shape
@@ -23,7 +23,7 @@ public:
     // World-space bounding box (empty at the object's position when the transform is degenerate).
     Rect bounds() const;
 
-protected:
+  protected:
     Collider2D() = default;
     void OnEnable() override;
     void OnDisable() override;
@@ -34,7 +34,7 @@ protected:
     virtual bool RaycastLocal(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const = 0;
     virtual Rect LocalBounds() const = 0;
 
-private:
+  private:
     // False when the transform squashes the shape to nothing (a zero scale).
     bool WorldToLocal(Mat3& out) const;
 };

@@ -23,7 +23,9 @@ bool Eligible(const Collider2D* c, unsigned mask) {
 
 }  // namespace
 
-GameObject* RaycastHit2D::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+GameObject* RaycastHit2D::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
 
 bool Physics2D::LayerInMask(int layer, unsigned mask) {
     return layer >= 0 && layer < Layers::Count && (mask & Layers::Mask(layer)) != 0;
@@ -39,7 +41,9 @@ void Physics2D::Unregister(Collider2D* collider) {
     r.erase(std::remove(r.begin(), r.end(), collider), r.end());
 }
 
-size_t Physics2D::colliderCount() { return Registry().size(); }
+size_t Physics2D::colliderCount() {
+    return Registry().size();
+}
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, unsigned layerMask) {
     std::vector<Collider2D*> out;
@@ -54,7 +58,8 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point, unsigned layerMask) {
     return nullptr;
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float length, unsigned layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float length,
+                                                unsigned layerMask) {
     std::vector<RaycastHit2D> hits;
     if (std::isnan(length) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return hits;
     float directionLength = direction.Length();

@@ -26,9 +26,10 @@ struct RaycastHit2D {
 };
 
 class Physics2D {
-public:
+  public:
     // Everything except the "Ignore Raycast" layer.
-    static constexpr unsigned kDefaultRaycastLayers = Layers::Everything & ~Layers::Mask(Layers::IgnoreRaycast);
+    static constexpr unsigned kDefaultRaycastLayers =
+        Layers::Everything & ~Layers::Mask(Layers::IgnoreRaycast);
 
     // Every collider the segment from `origin` along `direction` for `length` enters, nearest
     // first (ties keep the order in which the colliders were enabled). `length` may be infinite.

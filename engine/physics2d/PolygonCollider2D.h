@@ -9,10 +9,10 @@
 namespace engine {
 
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     std::vector<Vec2> points;
 
-protected:
+  protected:
     bool ContainsLocal(Vec2 local) const override;
     bool RaycastLocal(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const override;
     Rect LocalBounds() const override;

@@ -13,11 +13,13 @@ using namespace engine;
 
 namespace {
 
-int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 // The silent device, plus a record of the volumes it was given.
 class RecordingDevice : public AudioDevice {
-public:
+  public:
     std::shared_ptr<SoundData> Load(const std::string& path) override { return inner->Load(path); }
     int Play(const SoundData& s, float volume, bool loop) override {
         int id = inner->Play(s, volume, loop);
@@ -43,7 +45,7 @@ public:
 };
 
 class AudioTest : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         Audio::Reset();
@@ -67,19 +69,18 @@ TEST(WavInfoTest, LengthComesFromTheHeader) {
         float seconds;
     };
     const Case cases[] = {
-        {{8000, 1, 16, 4000}, 0.5f},
-        {{22050, 2, 8, 22050}, 1.0f},
-        {{44100, 2, 16, 11025}, 0.25f},
-        {{48000, 1, 32, 0}, 0.0f},
-        {{8000, 1, 16, 800, "odd"}, 0.1f},              // a padded chunk before the samples
-        {{8000, 1, 16, 800, "", true}, 0.1f},           // size left unset: what the file holds
+        {{8000, 1, 16, 4000}, 0.5f},          {{22050, 2, 8, 22050}, 1.0f},
+        {{44100, 2, 16, 11025}, 0.25f},       {{48000, 1, 32, 0}, 0.0f},
+        {{8000, 1, 16, 800, "odd"}, 0.1f},     // a padded chunk before the samples
+        {{8000, 1, 16, 800, "", true}, 0.1f},  // size left unset: what the file holds
     };
     for (const Case& c : cases) {
         std::string path = testwav::Write("case.wav", c.spec);
         WavInfo info;
         std::string error;
         ASSERT_TRUE(ReadWavInfo(path, info, error)) << error;
-        EXPECT_NEAR(info.length(), c.seconds, 1e-6f) << c.spec.sampleRate << " Hz, " << c.spec.frames << " frames";
+        EXPECT_NEAR(info.length(), c.seconds, 1e-6f)
+            << c.spec.sampleRate << " Hz, " << c.spec.frames << " frames";
         EXPECT_EQ(info.channels, c.spec.channels);
     }
     std::filesystem::remove_all(testwav::TempDir());

@@ -11,7 +11,7 @@ namespace {
 
 // SDL's "dummy" audio driver mixes without a sound card, so the real mixer path runs here too.
 class SdlAudioDeviceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* was = std::getenv("SDL_AUDIODRIVER");
         saved_ = was ? std::optional<std::string>(was) : std::nullopt;

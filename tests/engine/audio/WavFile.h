@@ -22,7 +22,11 @@ inline void Put16(std::string& s, uint16_t v) {
 struct Spec {
     Spec(int rate = 8000, int ch = 1, int bitsPerSample = 16, int frameCount = 800, std::string extra = "",
          bool unsetSize = false)
-        : sampleRate(rate), channels(ch), bits(bitsPerSample), frames(frameCount), extraChunk(std::move(extra)),
+        : sampleRate(rate),
+          channels(ch),
+          bits(bitsPerSample),
+          frames(frameCount),
+          extraChunk(std::move(extra)),
           unsetDataSize(unsetSize) {}
     int sampleRate, channels, bits, frames;
     std::string extraChunk;  // a chunk between "fmt " and "data" when not empty (odd sizes get padded)
@@ -49,7 +53,8 @@ inline std::string Bytes(const Spec& w) {
     }
     body += "data";
     Put32(body, w.unsetDataSize ? 0xFFFFFFFFu : dataBytes);
-    for (uint32_t i = 0; i < dataBytes; ++i) body.push_back(static_cast<char>((i * 37) & 0xFF));  // any samples
+    for (uint32_t i = 0; i < dataBytes; ++i)
+        body.push_back(static_cast<char>((i * 37) & 0xFF));  // any samples
     std::string file = "RIFF";
     Put32(file, static_cast<uint32_t>(body.size()));
     return file + body;
@@ -68,6 +73,8 @@ inline std::string Write(const std::string& name, const std::string& bytes) {
     return path.string();
 }
 
-inline std::string Write(const std::string& name, const Spec& spec) { return Write(name, Bytes(spec)); }
+inline std::string Write(const std::string& name, const Spec& spec) {
+    return Write(name, Bytes(spec));
+}
 
 }  // namespace testwav

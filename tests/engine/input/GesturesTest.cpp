@@ -6,7 +6,9 @@ using namespace engine;
 
 namespace {
 
-Touch T(int id, Vec2 p, TouchPhase phase = TouchPhase::Moved) { return Touch{id, p, {}, phase}; }
+Touch T(int id, Vec2 p, TouchPhase phase = TouchPhase::Moved) {
+    return Touch{id, p, {}, phase};
+}
 
 TEST(GesturesTest, OneFingerPansByItsMovement) {
     GestureRecognizer g;

@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Input::Reset(); }
     void TearDown() override { Input::Reset(); }
 };

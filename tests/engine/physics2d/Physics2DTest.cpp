@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
-#include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
 #include "support/LogicFrame.h"
 
 using namespace engine;
@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class Physics2DTest : public testutil::CleanWorld {
-protected:
+  protected:
     static BoxCollider2D* Box(const std::string& name, Vec2 pos, Vec2 size, int layer = Layers::Default) {
         GameObject* go = GameObject::Create(name);
         go->layer = layer;
@@ -54,11 +54,13 @@ TEST_F(Physics2DTest, LayerMasksSelectColliders) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> names;
-        for (Collider2D* hit : Physics2D::OverlapPointAll({0.5f, 0.5f}, c.mask)) names.push_back(hit->gameObject()->name);
+        for (Collider2D* hit : Physics2D::OverlapPointAll({0.5f, 0.5f}, c.mask))
+            names.push_back(hit->gameObject()->name);
         EXPECT_EQ(names, c.expected) << "mask " << std::hex << c.mask;
 
         names.clear();
-        for (auto& hit : Physics2D::RaycastAll({-5, 0}, {1, 0}, 10, c.mask)) names.push_back(hit.gameObject()->name);
+        for (auto& hit : Physics2D::RaycastAll({-5, 0}, {1, 0}, 10, c.mask))
+            names.push_back(hit.gameObject()->name);
         EXPECT_EQ(names, c.expected) << "ray, mask " << std::hex << c.mask;
     }
 }
@@ -67,20 +69,21 @@ TEST_F(Physics2DTest, RotatedAndScaledBoxContainment) {
     BoxCollider2D* box = Box("box", {10, 5}, {2, 1});
     box->offset = {1, 0};
     Transform& t = box->transform();
-    t.localRotation = 90;     // local +x points to world +y
-    t.localScale = {2, 3};    // the box spans 4 x 3 in local-scaled units
+    t.localRotation = 90;   // local +x points to world +y
+    t.localScale = {2, 3};  // the box spans 4 x 3 in local-scaled units
 
     struct Case {
         Vec2 point;
         bool inside;
     };
-    // Centre: offset (1,0) scaled by 2 -> (2,0), rotated 90 -> (0,2), at (10,7). Extents: 2 along y, 1.5 along x.
+    // Centre: offset (1,0) scaled by 2 -> (2,0), rotated 90 -> (0,2), at (10,7). Extents: 2 along y, 1.5
+    // along x.
     const Case cases[] = {
-        {{10, 7}, true},     {{10, 8.9f}, true},   {{10, 9.1f}, false}, {{10, 5.1f}, true},
-        {{10, 4.9f}, false}, {{11.4f, 7}, true},   {{11.6f, 7}, false}, {{8.6f, 7}, true},
-        {{8.4f, 7}, false},  {{12, 6}, false},
+        {{10, 7}, true},    {{10, 8.9f}, true},  {{10, 9.1f}, false}, {{10, 5.1f}, true}, {{10, 4.9f}, false},
+        {{11.4f, 7}, true}, {{11.6f, 7}, false}, {{8.6f, 7}, true},   {{8.4f, 7}, false}, {{12, 6}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(box->OverlapPoint(c.point), c.inside) << c.point.x << "," << c.point.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(box->OverlapPoint(c.point), c.inside) << c.point.x << "," << c.point.y;
 
     // The parent's transform counts too.
     GameObject* parent = GameObject::Create("parent");
@@ -115,11 +118,12 @@ TEST_F(Physics2DTest, ConcavePolygonPointTest) {
         bool inside;
     };
     const Case cases[] = {
-        {{0.5f, 2.5f}, true},  {{2.5f, 2.5f}, true}, {{1.5f, 0.5f}, true},  {{1.5f, 2}, false},
-        {{1.5f, 1.01f}, false}, {{1.5f, 1}, true},   {{-0.1f, 1}, false},   {{3, 1.5f}, true},
+        {{0.5f, 2.5f}, true},   {{2.5f, 2.5f}, true}, {{1.5f, 0.5f}, true}, {{1.5f, 2}, false},
+        {{1.5f, 1.01f}, false}, {{1.5f, 1}, true},    {{-0.1f, 1}, false},  {{3, 1.5f}, true},
         {{4, 4}, false},        {{0, 0}, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(poly->OverlapPoint(c.point), c.inside) << c.point.x << "," << c.point.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(poly->OverlapPoint(c.point), c.inside) << c.point.x << "," << c.point.y;
 
     // Clockwise order is the same shape.
     std::reverse(poly->points.begin(), poly->points.end());
