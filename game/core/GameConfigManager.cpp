@@ -1,0 +1,120 @@
+#include "game/core/GameConfigManager.h"
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/prefs/Prefs.h"
+#include "game/core/IRemoteValues.h"
+#include "game/core/PrefKeys.h"
+
+namespace {
+
+std::unique_ptr<GameConfigManager> g_instance;
+
+std::string RemoteString(const char* key, const char* defaultValue) {
+    IRemoteValues* source = IRemoteValues::Current();
+    return source ? source->GetStringConfig(key, defaultValue) : std::string(defaultValue);
+}
+
+int RemoteInt(const char* key, int defaultValue) {
+    IRemoteValues* source = IRemoteValues::Current();
+    return source ? source->GetIntConfig(key, defaultValue) : defaultValue;
+}
+
+bool RemoteBool(const char* key, bool defaultValue) {
+    IRemoteValues* source = IRemoteValues::Current();
+    return source ? source->GetBoolConfig(key, defaultValue) : defaultValue;
+}
+
+}  // namespace
+
+GameConfigManager& GameConfigManager::Instance() {
+    if (!g_instance) g_instance = std::make_unique<GameConfigManager>();
+    return *g_instance;
+}
+
+void GameConfigManager::Init() {
+    g_instance = std::make_unique<GameConfigManager>();
+}
+
+std::string GameConfigManager::VersionText() {
+    return fmt::format("Ver.{0}.{1}", VersionDev, Version);
+}
+
+std::string GameConfigManager::PRG_CONFIG_ADS_TIME() {
+    return RemoteString(Key::PRG_CONFIG_ADS_TIME, Default::PRG_CONFIG_ADS_TIME);
+}
+std::string GameConfigManager::PRG_CONFIG_RATE_POPUP() {
+    return RemoteString(Key::PRG_CONFIG_RATE_POPUP, Default::PRG_CONFIG_RATE_POPUP);
+}
+std::string GameConfigManager::PRG_CONFIG_EVENT() {
+    return RemoteString(Key::PRG_CONFIG_EVENT, Default::PRG_CONFIG_EVENT);
+}
+std::string GameConfigManager::PRG_CONFIG_EVENT_ENDLESS() {
+    return RemoteString(Key::PRG_CONFIG_EVENT_ENDLESS, Default::PRG_CONFIG_EVENT_ENDLESS);
+}
+std::string GameConfigManager::PRG_CONFIG_ADS_RATE() {
+    return RemoteString(Key::PRG_CONFIG_ADS_RATE, Default::PRG_CONFIG_ADS_RATE);
+}
+std::string GameConfigManager::PRG_CONFIG_GIFT() {
+    return RemoteString(Key::PRG_CONFIG_GIFT, Default::PRG_CONFIG_GIFT);
+}
+std::string GameConfigManager::PRG_CONFIG_FLY_BUBBLE() {
+    return RemoteString(Key::PRG_CONFIG_FLY_BUBBLE, Default::PRG_CONFIG_FLY_BUBBLE);
+}
+int GameConfigManager::PRG_CONFIG_ADS_LEVEL() {
+    return RemoteInt(Key::PRG_CONFIG_ADS_LEVEL, Default::PRG_CONFIG_ADS_LEVEL);
+}
+bool GameConfigManager::PRG_CONFIG_LOG_INFOMAP() {
+    return RemoteBool(Key::PRG_CONFIG_LOG_INFOMAP, Default::PRG_CONFIG_LOG_INFOMAP);
+}
+bool GameConfigManager::PRG_CONFIG_SHOW_AOA_RU() {
+    return RemoteBool(Key::PRG_CONFIG_SHOW_AOA_RU, Default::PRG_CONFIG_SHOW_AOA_RU);
+}
+
+template <class T>
+T GameConfigManager::ParseSetting(const char* key, const std::string& text, const char* defaultText) {
+    if (std::optional<T> record = HelperTool::JsonToObject<T>(text)) return std::move(*record);
+    // Said once per bad value: the settings are read every second by some callers.
+    static std::set<std::pair<std::string, std::string>> reported;
+    if (reported.emplace(key, text).second)
+        std::fprintf(stderr, "GameConfigManager: remote setting %s is not a valid record (%s); using its default\n",
+                     key, text.c_str());
+    return HelperTool::JsonToObject<T>(defaultText).value_or(T{});
+}
+
+AdsConfigTime GameConfigManager::GetAdsConfigTime() {
+    return ParseSetting<AdsConfigTime>(Key::PRG_CONFIG_ADS_TIME, PRG_CONFIG_ADS_TIME(), Default::PRG_CONFIG_ADS_TIME);
+}
+ConfigRate GameConfigManager::GetConfigRate() {
+    return ParseSetting<ConfigRate>(Key::PRG_CONFIG_RATE_POPUP, PRG_CONFIG_RATE_POPUP(), Default::PRG_CONFIG_RATE_POPUP);
+}
+ConfigEvent GameConfigManager::GetConfigEvent() {
+    return ParseSetting<ConfigEvent>(Key::PRG_CONFIG_EVENT, PRG_CONFIG_EVENT(), Default::PRG_CONFIG_EVENT);
+}
+ConfigEvent GameConfigManager::GetConfigEventEndless() {
+    return ParseSetting<ConfigEvent>(Key::PRG_CONFIG_EVENT_ENDLESS, PRG_CONFIG_EVENT_ENDLESS(),
+                                     Default::PRG_CONFIG_EVENT_ENDLESS);
+}
+AdsConfigRate GameConfigManager::GetAdsConfigRate() {
+    return ParseSetting<AdsConfigRate>(Key::PRG_CONFIG_ADS_RATE, PRG_CONFIG_ADS_RATE(), Default::PRG_CONFIG_ADS_RATE);
+}
+ConfigRemoteGift GameConfigManager::GetConfigRemoteGift() {
+    return ParseSetting<ConfigRemoteGift>(Key::PRG_CONFIG_GIFT, PRG_CONFIG_GIFT(), Default::PRG_CONFIG_GIFT);
+}
+ConfigShowObjectFlyInGame GameConfigManager::GetConfigShowObjectFlyInGame() {
+    return ParseSetting<ConfigShowObjectFlyInGame>(Key::PRG_CONFIG_FLY_BUBBLE, PRG_CONFIG_FLY_BUBBLE(),
+                                                   Default::PRG_CONFIG_FLY_BUBBLE);
+}
+
+std::string GameConfigManager::UserFirstVersion() {
+    // Straight to the store, without the facade's save: the stamp is not worth a write of its own.
+    if (engine::Prefs::HasKey(PrefKeys::FIRST_VERSION)) return engine::Prefs::GetString(PrefKeys::FIRST_VERSION);
+    std::string version = fmt::format("1.{0}.{1}", VersionDev, Version);
+    engine::Prefs::SetString(PrefKeys::FIRST_VERSION, version);
+    return version;
+}
