@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "engine/anim/AnimSystem.h"
+#include "engine/anim/Timeline.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
