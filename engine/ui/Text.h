@@ -14,7 +14,7 @@ namespace engine {
 
 class Texture;
 
-enum class TextAlignment {
+enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight
@@ -25,7 +25,7 @@ public:
     std::string text;
     std::string font;  // font file path
     float fontSize = 40;
-    TextAlignment alignment = TextAlignment::MiddleCenter;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
     bool shrinkToFit = false;
 
     // The text without its tags, as a player reads it.

@@ -1,7 +1,8 @@
 #pragma once
 // A list of listeners added at run time to a UI control's event (a button's onClick, a slider's
 // onValueChanged). AddListener returns an id for RemoveListener; invoking calls the listeners
-// present when the call began, so a listener may remove itself or others while being called.
+// present when the call began, skipping any removed meanwhile, so a listener may remove itself
+// or others (or clear the list) while being called.
 
 #include <cstdint>
 #include <functional>
