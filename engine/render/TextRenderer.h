@@ -6,10 +6,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/TextRasterizer.h"
 
 namespace engine {
 

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backend/Codecs.h"
+
+using namespace engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("peelworks_codecs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+const char* kSticker = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
+  <defs><linearGradient id="g" x1="0%" y1="0%" x2="100%" y2="0%">
+    <stop offset="0%" stop-color="#FF0000"/><stop offset="100%" stop-color="#0000FF"/></linearGradient></defs>
+  <rect x="0" y="0" width="20" height="50" fill="url(#g)"/>
+  <circle cx="50" cy="25" r="20" fill="#00FF00"/>
+</svg>)svg";
+
+TEST_F(TempDir, PngRoundTripKeepsEveryPixelAndAlpha) {
+    Image img(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            uint8_t* p = img.At(x, y);
+            p[0] = static_cast<uint8_t>(x * 30), p[1] = static_cast<uint8_t>(y * 50);
+            p[2] = static_cast<uint8_t>(x + y), p[3] = static_cast<uint8_t>(255 - x * 20);
+        }
+    const std::string path = (dir / "round.png").string();
+    std::string error;
+    ASSERT_TRUE(SavePng(path, img, &error)) << error;
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    Image back = LoadImageFile(path, &error);
+    ASSERT_EQ(back.width, 7);
+    ASSERT_EQ(back.height, 5);
+    EXPECT_EQ(back.pixels, img.pixels);
+
+    // Saving again replaces the file whole.
+    Image other(3, 3);
+    ASSERT_TRUE(SavePng(path, other));
+    EXPECT_EQ(LoadImageFile(path).width, 3);
+}
+
+TEST_F(TempDir, BadFilesGiveEmptyImagesWithAReason) {
+    std::ofstream(dir / "junk.png") << "this is not a picture";
+    for (const fs::path& p : {dir / "missing.png", dir / "junk.png"}) {
+        std::string error;
+        Image img = LoadImageFile(p.string(), &error);
+        EXPECT_TRUE(img.empty()) << p;
+        EXPECT_FALSE(error.empty()) << p;
+    }
+    EXPECT_FALSE(SavePng((dir / "empty.png").string(), Image{}));
+    EXPECT_FALSE(SavePng((dir / "no such dir" / "x.png").string(), Image(2, 2)));
+    EXPECT_FALSE(fs::exists(dir / "no such dir"));
+}
+
+TEST(RasterizeSvg, SizesKeepTheAspectAndColoursLandWhereDrawn) {
+    struct Case {
+        int w, h, expectW, expectH;
+    };
+    for (Case c : {Case{0, 0, 100, 50}, Case{200, 0, 200, 100}, Case{0, 25, 50, 25}, Case{400, 100, 200, 100}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Image img = RasterizeSvg(kSticker, c.w, c.h);
+        ASSERT_EQ(img.width, c.expectW);
+        ASSERT_EQ(img.height, c.expectH);
+        const uint8_t* centre = img.At(img.width / 2, img.height / 2);
+        EXPECT_EQ(centre[0], 0);
+        EXPECT_EQ(centre[1], 255);
+        EXPECT_EQ(centre[3], 255);
+        EXPECT_EQ(img.At(img.width - 1, 0)[3], 0);  // outside every shape
+        // The gradient runs red to blue across the left bar.
+        const uint8_t* left = img.At(0, img.height / 2);
+        EXPECT_GT(left[0], 200);
+        EXPECT_LT(left[2], 60);
+    }
+    std::string error;
+    EXPECT_TRUE(RasterizeSvg("not svg at all", 10, 10, &error).empty());
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(RasterizeSvg("<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>", 10, 10).empty());
+}
+
+TEST(SvgNaturalSize, ReadsPixelsElseTheViewBox) {
+    struct Case {
+        const char* svg;
+        bool ok;
+        float w, h;
+    };
+    const Case cases[] = {
+        {R"(<svg width="120" height="80">)", true, 120, 80},
+        {R"(<svg width='12.5px' height='8px' viewBox='0 0 1 1'>)", true, 12.5f, 8},
+        {R"(<svg viewBox="0,0,300,200">)", true, 300, 200},
+        {R"(<svg width="3cm" height="2cm" viewBox="0 0 30 20">)", true, 30, 20},
+        {R"(<svg stroke-width="4" viewBox="0 0 10 20">)", true, 10, 20},
+        {R"(<svg>)", false, 0, 0},
+        {"no svg", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svg);
+        float w = 0, h = 0;
+        EXPECT_EQ(SvgNaturalSize(c.svg, w, h), c.ok);
+        if (c.ok) {
+            EXPECT_FLOAT_EQ(w, c.w);
+            EXPECT_FLOAT_EQ(h, c.h);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "support/LogicFrame.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+Rgba PixelAt(const Image& img, int x, int y) {
+    const uint8_t* p = img.At(x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+bool Near(Rgba p, Rgba q, int tolerance = 2) {
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance && std::abs(p.a - q.a) <= tolerance;
+}
+std::string Str(Rgba p) {
+    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a);
+}
+
+Image Solid(int w, int h, Rgba c) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = img.At(x, y);
+            p[0] = static_cast<uint8_t>(c.r), p[1] = static_cast<uint8_t>(c.g);
+            p[2] = static_cast<uint8_t>(c.b), p[3] = static_cast<uint8_t>(c.a);
+        }
+    return img;
+}
+
+std::string TestFont() {
+    for (auto& dir : {std::string(PEELWORKS_SOURCE_DIR) + "/assets/fonts"}) {
+        std::error_code ec;
+        for (auto& e : std::filesystem::directory_iterator(dir, ec))
+            if (e.path().extension() == ".ttf") return e.path().string();
+    }
+    const char* dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return std::filesystem::exists(dejavu) ? dejavu : "";
+}
+
+const Rgba kBackground{0, 0, 64, 255};
+
+// A 200x100 headless screen with one camera: 10 pixels per unit, x -10..10, y -5..5.
+class HeadlessRender : public testutil::CleanWorld {
+protected:
+    void SetUp() override {
+        CleanWorld::SetUp();
+        BackendConfig config;
+        config.headless = true;
+        config.width = 200;
+        config.height = 100;
+        backend = CreateBackend(config);
+        ASSERT_NE(backend, nullptr);
+        Camera::SetScreenSize(backend->width(), backend->height());
+        camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->gameObject()->tag = "MainCamera";
+        camera->orthographicSize = 5;
+        camera->backgroundColor = {0, 0, 64 / 255.0f, 1};
+    }
+    void TearDown() override {
+        World::Reset();
+        backend.reset();
+        Camera::SetScreenSize(540, 960);
+        CleanWorld::TearDown();
+    }
+    SpriteRenderer* SolidSprite(Rgba c, Vec2 position, int pixels = 20) {
+        auto* sr = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+        sr->sprite = Sprite::Create(backend->device().CreateTexture(Solid(pixels, pixels, c)), 10);
+        sr->transform().localPosition = position;
+        return sr;
+    }
+    Image Frame() {
+        backend->device().SetRenderTarget(nullptr);
+        RenderSystem::Render(backend->device());
+        return Screenshot::Capture(backend->device());
+    }
+
+    std::unique_ptr<Backend> backend;
+    Camera* camera = nullptr;
+};
+
+TEST_F(HeadlessRender, StartsWithTheConfiguredSizeSilentAudioAndText) {
+    EXPECT_TRUE(backend->headless());
+    EXPECT_EQ(backend->width(), 200);
+    EXPECT_EQ(backend->height(), 100);
+    EXPECT_TRUE(backend->audio().silent());
+    EXPECT_NE(TextRasterizer::Get(), nullptr);
+    AppEvents events;
+    backend->PollEvents(events);
+    EXPECT_FALSE(events.quit);
+    backend.reset();
+    EXPECT_EQ(TextRasterizer::Get(), nullptr);  // uninstalled with its backend
+}
+
+TEST_F(HeadlessRender, SolidSpriteLandsOnTheExpectedPixels) {
+    // 2x2 units centred at (3, 1): pixels x 120..140, y 30..50.
+    SolidSprite({255, 0, 0, 255}, {3, 1});
+    Image shot = Frame();
+    ASSERT_EQ(shot.width, 200);
+    ASSERT_EQ(shot.height, 100);
+    const Rgba red{255, 0, 0, 255};
+    for (auto [x, y] : {std::pair{121, 31}, {138, 31}, {121, 48}, {138, 48}, {130, 40}})
+        EXPECT_TRUE(Near(PixelAt(shot, x, y), red)) << x << "," << y << " is " << Str(PixelAt(shot, x, y));
+    for (auto [x, y] : {std::pair{118, 40}, {142, 40}, {130, 28}, {130, 52}, {0, 0}, {199, 99}})
+        EXPECT_TRUE(Near(PixelAt(shot, x, y), kBackground)) << x << "," << y << " is " << Str(PixelAt(shot, x, y));
+}
+
+TEST_F(HeadlessRender, TranslucentSpriteBlendsOverTheBackground) {
+    SolidSprite({255, 255, 255, 255}, {0, 0})->color = {1, 0, 0, 0.5f};
+    Image shot = Frame();
+    EXPECT_TRUE(Near(PixelAt(shot, 100, 50), {128, 0, 32, 255}, 3)) << Str(PixelAt(shot, 100, 50));
+}
+
+TEST_F(HeadlessRender, TextureOrientationAndClipping) {
+    // A 2x2 texture: red, green / blue, white, drawn over the whole screen.
+    Image quad(2, 2);
+    const Rgba colors[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int i = 0; i < 4; ++i) {
+        uint8_t* p = quad.At(i % 2, i / 2);
+        p[0] = static_cast<uint8_t>(colors[i].r), p[1] = static_cast<uint8_t>(colors[i].g);
+        p[2] = static_cast<uint8_t>(colors[i].b), p[3] = 255;
+    }
+    RenderDevice& device = backend->device();
+    auto tex = device.CreateTexture(quad);
+    ASSERT_NE(tex, nullptr);
+    device.Clear({0, 0, 0, 1});
+    const Vec2 corners[4] = {{0, 0}, {200, 0}, {200, 100}, {0, 100}};
+    device.DrawQuad(tex.get(), corners, {0, 0, 1, 1}, Color::White());
+    Image shot = Screenshot::Capture(device);
+    EXPECT_TRUE(Near(PixelAt(shot, 50, 25), colors[0], 8)) << Str(PixelAt(shot, 50, 25));
+    EXPECT_TRUE(Near(PixelAt(shot, 150, 25), colors[1], 8)) << Str(PixelAt(shot, 150, 25));
+    EXPECT_TRUE(Near(PixelAt(shot, 50, 75), colors[2], 8)) << Str(PixelAt(shot, 50, 75));
+    EXPECT_TRUE(Near(PixelAt(shot, 150, 75), colors[3], 8)) << Str(PixelAt(shot, 150, 75));
+
+    device.Clear({0, 0, 0, 1});
+    RectI clip{0, 0, 100, 100};
+    device.SetClipRect(&clip);
+    device.DrawQuad(nullptr, corners, {0, 0, 1, 1}, {1, 1, 0, 1});
+    RectI empty{0, 0, 0, 0};
+    device.SetClipRect(&empty);  // nothing at all, not "no clipping"
+    device.DrawQuad(nullptr, corners, {0, 0, 1, 1}, {0, 1, 1, 1});
+    device.SetClipRect(nullptr);
+    shot = Screenshot::Capture(device);
+    EXPECT_TRUE(Near(PixelAt(shot, 50, 50), {255, 255, 0, 255})) << Str(PixelAt(shot, 50, 50));
+    EXPECT_TRUE(Near(PixelAt(shot, 150, 50), {0, 0, 0, 255})) << Str(PixelAt(shot, 150, 50));
+}
+
+TEST_F(HeadlessRender, MeshDrawsItsTriangles) {
+    auto* mesh = GameObject::Create("Curl")->AddComponent<MeshRenderer>();
+    // A flat green triangle: world (0,0), (4,0), (0,4) -> pixels (100,50), (140,50), (100,10).
+    const Color green{0, 1, 0, 1};
+    mesh->vertices = {{{0, 0}, green, {}}, {{4, 0}, green, {}}, {{0, 4}, green, {}}};
+    Image shot = Frame();
+    EXPECT_TRUE(Near(PixelAt(shot, 105, 45), {0, 255, 0, 255})) << Str(PixelAt(shot, 105, 45));
+    EXPECT_TRUE(Near(PixelAt(shot, 135, 15), kBackground)) << Str(PixelAt(shot, 135, 15));  // beyond the diagonal
+    EXPECT_TRUE(Near(PixelAt(shot, 95, 45), kBackground)) << Str(PixelAt(shot, 95, 45));
+}
+
+TEST_F(HeadlessRender, RichTextColoursOnlyItsTaggedRun) {
+    const std::string font = TestFont();
+    if (font.empty()) GTEST_SKIP() << "no TrueType font on this machine";
+    auto makeLabel = [&](const char* text, Vec2 position) {
+        auto* label = GameObject::Create("Label")->AddComponent<TextRenderer>();
+        label->text = text;
+        label->fontPath = font;
+        label->pixelSize = 40;
+        label->pixelsPerUnit = 10;  // one raster pixel per screen pixel
+        label->transform().localPosition = position;
+        return label;
+    };
+    TextRenderer* tagged = makeLabel("<color=#FF0000>R</color>", {-5, 0});  // centred at pixel (50, 50)
+    TextRenderer* plain = makeLabel("R", {5, 0});                           // centred at pixel (150, 50)
+    Image shot = Frame();
+    ASSERT_GT(tagged->size().x, 0);
+    ASSERT_GT(plain->size().x, 0);
+
+    auto count = [&](int x0, int x1, auto pred) {
+        int n = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = x0; x < x1; ++x) n += pred(PixelAt(shot, x, y)) ? 1 : 0;
+        return n;
+    };
+    auto red = [](Rgba p) { return p.r > 200 && p.g < 60 && p.b < 90; };
+    auto white = [](Rgba p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    EXPECT_GT(count(0, 100, red), 30);
+    EXPECT_EQ(count(0, 100, white), 0);
+    EXPECT_GT(count(100, 200, white), 30);
+    EXPECT_EQ(count(100, 200, red), 0);
+}
+
+TEST_F(HeadlessRender, RenderTextureReadsBackStraightAlpha) {
+    SolidSprite({255, 0, 0, 255}, {0, 0})->color = {1, 0, 0, 0.5f};  // 2x2 units at the centre
+    camera->clearColor = false;                                      // keep the target transparent
+    // 64x32 target: 3.2 pixels per unit, so the sprite covers about x 28.8..35.2, y 12.8..19.2.
+    Image img = RenderTexture::Capture(backend->device(), 64, 32, {camera});
+    ASSERT_EQ(img.width, 64);
+    ASSERT_EQ(img.height, 32);
+    EXPECT_TRUE(Near(PixelAt(img, 32, 16), {255, 0, 0, 128}, 3)) << Str(PixelAt(img, 32, 16));
+    EXPECT_TRUE(Near(PixelAt(img, 2, 2), {0, 0, 0, 0})) << Str(PixelAt(img, 2, 2));
+    EXPECT_TRUE(Near(PixelAt(img, 40, 16), {0, 0, 0, 0})) << Str(PixelAt(img, 40, 16));
+    // The screen is the target again, at its own size, and the cameras see it so.
+    EXPECT_EQ(Camera::screenWidth(), 200);
+    EXPECT_EQ(backend->device().outputWidth(), 200);
+    camera->clearColor = true;
+    Image shot = Frame();
+    EXPECT_TRUE(Near(PixelAt(shot, 100, 50), {128, 0, 32, 255}, 3)) << Str(PixelAt(shot, 100, 50));
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/Codecs.h"
+#include "engine/resources/Resources.h"
+#include "support/LogicFrame.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kSquareSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">
+  <rect x="0" y="0" width="40" height="20" fill="#3080FF"/></svg>)svg";
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// 0.1 s of 16-bit mono silence at 8 kHz.
+void WriteWav(const fs::path& p) {
+    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    const uint32_t data = 1600;
+    std::string wav = "RIFF" + u32(36 + data) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(8000) +
+                      u32(16000) + u16(2) + u16(16) + "data" + u32(data) + std::string(data, '\0');
+    WriteFile(p, wav);
+}
+
+class ResourcesTest : public testutil::CleanWorld {
+protected:
+    void SetUp() override {
+        CleanWorld::SetUp();
+        root = fs::temp_directory_path() /
+               ("peelworks_resources_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        WriteFile(root / "data/table.json", R"({"items": [1, 2, 3]})");
+        WriteFile(root / "data/broken.json", R"({"items": [1, 2)");
+        WriteFile(root / "data/notes.txt", "hello");
+        WriteFile(root / "MAP/MAIN/Sticker.svg", kSquareSvg);
+        Image png(8, 4);
+        for (size_t i = 0; i < png.pixels.size(); ++i) png.pixels[i] = 200;
+        fs::create_directories(root / "MAP/MAIN");
+        ASSERT_TRUE(SavePng((root / "MAP/MAIN/Photo.png").string(), png));
+        WriteWav(root / "Sound/pop.wav");
+        Resources::SetRoot(root.string());
+        Resources::Clear();
+        Resources::SetDevice(nullptr);
+        Resources::SetAudioDevice(nullptr);
+    }
+    void TearDown() override {
+        Resources::Clear();
+        Resources::SetDevice(nullptr);
+        Resources::SetAudioDevice(nullptr);
+        Resources::SetAsyncLoadsPerPoll(4);
+        fs::remove_all(root);
+        CleanWorld::TearDown();
+    }
+    fs::path root;
+};
+
+TEST_F(ResourcesTest, MissingRefusedAndBrokenAssetsAreNull) {
+    WriteFile(root.parent_path() / "outside.json", "{}");
+    for (const char* path : {"data/missing", "../outside", "data/../../outside", "/etc/hostname", ""}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Resources::Load<JsonAsset>(path), nullptr);
+        EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr);
+        EXPECT_EQ(Resources::LoadSprite(path), nullptr);
+    }
+    EXPECT_EQ(Resources::Load<JsonAsset>("data/broken"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("data/notes"), nullptr);
+    EXPECT_FALSE(Resources::IsSafePath("a/../b"));
+    EXPECT_FALSE(Resources::IsSafePath("..\\b"));
+    EXPECT_TRUE(Resources::IsSafePath("a/..b/c..."));
+    EXPECT_EQ(Resources::cachedCount(), 0u);
+    fs::remove(root.parent_path() / "outside.json");
+}
+
+TEST_F(ResourcesTest, OneErrorLinePerPath) {
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) Resources::Load<JsonAsset>("data/missing");
+    Resources::Load<JsonAsset>("data/broken");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(err.find("data/missing"), std::string::npos);
+    EXPECT_NE(err.find("data/broken"), std::string::npos);
+}
+
+TEST_F(ResourcesTest, LoadsEachKindAndCachesTheSameObject) {
+    auto table = Resources::Load<JsonAsset>("data/table");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->json["items"].size(), 3u);
+    EXPECT_EQ(Resources::Load<JsonAsset>("data/table"), table);
+    auto explicitExt = Resources::Load<JsonAsset>("data/table.json");
+    ASSERT_NE(explicitExt, nullptr);
+    EXPECT_EQ(explicitExt->json, table->json);
+    auto json = Resources::Load<nlohmann::json>("data/table");
+    EXPECT_EQ(json.get(), &table->json);
+
+    auto notes = Resources::Load<TextAsset>("data/notes");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->text, "hello");
+
+    auto image = Resources::Load<Image>("MAP/MAIN/Photo");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 8);
+    EXPECT_EQ(image->At(3, 2)[0], 200);
+}
+
+TEST_F(ResourcesTest, UnloadUnusedDropsOnlyWhatNobodyHolds) {
+    std::weak_ptr<JsonAsset> dropped = Resources::Load<JsonAsset>("data/table");
+    auto kept = Resources::Load<TextAsset>("data/notes");
+    auto viaAlias = Resources::Load<nlohmann::json>("data/table");  // holds the table too
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 0u);
+    EXPECT_FALSE(dropped.expired());
+    viaAlias.reset();
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1u);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(Resources::Load<TextAsset>("data/notes"), kept);
+    EXPECT_NE(Resources::Load<JsonAsset>("data/table"), nullptr);
+
+    // Release forgets a path even while it is held; holders keep their copy.
+    Resources::Release("data/notes");
+    auto again = Resources::Load<TextAsset>("data/notes");
+    EXPECT_NE(again, kept);
+    EXPECT_EQ(kept->text, "hello");
+}
+
+TEST_F(ResourcesTest, SpritesWithoutADeviceKeepPixelsAndSvgScalesPerHeight) {
+    auto natural = Resources::LoadSprite("MAP/MAIN/Sticker", 0, 10);
+    ASSERT_NE(natural, nullptr);
+    EXPECT_EQ(natural->texture, nullptr);
+    ASSERT_NE(natural->pixels, nullptr);
+    EXPECT_EQ(natural->pixels->width, 40);
+    EXPECT_EQ(natural->size(), (Vec2{4, 2}));
+
+    auto big = Resources::LoadSprite("MAP/MAIN/Sticker", 80, 10);
+    ASSERT_NE(big, nullptr);
+    EXPECT_NE(big, natural);
+    EXPECT_EQ(big->pixels->height, 80);
+    EXPECT_EQ(big->pixels->width, 160);
+    EXPECT_EQ(big->size(), natural->size()) << "the raster size does not change the world size";
+    const uint8_t* centre = big->pixels->At(80, 40);
+    EXPECT_EQ((std::array<int, 4>{centre[0], centre[1], centre[2], centre[3]}),
+              (std::array<int, 4>{0x30, 0x80, 0xFF, 255}));
+    EXPECT_EQ(Resources::LoadSprite("MAP/MAIN/Sticker", 80, 10), big);
+
+    auto photo = Resources::Load<Sprite>("MAP/MAIN/Photo");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->name, "Photo");
+    EXPECT_EQ(photo->rect, (Rect{0, 0, 8, 4}));
+    EXPECT_EQ(Resources::Load<Texture>("MAP/MAIN/Photo"), nullptr);  // textures need a device
+}
+
+TEST_F(ResourcesTest, WithADeviceTexturesAreMadeAndDroppedWhenItGoes) {
+    BackendConfig config;
+    config.headless = true;
+    config.width = 32;
+    config.height = 32;
+    auto backend = CreateBackend(config);
+    ASSERT_NE(backend, nullptr);
+    Resources::SetDevice(&backend->device());
+    auto tex = Resources::Load<Texture>("MAP/MAIN/Photo");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->width(), 8);
+    auto sprite = Resources::LoadSprite("MAP/MAIN/Sticker", 64);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->texture, nullptr);
+    EXPECT_EQ(sprite->texture->height(), 64);
+    EXPECT_EQ(sprite->pixels, nullptr);
+    EXPECT_NE(Resources::LoadSprite("MAP/MAIN/Sticker", 64, 100, true)->pixels, nullptr);
+
+    Resources::SetDevice(nullptr);
+    EXPECT_EQ(Resources::cachedCount(), 0u);
+    auto cpuOnly = Resources::LoadSprite("MAP/MAIN/Sticker", 64);
+    EXPECT_NE(cpuOnly, sprite);
+    EXPECT_EQ(cpuOnly->texture, nullptr);
+    sprite.reset();
+    backend.reset();
+    tex.reset();  // outlived its device: released with it, no crash
+}
+
+TEST_F(ResourcesTest, SoundsComeFromTheAudioDevice) {
+    EXPECT_EQ(Resources::Load<SoundData>("Sound/pop"), nullptr);  // no device yet
+    auto audio = CreateSilentAudioDevice();
+    Resources::SetAudioDevice(audio.get());
+    auto pop = Resources::Load<SoundData>("Sound/pop");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_NEAR(pop->length(), 0.1f, 1e-4f);
+    EXPECT_EQ(Resources::Load<SoundData>("Sound/pop"), pop);
+    EXPECT_EQ(Resources::Load<SoundData>("Sound/none"), nullptr);
+}
+
+TEST_F(ResourcesTest, AsyncLoadsCompleteInPollABoundedNumberAtATime) {
+    Resources::SetAsyncLoadsPerPoll(2);
+    auto a = Resources::LoadAsync<JsonAsset>("data/table");
+    auto b = Resources::LoadAsync<TextAsset>("data/notes");
+    auto c = Resources::LoadSpriteAsync("MAP/MAIN/Sticker", 40);
+    auto missing = Resources::LoadAsync<JsonAsset>("data/missing");
+    int calls = 0;
+    std::shared_ptr<JsonAsset> seen;
+    a->completed = [&](const std::shared_ptr<JsonAsset>& r) {
+        ++calls;
+        seen = r;
+        // Loads queued from a callback wait for a later Poll.
+        Resources::LoadAsync<TextAsset>("data/notes");
+    };
+    EXPECT_FALSE(a->isDone);
+    EXPECT_EQ(Resources::pendingCount(), 4u);
+
+    Resources::Poll();
+    EXPECT_TRUE(a->isDone);
+    EXPECT_FLOAT_EQ(a->progress, 1);
+    EXPECT_TRUE(b->isDone);
+    EXPECT_FALSE(c->isDone);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, a->result);
+    EXPECT_EQ(a->result, Resources::Load<JsonAsset>("data/table"));
+    EXPECT_EQ(Resources::pendingCount(), 3u);
+
+    Resources::Poll();
+    EXPECT_TRUE(c->isDone);
+    ASSERT_NE(c->result, nullptr);
+    EXPECT_EQ(c->result->pixels->height, 40);
+    EXPECT_TRUE(missing->isDone);
+    EXPECT_EQ(missing->result, nullptr);
+    Resources::Poll();
+    EXPECT_EQ(Resources::pendingCount(), 0u);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
