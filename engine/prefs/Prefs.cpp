@@ -90,6 +90,8 @@ Failure Classify(int rc) {
     switch (rc & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
+        case SQLITE_READONLY:  // intact but not writable here: leave it where it is
+        case SQLITE_PERM:
         case SQLITE_NOMEM:
         case SQLITE_INTERRUPT:
             return Failure::Unavailable;

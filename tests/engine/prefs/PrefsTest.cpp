@@ -165,6 +165,7 @@ TEST_F(PrefsStore, WriteOutsideABatchIsCommittedWhenItReturns) {
     ASSERT_TRUE(Prefs::Open(path));
     RawDb other(path);
     ASSERT_TRUE(other.ok());
+    EXPECT_EQ(other.Query("PRAGMA journal_mode"), "wal");
     Prefs::SetInt("coins", 5);
     EXPECT_EQ(other.Value("coins"), "5");
     Prefs::DeleteKey("coins");
@@ -309,6 +310,10 @@ const DamagedCase kDamaged[] = {
          return ReadBytes(path);
      }},
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrefsDamaged : public PrefsFixture, public testing::WithParamInterface<DamagedCase> {};
 
