@@ -319,7 +319,11 @@ std::vector<uint8_t> Platform::EncodePNG(const Image& image, PngChannels channel
     header.push_back(bpp == 4 ? 6 : 2);      // colour type: RGBA or RGB
     header.insert(header.end(), {0, 0, 0});  // deflate, adaptive filtering, no interlace
     PutChunk(png, "IHDR", header.data(), header.size());
-    PutChunk(png, "IDAT", packed.data(), packedSize);
+    // A chunk's length is limited to 2^31-1, so big pictures take several IDAT chunks.
+    constexpr size_t kMaxChunk = 1 << 20;
+    for (size_t at = 0; at < packedSize; at += kMaxChunk) {
+        PutChunk(png, "IDAT", packed.data() + at, std::min<size_t>(kMaxChunk, packedSize - at));
+    }
     PutChunk(png, "IEND", nullptr, 0);
     return png;
 }
@@ -331,22 +335,23 @@ bool Platform::WritePNG(const std::string& path, const Image& image, PngChannels
         return false;
     }
     const std::string temp = path + ".tmp-" + std::to_string(getpid());
+    int err = 0;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    int err = errno;
-    for (size_t done = 0; ok && done < png.size();) {
+    if (fd < 0) err = errno;
+    for (size_t done = 0; fd >= 0 && !err && done < png.size();) {
         ssize_t n = ::write(fd, png.data() + done, png.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = false;
-            err = errno;
-            break;
+            err = n < 0 ? errno : EIO;
+        } else {
+            done += static_cast<size_t>(n);
         }
-        done += static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false, err = errno;
-    if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, err = errno;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno;
+    // Synced before the rename, so a crash never leaves a short file under the final name.
+    if (fd >= 0 && !err && ::fsync(fd) != 0) err = errno;
+    if (fd >= 0 && ::close(fd) != 0 && !err) err = errno;
+    if (!err && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    const bool ok = err == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         std::fprintf(stderr, "platform: cannot write %s: %s\n", path.c_str(), std::strerror(err));

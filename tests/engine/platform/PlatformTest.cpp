@@ -257,6 +257,7 @@ struct Decoded {
     int width = 0, height = 0, colorType = -1;
     std::vector<uint8_t> pixels;  // as stored: RGB or RGBA rows
     std::set<int> filtersUsed;
+    int idatChunks = 0;
     std::string error;
 };
 
@@ -285,6 +286,7 @@ Decoded DecodePNG(const std::vector<uint8_t>& png) {
             d.colorType = data[9];
         } else if (type == "IDAT") {
             idat.insert(idat.end(), data, data + len);
+            ++d.idatChunks;
         }
         order.push_back(type);
         pos += 12 + len;
@@ -352,6 +354,14 @@ TEST(PlatformPNG, RoundTripsRGBA) {
             EXPECT_GT(d.filtersUsed.size(), 1u) << "rows of different character, one filter";
         }
     }
+}
+
+TEST(PlatformPNG, LargePicturesSpanSeveralDataChunks) {
+    Image img = TestPicture(1000, 800);  // over a megabyte of noise after compression
+    Decoded d = DecodePNG(Platform::EncodePNG(img));
+    ASSERT_EQ(d.error, "");
+    EXPECT_GT(d.idatChunks, 1);
+    EXPECT_EQ(d.pixels, img.pixels);
 }
 
 TEST(PlatformPNG, RGBDropsAlpha) {
