@@ -73,10 +73,14 @@ Json ToJson(const ValueMap& map) {
 
 }  // namespace
 
-bool RemoteValue::AsBool() const {
+std::optional<bool> RemoteValue::AsBool() const {
     std::string t = Trim(text);
     std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
-    return t == "true" || t == "1" || t == "yes" || t == "on";
+    for (const char* yes : {"true", "t", "yes", "y", "on", "1"})
+        if (t == yes) return true;
+    for (const char* no : {"false", "f", "no", "n", "off", "0"})
+        if (t == no) return false;
+    return std::nullopt;
 }
 
 std::optional<int64_t> RemoteValue::AsLong() const {

@@ -30,10 +30,11 @@ struct RemoteValue {
     std::string text;
     RemoteValueSource source = RemoteValueSource::Static;
 
-    // The client's conversions. Bool: "true"/"1"/"yes"/"on" (any case) are true, everything
-    // else false. Long/double: the whole text must be a number (surrounding spaces allowed),
-    // otherwise nullopt. Doubles always use a point as the decimal separator.
-    bool AsBool() const;
+    // The client's conversions, nullopt when the text is not of that kind. Bool: "true", "t",
+    // "yes", "y", "on", "1" and "false", "f", "no", "n", "off", "0" in any case. Long/double: the
+    // whole text must be a number (surrounding spaces allowed); a point is the decimal separator
+    // whatever the user's locale.
+    std::optional<bool> AsBool() const;
     std::optional<int64_t> AsLong() const;
     std::optional<double> AsDouble() const;
 };
