@@ -49,50 +49,74 @@ protected:
     void Render(double w, bool fire) override { MoveHead(reversed() ? PassDuration() - w : w, fire); }
 
 private:
-    // Moves the playhead from head_ to `s`, touching only the entries whose span it crosses.
+    // Moves the playhead from head_ to `s`. Forward it stops at every callback and every end on
+    // the way, so that a long step still runs them in time order.
     void MoveHead(double s, bool fire) {
-        if (s >= head_) {
-            for (Entry& e : entries) {
-                if (e.callback) {
-                    if (fire && e.at > head_ && e.at <= s) {
-                        e.callback();
-                        if (!active()) return;
-                    }
-                    continue;
-                }
-                if (!e.tween || head_ >= EntryEnd(e) || s < e.at) continue;
-                TweenCore& t = *e.tween;
-                if (!t.active()) continue;
-                if (!t.OwnerAlive()) {
-                    t.MarkEnded(State::Killed);
-                    continue;
-                }
-                bool atEnd = t.Goto(s - e.at, fire);
-                if (!active()) return;
-                if (!t.active() || !fire) continue;
-                if (t.started && t.onUpdate) {
-                    t.onUpdate();
-                    if (!active()) return;
-                }
-                if (atEnd && t.onComplete) {
-                    t.onComplete();
-                    if (!active()) return;
-                }
+        if (s < head_) {
+            Backward(s);
+            return;
+        }
+        if (fire) {
+            std::vector<double> stops;
+            for (const Entry& e : entries) {
+                if (!e.callback && !e.tween) continue;
+                double at = e.callback ? e.at : EntryEnd(e);
+                if (at > head_ && at < s) stops.push_back(at);
             }
-        } else {
-            for (size_t i = entries.size(); i-- > 0;) {
-                Entry& e = entries[i];
-                if (!e.tween || !e.tween->active() || !e.tween->started) continue;
-                if (head_ <= e.at || s > EntryEnd(e)) continue;
-                if (!e.tween->OwnerAlive()) {
-                    e.tween->MarkEnded(State::Killed);
-                    continue;
-                }
-                e.tween->Goto(std::max(0.0, s - e.at), false);
+            std::sort(stops.begin(), stops.end());
+            for (double stop : stops) {
+                Forward(stop, true);
+                if (!active()) return;
             }
         }
-        // Back at the start, callbacks at time 0 are due again.
-        head_ = s <= 0 && s < head_ ? -1 : s;
+        Forward(s, fire);
+    }
+
+    // Renders the tweens whose span the playhead crosses, firing what it passes.
+    void Forward(double s, bool fire) {
+        for (Entry& e : entries) {
+            if (e.callback) {
+                if (fire && e.at > head_ && e.at <= s) {
+                    e.callback();
+                    if (!active()) return;
+                }
+                continue;
+            }
+            if (!e.tween || head_ >= EntryEnd(e) || s < e.at) continue;
+            TweenCore& t = *e.tween;
+            if (!t.active()) continue;
+            if (!t.OwnerAlive()) {
+                t.MarkEnded(State::Killed);
+                continue;
+            }
+            bool atEnd = t.Goto(s - e.at, fire);
+            if (!active()) return;
+            if (!t.active() || !fire) continue;
+            if (t.started && t.onUpdate) {
+                t.onUpdate();
+                if (!active()) return;
+            }
+            if (atEnd && t.onComplete) {
+                t.onComplete();
+                if (!active()) return;
+            }
+        }
+        head_ = s;
+    }
+
+    // Renders only, latest tween first, so that the earliest one's values win.
+    void Backward(double s) {
+        for (size_t i = entries.size(); i-- > 0;) {
+            Entry& e = entries[i];
+            if (!e.tween || !e.tween->active() || !e.tween->started) continue;
+            if (head_ <= e.at || s > EntryEnd(e)) continue;
+            if (!e.tween->OwnerAlive()) {
+                e.tween->MarkEnded(State::Killed);
+                continue;
+            }
+            e.tween->Goto(std::max(0.0, s - e.at), false);
+        }
+        head_ = s <= 0 ? -1 : s;  // back at the start, callbacks at time 0 are due again
     }
 
     double head_ = -1;  // -1: before the start of the pass

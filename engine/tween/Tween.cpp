@@ -11,10 +11,9 @@
 namespace engine {
 namespace detail {
 
-double TweenCore::EndTime() const {
-    if (loops >= 0) return TotalDuration();
-    double pass = PassDuration();
-    return delay + (started ? static_cast<double>(pass_ + 1) : 1.0) * pass;
+double TweenCore::EndTime() {
+    if (loops < 0) loops = started ? static_cast<int>(std::min<int64_t>(pass_ + 1, 1 << 30)) : 1;
+    return TotalDuration();
 }
 
 bool TweenCore::Goto(double t, bool fire) {

@@ -42,9 +42,13 @@ public:
     double elapsed = 0;  // top-level tweens: seconds since the first update, delay included
 
     bool active() const { return state == State::Active; }
+    // False once the owner, or an object above it, is gone or being destroyed.
     bool OwnerAlive() const {
         GameObject* go = owner.Get();
-        return go && !go->isDestroying();
+        if (!go) return false;
+        for (const Transform* t = &go->transform(); t; t = t->parent())
+            if (t->gameObject()->isDestroying()) return false;
+        return true;
     }
     float Eased(float t) const { return customEase ? customEase(t) : EaseValue(ease, t); }
 
@@ -54,8 +58,9 @@ public:
         if (loops < 0) return std::numeric_limits<double>::infinity();
         return delay + PassDuration() * loops;
     }
-    // Where Kill(complete) jumps to: the end, or the end of the current pass when looping forever.
-    double EndTime() const;
+    // Where Kill(complete) jumps to: the end, or the end of the current pass when looping forever
+    // (which then becomes the last pass).
+    double EndTime();
 
     // Moves to `t`; returns true when the tween is at its end. Callbacks are only fired when `fire`
     // and moving forward; a callback may kill this tween (then it returns at once).
