@@ -1,8 +1,11 @@
 #include "game/util/HelperTool.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <fmt/format.h>
+
+#include "game/util/ObjectPooler.h"
 
 namespace {
 
@@ -70,4 +73,25 @@ std::string HelperTool::TimeEventToString_HMS_THREE_NEW(TimeSpan span, bool chec
         return check ? fmt::format("{}h:{}m:{}s", p.hours, p.minutes, p.seconds)
                      : fmt::format("{}:{}:{}", p.hours, p.minutes, p.seconds);
     return check ? fmt::format("00h:{}m:{}s", p.minutes, p.seconds) : fmt::format("00:{}:{}", p.minutes, p.seconds);
+}
+
+engine::GameObject* HelperTool::SpawnObject(const std::string& templatePath, engine::Vec2 position, float rotation,
+                                            engine::Transform* parent) {
+    ObjectPooler* pooler = ObjectPooler::Instance;
+    if (!pooler) {
+        pooler = engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
+        ObjectPooler::Instance = pooler;  // at once, even if its Awake is deferred
+    }
+    return pooler->Spawn(templatePath, position, rotation, parent);
+}
+
+void HelperTool::Despawn(const engine::Ref<engine::GameObject>& copy) {
+    engine::GameObject* object = copy.Get();
+    if (!object || !ObjectPooler::Instance) return;
+    ObjectPooler::Instance->Despawn(object);
+}
+
+void HelperTool::ReturnWrongCopy(engine::GameObject* copy, const std::string& templatePath) {
+    std::fprintf(stderr, "HelperTool: a copy of \"%s\" lacks the component asked for\n", templatePath.c_str());
+    Despawn(copy);
 }

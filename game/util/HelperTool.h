@@ -1,6 +1,6 @@
 #pragma once
 // Small shared routines: records to and from JSON text, Unix time, the event countdown texts,
-// the size of an enumeration and a weighted random choice.
+// the size of an enumeration, a weighted random choice, and the front door of the object pool.
 
 #include <chrono>
 #include <cstdint>
@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "game/util/Json.h"
 #include "game/util/WeightedRandomBag.h"
 
@@ -70,4 +73,27 @@ public:
         for (const auto& [item, weight] : weights) bag.AddEntry(item, static_cast<float>(weight));
         return bag.GetRandom();
     }
+
+    // --- Object pool (see ObjectPooler) ---------------------------------------------------
+
+    // An active pooled copy of the template (a prefab path) at `position` / `rotation`, under
+    // `parent` if given, and its component of type T. Null when no copy can be had, or when the
+    // copy has no T (the copy then goes back to its pool). Makes the pool manager if the scene
+    // has none.
+    template <class T>
+    static T* Spawn(const std::string& templatePath, engine::Vec2 position, float rotation,
+                    engine::Transform* parent = nullptr) {
+        engine::GameObject* copy = SpawnObject(templatePath, position, rotation, parent);
+        if (!copy) return nullptr;
+        T* component = copy->GetComponent<T>();
+        if (!component) ReturnWrongCopy(copy, templatePath);
+        return component;
+    }
+    static engine::GameObject* SpawnObject(const std::string& templatePath, engine::Vec2 position, float rotation,
+                                           engine::Transform* parent = nullptr);
+    // Gives a copy back to its pool; nothing when the copy is gone or there is no pool manager.
+    static void Despawn(const engine::Ref<engine::GameObject>& copy);
+
+private:
+    static void ReturnWrongCopy(engine::GameObject* copy, const std::string& templatePath);
 };
