@@ -59,7 +59,7 @@ std::string ScriptTarget::text() const {
         o << point.x << "," << point.y;
         return o.str();
     }
-    return "@" + name;
+    return name.find(' ') == std::string::npos ? "@" + name : "@\"" + name + "\"";
 }
 
 std::optional<ScriptTarget> ParseTarget(const std::string& tok) {
