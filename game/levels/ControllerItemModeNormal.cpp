@@ -144,8 +144,11 @@ void ControllerItemModeNormal::SaveData() {
     QXPlayerPrefs::SaveRecord(KeyDataLevel(mode, levelCurrent->index), *levelCurrent);
 }
 
+// Unlock records are written only inside the batch of `SaveDataUnlock`, straight to the store:
+// the facade's save after each write would commit every record on its own. The batch commits
+// them together when it closes, so the save is durable when `SaveDataUnlock` returns.
 void ControllerItemModeNormal::WriteRecord(EModeGamePlay mode, const InforUnlockLevel& record) {
-    QXPlayerPrefs::SaveRecord(KeyUnlockLevel(mode, record.index), record);
+    engine::Prefs::SetString(KeyUnlockLevel(mode, record.index), HelperTool::ObjectToJson(record));
 }
 
 void ControllerItemModeNormal::WriteTable(EModeGamePlay mode, const InforUnlockTable& table) const {
@@ -157,7 +160,7 @@ void ControllerItemModeNormal::SaveDataUnlock(EModeGamePlay Emode, int index) {
         SetCountItem(RootPlayState::CurrentMode(), levelCurrent->index, levelCurrent->GetFoundItem(),
                      levelCurrent->GetAllItem());
 
-    engine::Prefs::Batch batch;  // one transaction, however many records
+    engine::Prefs::Batch batch;  // one transaction, however many records (see WriteRecord)
     if (Emode == EModeGamePlay::NONE) {
         for (EModeGamePlay mode : {EModeGamePlay::MAIN, EModeGamePlay::MODE_COLLECT, EModeGamePlay::MODE_HARD,
                                    EModeGamePlay::MODE_CLONE_LEVEL, EModeGamePlay::MODE_TEST,

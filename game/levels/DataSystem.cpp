@@ -111,23 +111,20 @@ void DataSystem::OnDestroy() {
 // --- Designer data -------------------------------------------------------------------------
 
 std::string DataSystem::ReadDataFile(const std::string& path) {
-    const std::string file = engine::Resources::Locate(path, {".json"});
+    const std::string file = engine::Resources::Locate(path, {".json"});  // reports a missing file
     if (file.empty()) return {};
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
+    if (text.str().empty()) Report(path, "empty or unreadable; using empty data");
     return text.str();
 }
 
 void DataSystem::LoadDesignerData(const std::string& dataDir) {
     const std::string dir = dataDir.empty() ? "" : dataDir + "/";
-    // A missing file is reported once and leaves what it would have filled empty (or at the
-    // theme's defaults).
-    auto load = [&](const char* name) {
-        std::string text = ReadDataFile(dir + name);
-        if (text.empty()) Report(dir + name, "missing or empty; using empty data");
-        return text;
-    };
+    // A missing or empty file is reported once and leaves what it would have filled empty (or at
+    // the theme's defaults).
+    auto load = [&](const char* name) { return ReadDataFile(dir + name); };
     if (std::string text = load("DataLevelItem"); !text.empty()) {
         ReadDataLevelItem(text, dir + "DataLevelItem");
     } else {

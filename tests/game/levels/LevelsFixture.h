@@ -1,0 +1,87 @@
+#pragma once
+// A clean world with a real preference file in a temporary folder, a published catalogue with
+// a small fixed set of levels, and a published root play state.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/QXPlayerPrefs.h"
+#include "game/levels/DataSystem.h"
+#include "game/levels/RootPlayState.h"
+#include "support/LogicFrame.h"
+
+namespace levels_test {
+
+inline std::vector<DataLevelItem> Counts(const std::vector<int>& counts) {
+    std::vector<DataLevelItem> out;
+    for (size_t i = 0; i < counts.size(); ++i) out.push_back({static_cast<int>(i), counts[i]});
+    return out;
+}
+
+inline std::vector<InfoLevelShow> Shows(size_t n) {
+    std::vector<InfoLevelShow> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        out[i].index = static_cast<int>(i);
+        out[i].name = "Level " + std::to_string(i);
+    }
+    return out;
+}
+
+class LevelsFixture : public testutil::CleanWorld {
+protected:
+    void SetUp() override {
+        CleanWorld::SetUp();
+        char pattern[] = "/tmp/levels_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        ReopenPrefs();
+        data = engine::GameObject::Create("Data System")->AddComponent<DataSystem>();
+        data->LoadData();
+        // Main 0..3, collection 0..2, clone 0..1, test 0..1 (level 1 has no items), challenge 0,
+        // endless 0..1.
+        data->lstDataLevelNormal = Counts({3, 4, 5, 6});
+        data->lstDataLevelCollect = Counts({2, 2, 2});
+        data->lstDataLevelClone = Counts({3, 3});
+        data->lstDataLevelTest = Counts({2, 0});
+        data->lstDataLevelChallege = Counts({4});
+        data->lstDataLevelEndless = Counts({2, 2});
+        data->DataConfigLevelInfo.lstLevelMain = Shows(4);
+        data->DataConfigLevelInfo.lstLevelKey = Shows(3);
+        data->DataConfigLevelInfo.lstLevelClone = Shows(2);
+        data->DataConfigLevelInfo.lstLevelTest = Shows(2);
+        data->DataConfigLevelInfo.lstLevelChallenge = Shows(1);
+        data->DataConfigLevelInfo.lstLevelEndless = Shows(2);
+        RootPlayState::Publish(&root);
+    }
+    void TearDown() override {
+        RootPlayState::Publish(nullptr);
+        DataSystem::Instance = nullptr;
+        engine::Prefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        CleanWorld::TearDown();
+    }
+
+    // Closes the store and opens the same file again, as a restart does.
+    void ReopenPrefs() {
+        engine::Prefs::Close();
+        ASSERT_TRUE(engine::Prefs::Open(dir + "/prefs.db"));
+    }
+
+    void Play(EModeGamePlay mode, int index) {
+        root.modeGame = mode;
+        root.IndexCurrent = index;
+    }
+
+    std::string dir;
+    DataSystem* data = nullptr;
+    RootPlayState root;
+};
+
+}  // namespace levels_test
