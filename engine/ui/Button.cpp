@@ -8,15 +8,23 @@
 
 namespace engine {
 
-bool Button::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Button::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 void Button::Click() {
     if (IsInteractable() && isActiveAndEnabled()) onClick.Invoke();
 }
 
-void Button::OnPointerDown(PointerEventData&) { held_ = IsInteractable(); }
-void Button::OnPointerUp(PointerEventData&) { held_ = false; }
-void Button::OnPointerClick(PointerEventData&) { Click(); }
+void Button::OnPointerDown(PointerEventData&) {
+    held_ = IsInteractable();
+}
+void Button::OnPointerUp(PointerEventData&) {
+    held_ = false;
+}
+void Button::OnPointerClick(PointerEventData&) {
+    Click();
+}
 
 void Button::ApplyScale(float factor) {
     if (factor <= 0 || factor_ <= 0) return;

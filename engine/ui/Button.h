@@ -9,8 +9,11 @@
 
 namespace engine {
 
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
-public:
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
+  public:
     UiEvent<> onClick;
     bool interactable = true;
     float pressScale = 0.94f;
@@ -24,11 +27,11 @@ public:
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
 
-protected:
+  protected:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void ApplyScale(float factor);
     bool held_ = false;
     float factor_ = 1;  // the press feedback currently applied to the Transform's scale

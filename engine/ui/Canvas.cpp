@@ -92,7 +92,9 @@ Vec2 Canvas::size() const {
     return {Camera::screenWidth() / s, Camera::screenHeight() / s};
 }
 
-RectTransform* Canvas::rectTransform() { return gameObject()->GetOrAddComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() {
+    return gameObject()->GetOrAddComponent<RectTransform>();
+}
 
 void Canvas::Awake() {
     gameObject()->layer = Layers::UI;
@@ -150,7 +152,8 @@ std::vector<Canvas*> Canvas::Ordered() {
         if (RootCanvasOf(c->gameObject()) == c && !c->isDestroying())
             entries.push_back({c, HierarchyKey(c->gameObject())});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.key < b.key;
     });
     std::vector<Canvas*> out;

@@ -27,7 +27,7 @@ class Camera;
 class RectTransform;
 
 class Canvas : public Component {
-public:
+  public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
@@ -47,7 +47,7 @@ public:
     static Camera* uiCamera();
     static constexpr float kCameraDepth = 100;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -16,8 +16,8 @@ struct State {
     bool dragging = false;
     bool eligibleForClick = false;
     Vec2 pressPos, lastPos;
-    Ref<GameObject> pressed;       // the object hit by the press
-    Ref<GameObject> pressTarget;   // the object that took the press (down or click handler)
+    Ref<GameObject> pressed;      // the object hit by the press
+    Ref<GameObject> pressTarget;  // the object that took the press (down or click handler)
     Ref<Component> upHandler;
     Ref<Component> clickHandler;
     Ref<Component> dragHandler;
@@ -46,7 +46,8 @@ Graphic* RaycastIn(Transform& t, Vec2 screen) {
     GameObject* go = t.gameObject();
     if (!go->activeInHierarchy()) return nullptr;
     for (auto& c : go->components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled() && !g->blocksRaycasts) return nullptr;
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled() && !g->blocksRaycasts)
+            return nullptr;
         if (auto* m = dynamic_cast<Mask*>(c.get()); m && m->enabled()) {
             auto* rt = go->GetComponent<RectTransform>();
             if (rt && !rt->ContainsScreenPoint(screen)) return nullptr;
@@ -175,8 +176,14 @@ void EventSystem::Process() {
     if (s.pressing && (up || !held)) Release(pos, true);
 }
 
-GameObject* EventSystem::pressedObject() { return S().pressing ? S().pressed.Get() : nullptr; }
-bool EventSystem::dragging() { return S().dragging; }
-void EventSystem::Reset() { S() = State{}; }
+GameObject* EventSystem::pressedObject() {
+    return S().pressing ? S().pressed.Get() : nullptr;
+}
+bool EventSystem::dragging() {
+    return S().dragging;
+}
+void EventSystem::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

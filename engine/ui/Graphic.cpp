@@ -18,13 +18,21 @@ void Graphic::Awake() {
     rectTransform();
 }
 
-RectTransform* Graphic::rectTransform() { return gameObject()->GetOrAddComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() {
+    return gameObject()->GetOrAddComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return RootCanvasOf(gameObject()); }
+Canvas* Graphic::canvas() const {
+    return RootCanvasOf(gameObject());
+}
 
-float Graphic::EffectiveAlpha() const { return Clamp01(color.a) * CanvasGroup::EffectiveAlpha(gameObject()); }
+float Graphic::EffectiveAlpha() const {
+    return Clamp01(color.a) * CanvasGroup::EffectiveAlpha(gameObject());
+}
 
-bool Graphic::HitTest(Vec2 screen) { return rectTransform()->ContainsScreenPoint(screen); }
+bool Graphic::HitTest(Vec2 screen) {
+    return rectTransform()->ContainsScreenPoint(screen);
+}
 
 bool Graphic::WorldBounds(Rect& out) const {
     auto* rt = gameObject()->GetComponent<RectTransform>();

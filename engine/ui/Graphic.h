@@ -14,7 +14,7 @@ class RectTransform;
 class RenderDevice;
 
 class Graphic : public Renderer {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
 
@@ -29,7 +29,7 @@ public:
     // The rect's box in UI world space, so the UI camera skips rows scrolled far out of view.
     bool WorldBounds(Rect& out) const override;
 
-protected:
+  protected:
     void Awake() override;
     // Draws the graphic. `localToScreen` maps the RectTransform's local units to window pixels;
     // `tint` is the colour with the group alpha applied.

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class Mask : public Component {
-public:
+  public:
     // The intersection, in window pixels, of the enabled masks on and above `object`. Returns
     // false when no mask applies; `clip` may then be empty (w or h <= 0) when the masks don't overlap.
     static bool ClipRectFor(const GameObject* object, Rect& clip);

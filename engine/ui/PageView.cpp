@@ -29,7 +29,9 @@ RectTransform* PageView::content() {
     return rt;
 }
 
-int PageView::pageCount() { return content()->transform().childCount(); }
+int PageView::pageCount() {
+    return content()->transform().childCount();
+}
 
 void PageView::SetCurrent(int page) {
     if (page == currentPage_) return;
@@ -106,9 +108,12 @@ void PageView::OnEndDrag(PointerEventData&) {
     tracker_.Add(Time::unscaledTime(), position_);
     float v = tracker_.Velocity();
     int target;
-    if (v > flickSpeed) target = static_cast<int>(std::floor(position_)) + 1;
-    else if (v < -flickSpeed) target = static_cast<int>(std::ceil(position_)) - 1;
-    else target = static_cast<int>(std::lround(position_));
+    if (v > flickSpeed)
+        target = static_cast<int>(std::floor(position_)) + 1;
+    else if (v < -flickSpeed)
+        target = static_cast<int>(std::ceil(position_)) - 1;
+    else
+        target = static_cast<int>(std::lround(position_));
     ScrollToPage(target, true);
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 class RectTransform;
 
 class PageView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+  public:
     UiEvent<int> onPageChanged;
     float snapDuration = 0.3f;  // seconds
     float flickSpeed = 1.2f;    // pages per second that make a release a flick
@@ -32,12 +32,12 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void LateUpdate() override { PlacePages(); }
 
-private:
+  private:
     void SetPosition(float p);
     void PlacePages();
     void SetCurrent(int page);

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void RectTransform::Awake() { gameObject()->layer = Layers::UI; }
+void RectTransform::Awake() {
+    gameObject()->layer = Layers::UI;
+}
 
 Rect RectTransform::ParentRect() const {
     Transform* parent = transform().parent();
@@ -30,7 +32,8 @@ Vec2 RectTransform::LocalPositionIn(const Rect& p) const {
 
 void RectTransform::ApplyLayout(const Rect& parentRect) {
     Transform& t = transform();
-    if (driven_ && !(t.localPosition == drivenPosition_)) anchoredPosition += t.localPosition - drivenPosition_;
+    if (driven_ && !(t.localPosition == drivenPosition_))
+        anchoredPosition += t.localPosition - drivenPosition_;
     Vec2 pos = LocalPositionIn(parentRect);
     t.localPosition = pos;
     drivenPosition_ = pos;

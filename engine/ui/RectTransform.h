@@ -18,7 +18,7 @@
 namespace engine {
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -28,7 +28,10 @@ public:
     // The rect in local units, relative to the pivot (x,y is its bottom-left corner).
     Rect rect() const { return RectIn(ParentRect()); }
     Rect RectIn(const Rect& parentRect) const;
-    Vec2 size() const { Rect r = rect(); return {r.w, r.h}; }
+    Vec2 size() const {
+        Rect r = rect();
+        return {r.w, r.h};
+    }
     // The parent's rect, or an empty rect at the parent's origin when it has no RectTransform.
     Rect ParentRect() const;
     // Where the Transform's local position belongs inside `parentRect`.
@@ -43,16 +46,19 @@ public:
     bool ScreenToLocal(Vec2 screen, Vec2& local) const;
 
     // Shorthands for the usual setups.
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
     void Stretch(float inset = 0);  // fill the parent, `inset` canvas units in from each edge
 
     // The layout pass: places the Transform inside `parentRect`.
     void ApplyLayout(const Rect& parentRect);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Vec2 drivenPosition_;
     bool driven_ = false;
 };

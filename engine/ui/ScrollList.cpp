@@ -67,7 +67,9 @@ void ScrollList::ScrollTo(int index) {
     SetScrollPosition(std::clamp(index, 0, std::max(0, itemCount_ - 1)) * itemHeight);
 }
 
-void ScrollList::Refresh() { UpdateRows(true); }
+void ScrollList::Refresh() {
+    UpdateRows(true);
+}
 
 GameObject* ScrollList::RowFor(int index) const {
     for (const Row& r : rows_)
@@ -76,7 +78,8 @@ GameObject* ScrollList::RowFor(int index) const {
 }
 
 void ScrollList::UpdateRows(bool rebindAll) {
-    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const Row& r) { return !r.object; }), rows_.end());
+    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const Row& r) { return !r.object; }),
+                rows_.end());
     RectTransform* c = content();
     float h = itemHeight > 0 ? itemHeight : 1;
     float view = viewHeight();
@@ -108,7 +111,8 @@ void ScrollList::UpdateRows(bool rebindAll) {
             if (!factory) break;
             GameObject* go = factory(&c->transform());
             if (!go) break;
-            if (go->transform().parent() != &c->transform()) go->transform().SetParent(&c->transform(), false);
+            if (go->transform().parent() != &c->transform())
+                go->transform().SetParent(&c->transform(), false);
             rows_.push_back({go, -1});
             row = &rows_.back();
         }
@@ -128,7 +132,9 @@ void ScrollList::UpdateRows(bool rebindAll) {
             if (GameObject* go = r.object.Get()) go->SetActive(false);
 }
 
-void ScrollList::OnInitializePotentialDrag(PointerEventData&) { velocity_ = 0; }
+void ScrollList::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = 0;
+}
 
 bool ScrollList::WantsDrag(const PointerEventData& e) const {
     Vec2 d = e.position - e.pressPosition;
@@ -163,7 +169,8 @@ void ScrollList::Update() {
     float wheel = Input::wheelDelta();
     if (wheel != 0) {
         auto* rt = gameObject()->GetComponent<RectTransform>();
-        if (rt && rt->ContainsScreenPoint(Input::wheelPosition()) && Mask::PassesMasks(gameObject(), Input::wheelPosition())) {
+        if (rt && rt->ContainsScreenPoint(Input::wheelPosition()) &&
+            Mask::PassesMasks(gameObject(), Input::wheelPosition())) {
             velocity_ = 0;
             SetScrollPosition(scroll_ - wheel * itemHeight);
         }
@@ -176,6 +183,8 @@ void ScrollList::Update() {
     }
 }
 
-void ScrollList::LateUpdate() { UpdateRows(false); }
+void ScrollList::LateUpdate() {
+    UpdateRows(false);
+}
 
 }  // namespace engine

@@ -26,7 +26,7 @@ class ScrollList : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     std::function<GameObject*(Transform* parent)> factory;
     std::function<void(int index, GameObject* row)> bind;
     float itemHeight = 120;
@@ -47,7 +47,7 @@ public:
 
     RectTransform* content();
     int rowCount() const { return static_cast<int>(rows_.size()); }  // rows made so far
-    GameObject* RowFor(int index) const;  // the row showing item `index`, or null
+    GameObject* RowFor(int index) const;                             // the row showing item `index`, or null
 
     void OnInitializePotentialDrag(PointerEventData& e) override;
     bool WantsDrag(const PointerEventData& e) const override;
@@ -55,12 +55,12 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
 
-private:
+  private:
     struct Row {
         Ref<GameObject> object;
         int index = -1;

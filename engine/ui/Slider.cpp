@@ -8,7 +8,9 @@
 
 namespace engine {
 
-bool Slider::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Slider::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 void Slider::SetValue(float v, bool notify) {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -29,10 +31,16 @@ float Slider::normalizedValue() const {
     return Clamp01((value_ - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetNormalizedValue(float n, bool notify) { SetValue(Lerp(minValue, maxValue, Clamp01(n)), notify); }
+void Slider::SetNormalizedValue(float n, bool notify) {
+    SetValue(Lerp(minValue, maxValue, Clamp01(n)), notify);
+}
 
-void Slider::OnPointerDown(PointerEventData& e) { SetFromPointer(e.position); }
-void Slider::OnDrag(PointerEventData& e) { SetFromPointer(e.position); }
+void Slider::OnPointerDown(PointerEventData& e) {
+    SetFromPointer(e.position);
+}
+void Slider::OnDrag(PointerEventData& e) {
+    SetFromPointer(e.position);
+}
 
 void Slider::SetFromPointer(Vec2 screen) {
     if (!IsInteractable()) return;

@@ -13,7 +13,7 @@ namespace engine {
 class RectTransform;
 
 class Slider : public Component, public IPointerDownHandler, public IDragHandler {
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -32,10 +32,10 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
 
-protected:
+  protected:
     void OnEnable() override { UpdateVisuals(); }
 
-private:
+  private:
     void SetFromPointer(Vec2 screen);
     void UpdateVisuals();
     float value_ = 0;

@@ -15,13 +15,19 @@ namespace engine {
 class Texture;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     std::string font;  // font file path
     float fontSize = 40;
@@ -35,10 +41,10 @@ public:
 
     Text() { raycastTarget = false; }
 
-protected:
+  protected:
     void DrawGraphic(RenderDevice& device, const Mat3& localToScreen, Color tint) override;
 
-private:
+  private:
     struct CacheKey {
         std::string text, font;
         int pixelSize = 0;

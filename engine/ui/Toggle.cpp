@@ -7,7 +7,9 @@
 
 namespace engine {
 
-bool Toggle::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Toggle::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 void Toggle::SetIsOn(bool on, bool notify) {
     if (on == isOn_) return;
@@ -33,7 +35,9 @@ void Toggle::OnPointerClick(PointerEventData&) {
     SetIsOn(!isOn_);
 }
 
-void Toggle::OnEnable() { ShowGraphic(); }
+void Toggle::OnEnable() {
+    ShowGraphic();
+}
 
 void Toggle::OnDestroy() {
     if (ToggleGroup* g = group_.Get()) g->Remove(this);
@@ -50,7 +54,8 @@ Toggle* ToggleGroup::ActiveToggle() const {
 }
 
 void ToggleGroup::Add(Toggle* t) {
-    if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(t)) == toggles_.end()) toggles_.emplace_back(t);
+    if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(t)) == toggles_.end())
+        toggles_.emplace_back(t);
 }
 
 void ToggleGroup::Remove(Toggle* t) {

@@ -16,7 +16,7 @@ class GameObject;
 class ToggleGroup;
 
 class Toggle : public Component, public IPointerClickHandler {
-public:
+  public:
     UiEvent<bool> onValueChanged;
     bool interactable = true;
     Ref<GameObject> graphic;
@@ -29,23 +29,23 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ShowGraphic();
     bool isOn_ = false;
     Ref<ToggleGroup> group_;
 };
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
     Toggle* ActiveToggle() const;
     const std::vector<Ref<Toggle>>& toggles() const { return toggles_; }
 
-private:
+  private:
     friend class Toggle;
     void Add(Toggle* t);
     void Remove(Toggle* t);

@@ -12,7 +12,9 @@ namespace {
 using Corner = UIImage::Corner;
 
 // uv rect origin is the texture's top-left; local y goes up.
-Vec2 UvAt(const Rect& uv, Vec2 n) { return {uv.x + n.x * uv.w, uv.y + (1 - n.y) * uv.h}; }
+Vec2 UvAt(const Rect& uv, Vec2 n) {
+    return {uv.x + n.x * uv.w, uv.y + (1 - n.y) * uv.h};
+}
 
 void AddQuad(std::vector<Corner>& out, Rect pos, Rect uvN, const Rect& uv) {
     // pos: local rect; uvN: the same rect in 0..1 of the sprite (y up).

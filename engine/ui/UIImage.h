@@ -25,7 +25,7 @@ struct SliceBorder {
 };
 
 class UIImage : public Graphic {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
@@ -45,7 +45,7 @@ public:
     };
     std::vector<Corner> BuildTriangles();
 
-protected:
+  protected:
     void DrawGraphic(RenderDevice& device, const Mat3& localToScreen, Color tint) override;
 };
 

@@ -15,7 +15,7 @@ using ListenerId = uint64_t;
 
 template <class... Args>
 class UiEvent {
-public:
+  public:
     ListenerId AddListener(std::function<void(Args...)> fn) {
         if (!fn) return 0;
         return signal_.Subscribe(std::move(fn)).id;
@@ -31,7 +31,7 @@ public:
     void Invoke(Args... args) const { signal_.Raise(args...); }
     size_t listenerCount() const { return signal_.ListenerCount(); }
 
-private:
+  private:
     Signal<Args...> signal_;
 };
 

@@ -7,13 +7,15 @@
 namespace engine {
 
 class VelocityTracker {
-public:
+  public:
     static constexpr double kWindow = 0.1;  // seconds of history that count
 
     void Reset() { samples_.clear(); }
     void Add(double time, float value) {
-        if (!samples_.empty() && samples_.back().time >= time) samples_.back().value = value;
-        else samples_.push_back({time, value});
+        if (!samples_.empty() && samples_.back().time >= time)
+            samples_.back().value = value;
+        else
+            samples_.push_back({time, value});
         while (samples_.size() > 2 && samples_.front().time < time - kWindow) samples_.pop_front();
     }
     // Units per second between the oldest sample in the window and the newest.
@@ -30,7 +32,7 @@ public:
         return dt > 1e-6 ? static_cast<float>((last.value - first->value) / dt) : 0.0f;
     }
 
-private:
+  private:
     struct Sample {
         double time;
         float value;

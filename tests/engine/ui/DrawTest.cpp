@@ -15,7 +15,7 @@ namespace {
 
 // Draws through the headless backend (software rendering into an offscreen surface).
 class UiDraw : public UiWorld {
-protected:
+  protected:
     void SetUp() override {
         backend = CreateBackend(BackendConfig{true, 540, 960, "ui test"});
         ASSERT_NE(backend, nullptr);
@@ -70,10 +70,10 @@ TEST_F(UiDraw, ImagesLandWhereTheirRectIsAndMasksClipThem) {
         Color want;
     };
     const Probe probes[] = {
-        {170, 280, kRed},   {125, 260, kRed},    {115, 280, kBlack},  {225, 280, kBlack}, {170, 250, kBlack},
-        {330, 280, {0, 0, 1}}, {410, 280, kBlack},  // filled half and the empty half
-        {390, 650, kGreen}, {310, 680, kBlack},  {430, 680, kBlack},  {370, 620, kBlack},
-        {340, 710, kRed},   {390, 710, kGreen},  {300, 740, kBlack},  // nested: the intersection only
+        {170, 280, kRed},   {125, 260, kRed},      {115, 280, kBlack}, {225, 280, kBlack},
+        {170, 250, kBlack}, {330, 280, {0, 0, 1}}, {410, 280, kBlack},  // filled half and the empty half
+        {390, 650, kGreen}, {310, 680, kBlack},    {430, 680, kBlack}, {370, 620, kBlack},
+        {340, 710, kRed},   {390, 710, kGreen},    {300, 740, kBlack},  // nested: the intersection only
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
@@ -109,8 +109,10 @@ TEST_F(UiDraw, FadedGroupsAndTextDraw) {
             Color c = px.GetPixel(x, y);
             bool inLabel = r.Contains({x + 0.5f, y + 0.5f});
             bool inPopup = x >= 170 && x < 370 && y >= 380 && y < 580;
-            if (c.g > 0.5f && c.r < 0.2f) (inLabel ? green : other)++;
-            else if (!inLabel && !inPopup && !Near(c, kBlack)) ++other;
+            if (c.g > 0.5f && c.r < 0.2f)
+                (inLabel ? green : other)++;
+            else if (!inLabel && !inPopup && !Near(c, kBlack))
+                ++other;
         }
     EXPECT_GT(green, 100);  // glyphs drawn in the tag's colour, inside the label's rect
     EXPECT_EQ(other, 0);

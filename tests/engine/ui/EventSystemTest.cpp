@@ -9,7 +9,7 @@ namespace {
 
 // Two buttons overlapping in the middle of the screen; Front is the later sibling.
 class Overlap : public UiWorld {
-protected:
+  protected:
     void SetUp() override {
         UiWorld::SetUp();
         back = &MakeButton("Back", root(), {-50, 0}, {300, 300});
@@ -149,9 +149,7 @@ TEST_F(UiWorld, PressOnAButtonInAListBecomesAScrollAfterTheThreshold) {
     GameObject* listObject = Element("List", root(), {0, 0}, {600, 500});
     auto* list = listObject->AddComponent<ScrollList>();
     list->itemHeight = 100;
-    list->factory = [this](Transform* parent) {
-        return MakeButton("Row", parent, {0, 0}, {0, 100}).object;
-    };
+    list->factory = [this](Transform* parent) { return MakeButton("Row", parent, {0, 0}, {0, 100}).object; };
     list->SetItemCount(50);
     Frame();
     GameObject* row0 = list->RowFor(0);

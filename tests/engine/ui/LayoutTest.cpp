@@ -12,10 +12,9 @@ struct ScaleCase {
 
 TEST_F(UiWorld, CanvasScaleBlendsWidthAndHeight) {
     const ScaleCase cases[] = {
-        {1080, 1920, 0.5f, 1, {1080, 1920}},
-        {540, 960, 0.5f, 0.5f, {1080, 1920}},
-        {2160, 960, 0.5f, 1, {2160, 960}},   // wide window: the geometric mean of 2 and 0.5
-        {2160, 960, 0.0f, 2, {1080, 480}},   // match width
+        {1080, 1920, 0.5f, 1, {1080, 1920}},   {540, 960, 0.5f, 0.5f, {1080, 1920}},
+        {2160, 960, 0.5f, 1, {2160, 960}},      // wide window: the geometric mean of 2 and 0.5
+        {2160, 960, 0.0f, 2, {1080, 480}},      // match width
         {2160, 960, 1.0f, 0.5f, {4320, 1920}},  // match height
     };
     for (const ScaleCase& c : cases) {
@@ -42,7 +41,8 @@ void ExpectRect(const Rect& got, const Rect& want) {
 }
 
 TEST_F(UiWorld, AnchorsAndPivotPlaceElementsOnEveryScreen) {
-    auto make = [&](const char* name, Transform* parent, Vec2 amin, Vec2 amax, Vec2 pivot, Vec2 pos, Vec2 size) {
+    auto make = [&](const char* name, Transform* parent, Vec2 amin, Vec2 amax, Vec2 pivot, Vec2 pos,
+                    Vec2 size) {
         GameObject* go = CreateUiObject(name, parent);
         auto* rt = go->GetComponent<RectTransform>();
         rt->SetAnchors(amin, amax);
@@ -101,9 +101,9 @@ TEST_F(UiWorld, ContainsScreenPointFollowsRotationAndScale) {
     Frame();
     auto* rt = go->GetComponent<RectTransform>();
     Vec2 c{270, 480};
-    EXPECT_TRUE(rt->ContainsScreenPoint(c + Vec2{0, 65}));   // along the diagonal: reaches 70.7 px
+    EXPECT_TRUE(rt->ContainsScreenPoint(c + Vec2{0, 65}));    // along the diagonal: reaches 70.7 px
     EXPECT_FALSE(rt->ContainsScreenPoint(c + Vec2{45, 45}));  // the unrotated corner is cut away
-    go->transform().localScale = {0, 0};  // a popup scaled shut catches nothing
+    go->transform().localScale = {0, 0};                      // a popup scaled shut catches nothing
     EXPECT_FALSE(rt->ContainsScreenPoint(c));
 }
 

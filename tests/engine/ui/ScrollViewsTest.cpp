@@ -11,7 +11,7 @@ namespace {
 
 // A 500-unit-high list of 100-unit rows (250 and 50 pixels at the test scale).
 class Leaderboard : public UiWorld {
-protected:
+  protected:
     void SetUp() override {
         UiWorld::SetUp();
         GameObject* go = Element("Leaderboard", root(), {0, 0}, {600, 500});
@@ -105,13 +105,14 @@ TEST_F(Leaderboard, AFlickGlidesOnAndStops) {
 
 // Five full-width pages; a page is 1080 canvas units = 540 pixels wide.
 class Lobby : public UiWorld {
-protected:
+  protected:
     void SetUp() override {
         UiWorld::SetUp();
         GameObject* go = CreateUiObject("Pages", root());
         go->GetComponent<RectTransform>()->Stretch();
         pages = go->AddComponent<PageView>();
-        for (int i = 0; i < 5; ++i) CreateUiObject("Page " + std::to_string(i), &pages->content()->transform());
+        for (int i = 0; i < 5; ++i)
+            CreateUiObject("Page " + std::to_string(i), &pages->content()->transform());
         pages->onPageChanged.AddListener([this](int p) { changes.push_back(p); });
         Frame();
     }
@@ -140,11 +141,11 @@ TEST_F(Lobby, SnapsToTheNearestPageOrFollowsAFlick) {
         int expected;
     };
     const Case cases[] = {
-        {-324, 12, 30, 1},  // slow drag past the middle: next page
-        {-160, 8, 30, 1},   // slow drag under the middle: back to where it was
-        {-100, 3, 0, 2},    // short quick flick: next page anyway
-        {200, 3, 0, 1},     // flick back
-        {-2000, 20, 30, 4}, // far past the last page: stays on the last
+        {-324, 12, 30, 1},   // slow drag past the middle: next page
+        {-160, 8, 30, 1},    // slow drag under the middle: back to where it was
+        {-100, 3, 0, 2},     // short quick flick: next page anyway
+        {200, 3, 0, 1},      // flick back
+        {-2000, 20, 30, 4},  // far past the last page: stays on the last
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pixels << " px over " << c.steps << " frames");

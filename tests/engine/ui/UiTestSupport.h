@@ -20,7 +20,7 @@ namespace uitest {
 using namespace engine;
 
 class UiWorld : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         testutil::CleanWorld::SetUp();
         Input::Reset();
@@ -45,10 +45,22 @@ protected:
         Routines::TickEndOfFrame();
         World::FlushDestroyed();
     }
-    static void Press(Vec2 p) { Input::QueuePointerDown(p); Frame(); }
-    static void MoveTo(Vec2 p) { Input::QueuePointerMove(p); Frame(); }
-    static void Release(Vec2 p) { Input::QueuePointerUp(p); Frame(); }
-    static void Tap(Vec2 p) { Press(p); Release(p); }
+    static void Press(Vec2 p) {
+        Input::QueuePointerDown(p);
+        Frame();
+    }
+    static void MoveTo(Vec2 p) {
+        Input::QueuePointerMove(p);
+        Frame();
+    }
+    static void Release(Vec2 p) {
+        Input::QueuePointerUp(p);
+        Frame();
+    }
+    static void Tap(Vec2 p) {
+        Press(p);
+        Release(p);
+    }
 
     // An element with a RectTransform of `size` (canvas units) pinned at `pos` from the parent's centre.
     static GameObject* Element(const char* name, Transform* parent, Vec2 pos, Vec2 size) {
