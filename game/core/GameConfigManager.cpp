@@ -82,16 +82,19 @@ T GameConfigManager::ParseSetting(const char* key, const std::string& text, cons
     // Said once per bad value: the settings are read every second by some callers.
     static std::set<std::pair<std::string, std::string>> reported;
     if (reported.emplace(key, text).second)
-        std::fprintf(stderr, "GameConfigManager: remote setting %s is not a valid record (%s); using its default\n",
+        std::fprintf(stderr,
+                     "GameConfigManager: remote setting %s is not a valid record (%s); using its default\n",
                      key, text.c_str());
     return HelperTool::JsonToObject<T>(defaultText).value_or(T{});
 }
 
 AdsConfigTime GameConfigManager::GetAdsConfigTime() {
-    return ParseSetting<AdsConfigTime>(Key::PRG_CONFIG_ADS_TIME, PRG_CONFIG_ADS_TIME(), Default::PRG_CONFIG_ADS_TIME);
+    return ParseSetting<AdsConfigTime>(Key::PRG_CONFIG_ADS_TIME, PRG_CONFIG_ADS_TIME(),
+                                       Default::PRG_CONFIG_ADS_TIME);
 }
 ConfigRate GameConfigManager::GetConfigRate() {
-    return ParseSetting<ConfigRate>(Key::PRG_CONFIG_RATE_POPUP, PRG_CONFIG_RATE_POPUP(), Default::PRG_CONFIG_RATE_POPUP);
+    return ParseSetting<ConfigRate>(Key::PRG_CONFIG_RATE_POPUP, PRG_CONFIG_RATE_POPUP(),
+                                    Default::PRG_CONFIG_RATE_POPUP);
 }
 ConfigEvent GameConfigManager::GetConfigEvent() {
     return ParseSetting<ConfigEvent>(Key::PRG_CONFIG_EVENT, PRG_CONFIG_EVENT(), Default::PRG_CONFIG_EVENT);
@@ -101,7 +104,8 @@ ConfigEvent GameConfigManager::GetConfigEventEndless() {
                                      Default::PRG_CONFIG_EVENT_ENDLESS);
 }
 AdsConfigRate GameConfigManager::GetAdsConfigRate() {
-    return ParseSetting<AdsConfigRate>(Key::PRG_CONFIG_ADS_RATE, PRG_CONFIG_ADS_RATE(), Default::PRG_CONFIG_ADS_RATE);
+    return ParseSetting<AdsConfigRate>(Key::PRG_CONFIG_ADS_RATE, PRG_CONFIG_ADS_RATE(),
+                                       Default::PRG_CONFIG_ADS_RATE);
 }
 ConfigRemoteGift GameConfigManager::GetConfigRemoteGift() {
     return ParseSetting<ConfigRemoteGift>(Key::PRG_CONFIG_GIFT, PRG_CONFIG_GIFT(), Default::PRG_CONFIG_GIFT);
@@ -113,7 +117,8 @@ ConfigShowObjectFlyInGame GameConfigManager::GetConfigShowObjectFlyInGame() {
 
 std::string GameConfigManager::UserFirstVersion() {
     // Straight to the store, without the facade's save: the stamp is not worth a write of its own.
-    if (engine::Prefs::HasKey(PrefKeys::FIRST_VERSION)) return engine::Prefs::GetString(PrefKeys::FIRST_VERSION);
+    if (engine::Prefs::HasKey(PrefKeys::FIRST_VERSION))
+        return engine::Prefs::GetString(PrefKeys::FIRST_VERSION);
     std::string version = fmt::format("1.{0}.{1}", VersionDev, Version);
     engine::Prefs::SetString(PrefKeys::FIRST_VERSION, version);
     return version;

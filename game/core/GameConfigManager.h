@@ -13,7 +13,7 @@
 #include "game/core/RemoteConfigRecords.h"
 
 class GameConfigManager {
-public:
+  public:
     // The current configuration, made on first use.
     static GameConfigManager& Instance();
     // Makes a fresh configuration the current one (the first step of start-up).
@@ -53,13 +53,15 @@ public:
     // Their built-in defaults. The event windows are 2023-12-05 to 2023-12-31 (seasonal) and
     // 2024-01-31 to 2024-03-01 (endless), midnight UTC.
     struct Default {
-        static constexpr const char* PRG_CONFIG_ADS_TIME = R"({"QuantityTimeInter":60,"QuantityTimeMaxWait":200})";
+        static constexpr const char* PRG_CONFIG_ADS_TIME =
+            R"({"QuantityTimeInter":60,"QuantityTimeMaxWait":200})";
         static constexpr const char* PRG_CONFIG_RATE_POPUP = R"({"IsOn":true,"IndexMap":2})";
         static constexpr const char* PRG_CONFIG_EVENT =
             R"({"IsOn":true,"StartTime":1701734400,"EndTime":1703980800})";
         static constexpr const char* PRG_CONFIG_EVENT_ENDLESS =
             R"({"IsOn":true,"StartTime":1706659200,"EndTime":1709251200})";
-        static constexpr const char* PRG_CONFIG_ADS_RATE = R"({"rateKey":50,"rateHintGlass":25,"rateHintDirection":25})";
+        static constexpr const char* PRG_CONFIG_ADS_RATE =
+            R"({"rateKey":50,"rateHintGlass":25,"rateHintDirection":25})";
         static constexpr const char* PRG_CONFIG_GIFT =
             R"({"IsOn":false,"countItemToGift":102,"levelConfigStartGift":1,"levelConfigEndGift":3})";
         static constexpr const char* PRG_CONFIG_FLY_BUBBLE = R"({"IsOn":false,"TimeConfig":102})";
@@ -93,7 +95,7 @@ public:
     // "first_version" on first call and kept across updates.
     static std::string UserFirstVersion();
 
-private:
+  private:
     template <class T>
     static T ParseSetting(const char* key, const std::string& text, const char* defaultText);
 };

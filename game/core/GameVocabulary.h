@@ -68,12 +68,24 @@ std::string TypeAnimName(TypeAnim anim);
 std::string ModeMapFolder(EModeGamePlay mode);
 
 // Largest members, for HelperTool::GetMaxEnum.
-constexpr int EnumMaxValue(EModeGamePlay) { return static_cast<int>(EModeGamePlay::MODE_DIY); }
-constexpr int EnumMaxValue(EStateGame) { return static_cast<int>(EStateGame::PauseGame); }
-constexpr int EnumMaxValue(EItemHint) { return static_cast<int>(EItemHint::Direction); }
-constexpr int EnumMaxValue(EStateTutorial) { return static_cast<int>(EStateTutorial::USE_HINT); }
-constexpr int EnumMaxValue(EStateEvent) { return static_cast<int>(EStateEvent::OPEN); }
-constexpr int EnumMaxValue(TypeAnim) { return static_cast<int>(TypeAnim::NghiengNguoi); }
+constexpr int EnumMaxValue(EModeGamePlay) {
+    return static_cast<int>(EModeGamePlay::MODE_DIY);
+}
+constexpr int EnumMaxValue(EStateGame) {
+    return static_cast<int>(EStateGame::PauseGame);
+}
+constexpr int EnumMaxValue(EItemHint) {
+    return static_cast<int>(EItemHint::Direction);
+}
+constexpr int EnumMaxValue(EStateTutorial) {
+    return static_cast<int>(EStateTutorial::USE_HINT);
+}
+constexpr int EnumMaxValue(EStateEvent) {
+    return static_cast<int>(EStateEvent::OPEN);
+}
+constexpr int EnumMaxValue(TypeAnim) {
+    return static_cast<int>(TypeAnim::NghiengNguoi);
+}
 
 // Ad placement names (rewarded and interstitial requests, and picture downloads).
 struct ConstantString {

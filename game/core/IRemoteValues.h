@@ -9,7 +9,7 @@
 #include <string>
 
 class IRemoteValues {
-public:
+  public:
     virtual ~IRemoteValues() = default;
     virtual std::string GetStringConfig(const std::string& key, const std::string& defaultValue) = 0;
     virtual int GetIntConfig(const std::string& key, int defaultValue) = 0;

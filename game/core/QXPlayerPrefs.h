@@ -17,7 +17,7 @@
 #include "game/util/HelperTool.h"
 
 class QXPlayerPrefs {
-public:
+  public:
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
     static bool GetBool(const std::string& key, bool defaultValue = false);
@@ -53,6 +53,6 @@ public:
         SetString(key, HelperTool::ObjectToJson(record));
     }
 
-private:
+  private:
     static void ReportBadRecord(const std::string& key);
 };

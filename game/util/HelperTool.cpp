@@ -38,10 +38,13 @@ std::string TwoParts(TimeSpan span, bool check, std::string_view prefix) {
     SpanParts p = Split(span);
     if (p.negative) return "00:00";
     std::string_view pre = check ? prefix : std::string_view{};
-    if (p.atLeastDay) return check ? fmt::format("{}{}d:{}h", pre, p.days, p.hours) : fmt::format("{}:{}", p.days, p.hours);
+    if (p.atLeastDay)
+        return check ? fmt::format("{}{}d:{}h", pre, p.days, p.hours) : fmt::format("{}:{}", p.days, p.hours);
     if (p.atLeastHour)
-        return check ? fmt::format("{}{}h:{}m", pre, p.hours, p.minutes) : fmt::format("{}:{}", p.hours, p.minutes);
-    return check ? fmt::format("{}{}m:{}s", pre, p.minutes, p.seconds) : fmt::format("{}:{}", p.minutes, p.seconds);
+        return check ? fmt::format("{}{}h:{}m", pre, p.hours, p.minutes)
+                     : fmt::format("{}:{}", p.hours, p.minutes);
+    return check ? fmt::format("{}{}m:{}s", pre, p.minutes, p.seconds)
+                 : fmt::format("{}:{}", p.minutes, p.seconds);
 }
 
 }  // namespace
@@ -72,11 +75,12 @@ std::string HelperTool::TimeEventToString_HMS_THREE_NEW(TimeSpan span, bool chec
     if (p.atLeastHour)
         return check ? fmt::format("{}h:{}m:{}s", p.hours, p.minutes, p.seconds)
                      : fmt::format("{}:{}:{}", p.hours, p.minutes, p.seconds);
-    return check ? fmt::format("00h:{}m:{}s", p.minutes, p.seconds) : fmt::format("00:{}:{}", p.minutes, p.seconds);
+    return check ? fmt::format("00h:{}m:{}s", p.minutes, p.seconds)
+                 : fmt::format("00:{}:{}", p.minutes, p.seconds);
 }
 
-engine::GameObject* HelperTool::SpawnObject(const std::string& templatePath, engine::Vec2 position, float rotation,
-                                            engine::Transform* parent) {
+engine::GameObject* HelperTool::SpawnObject(const std::string& templatePath, engine::Vec2 position,
+                                            float rotation, engine::Transform* parent) {
     ObjectPooler* pooler = ObjectPooler::Instance;
     if (!pooler) {
         pooler = engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
@@ -92,6 +96,7 @@ void HelperTool::Despawn(const engine::Ref<engine::GameObject>& copy) {
 }
 
 void HelperTool::ReturnWrongCopy(engine::GameObject* copy, const std::string& templatePath) {
-    std::fprintf(stderr, "HelperTool: a copy of \"%s\" lacks the component asked for\n", templatePath.c_str());
+    std::fprintf(stderr, "HelperTool: a copy of \"%s\" lacks the component asked for\n",
+                 templatePath.c_str());
     Despawn(copy);
 }

@@ -19,7 +19,7 @@ using UtcDateTime = std::chrono::sys_time<std::chrono::milliseconds>;
 using TimeSpan = std::chrono::milliseconds;
 
 class HelperTool {
-public:
+  public:
     // Prefix of the long event countdown.
     static constexpr const char* eventStr = "Remaining: ";
 
@@ -89,11 +89,11 @@ public:
         if (!component) ReturnWrongCopy(copy, templatePath);
         return component;
     }
-    static engine::GameObject* SpawnObject(const std::string& templatePath, engine::Vec2 position, float rotation,
-                                           engine::Transform* parent = nullptr);
+    static engine::GameObject* SpawnObject(const std::string& templatePath, engine::Vec2 position,
+                                           float rotation, engine::Transform* parent = nullptr);
     // Gives a copy back to its pool; nothing when the copy is gone or there is no pool manager.
     static void Despawn(const engine::Ref<engine::GameObject>& copy);
 
-private:
+  private:
     static void ReturnWrongCopy(engine::GameObject* copy, const std::string& templatePath);
 };

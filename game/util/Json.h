@@ -231,20 +231,21 @@ bool Read(const Json& j, T& out) {
 #define PW_JSON_FOR_EACH_AGAIN() PW_JSON_FOR_EACH_HELPER
 
 #define PW_JSON_WRITE_MEMBER(m) pw_json[#m] = ::json_detail::Write(pw_record.m);
-#define PW_JSON_READ_MEMBER(m) \
-    if (const Json* pw_member = ::json_detail::FindMember(pw_json, #m)) ::json_detail::Read(*pw_member, pw_record.m);
+#define PW_JSON_READ_MEMBER(m)                                          \
+    if (const Json* pw_member = ::json_detail::FindMember(pw_json, #m)) \
+        ::json_detail::Read(*pw_member, pw_record.m);
 
 // Declares the JSON field list of a record (see the top of this file).
-#define PW_RECORD(Type, ...)                                                     \
+#define PW_RECORD(Type, ...)                                                           \
     [[maybe_unused]] inline void PwRecordWrite(Json& pw_json, const Type& pw_record) { \
-        PW_JSON_FOR_EACH(PW_JSON_WRITE_MEMBER, __VA_ARGS__)                      \
-    }                                                                            \
+        PW_JSON_FOR_EACH(PW_JSON_WRITE_MEMBER, __VA_ARGS__)                            \
+    }                                                                                  \
     [[maybe_unused]] inline void PwRecordRead(const Json& pw_json, Type& pw_record) {  \
-        PW_JSON_FOR_EACH(PW_JSON_READ_MEMBER, __VA_ARGS__)                       \
-    }                                                                            \
+        PW_JSON_FOR_EACH(PW_JSON_READ_MEMBER, __VA_ARGS__)                             \
+    }                                                                                  \
     [[maybe_unused]] inline void to_json(Json& pw_json, const Type& pw_record) {       \
-        pw_json = ::json_detail::Write(pw_record);                               \
-    }                                                                            \
+        pw_json = ::json_detail::Write(pw_record);                                     \
+    }                                                                                  \
     [[maybe_unused]] inline void from_json(const Json& pw_json, Type& pw_record) {     \
-        ::json_detail::Read(pw_json, pw_record);                                 \
+        ::json_detail::Read(pw_json, pw_record);                                       \
     }

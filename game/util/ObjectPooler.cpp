@@ -58,7 +58,8 @@ engine::GameObject* ObjectPooler::RootObject() {
 void ObjectPooler::PreparePool(ObjectPool& pool) {
     if (!pool.Initialized) pool.Initialize(pool.ObjectToPool, TemplateId(pool.ObjectToPool));
     if (pool.PoolName.empty()) pool.PoolName = LastPathPart(pool.ObjectToPool);
-    if (!pool.ParentPoolObject) pool.ParentPoolObject = engine::GameObject::Create(pool.PoolName, &RootObject()->transform());
+    if (!pool.ParentPoolObject)
+        pool.ParentPoolObject = engine::GameObject::Create(pool.PoolName, &RootObject()->transform());
     int have = static_cast<int>(pool.Items.size());
     for (int i = have; i < pool.AmountToPool; ++i) {
         PoolItemContainer* item = MakeCopy(pool);
@@ -83,7 +84,8 @@ ObjectPool& ObjectPooler::PoolFor(const std::string& templatePath) {
 PoolItemContainer* ObjectPooler::MakeCopy(ObjectPool& pool) {
     if (!pool.ParentPoolObject)
         pool.ParentPoolObject = engine::GameObject::Create(pool.PoolName, &RootObject()->transform());
-    engine::GameObject* copy = engine::Prefabs::Instantiate(pool.ObjectToPool, &pool.ParentPoolObject->transform());
+    engine::GameObject* copy =
+        engine::Prefabs::Instantiate(pool.ObjectToPool, &pool.ParentPoolObject->transform());
     if (!copy) return nullptr;
     PoolItemContainer& item = pool.Items.emplace_back();
     item.Pool = &pool;
@@ -111,8 +113,8 @@ PoolItemContainer* ObjectPooler::FreeCopy(ObjectPool& pool) {
     return nullptr;
 }
 
-engine::GameObject* ObjectPooler::Spawn(const std::string& templatePath, engine::Vec2 position, float rotation,
-                                        engine::Transform* parent) {
+engine::GameObject* ObjectPooler::Spawn(const std::string& templatePath, engine::Vec2 position,
+                                        float rotation, engine::Transform* parent) {
     ObjectPool& pool = PoolFor(templatePath);
     PoolItemContainer* item = FreeCopy(pool);
     if (!item && !pool.ShouldExpand) return nullptr;

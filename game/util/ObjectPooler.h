@@ -22,7 +22,7 @@
 // Told when its copy is taken from the pool (after it is placed and made active) and when it is
 // given back (before it is deactivated).
 class IPoolable {
-public:
+  public:
     virtual ~IPoolable() = default;
     virtual void Spawn() = 0;
     virtual void Despawn() = 0;
@@ -40,7 +40,7 @@ struct PoolItemContainer {
 };
 
 class ObjectPool {
-public:
+  public:
     std::string ObjectToPool;  // the template's prefab path
     std::string PoolName;
     int AmountToPool = 0;  // copies made in advance for a pool configured in the scene
@@ -58,7 +58,7 @@ public:
 };
 
 class ObjectPooler : public engine::Component {
-public:
+  public:
     static inline ObjectPooler* Instance = nullptr;
 
     std::string RootPoolName = "Pools";
@@ -79,11 +79,11 @@ public:
     static int TemplateId(const std::string& templatePath);
     static uint64_t IdentityOf(const engine::GameObject* object);
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     ObjectPool& PoolFor(const std::string& templatePath);
     void PreparePool(ObjectPool& pool);
     PoolItemContainer* MakeCopy(ObjectPool& pool);

@@ -10,7 +10,7 @@
 #include "game/util/HelperTool.h"
 
 class TimerSystem : public engine::Component {
-public:
+  public:
     // The published ticker: set when it wakes (or by the root controller), cleared when destroyed.
     static inline TimerSystem* Instance = nullptr;
 
@@ -22,7 +22,7 @@ public:
     // Raises OnValueChange at once.
     void Tick();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -9,13 +9,13 @@
 
 template <class T>
 class WeightedRandomBag {
-public:
+  public:
     struct Entry {
         T item;
         float accumulatedWeight;  // this entry's own weight
     };
 
-    std::vector<Entry> entries;  // in the order added
+    std::vector<Entry> entries;   // in the order added
     float accumulatedWeight = 0;  // sum of all weights added
 
     void AddEntry(T item, float weight) {

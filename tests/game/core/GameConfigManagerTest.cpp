@@ -14,7 +14,7 @@ namespace {
 
 // Serves the values it holds; a key it does not hold gives the caller's default.
 class FakeRemote : public IRemoteValues {
-public:
+  public:
     std::map<std::string, std::string> texts;
     std::map<std::string, int> ints;
     std::map<std::string, bool> bools;
@@ -33,7 +33,7 @@ public:
 };
 
 class GameConfigManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         IRemoteValues::Install(nullptr);
         engine::Prefs::DeleteAll();

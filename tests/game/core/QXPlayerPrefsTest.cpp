@@ -18,7 +18,7 @@ struct Stamp {
 PW_RECORD(Stamp, level, found, addedLater)
 
 class QXPlayerPrefsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Prefs::DeleteAll(); }
     void TearDown() override { engine::Prefs::DeleteAll(); }
 };
@@ -70,8 +70,8 @@ TEST_F(QXPlayerPrefsTest, FloatTextsReadWithCommasAsPointsAndGarbageAsZero) {
         const char* text;
         float value;
     } cases[] = {
-        {"0,5", 0.5f}, {"0.5", 0.5f},   {"-2,25", -2.25f}, {" 3 ", 3.0f}, {"+1.5", 1.5f}, {"1e3", 1000.0f},
-        {"", 0.0f},    {"abc", 0.0f},   {"1.5x", 0.0f},    {"1,000.5", 0.0f}, {"+-1", 0.0f}, {"1e999", 0.0f},
+        {"0,5", 0.5f}, {"0.5", 0.5f}, {"-2,25", -2.25f}, {" 3 ", 3.0f},     {"+1.5", 1.5f}, {"1e3", 1000.0f},
+        {"", 0.0f},    {"abc", 0.0f}, {"1.5x", 0.0f},    {"1,000.5", 0.0f}, {"+-1", 0.0f},  {"1e999", 0.0f},
     };
     for (const auto& c : cases) {
         engine::Prefs::SetString("f", c.text);

@@ -61,7 +61,8 @@ PW_RECORD(ModeRecord, mode, state)
 TEST(GameVocabulary, AHardModeRecordCarriesThreeInItsJsonAndTheNameInItsKey) {
     ModeRecord r{EModeGamePlay::MODE_HARD, EStateEvent::OPEN};
     EXPECT_EQ(HelperTool::ObjectToJson(r), "{\"mode\":3,\"state\":2}");
-    EXPECT_EQ(PrefKeys::ModeIndex(PrefKeys::PREF_DATA_LEVEL_MODE_, r.mode, 5), "PREF_DATA_LEVEL_MODE_MODE_HARD_5");
+    EXPECT_EQ(PrefKeys::ModeIndex(PrefKeys::PREF_DATA_LEVEL_MODE_, r.mode, 5),
+              "PREF_DATA_LEVEL_MODE_MODE_HARD_5");
     auto back = HelperTool::JsonToObject<ModeRecord>("{\"mode\":9,\"state\":1}");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->mode, EModeGamePlay::MODE_ENDLESS);
@@ -76,7 +77,8 @@ TEST(PrefKeys, ModeAndIndexKeys) {
         const char* key;
     } cases[] = {
         {PrefKeys::PREF_DATA_LEVEL_MODE_, EModeGamePlay::MAIN, 3, "PREF_DATA_LEVEL_MODE_MAIN_3"},
-        {PrefKeys::PREF_DATA_LEVEL_MODE_, EModeGamePlay::MODE_RANDOM_MAP, 0, "PREF_DATA_LEVEL_MODE_MODE_RANDOM_MAP_0"},
+        {PrefKeys::PREF_DATA_LEVEL_MODE_, EModeGamePlay::MODE_RANDOM_MAP, 0,
+         "PREF_DATA_LEVEL_MODE_MODE_RANDOM_MAP_0"},
         {PrefKeys::PREF_INFOR_UNLOCK_LEVEL_MODE_, EModeGamePlay::MODE_COLLECT, 12,
          "PREF_INFOR_UNLOCK_LEVEL_MODE_MODE_COLLECT_12"},
         {PrefKeys::PREF_INFOR_UNLOCK_LEVEL_MODE_, EModeGamePlay::MODE_CLONE_LEVEL, 140,

@@ -37,11 +37,11 @@ TEST(HelperToolTime, AbsurdTimestampsAreClampedNotOverflowed) {
 TEST(HelperToolCountdown, Formats) {
     struct Case {
         TimeSpan span;
-        const char* two;           // HMS_TWO check true
-        const char* twoShort;      // HMS_TWO check false (and HMS_TWO_NEW check false)
-        const char* twoNew;        // HMS_TWO_NEW check true
-        const char* three;         // HMS_THREE_NEW check true
-        const char* threeShort;    // HMS_THREE_NEW check false
+        const char* two;         // HMS_TWO check true
+        const char* twoShort;    // HMS_TWO check false (and HMS_TWO_NEW check false)
+        const char* twoNew;      // HMS_TWO_NEW check true
+        const char* three;       // HMS_THREE_NEW check true
+        const char* threeShort;  // HMS_THREE_NEW check false
     } cases[] = {
         {Span(1, 2, 3, 4), "Remaining: 1d:2h", "1:2", "1d:2h", "1d:2h:3m", "1:2:3"},
         {Span(12, 23, 59, 59), "Remaining: 12d:23h", "12:23", "12d:23h", "12d:23h:59m", "12:23:59"},

@@ -62,7 +62,8 @@ TEST(JsonRecord, FloatsPrintInShortestForm) {
     for (const auto& c : cases) {
         Spot s;
         s.x = c.value;
-        EXPECT_EQ(HelperTool::ObjectToJson(s), std::string("{\"number\":-1,\"x\":") + c.text + ",\"found\":false}")
+        EXPECT_EQ(HelperTool::ObjectToJson(s),
+                  std::string("{\"number\":-1,\"x\":") + c.text + ",\"found\":false}")
             << c.value;
     }
 }
@@ -150,8 +151,8 @@ TEST(JsonRecord, NestedRecordsReadLenientlyToo) {
 }
 
 TEST(JsonRecord, TextsThatAreNoRecordGiveNothing) {
-    const char* texts[] = {"", "   ", "null", "{\"number\":", "{\"number\":1}x", "[1,2]", "12", "\"text\"",
-                           "{'number':1}", "\xff\xfe"};
+    const char* texts[] = {"",      "   ", "null",     "{\"number\":", "{\"number\":1}x",
+                           "[1,2]", "12",  "\"text\"", "{'number':1}", "\xff\xfe"};
     for (const char* text : texts) EXPECT_FALSE(HelperTool::JsonToObject<Spot>(text).has_value()) << text;
     EXPECT_TRUE(HelperTool::JsonToObject<Spot>("{}").has_value());
 }

@@ -14,13 +14,13 @@
 namespace {
 
 class Star : public engine::Component, public IPoolable {
-public:
+  public:
     std::vector<std::string> log;
     engine::Vec2 positionAtEnable;
     void Spawn() override { log.push_back("spawn"); }
     void Despawn() override { log.push_back("despawn"); }
 
-protected:
+  protected:
     void Awake() override { log.push_back("awake"); }
     void OnEnable() override {
         log.push_back("enable");
@@ -32,7 +32,7 @@ protected:
 class Marker : public engine::Component {};
 
 class ObjectPoolerTest : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         engine::Prefabs::Clear();

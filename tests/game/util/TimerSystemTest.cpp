@@ -12,7 +12,7 @@
 namespace {
 
 class TimerSystemTest : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         auto* go = engine::GameObject::Create("Timer System");
