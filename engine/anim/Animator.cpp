@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Animator::AddState(const std::string& name, AnimationClip clip) { states_[name] = std::move(clip); }
+void Animator::AddState(const std::string& name, AnimationClip clip) {
+    states_[name] = std::move(clip);
+}
 
 void Animator::AddTransition(const std::string& from, const std::string& trigger, const std::string& to) {
     transitions_.push_back({from, trigger, to});
@@ -14,7 +16,8 @@ void Animator::AddTransition(const std::string& from, const std::string& trigger
 
 bool Animator::Play(const std::string& state) {
     if (!HasState(state)) {
-        std::fprintf(stderr, "animator: no state \"%s\" on %s\n", state.c_str(), gameObject()->Path().c_str());
+        std::fprintf(stderr, "animator: no state \"%s\" on %s\n", state.c_str(),
+                     gameObject()->Path().c_str());
         return false;
     }
     if (!live_) {
@@ -31,7 +34,9 @@ void Animator::SetTrigger(const std::string& trigger) {
     if (live_) ApplyTriggers();
 }
 
-void Animator::ResetTrigger(const std::string& trigger) { triggers_.erase(trigger); }
+void Animator::ResetTrigger(const std::string& trigger) {
+    triggers_.erase(trigger);
+}
 
 void Animator::OnEnable() {
     live_ = true;
@@ -56,7 +61,8 @@ void Animator::OnDisable() {
 bool Animator::Enter(const std::string& state) {
     auto it = states_.find(state);
     if (it == states_.end()) {
-        std::fprintf(stderr, "animator: no state \"%s\" on %s\n", state.c_str(), gameObject()->Path().c_str());
+        std::fprintf(stderr, "animator: no state \"%s\" on %s\n", state.c_str(),
+                     gameObject()->Path().c_str());
         return false;
     }
     sequence_.Kill();

@@ -35,7 +35,7 @@ struct AnimationClip {
 };
 
 class Animator : public Component {
-public:
+  public:
     static constexpr const char* kAnyState = "Any State";
 
     void AddState(const std::string& name, AnimationClip clip);
@@ -56,11 +56,11 @@ public:
     // Raised with the state's name each time its clip ends (each pass of a looping clip).
     Signal<const std::string&> onStateEnd;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Transition {
         std::string from, trigger, to;
     };

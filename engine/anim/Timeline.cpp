@@ -17,7 +17,9 @@ std::vector<Ref<Timeline>>& timelines() {
     return list;
 }
 
-float Finite(float t) { return std::isfinite(t) && t > 0 ? t : 0; }
+float Finite(float t) {
+    return std::isfinite(t) && t > 0 ? t : 0;
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ Vec2 TimelineTrack::Sample(float time) const {
     return span > 0 ? Vec2::Lerp(a.value, b.value, (time - a.time) / span) : b.value;
 }
 
-Timeline::Timeline() { AnimSystem::Register(this); }
+Timeline::Timeline() {
+    AnimSystem::Register(this);
+}
 
 void Timeline::AddAnimation(const std::string& name, TimelineAnimation animation) {
     // Replacing the playing animation would pull its tracks from under the player.
@@ -62,7 +66,8 @@ float Timeline::Duration(const std::string& name) const {
 
 bool Timeline::SetAnimation(const std::string& name, bool loop) {
     if (!HasAnimation(name)) {
-        std::fprintf(stderr, "timeline: no animation \"%s\" on %s\n", name.c_str(), gameObject()->Path().c_str());
+        std::fprintf(stderr, "timeline: no animation \"%s\" on %s\n", name.c_str(),
+                     gameObject()->Path().c_str());
         return false;
     }
     queue_.clear();
@@ -73,7 +78,8 @@ bool Timeline::SetAnimation(const std::string& name, bool loop) {
 bool Timeline::QueueAnimation(const std::string& name, bool loop, float delay) {
     if (!playing_) return SetAnimation(name, loop);
     if (!HasAnimation(name)) {
-        std::fprintf(stderr, "timeline: no animation \"%s\" on %s\n", name.c_str(), gameObject()->Path().c_str());
+        std::fprintf(stderr, "timeline: no animation \"%s\" on %s\n", name.c_str(),
+                     gameObject()->Path().c_str());
         return false;
     }
     queue_.push_back({name, loop, Finite(delay)});
@@ -124,10 +130,17 @@ void Timeline::Pose(double t) {
         if (!go) continue;
         Transform& tr = go->transform();
         switch (b.track->channel) {
-            case TimelineChannel::Position: tr.localPosition = v; break;
-            case TimelineChannel::Scale: tr.localScale = v; break;
-            case TimelineChannel::Rotation: tr.localRotation = v.x; break;
-            case TimelineChannel::Alpha: break;
+            case TimelineChannel::Position:
+                tr.localPosition = v;
+                break;
+            case TimelineChannel::Scale:
+                tr.localScale = v;
+                break;
+            case TimelineChannel::Rotation:
+                tr.localRotation = v.x;
+                break;
+            case TimelineChannel::Alpha:
+                break;
         }
     }
 }
@@ -175,7 +188,9 @@ void Timeline::Advance(float dt) {
     time_ = std::min(time_, static_cast<double>(anim_->duration));  // drop the rest of a huge step
 }
 
-void AnimSystem::Register(Timeline* timeline) { timelines().push_back(timeline); }
+void AnimSystem::Register(Timeline* timeline) {
+    timelines().push_back(timeline);
+}
 
 void AnimSystem::Update(float deltaTime) {
     auto& list = timelines();
@@ -188,6 +203,8 @@ void AnimSystem::Update(float deltaTime) {
     std::erase_if(list, [](const Ref<Timeline>& r) { return !r; });
 }
 
-void AnimSystem::Reset() { timelines().clear(); }
+void AnimSystem::Reset() {
+    timelines().clear();
+}
 
 }  // namespace engine

@@ -53,7 +53,7 @@ struct TimelineAnimation {
 };
 
 class Timeline : public Component {
-public:
+  public:
     Timeline();
 
     void AddAnimation(const std::string& name, TimelineAnimation animation);
@@ -81,7 +81,7 @@ public:
     // One step of `dt` seconds (times timeScale). Called by AnimSystem.
     void Advance(float dt);
 
-private:
+  private:
     struct Entry {
         std::string name;
         bool loop = false;
@@ -108,7 +108,7 @@ private:
 
 // Steps every timeline. The frame loop calls it right after Tweens::Update.
 class AnimSystem {
-public:
+  public:
     static void Update(float deltaTime);
     static void Reset();  // forgets every timeline (tests)
     static void Register(Timeline* timeline);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AnimationCurve {
-public:
+  public:
     struct Key {
         float time = 0;
         float value = 0;
@@ -36,7 +36,7 @@ public:
     bool empty() const { return keys_.empty(); }
     Interpolation interpolation = Interpolation::Hermite;
 
-private:
+  private:
     std::vector<Key> keys_;
 };
 

@@ -11,7 +11,7 @@ namespace detail {
 namespace {
 
 class SequenceCore final : public TweenCore {
-public:
+  public:
     struct Entry {
         double at = 0;
         double length = 0;  // intervals and callbacks; a tween's own length comes from it
@@ -35,7 +35,7 @@ public:
             if (e.tween && e.tween->active()) e.tween->MarkEnded(how);
     }
 
-protected:
+  protected:
     void Start() override { head_ = -1; }
     void BeginPass(int64_t pass) override {
         // Restart rewinds the contents; a Yoyo pass starts where the previous one ended (these
@@ -48,7 +48,7 @@ protected:
     }
     void Render(double w, bool fire) override { MoveHead(reversed() ? PassDuration() - w : w, fire); }
 
-private:
+  private:
     // Moves the playhead from head_ to `s`. Forward it stops at every callback and every end on
     // the way, so that a long step still runs them in time order.
     void MoveHead(double s, bool fire) {
@@ -137,8 +137,8 @@ Sequence Sequence::Create(GameObject* owner) {
     return Sequence(core);
 }
 
-Sequence& Sequence::Add(const char* what, double at, const Tween* tween, std::function<void()> fn, double length,
-                        bool isAppend) {
+Sequence& Sequence::Add(const char* what, double at, const Tween* tween, std::function<void()> fn,
+                        double length, bool isAppend) {
     auto base = core();
     if (!base || !base->active()) return *this;
     auto* seq = static_cast<detail::SequenceCore*>(base.get());
@@ -172,10 +172,14 @@ Sequence& Sequence::Add(const char* what, double at, const Tween* tween, std::fu
 }
 
 namespace {
-double EndOf(const std::shared_ptr<detail::TweenCore>& c) { return c ? c->PassDuration() : 0; }
+double EndOf(const std::shared_ptr<detail::TweenCore>& c) {
+    return c ? c->PassDuration() : 0;
+}
 }  // namespace
 
-Sequence& Sequence::Append(const Tween& tween) { return Add("Append", EndOf(core()), &tween, nullptr, 0, true); }
+Sequence& Sequence::Append(const Tween& tween) {
+    return Add("Append", EndOf(core()), &tween, nullptr, 0, true);
+}
 
 Sequence& Sequence::Join(const Tween& tween) {
     auto c = core();
@@ -183,7 +187,9 @@ Sequence& Sequence::Join(const Tween& tween) {
     return Add("Join", at, &tween, nullptr, 0, false);
 }
 
-Sequence& Sequence::Insert(float atTime, const Tween& tween) { return Add("Insert", atTime, &tween, nullptr, 0, false); }
+Sequence& Sequence::Insert(float atTime, const Tween& tween) {
+    return Add("Insert", atTime, &tween, nullptr, 0, false);
+}
 
 Sequence& Sequence::AppendInterval(float seconds) {
     return Add("AppendInterval", EndOf(core()), nullptr, nullptr, seconds, true);

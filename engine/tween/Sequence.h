@@ -24,7 +24,7 @@
 namespace engine {
 
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
     static Sequence Create(GameObject* owner);
 
@@ -37,13 +37,15 @@ public:
 
     // The Tween setters, returning the sequence so that building can go on.
     Sequence& SetDelay(float seconds) { return Again(Tween::SetDelay(seconds)); }
-    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { return Again(Tween::SetLoops(loops, type)); }
+    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        return Again(Tween::SetLoops(loops, type));
+    }
     Sequence& SetUpdate(bool unscaledTime) { return Again(Tween::SetUpdate(unscaledTime)); }
     Sequence& OnComplete(std::function<void()> fn) { return Again(Tween::OnComplete(std::move(fn))); }
     Sequence& OnUpdate(std::function<void()> fn) { return Again(Tween::OnUpdate(std::move(fn))); }
     Sequence& OnStepComplete(std::function<void()> fn) { return Again(Tween::OnStepComplete(std::move(fn))); }
 
-private:
+  private:
     explicit Sequence(const std::shared_ptr<detail::TweenCore>& core) : Tween(core) {}
     Sequence& Again(Tween&) { return *this; }
     Sequence& Add(const char* what, double at, const Tween* tween, std::function<void()> fn, double length,

@@ -94,17 +94,29 @@ Runner& runner() {
     return r;
 }
 
-Vec2 Add(Vec2 a, Vec2 b) { return a + b; }
-float Add(float a, float b) { return a + b; }
-Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-Vec2 Mix(Vec2 a, Vec2 b, float t) { return Vec2::Lerp(a, b, t); }
-float Mix(float a, float b, float t) { return Lerp(a, b, t); }
-Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+Vec2 Add(Vec2 a, Vec2 b) {
+    return a + b;
+}
+float Add(float a, float b) {
+    return a + b;
+}
+Color Add(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+Vec2 Mix(Vec2 a, Vec2 b, float t) {
+    return Vec2::Lerp(a, b, t);
+}
+float Mix(float a, float b, float t) {
+    return Lerp(a, b, t);
+}
+Color Mix(Color a, Color b, float t) {
+    return Color::Lerp(a, b, t);
+}
 
 // A value moving from a start to an end: every builder but DelayedCall makes one of these.
 template <class T>
 class ValueCore final : public TweenCore {
-public:
+  public:
     std::function<T()> getter;  // empty: `from` is fixed
     std::function<void(T)> setter;
     T from{}, to{}, target{};
@@ -112,7 +124,7 @@ public:
 
     double PassDuration() const override { return duration; }
 
-protected:
+  protected:
     void Start() override {
         if (getter) from = getter();
         to = relative ? Add(from, target) : target;
@@ -127,17 +139,21 @@ protected:
 };
 
 class WaitCore final : public TweenCore {
-public:
+  public:
     float duration = 0;
     double PassDuration() const override { return duration; }
 
-protected:
+  protected:
     void Render(double, bool) override {}
 };
 
-void Complain(const char* what) { std::fprintf(stderr, "tween: %s ignored (no owner or no setter)\n", what); }
+void Complain(const char* what) {
+    std::fprintf(stderr, "tween: %s ignored (no owner or no setter)\n", what);
+}
 
-float Sanitize(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
+float Sanitize(float seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
 
 template <class T>
 std::shared_ptr<ValueCore<T>> MakeValue(GameObject* owner, float duration, std::function<void(T)> setter) {
@@ -150,7 +166,9 @@ std::shared_ptr<ValueCore<T>> MakeValue(GameObject* owner, float duration, std::
 
 }  // namespace
 
-void Register(const std::shared_ptr<TweenCore>& core) { runner().tweens.push_back(core); }
+void Register(const std::shared_ptr<TweenCore>& core) {
+    runner().tweens.push_back(core);
+}
 
 void Finish(TweenCore& core) {
     core.MarkEnded(TweenCore::State::Completed);
@@ -165,22 +183,41 @@ void Finish(TweenCore& core) {
 
 using detail::TweenCore;
 
+namespace detail {
+namespace {
 template <class T>
-Tween Tween::To(GameObject* owner, std::type_identity_t<std::function<T()>> getter,
-                std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
+std::shared_ptr<TweenCore> MakeTo(GameObject* owner, std::function<T()> getter, std::function<void(T)> setter,
+                                  T end, float duration) {
     if (!owner || !getter || !setter) {
-        detail::Complain("To");
-        return {};
+        Complain("To");
+        return nullptr;
     }
-    auto core = detail::MakeValue<T>(owner, duration, std::move(setter));
+    auto core = MakeValue<T>(owner, duration, std::move(setter));
     core->getter = std::move(getter);
     core->target = end;
-    detail::Register(core);
-    return Tween(core);
+    Register(core);
+    return core;
 }
-template Tween Tween::To<float>(GameObject*, std::function<float()>, std::function<void(float)>, float, float);
-template Tween Tween::To<Vec2>(GameObject*, std::function<Vec2()>, std::function<void(Vec2)>, Vec2, float);
-template Tween Tween::To<Color>(GameObject*, std::function<Color()>, std::function<void(Color)>, Color, float);
+}  // namespace
+}  // namespace detail
+
+Tween Tween::ToValue(GameObject* owner, std::function<float()> getter, std::function<void(float)> setter,
+                     float end, float duration) {
+    auto core = detail::MakeTo(owner, std::move(getter), std::move(setter), end, duration);
+    return core ? Tween(core) : Tween();
+}
+
+Tween Tween::ToValue(GameObject* owner, std::function<Vec2()> getter, std::function<void(Vec2)> setter,
+                     Vec2 end, float duration) {
+    auto core = detail::MakeTo(owner, std::move(getter), std::move(setter), end, duration);
+    return core ? Tween(core) : Tween();
+}
+
+Tween Tween::ToValue(GameObject* owner, std::function<Color()> getter, std::function<void(Color)> setter,
+                     Color end, float duration) {
+    auto core = detail::MakeTo(owner, std::move(getter), std::move(setter), end, duration);
+    return core ? Tween(core) : Tween();
+}
 
 namespace detail {
 namespace {
@@ -236,7 +273,8 @@ Tween Tween::Rotate(Transform& target, float toLocalDegrees, float duration) {
         [](Transform& t, float v) { t.localRotation = v; });
 }
 
-Tween Tween::Value(GameObject* owner, float from, float to, float duration, std::function<void(float)> setter) {
+Tween Tween::Value(GameObject* owner, float from, float to, float duration,
+                   std::function<void(float)> setter) {
     if (!owner || !setter) {
         detail::Complain("Value");
         return {};
@@ -405,6 +443,8 @@ int Tweens::ActiveCount() {
     return count;
 }
 
-void Tweens::Reset() { KillAll(); }
+void Tweens::Reset() {
+    KillAll();
+}
 
 }  // namespace engine

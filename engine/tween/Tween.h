@@ -9,8 +9,8 @@
 // - A tween reads its start value when it starts, i.e. on its first update after its delay.
 // - When it ends it sets exactly its end value (after a Yoyo with an even number of loops: exactly
 //   its start value), then calls OnComplete. Completions in one frame run in creation order.
-// - It dies silently (no OnComplete) once its owner is destroyed or being destroyed; it keeps
-//   running while the owner is inactive.
+// - It dies silently (no OnComplete) once its owner, or an object above it, is destroyed or being
+//   destroyed; it keeps running while the owner is inactive.
 // - Callbacks may create and kill tweens; tweens created during an update start on the next one.
 // - The default ease is OutQuad.
 //
@@ -38,7 +38,7 @@ class TweenCore;
 enum class LoopType { Restart, Yoyo };
 
 class Tween {
-public:
+  public:
     Tween() = default;
 
     // Transform tweens; the owner is the transform's object.
@@ -49,18 +49,23 @@ public:
     static Tween Rotate(Transform& target, float toLocalDegrees, float duration);
 
     // A float from `from` to `to`, handed to `setter` every update.
-    static Tween Value(GameObject* owner, float from, float to, float duration, std::function<void(float)> setter);
+    static Tween Value(GameObject* owner, float from, float to, float duration,
+                       std::function<void(float)> setter);
     // A property read through `getter` when the tween starts and written through `setter`.
     // T is float, Vec2 or Color.
     template <class T>
     static Tween To(GameObject* owner, std::type_identity_t<std::function<T()>> getter,
-                    std::type_identity_t<std::function<void(T)>> setter, T end, float duration);
+                    std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
+        static_assert(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Color>,
+                      "tweens animate float, Vec2 or Color");
+        return ToValue(owner, std::move(getter), std::move(setter), end, duration);
+    }
     // Calls `fn` after `seconds` (an empty tween with a completion callback).
     static Tween DelayedCall(GameObject* owner, float seconds, std::function<void()> fn);
 
     Tween& SetEase(Ease ease);
     Tween& SetEase(std::function<float(float)> curve);  // progress 0..1 -> eased progress
-    Tween& SetEase(const AnimationCurve& curve);         // evaluated over 0..1
+    Tween& SetEase(const AnimationCurve& curve);        // evaluated over 0..1
     Tween& SetDelay(float seconds);
     // `loops` passes in total; -1 repeats forever (then OnComplete never runs by itself).
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -82,11 +87,18 @@ public:
     // Delay plus every loop pass; a negative value when it loops forever. 0 for an empty handle.
     float Duration() const;
 
-protected:
+  protected:
     explicit Tween(const std::shared_ptr<detail::TweenCore>& core) : core_(core) {}
     std::shared_ptr<detail::TweenCore> core() const { return core_.lock(); }
 
-private:
+  private:
+    static Tween ToValue(GameObject* owner, std::function<float()> getter, std::function<void(float)> setter,
+                         float end, float duration);
+    static Tween ToValue(GameObject* owner, std::function<Vec2()> getter, std::function<void(Vec2)> setter,
+                         Vec2 end, float duration);
+    static Tween ToValue(GameObject* owner, std::function<Color()> getter, std::function<void(Color)> setter,
+                         Color end, float duration);
+
     friend class Sequence;
     friend class Tweens;
     std::weak_ptr<detail::TweenCore> core_;
@@ -95,13 +107,13 @@ private:
 // The tween runner. `Update` is called once a frame by the frame loop, after routines and
 // before LateUpdate.
 class Tweens {
-public:
+  public:
     static void Update(float deltaTime, float unscaledDeltaTime);
     // Kills every tween (including sequences) owned by `owner`; returns how many.
     static int Kill(GameObject* owner, bool complete = false);
-    static void KillAll();  // no callbacks
+    static void KillAll();     // no callbacks
     static int ActiveCount();  // running top-level tweens and sequences (not counting their contents)
-    static void Reset();    // drops everything without callbacks (tests)
+    static void Reset();       // drops everything without callbacks (tests)
 };
 
 }  // namespace engine

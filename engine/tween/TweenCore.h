@@ -20,7 +20,7 @@
 namespace engine::detail {
 
 class TweenCore {
-public:
+  public:
     enum class State { Active, Completed, Killed };
 
     virtual ~TweenCore() = default;
@@ -69,8 +69,8 @@ public:
     // Kill/complete that also reaches a sequence's contents.
     virtual void MarkEnded(State how) { state = how; }
 
-protected:
-    virtual void Start() {}                   // read start values
+  protected:
+    virtual void Start() {}                      // read start values
     virtual void BeginPass(int64_t /*pass*/) {}  // a new loop pass begins (not called for pass 0)
     // Renders local time `w` (0..PassDuration) of pass `pass_`; `fire` as in Goto.
     virtual void Render(double w, bool fire) = 0;

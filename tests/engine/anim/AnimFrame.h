@@ -6,11 +6,15 @@
 
 namespace testutil {
 
-inline void AnimFrame(float dt) { TweenFrame(dt, &engine::AnimSystem::Update); }
-inline void AnimFrames(int n, float dt) { TweenFrames(n, dt, &engine::AnimSystem::Update); }
+inline void AnimFrame(float dt) {
+    TweenFrame(dt, &engine::AnimSystem::Update);
+}
+inline void AnimFrames(int n, float dt) {
+    TweenFrames(n, dt, &engine::AnimSystem::Update);
+}
 
 class AnimWorld : public TweenWorld {
-protected:
+  protected:
     void SetUp() override {
         TweenWorld::SetUp();
         engine::AnimSystem::Reset();

@@ -14,7 +14,7 @@ namespace {
 
 // A popup: hidden, opens (scale up) into an idle bob, closes from anywhere back to hidden.
 class AnimatorTest : public testutil::AnimWorld {
-protected:
+  protected:
     GameObject* popup = nullptr;
     Transform* panel = nullptr;
     Animator* anim = nullptr;
@@ -32,11 +32,13 @@ protected:
                                     s.Append(Tween::Scale(*root.transform().Find("Panel"), 1, 0.5f));
                                 },
                                 0, "Idle"});
-        anim->AddState("Idle", {[](Sequence& s, GameObject& root) {
-                                    Transform& p = *root.transform().Find("Panel");
-                                    s.Append(Tween::MoveLocal(p, {0, 1}, 0.25f)).Append(Tween::MoveLocal(p, {0, 0}, 0.25f));
-                                },
-                                0, "", true});
+        anim->AddState(
+            "Idle",
+            {[](Sequence& s, GameObject& root) {
+                 Transform& p = *root.transform().Find("Panel");
+                 s.Append(Tween::MoveLocal(p, {0, 1}, 0.25f)).Append(Tween::MoveLocal(p, {0, 0}, 0.25f));
+             },
+             0, "", true});
         anim->AddState("Close", {[](Sequence& s, GameObject& root) {
                                      s.Append(Tween::Scale(*root.transform().Find("Panel"), 0, 0.25f));
                                  },

@@ -13,7 +13,7 @@ namespace {
 
 // A chest whose lid rises and turns while the whole fades in, with events along the way.
 class TimelineTest : public testutil::AnimWorld {
-protected:
+  protected:
     GameObject* chest = nullptr;
     Transform* lid = nullptr;
     Timeline* tl = nullptr;

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class SequenceTest : public testutil::TweenWorld {
-protected:
+  protected:
     GameObject* go = nullptr;
     std::vector<std::string> log;
     void SetUp() override {
@@ -21,24 +21,27 @@ protected:
     }
     Vec2& pos() { return go->transform().localPosition; }
     // Time of the frame being run, for the log.
-    static std::string At(const char* what) { return std::string(what) + "@" + std::to_string(Time::frameCount()); }
+    static std::string At(const char* what) {
+        return std::string(what) + "@" + std::to_string(Time::frameCount());
+    }
 };
 
 TEST_F(SequenceTest, AppendJoinIntervalCallbackAndInsertKeepTheirTimes) {
     float joined = 0, inserted = 0;
     Transform& t = go->transform();
-    Sequence seq = Sequence::Create(go)
-                       .Append(Tween::MoveLocal(t, {4, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
-                           log.push_back(At("move1"));
-                       }))
-                       .Join(Tween::Value(go, 0, 1, 0.25f, [&](float v) { joined = v; }).SetEase(Ease::Linear))
-                       .AppendInterval(0.25f)
-                       .AppendCallback([&] { log.push_back(At("callback")); })
-                       .Append(Tween::MoveLocal(t, {4, 8}, 0.5f).SetEase(Ease::Linear))
-                       .Insert(0.875f, Tween::Value(go, 0, 2, 0.25f, [&](float v) { inserted = v; })
-                                         .SetEase(Ease::Linear)
-                                         .SetDelay(0.125f))
-                       .OnComplete([&] { log.push_back(At("done")); });
+    Sequence seq =
+        Sequence::Create(go)
+            .Append(Tween::MoveLocal(t, {4, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+                log.push_back(At("move1"));
+            }))
+            .Join(Tween::Value(go, 0, 1, 0.25f, [&](float v) { joined = v; }).SetEase(Ease::Linear))
+            .AppendInterval(0.25f)
+            .AppendCallback([&] { log.push_back(At("callback")); })
+            .Append(Tween::MoveLocal(t, {4, 8}, 0.5f).SetEase(Ease::Linear))
+            .Insert(0.875f, Tween::Value(go, 0, 2, 0.25f, [&](float v) { inserted = v; })
+                                .SetEase(Ease::Linear)
+                                .SetDelay(0.125f))
+            .OnComplete([&] { log.push_back(At("done")); });
     EXPECT_FLOAT_EQ(seq.Duration(), 1.25f);
     EXPECT_EQ(Tweens::ActiveCount(), 1);  // the contents run inside it
 
@@ -120,10 +123,10 @@ TEST_F(SequenceTest, YoyoPlaysBackwardAndEndsAtTheStart) {
 TEST_F(SequenceTest, KillingStopsContentsAndCompletingFiresTheRest) {
     Transform& t = go->transform();
     Tween inner = Tween::MoveLocal(t, {2, 0}, 1).OnComplete([&] { log.push_back("inner"); });
-    Sequence seq = Sequence::Create(go)
-                       .Append(inner)
-                       .AppendCallback([&] { log.push_back("cb"); })
-                       .OnComplete([&] { log.push_back("done"); });
+    Sequence seq =
+        Sequence::Create(go).Append(inner).AppendCallback([&] { log.push_back("cb"); }).OnComplete([&] {
+            log.push_back("done");
+        });
     testutil::TweenFrame(0.25f);
     EXPECT_TRUE(inner.IsActive());
     seq.Kill(true);

@@ -24,7 +24,7 @@ inline void TweenFrames(int n, float dt, void (*afterTweens)(float) = nullptr) {
 }
 
 class TweenWorld : public CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         engine::Tweens::Reset();

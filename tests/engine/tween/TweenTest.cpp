@@ -89,7 +89,8 @@ TEST_F(TweenTest, CompletionsInOneFrameRunInCreationOrder) {
 TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenItEnds) {
     GameObject* go = GameObject::Create("Go");
     float property = 0;
-    Tween t = Tween::To<float>(go, [&] { return property; }, [&](float v) { property = v; }, 10.0f, 1.0f)
+    Tween t = Tween::To<float>(
+                  go, [&] { return property; }, [&](float v) { property = v; }, 10.0f, 1.0f)
                   .SetEase(Ease::Linear)
                   .SetDelay(0.5f);
     testutil::TweenFrame(0.25f);
@@ -110,7 +111,8 @@ TEST_F(TweenTest, RelativeAndColourTweens) {
     go->transform().localPosition = {1, 2};
     Tween::MoveLocal(go->transform(), {10, -2}, 0.5f).SetRelative();
     Color tint = Color::White();
-    Tween::To<Color>(go, [&] { return tint; }, [&](Color c) { tint = c; }, Color::Clear(), 0.5f)
+    Tween::To<Color>(
+        go, [&] { return tint; }, [&](Color c) { tint = c; }, Color::Clear(), 0.5f)
         .SetEase(Ease::Linear);
     testutil::TweenFrame(0.25f);
     EXPECT_FLOAT_EQ(tint.a, 0.5f);
@@ -178,7 +180,8 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
     int callbacks = 0;
     Tween ta = Tween::Value(go, 0, 1, 1, [&](float v) { a = v; }).OnComplete([&] { ++callbacks; });
     Tween tb = Tween::Value(go, 0, 1, 1, [&](float v) { b = v; }).OnComplete([&] { callbacks += 10; });
-    Tween tc = Tween::To<float>(go, [] { return 0.25f; }, [&](float v) { c = v; }, 2, 1)
+    Tween tc = Tween::To<float>(
+                   go, [] { return 0.25f; }, [&](float v) { c = v; }, 2, 1)
                    .SetDelay(5)
                    .OnComplete([&] { callbacks += 100; });
     testutil::TweenFrame(0.25f);
