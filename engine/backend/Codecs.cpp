@@ -47,6 +47,46 @@ bool ParsePixels(const std::string& s, float& out) {
 
 }  // namespace
 
+namespace {
+
+enum class SvgSize { Known, OtherUnits, Missing };
+
+// The size the <svg> tag declares in pixels. OtherUnits: a width or height in other units and no
+// viewBox to fall back on (the rasteriser converts those itself).
+SvgSize ReadSvgSize(const std::string& svgText, float& width, float& height) {
+    size_t start = svgText.find("<svg");
+    if (start == std::string::npos) return SvgSize::Missing;
+    size_t end = svgText.find('>', start);
+    if (end == std::string::npos) return SvgSize::Missing;
+    const std::string tag = svgText.substr(start, end - start);
+    auto attribute = [&](const char* name, std::string& value) {
+        std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
+        std::smatch m;
+        if (!std::regex_search(tag, m, re)) return false;
+        value = m[1];
+        return true;
+    };
+    std::string w, h, viewBox;
+    float vw = 0, vh = 0;
+    if (attribute("viewBox", viewBox)) {
+        for (char& c : viewBox)
+            if (c == ',') c = ' ';
+        float minX = 0, minY = 0;
+        if (std::sscanf(viewBox.c_str(), "%f %f %f %f", &minX, &minY, &vw, &vh) != 4) vw = vh = 0;
+    }
+    float pw = 0, ph = 0;
+    bool hasW = attribute("width", w), hasH = attribute("height", h);
+    bool pxW = hasW && ParsePixels(w, pw), pxH = hasH && ParsePixels(h, ph);
+    width = pxW ? pw : vw;
+    height = pxH ? ph : vh;
+    if (width > 0 && height > 0) return SvgSize::Known;
+    bool otherUnits = (hasW && !pxW && std::strtof(w.c_str(), nullptr) > 0) ||
+                      (hasH && !pxH && std::strtof(h.c_str(), nullptr) > 0);
+    return otherUnits ? SvgSize::OtherUnits : SvgSize::Missing;
+}
+
+}  // namespace
+
 Image LoadImageFile(const std::string& path, std::string* error) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
@@ -62,6 +102,12 @@ Image LoadImageFile(const std::string& path, std::string* error) {
 Image RasterizeSvg(const std::string& svgText, int width, int height, std::string* error) {
     if (svgText.find("<svg") == std::string::npos) {
         SetError(error, "not an SVG document");
+        return {};
+    }
+    // SDL_image 2.6 leaks the parsed document when it has no size, so refuse those here.
+    float declaredW = 0, declaredH = 0;
+    if (ReadSvgSize(svgText, declaredW, declaredH) == SvgSize::Missing) {
+        SetError(error, "the SVG declares no size (width/height or viewBox)");
         return {};
     }
     SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
@@ -81,32 +127,7 @@ Image RasterizeSvg(const std::string& svgText, int width, int height, std::strin
 }
 
 bool SvgNaturalSize(const std::string& svgText, float& width, float& height) {
-    size_t start = svgText.find("<svg");
-    if (start == std::string::npos) return false;
-    size_t end = svgText.find('>', start);
-    if (end == std::string::npos) return false;
-    const std::string tag = svgText.substr(start, end - start);
-    auto attribute = [&](const char* name, std::string& value) {
-        std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-        std::smatch m;
-        if (!std::regex_search(tag, m, re)) return false;
-        value = m[1];
-        return true;
-    };
-    std::string w, h, viewBox;
-    float vw = 0, vh = 0;
-    if (attribute("viewBox", viewBox)) {
-        for (char& c : viewBox)
-            if (c == ',') c = ' ';
-        float minX = 0, minY = 0;
-        if (std::sscanf(viewBox.c_str(), "%f %f %f %f", &minX, &minY, &vw, &vh) != 4) vw = vh = 0;
-    }
-    float pw = 0, ph = 0;
-    bool hasW = attribute("width", w) && ParsePixels(w, pw);
-    bool hasH = attribute("height", h) && ParsePixels(h, ph);
-    width = hasW ? pw : vw;
-    height = hasH ? ph : vh;
-    return width > 0 && height > 0;
+    return ReadSvgSize(svgText, width, height) == SvgSize::Known;
 }
 
 bool SavePng(const std::string& path, const Image& image, std::string* error) {

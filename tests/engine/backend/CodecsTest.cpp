@@ -90,6 +90,11 @@ TEST(RasterizeSvg, SizesKeepTheAspectAndColoursLandWhereDrawn) {
     EXPECT_TRUE(RasterizeSvg("not svg at all", 10, 10, &error).empty());
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(RasterizeSvg("<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>", 10, 10).empty());
+    // Sizes in other units are the rasteriser's to convert (96 pixels per inch).
+    Image inch = RasterizeSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1in" height="0.5in">
+        <rect width="96" height="48" fill="#FF0000"/></svg>)", 0, 0);
+    EXPECT_EQ(inch.width, 96);
+    EXPECT_EQ(inch.height, 48);
 }
 
 TEST(SvgNaturalSize, ReadsPixelsElseTheViewBox) {
