@@ -121,7 +121,7 @@ void ControllerItemModeNormal::LoadDataLevelCurrent(EModeGamePlay mode, int i) {
             // added or removed stickers): keep what still exists, as found.
             const size_t storedCount = stored->lstItem.size();
             if (listed && stored->FitToCount(listed->countLevel))
-                std::fprintf(stderr, "progress: %s listed %zu items, the level now holds %d; fitted to it\n",
+                std::fprintf(stderr, "progress: %s held %zu items not matching the level's %d; fitted to it\n",
                              key.c_str(), storedCount, listed->countLevel);
             levelCurrent = std::move(*stored);
             return;
