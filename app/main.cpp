@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "app/PrefsDump.h"
 #include "app/StartScenes.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
@@ -73,13 +72,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "peelworks: cannot read %s\n", opt.importPrefsPath.c_str());
             return 2;
         }
-        if (!ImportPrefsDump(text, error)) {
-            std::fprintf(stderr, "peelworks: %s: %s\n", opt.importPrefsPath.c_str(), error.c_str());
-            return 2;
-        }
+        engine::Prefs::Import(engine::Prefs::ParseDump(text));
     }
     if (opt.dumpPrefs) {
-        std::fputs(DumpPrefs().c_str(), stdout);
+        std::fputs(engine::Prefs::DumpText().c_str(), stdout);
         engine::Prefs::Close();
         return 0;
     }

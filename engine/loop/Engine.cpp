@@ -11,11 +11,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -29,7 +31,6 @@ struct LoopState {
     std::function<void()> afterRenderHook;
     Signal<bool> pause;
     Signal<> quitSignal;
-    Signal<> lowMemory;
 };
 LoopState& L() {
     static LoopState s;
@@ -100,6 +101,7 @@ void Engine::Step(float delta) {
 
     if (backend) {
         backend->device().SetRenderTarget(nullptr);
+        Canvas::ForceUpdateCanvases();  // a LateUpdate may have moved interface elements
         RenderSystem::Render(backend->device());
         if (L().afterRenderHook) L().afterRenderHook();
         backend->Present();
@@ -109,6 +111,7 @@ void Engine::Step(float delta) {
 
     Routines::TickEndOfFrame();
     World::FlushDestroyed();
+    Platform::ReapChildren();  // URL openers that have finished
 }
 
 void Engine::Run(int64_t maxFrames) {
@@ -144,7 +147,7 @@ void Engine::SetAfterRenderHook(std::function<void()> hook) { L().afterRenderHoo
 
 Signal<bool>& Engine::onApplicationPause() { return L().pause; }
 Signal<>& Engine::onApplicationQuit() { return L().quitSignal; }
-Signal<>& Engine::onLowMemory() { return L().lowMemory; }
+Signal<>& Engine::onLowMemory() { return Platform::onLowMemory(); }
 
 void Engine::SimulatePause(bool paused) {
     if (L().paused == paused) return;
@@ -152,6 +155,6 @@ void Engine::SimulatePause(bool paused) {
     L().pause.Raise(paused);
 }
 
-void Engine::SimulateLowMemory() { L().lowMemory.Raise(); }
+void Engine::SimulateLowMemory() { Platform::NotifyLowMemory(); }
 
 }  // namespace engine

@@ -364,13 +364,14 @@ Store& S() {
 
 // Looks the key up; calls `read` with the row's statement when it holds `kind`.
 template <class F>
-bool Lookup(const std::string& key, Prefs::Kind kind, F&& read) {
+bool Fetch(const std::string& key, F&& read) {
     Use use(S().Statement(&Connection::get));
     if (!use.stmt) return false;
     BindText(use.stmt, 1, key);
     if (sqlite3_step(use.stmt) != SQLITE_ROW) return false;
-    if (KindFromName(sqlite3_column_text(use.stmt, 0)) != kind) return false;
-    read(use.stmt);
+    auto kind = KindFromName(sqlite3_column_text(use.stmt, 0));
+    if (!kind) return false;
+    read(*kind, use.stmt);
     return true;
 }
 
@@ -461,12 +462,21 @@ const std::string& Prefs::path() {
     return S().path();
 }
 
+// Reads accept a value stored as another kind when its text says the same thing: an integer
+// read as a float or as text, a float or an integer written as text read as a number. A dump
+// ("key<TAB>value") cannot carry kinds, so this keeps an imported store reading like the one it
+// was dumped from. A float is never read as an integer (that would drop its fraction).
 int Prefs::GetInt(const std::string& key, int defaultValue) {
     int result = defaultValue;
-    Lookup(key, Kind::Int, [&](sqlite3_stmt* stmt) {
-        sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-            result = static_cast<int>(v);
+    Fetch(key, [&](Kind kind, sqlite3_stmt* stmt) {
+        if (kind == Kind::Int) {
+            sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+                result = static_cast<int>(v);
+            }
+        } else if (kind == Kind::String) {
+            int v;
+            if (ParseInt(ColumnText(stmt, 1), v)) result = v;
         }
     });
     return result;
@@ -474,18 +484,33 @@ int Prefs::GetInt(const std::string& key, int defaultValue) {
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
     float result = defaultValue;
-    Lookup(key, Kind::Float, [&](sqlite3_stmt* stmt) {
-        // SQLite keeps NaN as NULL; a float row can only be NULL that way.
-        result = sqlite3_column_type(stmt, 1) == SQLITE_NULL
-                     ? std::numeric_limits<float>::quiet_NaN()
-                     : static_cast<float>(sqlite3_column_double(stmt, 1));
+    Fetch(key, [&](Kind kind, sqlite3_stmt* stmt) {
+        if (kind == Kind::Float) {
+            // SQLite keeps NaN as NULL; a float row can only be NULL that way.
+            result = sqlite3_column_type(stmt, 1) == SQLITE_NULL
+                         ? std::numeric_limits<float>::quiet_NaN()
+                         : static_cast<float>(sqlite3_column_double(stmt, 1));
+        } else if (kind == Kind::Int) {
+            result = static_cast<float>(sqlite3_column_int64(stmt, 1));
+        } else {
+            float v;
+            if (ParseFloat(ColumnText(stmt, 1), v)) result = v;
+        }
     });
     return result;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
     std::string result = defaultValue;
-    Lookup(key, Kind::String, [&](sqlite3_stmt* stmt) { result = ColumnText(stmt, 1); });
+    Fetch(key, [&](Kind kind, sqlite3_stmt* stmt) {
+        if (kind == Kind::String) {
+            result = ColumnText(stmt, 1);
+        } else if (kind == Kind::Int) {
+            result = std::to_string(sqlite3_column_int64(stmt, 1));
+        } else if (sqlite3_column_type(stmt, 1) != SQLITE_NULL) {
+            result = FloatText(static_cast<float>(sqlite3_column_double(stmt, 1)));
+        }
+    });
     return result;
 }
 

@@ -14,19 +14,23 @@ namespace {
 
 using PrefsStore = PrefsFixture;
 
-TEST_F(PrefsStore, GettersReturnTheDefaultForAbsentKeysAndOtherKinds) {
+TEST_F(PrefsStore, GettersReadOtherKindsOnlyWhenTheTextSaysTheSame) {
     Prefs::SetInt("i", 42);
     Prefs::SetFloat("f", 0.1f);
     Prefs::SetString("s", "hello");
+    Prefs::SetString("s5", "5");
+    Prefs::SetString("s.5", "0.5");
     struct Case {
         const char* key;
         int asInt;
         float asFloat;
         const char* asString;
     } cases[] = {
-        {"i", 42, -1.5f, "dflt"},
-        {"f", -1, 0.1f, "dflt"},
+        {"i", 42, 42.0f, "42"},
+        {"f", -1, 0.1f, "0.1"},
         {"s", -1, -1.5f, "hello"},
+        {"s5", 5, 5.0f, "5"},
+        {"s.5", -1, 0.5f, "0.5"},
         {"absent", -1, -1.5f, "dflt"},
     };
     for (const Case& c : cases) {
