@@ -1,0 +1,166 @@
+#pragma once
+// The root controller: lives for the whole run (kept across scene loads), loads every long-lived
+// controller at start one group per frame, decides where a player starts (main level 0 for a new
+// player, the lobby otherwise), moves between the lobby and the play scenes, and saves progress
+// when a level is left, when the app goes to the background and when it quits.
+//
+// Scene fields (wired by the start-up scene's builder): timerSystem, dataSystem, soundManager,
+// toastManager, effectManager, uILoading, uILoading2, fxEvent, and the ChangeState listeners.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Signal.h"
+#include "engine/routine/Routine.h"
+#include "game/core/GameVocabulary.h"
+#include "game/core/RemoteConfigRecords.h"
+#include "game/levels/RootPlayState.h"
+
+namespace engine {
+class GameObject;
+}
+class TimerSystem;
+class DataSystem;
+class SoundManager;
+class TutorialManager;
+class ToastManager;
+class EffectManager;
+class UILoading;
+class ControllerItemModeNormal;
+class HintItemController;
+class KeyItemController;
+class DailyLoginRewardController;
+class OnlineRewardFindItemController;
+class EventGameController;
+class ControllerInfoLevelToLog;
+class EventEndlessController;
+class RankController;
+class ControllerItemDIY;
+
+class GameManager : public engine::Component {
+public:
+    static constexpr const char* SCENE_GAME_PLAY = "GamePlay";
+    static constexpr const char* SCENE_GAME_DIY = "GamePlay DIY";
+    static constexpr const char* SCENE_LOBBY = "Lobby";
+    static constexpr const char* SCENE_LOADING = "LoadingScene";
+    static constexpr const char* Count_Play = "Count_Play_Level_";
+    // Where saved pictures go, under the pictures folder.
+    static constexpr const char* kPictureFolder = "Pagora Varnel Studio";
+
+    static inline GameManager* Instance = nullptr;
+
+    // Static notifications connecting inventories, rewards and lobby widgets.
+    static inline engine::Signal<> EV_ADD_KEY_ITEM;
+    static inline engine::Signal<> EV_ADD_GEM_ITEM;
+    static inline engine::Signal<> EV_CLAIM_DAILY_LOGIN;
+    static inline engine::Signal<> EV_CLAIM_FIND_ITEM_REWARD;
+    static inline engine::Signal<> EV_FIND_ITEM_UPDATE_UI;
+    static inline engine::Signal<> EV_RELOAD_EVENT_REMOTE_EVENT;
+    static inline engine::Signal<> EV_VIEW_ADS_KEY;
+
+    GameManager();
+    ~GameManager() override;
+
+    // Scene fields.
+    bool isTester = false;
+    TimerSystem* timerSystem = nullptr;
+    DataSystem* dataSystem = nullptr;
+    SoundManager* soundManager = nullptr;
+    TutorialManager* tutorialManager = nullptr;
+    ToastManager* toastManager = nullptr;
+    EffectManager* effectManager = nullptr;
+    UILoading* uILoading = nullptr;
+    UILoading* uILoading2 = nullptr;
+    engine::Signal<> ChangeState;
+    engine::GameObject* fxEvent = nullptr;
+
+    // Long-lived controllers, owned here.
+    std::unique_ptr<ControllerItemModeNormal> controllerItemModeGame;
+    std::unique_ptr<HintItemController> hintItemController;
+    std::unique_ptr<KeyItemController> keyController;
+    std::unique_ptr<DailyLoginRewardController> dailyLoginController;
+    std::unique_ptr<OnlineRewardFindItemController> dailyFindItemController;
+    std::unique_ptr<EventGameController> eventController;
+    std::unique_ptr<ControllerInfoLevelToLog> controllerInfoLevelToLog;
+    std::unique_ptr<EventEndlessController> endlessEventController;
+    std::unique_ptr<RankController> rankController;
+    std::unique_ptr<ControllerItemDIY> controllerItemDIY;
+
+    EStateGame stateGame = EStateGame::InLobby;
+    RootPlayState play;  // modeGame and IndexCurrent, published for the catalogue and progress store
+    bool isLogOnDevice = false;
+    bool initController = false;
+    AdsConfigTime configTime;
+    bool InitEvent = false;
+    bool startGameCheck = false;
+    bool isShowPopupEventNoel = false;
+    bool isShowPopupBannerEventNoel = false;
+    int CountMap = 0;
+    bool initConsentSucceed = false;
+    bool startPlayCheck = false;
+    bool loadAoaSucceed = false;
+    bool LoadGameLobbySucceed = false;
+
+    EStateGame CurrentState() const { return stateGame; }
+    EModeGamePlay CurrentMode() const { return play.modeGame; }
+    EModeGamePlay& modeGame() { return play.modeGame; }
+    int& IndexCurrent() { return play.IndexCurrent; }
+
+    void ChangeStateGame(EStateGame state);
+    void SelectModePlay(EModeGamePlay mode) { play.modeGame = mode; }
+    void SelectCurrentIndex(int index) { play.IndexCurrent = index; }
+
+    void PlayLevelNormal(EModeGamePlay mode, int index);
+    void PlayLevelPreview(EModeGamePlay mode, int index);
+    void PlayLevelReset(EModeGamePlay mode, int index);
+    void PlayLevelRandom(EModeGamePlay mode, int index);
+    void PlayLevelTut(EModeGamePlay mode, int index);
+    void LoadSceneGamePlay(int index, bool isResetMapWin, bool isTutLoad);
+    void LoadSceneLobby();
+    void SaveData(int index);
+    void SaveDataController(int index);
+    void SetWinLevelMax();
+    void ShowLogLevelWin();
+    bool IsShowRate(int index) const;
+    void SetShowRate(bool show);
+    void DownloadImage(const std::string& placement);
+    void LoadData();
+
+    // The picture-save step of DownloadImage, after the reward: writes the finished picture of
+    // the current level to the pictures folder. Returns the file written, or empty on failure
+    // (the error toast has been shown).
+    std::string SaveLevelPicture();
+    // A level's display name made safe as a file name: no path separators, no "..", no control
+    // characters; never empty.
+    static std::string SafeFileName(const std::string& name);
+
+    // Start-up steps, public for tests and the services layer.
+    void InitInfoAds();
+    void LoadGameStart();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine ReloadData();
+    engine::Routine LoadDataController();
+    engine::Routine StartForceWhenDone();
+    engine::Routine WaitHideLoading();
+    engine::Routine LoadSceneGamePlayRoutine(int index, bool isResetMapWin, bool isTutLoad);
+    engine::Routine LoadSceneLobbyRoutine();
+    engine::Routine SavePictureRoutine();
+    void LoadAdsStartGame();
+    void ReadConfigTime();
+    void OnRemoteConfigReady();
+    void OnAnalyticsReady();
+    void LoadDataEvent();
+    void SendLevelStart(EModeGamePlay mode, int index, int playCount);
+
+    engine::SignalHandle pauseHandle_, quitHandle_, lowMemoryHandle_, consentHandle_;
+    bool loadingControllers_ = false;
+};

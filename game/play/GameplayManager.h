@@ -1,0 +1,85 @@
+#pragma once
+// The controller of the play scene ("GamePlay", and "GamePlay DIY" for the DIY mode). The root
+// controller loads the scene and calls StartMap (or StartMapDIY); this loads the level's map
+// template, places it, points the camera at it, hands its items to the progress store and sets
+// up the HUD. It owns the scene-wide notifications, paces ad breaks and the floating reward,
+// counts play time and keeps the challenge lives.
+//
+// Scene fields (wired by the scene builder): touchController, uiGamePlay, cameraController,
+// handleButton, handSelectCustom.
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Signal.h"
+#include "engine/routine/Routine.h"
+#include "game/core/RemoteConfigRecords.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}
+class TouchSelectController;
+class UIGamePlay;
+class CameraController;
+class HandleButtonRewardIngame;
+class Map;
+class MapDIY;
+class ItemInMap;
+
+class GameplayManager : public engine::Component {
+public:
+    // Notifications of the play scene (subscribers add themselves in OnEnable, leave in OnDisable).
+    static inline engine::Signal<int> EV_SELECT_ITEM_IN_BAR;  // bar slot pressed (slot index)
+    static inline engine::Signal<int> EV_FIND_ITEM;           // item found (its index in the map)
+    static inline engine::Signal<int> EV_OPEN_POPUP_BONUS;    // bonus popup opened (its index)
+    static inline engine::Signal<bool> EV_WIN_ACTION;         // the level is won (always true)
+    static inline engine::Signal<> EV_CLOSE_POPUP_BONUS;
+
+    static inline GameplayManager* Instance = nullptr;
+
+    TouchSelectController* touchController = nullptr;
+    UIGamePlay* uiGamePlay = nullptr;
+    CameraController* cameraController = nullptr;
+    HandleButtonRewardIngame* handleButton = nullptr;
+    Map* map = nullptr;
+    MapDIY* mapDIY = nullptr;
+    std::function<void()> LoadMapSucced, LoadMapError;
+    bool isExistPopup = false;
+    float timeCountConfig = 60;
+    float timeCountConfigMax = 200;
+    float timeCount = 0;
+    float timeCountFly = 0;
+    bool showAdsInter = false;
+    ConfigShowObjectFlyInGame configFlyIngame;
+    bool handleItemInTouch = false;
+    bool checkInitTick = false;
+    bool CountAds = true;
+    int CountTurnModeChallenge = 3;
+    bool isFirstLose = false;
+    engine::GameObject* handSelectCustom = nullptr;
+
+    bool HandleItemInTouch() const { return handleItemInTouch; }
+    void SetHandleItemInTouch(bool value) { handleItemInTouch = value; }
+
+    void StartMap(int index, bool isResetMapWin, std::function<void()> loadMapSucced, std::function<void()> LoadError);
+    void StartMapDIY(int index, bool isResetMapWin, std::function<void()> loadMapSucced,
+                     std::function<void()> LoadError);
+    void InitMap(int index, bool isResetMapWin);
+    void InitMapDIY(int index);
+    void Tick();
+    void ShowAdsBreak();
+    void ResetAdsCount();
+    void LoadDataInter();
+    void ResetTurnMapChallenge();
+    void PickErrorItem();
+    void SelectPopupBonus(int index);
+    void HidePopupBonus();
+    bool IsClickPopupBonusTut() const;
+    void SetClickBonus(bool check);
+    void SetHandToObject(engine::Transform* target);
+    void ClickTransformHand();
+    void SelectIndex(int slot, bool check);
+    ItemInMap* GetItemInMapIndex(int slot);
+    void ShowUIFly();
+};
