@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/backend/Codecs.h"
 
 using namespace engine;
@@ -15,7 +17,7 @@ class TempDir : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("peelworks_codecs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              ("peelworks_codecs_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Codecs.h"
@@ -37,7 +39,7 @@ protected:
     void SetUp() override {
         CleanWorld::SetUp();
         root = fs::temp_directory_path() /
-               ("peelworks_resources_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("peelworks_resources_" + std::to_string(::getpid()) + "_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         WriteFile(root / "data/table.json", R"({"items": [1, 2, 3]})");
         WriteFile(root / "data/broken.json", R"({"items": [1, 2)");
