@@ -112,6 +112,11 @@ TEST_F(ProgressStore, ACorruptRecordLoadsAsFreshAndOverwritesNothingElse) {
     // Loading wrote nothing.
     EXPECT_EQ(QXPlayerPrefs::GetString(UnlockKey(M::MAIN, 0)), level0Text);
     EXPECT_EQ(QXPlayerPrefs::GetString(LevelKey(M::MAIN, 0)), "[not json");
+    // Saving the table replaces the damaged records with the fresh ones, and only them.
+    store->SaveDataUnlock(M::MAIN, -1);
+    EXPECT_EQ(QXPlayerPrefs::GetString(UnlockKey(M::MAIN, 0)), level0Text);
+    EXPECT_EQ(QXPlayerPrefs::GetString(UnlockKey(M::MAIN, 2)),
+              "{\"index\":2,\"isUnlock\":false,\"isClearLevel\":false,\"CountCurrent\":0,\"CountAll\":0}");
 }
 
 TEST_F(ProgressStore, AHalfDoneLevelResumesAfterARestart) {
