@@ -136,6 +136,9 @@ public:
     // characters; never empty.
     static std::string SafeFileName(const std::string& name);
 
+    // The start-up scene hands over the tutorial state it made (the scene field points at it).
+    void AdoptTutorial(std::unique_ptr<TutorialManager> tutorial);
+
     // Start-up steps, public for tests and the services layer.
     void InitInfoAds();
     void LoadGameStart();
@@ -161,6 +164,7 @@ private:
     void LoadDataEvent();
     void SendLevelStart(EModeGamePlay mode, int index, int playCount);
 
+    std::unique_ptr<TutorialManager> ownedTutorial_;
     engine::SignalHandle pauseHandle_, quitHandle_, lowMemoryHandle_, consentHandle_;
     bool loadingControllers_ = false;
 };
