@@ -55,11 +55,10 @@ TEST_F(ServiceStart, StartsAnalyticsThenConsentThenAds) {
 TEST_F(ServiceStart, RootSurvivesSceneLoadsAndASecondRootGoesAway) {
     SDKQXManager* root = CreateRoot();
     EXPECT_EQ(root->gameObject()->scene(), engine::SceneManager::PersistentScene());
-    SDKQXManager* second = CreateRoot();
+    engine::Ref<SDKQXManager> second(CreateRoot());
     testutil::LogicFrame();
     EXPECT_EQ(SDKQXManager::Instance(), root);
-    engine::Ref<SDKQXManager> secondRef(second);
-    EXPECT_FALSE(secondRef) << "the duplicate was destroyed";
+    EXPECT_FALSE(second) << "the duplicate was destroyed";
 }
 
 TEST_F(ServiceStart, DependencyCheckWithinFiveSecondsStartsAnalytics) {
