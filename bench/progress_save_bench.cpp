@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr EModeGamePlay kModes[] = {EModeGamePlay::MAIN,        EModeGamePlay::MODE_COLLECT,
-                                    EModeGamePlay::MODE_HARD,   EModeGamePlay::MODE_CLONE_LEVEL,
-                                    EModeGamePlay::MODE_TEST,   EModeGamePlay::MODE_ENDLESS};
+constexpr EModeGamePlay kModes[] = {EModeGamePlay::MAIN,      EModeGamePlay::MODE_COLLECT,
+                                    EModeGamePlay::MODE_HARD, EModeGamePlay::MODE_CLONE_LEVEL,
+                                    EModeGamePlay::MODE_TEST, EModeGamePlay::MODE_ENDLESS};
 
 struct TempStore {
     std::string dir;
@@ -54,7 +54,8 @@ void BM_SaveAllTablesCommitPerRecord(benchmark::State& state) {
     for (auto _ : state) {
         for (EModeGamePlay mode : kModes)
             for (const InforUnlockLevel& record : *store.TableOf(mode))
-                QXPlayerPrefs::SaveRecord(ControllerItemModeNormal::KeyUnlockLevel(mode, record.index), record);
+                QXPlayerPrefs::SaveRecord(ControllerItemModeNormal::KeyUnlockLevel(mode, record.index),
+                                          record);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 6);
 }

@@ -11,7 +11,9 @@
 
 namespace {
 
-int LevelCount(EModeGamePlay mode) { return DataSystem::Instance ? DataSystem::Instance->LevelModeCount(mode) : 0; }
+int LevelCount(EModeGamePlay mode) {
+    return DataSystem::Instance ? DataSystem::Instance->LevelModeCount(mode) : 0;
+}
 
 const DataConfigLevelInfo* LevelInfo() {
     return DataSystem::Instance ? &DataSystem::Instance->DataConfigLevelInfo : nullptr;
@@ -25,7 +27,9 @@ std::string ControllerItemModeNormal::KeyDataLevel(EModeGamePlay mode, int i) {
 std::string ControllerItemModeNormal::KeyUnlockLevel(EModeGamePlay mode, int i) {
     return PrefKeys::ModeIndex(PREF_INFOR_UNLOCK_LEVEL_MODE, mode, i);
 }
-std::string ControllerItemModeNormal::KeyUnlockByAds(int i) { return PrefKeys::Index(PREF_INFOR_UNLOCK_BY_ADS, i); }
+std::string ControllerItemModeNormal::KeyUnlockByAds(int i) {
+    return PrefKeys::Index(PREF_INFOR_UNLOCK_BY_ADS, i);
+}
 
 InforUnlockTable* ControllerItemModeNormal::TableOf(EModeGamePlay mode) {
     return const_cast<InforUnlockTable*>(static_cast<const ControllerItemModeNormal*>(this)->TableOf(mode));
@@ -33,13 +37,20 @@ InforUnlockTable* ControllerItemModeNormal::TableOf(EModeGamePlay mode) {
 
 const InforUnlockTable* ControllerItemModeNormal::TableOf(EModeGamePlay mode) const {
     switch (mode) {
-        case EModeGamePlay::MAIN: return &inforUnlockLevelsMain;
-        case EModeGamePlay::MODE_COLLECT: return &inforUnlockLevelsCollect;
-        case EModeGamePlay::MODE_HARD: return &inforUnlockLevelsHard;
-        case EModeGamePlay::MODE_CLONE_LEVEL: return &inforUnlockLevelsClone;
-        case EModeGamePlay::MODE_TEST: return &inforUnlockLevelsTestNew;
-        case EModeGamePlay::MODE_ENDLESS: return &inforUnlockLevelsEndless;
-        default: return nullptr;
+        case EModeGamePlay::MAIN:
+            return &inforUnlockLevelsMain;
+        case EModeGamePlay::MODE_COLLECT:
+            return &inforUnlockLevelsCollect;
+        case EModeGamePlay::MODE_HARD:
+            return &inforUnlockLevelsHard;
+        case EModeGamePlay::MODE_CLONE_LEVEL:
+            return &inforUnlockLevelsClone;
+        case EModeGamePlay::MODE_TEST:
+            return &inforUnlockLevelsTestNew;
+        case EModeGamePlay::MODE_ENDLESS:
+            return &inforUnlockLevelsEndless;
+        default:
+            return nullptr;
     }
 }
 
@@ -71,7 +82,8 @@ void ControllerItemModeNormal::LoadTable(EModeGamePlay mode, InforUnlockTable& t
             if (stored && stored->index == i) {
                 record = *stored;
             } else if (!text.empty()) {
-                std::fprintf(stderr, "progress: unreadable record under %s, using a fresh one\n", key.c_str());
+                std::fprintf(stderr, "progress: unreadable record under %s, using a fresh one\n",
+                             key.c_str());
             }
         }
         if (rules.forceLevel0 && record.index == 0) record.isUnlock = true;
@@ -112,7 +124,8 @@ void ControllerItemModeNormal::LoadDataUnlockLevelEndless() {
 
 void ControllerItemModeNormal::LoadDataLevelCurrent(EModeGamePlay mode, int i) {
     const std::string key = KeyDataLevel(mode, i);
-    const DataLevelItem* listed = DataSystem::Instance ? DataSystem::Instance->FindItemLevelMode(mode, i) : nullptr;
+    const DataLevelItem* listed =
+        DataSystem::Instance ? DataSystem::Instance->FindItemLevelMode(mode, i) : nullptr;
     if (QXPlayerPrefs::HasKey(key)) {
         const std::string text = QXPlayerPrefs::GetString(key, "");
         if (std::optional<InforLevel> stored = HelperTool::JsonToObject<InforLevel>(text)) {
@@ -121,15 +134,18 @@ void ControllerItemModeNormal::LoadDataLevelCurrent(EModeGamePlay mode, int i) {
             // added or removed stickers): keep what still exists, as found.
             const size_t storedCount = stored->lstItem.size();
             if (listed && stored->FitToCount(listed->countLevel))
-                std::fprintf(stderr, "progress: %s held %zu items not matching the level's %d; fitted to it\n",
+                std::fprintf(stderr,
+                             "progress: %s held %zu items not matching the level's %d; fitted to it\n",
                              key.c_str(), storedCount, listed->countLevel);
             levelCurrent = std::move(*stored);
             return;
         }
         if (!text.empty())
-            std::fprintf(stderr, "progress: unreadable record under %s, starting the level afresh\n", key.c_str());
+            std::fprintf(stderr, "progress: unreadable record under %s, starting the level afresh\n",
+                         key.c_str());
     }
-    const DataLevelItem* sized = DataSystem::Instance ? DataSystem::Instance->GetItemLevelMode(mode, i) : nullptr;
+    const DataLevelItem* sized =
+        DataSystem::Instance ? DataSystem::Instance->GetItemLevelMode(mode, i) : nullptr;
     InforLevel fresh;
     fresh.index = i;
     fresh.ResetMap(sized ? sized->countLevel : 0);
@@ -162,9 +178,9 @@ void ControllerItemModeNormal::SaveDataUnlock(EModeGamePlay Emode, int index) {
 
     engine::Prefs::Batch batch;  // one transaction, however many records (see WriteRecord)
     if (Emode == EModeGamePlay::NONE) {
-        for (EModeGamePlay mode : {EModeGamePlay::MAIN, EModeGamePlay::MODE_COLLECT, EModeGamePlay::MODE_HARD,
-                                   EModeGamePlay::MODE_CLONE_LEVEL, EModeGamePlay::MODE_TEST,
-                                   EModeGamePlay::MODE_ENDLESS})
+        for (EModeGamePlay mode :
+             {EModeGamePlay::MAIN, EModeGamePlay::MODE_COLLECT, EModeGamePlay::MODE_HARD,
+              EModeGamePlay::MODE_CLONE_LEVEL, EModeGamePlay::MODE_TEST, EModeGamePlay::MODE_ENDLESS})
             WriteTable(mode, *TableOf(mode));
         return;
     }
@@ -210,8 +226,12 @@ void ControllerItemModeNormal::ShortItem() {
                      [](const ItemInfoFind& a, const ItemInfoFind& b) { return a.index < b.index; });
 }
 
-int ControllerItemModeNormal::GetCountFoundCurrent() const { return levelCurrent ? levelCurrent->GetFoundItem() : 0; }
-int ControllerItemModeNormal::GetAllItemCurrent() const { return levelCurrent ? levelCurrent->GetAllItem() : 0; }
+int ControllerItemModeNormal::GetCountFoundCurrent() const {
+    return levelCurrent ? levelCurrent->GetFoundItem() : 0;
+}
+int ControllerItemModeNormal::GetAllItemCurrent() const {
+    return levelCurrent ? levelCurrent->GetAllItem() : 0;
+}
 
 int ControllerItemModeNormal::GetCountFoundItem(EModeGamePlay mode, int i) const {
     const InforUnlockTable* table = TableOf(mode);
@@ -307,8 +327,8 @@ void ControllerItemModeNormal::SetUnlockMap(EModeGamePlay mode, int i) {
 }
 
 void ControllerItemModeNormal::SetNextMapUnlock(EModeGamePlay mode, int i) {
-    if (mode != EModeGamePlay::MAIN && mode != EModeGamePlay::MODE_HARD && mode != EModeGamePlay::MODE_CLONE_LEVEL &&
-        mode != EModeGamePlay::MODE_TEST)
+    if (mode != EModeGamePlay::MAIN && mode != EModeGamePlay::MODE_HARD &&
+        mode != EModeGamePlay::MODE_CLONE_LEVEL && mode != EModeGamePlay::MODE_TEST)
         return;
     const DataConfigLevelInfo* info = LevelInfo();
     if (info && info->IsLastestLevelMain(i))

@@ -42,10 +42,10 @@ public:
 
     // What a found item and a win set off outside the store, in the order `FindItem` runs
     // them. The play scene raises its own notifications from these.
-    engine::Signal<int> onFindItem;     // an item was marked found (its number)
-    engine::Signal<> onFind1Item;       // count one item for the daily find-item quest
-    engine::Signal<> onStopCountAds;    // the level is won: stop counting toward ad breaks
-    engine::Signal<bool> onWinAction;   // the level is won (always true)
+    engine::Signal<int> onFindItem;    // an item was marked found (its number)
+    engine::Signal<> onFind1Item;      // count one item for the daily find-item quest
+    engine::Signal<> onStopCountAds;   // the level is won: stop counting toward ad breaks
+    engine::Signal<bool> onWinAction;  // the level is won (always true)
     // The challenge keeps its own cleared state; the challenge controller plugs it in here.
     std::function<bool(int)> IsDoneMapChallenge;
     std::function<void(int, bool)> SetDoneMapChallenge;
@@ -122,9 +122,9 @@ public:
 
 private:
     struct LoaderRules {
-        bool freshUnlocked;      // a fresh record starts unlocked
-        bool forceLevel0;        // level 0 is always unlocked
-        bool chain;              // a cleared level unlocks the next one
+        bool freshUnlocked;  // a fresh record starts unlocked
+        bool forceLevel0;    // level 0 is always unlocked
+        bool chain;          // a cleared level unlocks the next one
     };
     void LoadTable(EModeGamePlay mode, InforUnlockTable& table, LoaderRules rules);
     void WriteTable(EModeGamePlay mode, const InforUnlockTable& table) const;

@@ -6,15 +6,22 @@ const std::vector<InfoLevelShow>* DataConfigLevelInfo::ListOf(EModeGamePlay mode
     switch (mode) {
         case EModeGamePlay::MAIN:
         case EModeGamePlay::MODE_HARD:
-        case EModeGamePlay::MODE_RANDOM_MAP: return &lstLevelMain;
-        case EModeGamePlay::MODE_COLLECT: return &lstLevelKey;
-        case EModeGamePlay::MODE_CLONE_LEVEL: return &lstLevelClone;
-        case EModeGamePlay::MODE_TEST: return &lstLevelTest;
-        case EModeGamePlay::MODE_CHALLENGE: return &lstLevelChallenge;
-        case EModeGamePlay::MODE_ENDLESS: return &lstLevelEndless;
+        case EModeGamePlay::MODE_RANDOM_MAP:
+            return &lstLevelMain;
+        case EModeGamePlay::MODE_COLLECT:
+            return &lstLevelKey;
+        case EModeGamePlay::MODE_CLONE_LEVEL:
+            return &lstLevelClone;
+        case EModeGamePlay::MODE_TEST:
+            return &lstLevelTest;
+        case EModeGamePlay::MODE_CHALLENGE:
+            return &lstLevelChallenge;
+        case EModeGamePlay::MODE_ENDLESS:
+            return &lstLevelEndless;
         case EModeGamePlay::NONE:
         case EModeGamePlay::MODE_FIND:
-        case EModeGamePlay::MODE_DIY: break;
+        case EModeGamePlay::MODE_DIY:
+            break;
     }
     return nullptr;
 }

@@ -54,8 +54,9 @@ std::vector<DataLevelItem> ReadLevelItems(const Json& root, const char* name, co
             }
         }
         if (!bad.empty())
-            Report(source, std::string(name) + "[" + std::to_string(pos) + "]: " + bad + "; using indexLevel " +
-                               std::to_string(item.indexLevel) + ", countLevel " + std::to_string(item.countLevel));
+            Report(source, std::string(name) + "[" + std::to_string(pos) + "]: " + bad +
+                               "; using indexLevel " + std::to_string(item.indexLevel) + ", countLevel " +
+                               std::to_string(item.countLevel));
         out.push_back(item);
     }
     return out;
@@ -85,7 +86,8 @@ std::vector<InfoLevelShow> ReadLevelShows(const Json& root, const char* name, co
                 info.requireUnlock = 0;
             }
         }
-        if (!bad.empty()) Report(source, std::string(name) + "[" + std::to_string(pos) + "]: " + bad + "; defaults used");
+        if (!bad.empty())
+            Report(source, std::string(name) + "[" + std::to_string(pos) + "]: " + bad + "; defaults used");
         out.push_back(std::move(info));
     }
     return out;
@@ -102,7 +104,9 @@ std::optional<Json> ParseObject(std::string_view text, const std::string& source
 
 }  // namespace
 
-void DataSystem::LoadData() { Instance = this; }
+void DataSystem::LoadData() {
+    Instance = this;
+}
 
 void DataSystem::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -200,13 +204,20 @@ const std::vector<DataLevelItem>* DataSystem::ItemListOf(EModeGamePlay mode) con
     switch (mode) {
         case EModeGamePlay::MAIN:
         case EModeGamePlay::MODE_HARD:
-        case EModeGamePlay::MODE_RANDOM_MAP: return &lstDataLevelNormal;
-        case EModeGamePlay::MODE_COLLECT: return &lstDataLevelCollect;
-        case EModeGamePlay::MODE_CLONE_LEVEL: return &lstDataLevelClone;
-        case EModeGamePlay::MODE_TEST: return &lstDataLevelTest;
-        case EModeGamePlay::MODE_CHALLENGE: return &lstDataLevelChallege;
-        case EModeGamePlay::MODE_ENDLESS: return &lstDataLevelEndless;
-        default: return nullptr;
+        case EModeGamePlay::MODE_RANDOM_MAP:
+            return &lstDataLevelNormal;
+        case EModeGamePlay::MODE_COLLECT:
+            return &lstDataLevelCollect;
+        case EModeGamePlay::MODE_CLONE_LEVEL:
+            return &lstDataLevelClone;
+        case EModeGamePlay::MODE_TEST:
+            return &lstDataLevelTest;
+        case EModeGamePlay::MODE_CHALLENGE:
+            return &lstDataLevelChallege;
+        case EModeGamePlay::MODE_ENDLESS:
+            return &lstDataLevelEndless;
+        default:
+            return nullptr;
     }
 }
 
@@ -239,8 +250,8 @@ const DataEventUI& DataSystem::GetEventCurrent() const {
 // --- Map templates -------------------------------------------------------------------------
 
 std::string DataSystem::MapPath(EModeGamePlay mode, int index) {
-    const bool mainFolder =
-        mode == EModeGamePlay::MAIN || mode == EModeGamePlay::MODE_HARD || mode == EModeGamePlay::MODE_RANDOM_MAP;
+    const bool mainFolder = mode == EModeGamePlay::MAIN || mode == EModeGamePlay::MODE_HARD ||
+                            mode == EModeGamePlay::MODE_RANDOM_MAP;
     return "MAP/" + (mainFolder ? std::string("MAIN") : ModeName(mode)) + "/Map_" + std::to_string(index);
 }
 
@@ -249,7 +260,9 @@ std::string DataSystem::MapPathDIY(EModeGamePlay mode, int index) {
 }
 
 namespace {
-bool IsMapTemplate(const std::shared_ptr<MapTemplate>& asset) { return asset && asset->json.is_object(); }
+bool IsMapTemplate(const std::shared_ptr<MapTemplate>& asset) {
+    return asset && asset->json.is_object();
+}
 }  // namespace
 
 void DataSystem::UnloadCurrentMap() {

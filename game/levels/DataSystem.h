@@ -72,7 +72,8 @@ public:
 
     // Routines (start them on this component): release the held template, load the level's
     // template asynchronously, keep it and call back with it (null when missing or not a map).
-    engine::Routine GetMap(int index, EModeGamePlay mode, std::function<void(std::shared_ptr<MapTemplate>)> callback);
+    engine::Routine GetMap(int index, EModeGamePlay mode,
+                           std::function<void(std::shared_ptr<MapTemplate>)> callback);
     engine::Routine GetMapDIY(int index, EModeGamePlay mode,
                               std::function<void(std::shared_ptr<MapTemplate>)> callback);
     // Forgets the held map template and releases the assets nothing references any more.

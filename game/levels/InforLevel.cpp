@@ -35,7 +35,8 @@ bool InforLevel::FitToCount(int count) {
     fitted.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) fitted.push_back({i, false});
     for (const auto& item : lstItem)
-        if (item.index >= 0 && item.index < count && item.isFound) fitted[static_cast<size_t>(item.index)].isFound = true;
+        if (item.index >= 0 && item.index < count && item.isFound)
+            fitted[static_cast<size_t>(item.index)].isFound = true;
 
     bool same = fitted.size() == lstItem.size();
     for (size_t i = 0; same && i < fitted.size(); ++i)

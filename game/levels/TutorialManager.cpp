@@ -24,7 +24,9 @@ void TutorialManager::LoadData() {
     CheckDoneTut();
 }
 
-void TutorialManager::SaveData() const { QXPlayerPrefs::SaveRecord(PREF_KEY_TUTORIAL, lstTut); }
+void TutorialManager::SaveData() const {
+    QXPlayerPrefs::SaveRecord(PREF_KEY_TUTORIAL, lstTut);
+}
 
 void TutorialManager::CheckDoneTut() {
     IsDoneAllTut = std::all_of(lstTut.begin(), lstTut.end(), [](const TutInfo& t) { return t.IsDone; });

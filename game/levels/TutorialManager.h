@@ -29,7 +29,7 @@ public:
     void SaveData() const;
     void CheckDoneTut();
 
-    bool IsActive(EStateTutorial state) const;       // false for a step without a record
+    bool IsActive(EStateTutorial state) const;        // false for a step without a record
     bool IsDoneTutState(EStateTutorial state) const;  // true for a step without a record
     // The first record of the step becomes active and not done.
     void RunTut(EStateTutorial state);

@@ -44,9 +44,17 @@ protected:
 
 TEST_F(Catalogue, LevelModeCountPerMode) {
     const std::pair<M, int> cases[] = {
-        {M::NONE, -1},        {M::MAIN, 4},           {M::MODE_COLLECT, 3},   {M::MODE_HARD, 4},
-        {M::MODE_CLONE_LEVEL, 2}, {M::MODE_RANDOM_MAP, -1}, {M::MODE_TEST, 2},   {M::MODE_FIND, -1},
-        {M::MODE_CHALLENGE, 1}, {M::MODE_ENDLESS, 2},   {M::MODE_DIY, -1},
+        {M::NONE, -1},
+        {M::MAIN, 4},
+        {M::MODE_COLLECT, 3},
+        {M::MODE_HARD, 4},
+        {M::MODE_CLONE_LEVEL, 2},
+        {M::MODE_RANDOM_MAP, -1},
+        {M::MODE_TEST, 2},
+        {M::MODE_FIND, -1},
+        {M::MODE_CHALLENGE, 1},
+        {M::MODE_ENDLESS, 2},
+        {M::MODE_DIY, -1},
     };
     for (auto [mode, count] : cases) EXPECT_EQ(data->LevelModeCount(mode), count) << ModeName(mode);
 }
@@ -124,10 +132,12 @@ TEST_F(Catalogue, GetMapLoadsAsynchronouslyAndHoldsOneTemplate) {
     EXPECT_EQ(data->prefMap, first.lock());
 
     done = false;
-    RunUntil(data->GetMap(2, M::MODE_COLLECT, [&](std::shared_ptr<MapTemplate> map) {
-        done = true;
-        name = map ? map->json.value("name", "") : "";
-    }), done);
+    RunUntil(data->GetMap(2, M::MODE_COLLECT,
+                          [&](std::shared_ptr<MapTemplate> map) {
+                              done = true;
+                              name = map ? map->json.value("name", "") : "";
+                          }),
+             done);
     EXPECT_EQ(name, "collect 2");
     EXPECT_TRUE(first.expired());  // the previous template was released
 
@@ -147,10 +157,12 @@ TEST_F(Catalogue, AMissingOrMalformedMapCallsBackWithNothing) {
         ASSERT_NE(data->prefMap, nullptr);
         done = false;
         bool gotMap = true;
-        RunUntil(data->GetMap(index, M::MAIN, [&](std::shared_ptr<MapTemplate> map) {
-            done = true;
-            gotMap = map != nullptr;
-        }), done);
+        RunUntil(data->GetMap(index, M::MAIN,
+                              [&](std::shared_ptr<MapTemplate> map) {
+                                  done = true;
+                                  gotMap = map != nullptr;
+                              }),
+                 done);
         EXPECT_TRUE(done);
         EXPECT_FALSE(gotMap);
         EXPECT_EQ(data->prefMap, nullptr);
@@ -186,7 +198,8 @@ TEST_F(Catalogue, ShippedDataCoversEveryModeAndHasAMapPerLevel) {
     testing::internal::CaptureStderr();
     data->LoadDesignerData();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    for (M mode : {M::MAIN, M::MODE_COLLECT, M::MODE_CLONE_LEVEL, M::MODE_TEST, M::MODE_CHALLENGE, M::MODE_ENDLESS}) {
+    for (M mode :
+         {M::MAIN, M::MODE_COLLECT, M::MODE_CLONE_LEVEL, M::MODE_TEST, M::MODE_CHALLENGE, M::MODE_ENDLESS}) {
         SCOPED_TRACE(ModeName(mode));
         const int n = data->LevelModeCount(mode);
         EXPECT_GE(n, 2);
@@ -211,7 +224,8 @@ TEST_F(Catalogue, MalformedEntriesGetDefaultsAndOneLineEach) {
                                {"indexLevel": 3, "countLevel": -4}],
         "lstDataLevelCollect": {"indexLevel": 0},
         "lstDataLevelClone": [], "lstDataLevelTest": [], "lstDataLevelChallege": [], "lstDataLevelEndless": []
-    })", "levels.json");
+    })",
+                            "levels.json");
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_EQ(data->lstDataLevelNormal.size(), 4u);
     EXPECT_EQ(data->lstDataLevelNormal[0].countLevel, 5);

@@ -12,10 +12,16 @@ using M = EModeGamePlay;
 
 namespace {
 
-std::string UnlockKey(M mode, int i) { return ControllerItemModeNormal::KeyUnlockLevel(mode, i); }
-std::string LevelKey(M mode, int i) { return ControllerItemModeNormal::KeyDataLevel(mode, i); }
+std::string UnlockKey(M mode, int i) {
+    return ControllerItemModeNormal::KeyUnlockLevel(mode, i);
+}
+std::string LevelKey(M mode, int i) {
+    return ControllerItemModeNormal::KeyDataLevel(mode, i);
+}
 
-void StoreUnlock(M mode, const InforUnlockLevel& r) { QXPlayerPrefs::SaveRecord(UnlockKey(mode, r.index), r); }
+void StoreUnlock(M mode, const InforUnlockLevel& r) {
+    QXPlayerPrefs::SaveRecord(UnlockKey(mode, r.index), r);
+}
 
 }  // namespace
 
@@ -46,9 +52,9 @@ TEST_F(ProgressStore, LoadersDefaultsAndChainPerMode) {
         bool storedLevel1;  // stored locked after a cleared level 0: chained open?
     };
     const Case cases[] = {
-        {M::MAIN, 4, true, false, true, true},          {M::MODE_COLLECT, 3, false, false, false, false},
-        {M::MODE_HARD, 4, true, false, true, true},     {M::MODE_CLONE_LEVEL, 2, false, false, false, true},
-        {M::MODE_TEST, 2, true, false, true, true},     {M::MODE_ENDLESS, 2, true, true, true, false},
+        {M::MAIN, 4, true, false, true, true},      {M::MODE_COLLECT, 3, false, false, false, false},
+        {M::MODE_HARD, 4, true, false, true, true}, {M::MODE_CLONE_LEVEL, 2, false, false, false, true},
+        {M::MODE_TEST, 2, true, false, true, true}, {M::MODE_ENDLESS, 2, true, true, true, false},
     };
     auto fresh = Load();
     for (const Case& c : cases) {
@@ -206,8 +212,8 @@ TEST_F(ProgressStore, FindingTheLastItemWinsAfterTheFindNotification) {
     store->FindItem(0);
     EXPECT_FALSE(store->IsClearMap(M::MAIN, 0));
     store->FindItem(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"find 2", "quest", "find 7", "quest", "find 0", "quest", "find 1",
-                                             "quest", "stop ads", "win"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"find 2", "quest", "find 7", "quest", "find 0", "quest",
+                                             "find 1", "quest", "stop ads", "win"}));
     EXPECT_TRUE(clearedAtWin);
     EXPECT_TRUE(nextOpenAtWin);
     EXPECT_TRUE(store->IsFindItem(7));  // a number without an entry reads as found
@@ -264,7 +270,7 @@ TEST_F(ProgressStore, CountsClearALevelAndOpenTheNextExceptInTheCollection) {
     store->SetCountItem(M::MODE_ENDLESS, 0, 1, 2);
     EXPECT_EQ(store->GetCountFoundItem(M::MODE_ENDLESS, 0), 1);
     EXPECT_EQ(store->GetCountAllItem(M::MODE_ENDLESS, 0), 0);  // never reported for endless
-    store->SetCountItem(M::MODE_RANDOM_MAP, 0, 1, 1);             // no table: nothing
+    store->SetCountItem(M::MODE_RANDOM_MAP, 0, 1, 1);          // no table: nothing
     EXPECT_FALSE(store->IsClearMap(M::MODE_RANDOM_MAP, 0));
 }
 

@@ -36,7 +36,8 @@ TEST_F(Tutorial, StepsRunAndEndAndSurviveARestart) {
         tut.SaveData();  // quit during the second step
     }
     EXPECT_EQ(QXPlayerPrefs::GetString("PREF_KEY_TUTORIAL"),
-              "[{\"state\":0,\"IsActive\":false,\"IsDone\":true},{\"state\":1,\"IsActive\":true,\"IsDone\":false}]");
+              "[{\"state\":0,\"IsActive\":false,\"IsDone\":true},{\"state\":1,\"IsActive\":true,\"IsDone\":"
+              "false}]");
     ReopenPrefs();
     TutorialManager tut;
     tut.LoadData();
