@@ -290,11 +290,10 @@ class Store {
         if (batchDepth_ == 0) return;
         if (--batchDepth_ == 0 && inTransaction_) Finish(true);
     }
-    void Save() {
-        if (!inTransaction_) return;
-        Finish(true);
-        Begin();
-    }
+    // Outside a batch every write is already committed. Inside one, the batch decides: its
+    // writes become durable together when the outermost batch closes, so a caller that saves
+    // after each write (as the game's facade does) still gets one transaction for the bulk.
+    void Save() {}
 
     // Reports a failed write; the value is simply not stored.
     void WriteFailed(const std::string& what) {

@@ -201,14 +201,14 @@ TEST_F(PrefsStore, BatchesCommitWhenTheOutermostCloses) {
     EXPECT_EQ(other.Value("a"), std::nullopt);
 }
 
-TEST_F(PrefsStore, SaveInsideABatchCommitsWhatWasWrittenSoFar) {
+TEST_F(PrefsStore, SaveInsideABatchKeepsTheBatchOneTransaction) {
     const std::string path = dir_.File("prefs.db");
     ASSERT_TRUE(Prefs::Open(path));
     RawDb other(path);
     Prefs::Batch batch;
     Prefs::SetInt("first", 1);
     Prefs::Save();
-    EXPECT_EQ(other.Value("first"), "1");
+    EXPECT_EQ(other.Value("first"), std::nullopt) << "a save must not split the batch";
     Prefs::SetInt("second", 2);
     EXPECT_EQ(other.Value("second"), std::nullopt);
     Prefs::Close();  // closing inside a batch commits it
