@@ -165,7 +165,7 @@ def sfx_miss(rng):
              partials=soft_square)
     add_tone(b, SFX_RATE, 0.18, 0.26, 147, 0.5, attack=0.01, release=0.12, shape="sine", vibrato=0.02,
              partials=soft_square)
-    return normalise(fade_edges(b, SFX_RATE), 0.45)
+    return normalise(fade_edges(b, SFX_RATE), 0.3)
 
 
 def bell(b, rate, t, note, amp, decay=0.5, dur=None):
@@ -252,11 +252,15 @@ def render_track(rng, bpm, beats_per_bar, progression, scale, lead_oct, seed_phr
         for k, n in enumerate(chord_notes(root, q)):
             add_tone(b, R, i * bar, bar + 0.4, midi_hz(n + 12), 0.09, attack=0.35, release=0.6,
                      partials=[(1, 1.0), (2, 0.12)], wrap=True, vibrato=0.002 * (k + 1))
-    # bass: root on the first beat, fifth half way through
+    # bass: root on the first beat, fifth half way through, kept at 80-165 Hz where a phone
+    # speaker still plays it
+    def bass_note(n):
+        return 40 + (n - 40) % 12
+
     for i, (root, q) in enumerate(progression):
-        add_tone(b, R, i * bar, bar * 0.5, midi_hz(root - 12), 0.28, attack=0.01, decay=0.6,
+        add_tone(b, R, i * bar, bar * 0.5, midi_hz(bass_note(root)), 0.26, attack=0.01, decay=0.6,
                  partials=[(1, 1.0), (2, 0.3)], wrap=True)
-        add_tone(b, R, i * bar + bar / 2, bar * 0.5, midi_hz(root - 5), 0.2, attack=0.01, decay=0.5,
+        add_tone(b, R, i * bar + bar / 2, bar * 0.5, midi_hz(bass_note(root + 7)), 0.18, attack=0.01, decay=0.5,
                  partials=[(1, 1.0), (2, 0.3)], wrap=True)
     # lead: a phrase over the first bars of the progression, played again later with small changes
     phrase = []
@@ -290,7 +294,7 @@ def render_track(rng, bpm, beats_per_bar, progression, scale, lead_oct, seed_phr
         for i in range(int(len(progression) * beats_per_bar)):
             add_noise(b, R, rng, i * beat + beat / 2, 0.06, 0.05, 7000, 5000, attack=0.004, decay=0.015,
                       highpass=3000, wrap=True)
-    return normalise(b, 0.42)
+    return normalise(b, 0.32)
 
 
 def scale_of(tonic, kind="major", low=0, high=2):

@@ -14,6 +14,7 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgkit import INK, Svg, dark, light, mix, num, star_points  # noqa: E402
 
@@ -733,7 +734,7 @@ def sheep(s):
         s.rect(x - 8, 186, 16, 50, CHAR, rx=6, shade=False)
     wool = [("c", 128 + 80 * math.cos(math.radians(a)), 132 + 60 * math.sin(math.radians(a)), 34)
             for a in range(0, 360, 40)] + [("e", 128, 132, 90, 66)]
-    s.blob(wool, WHITE, shade=[("e", 136, 184, 60, 10)])
+    s.blob(wool, WHITE)
     s.ellipse(66, 110, 42, 48, CHAR)
     s.ellipse(34, 86, 16, 9, CHAR, rot=-30, hl=False, shade=False)
     s.blob([("c", 56, 62, 14), ("c", 78, 58, 16), ("c", 96, 70, 12)], WHITE)
@@ -765,7 +766,7 @@ def chick(s):
     s.path("M50 60 Q68 40 88 60 Q76 62 70 70 Z", GOLD, shade=False)
     s.face(128, 130, 1.4, mouth=False)
     s.poly([(114, 150), (142, 150), (128, 168)], ORANGE, shade=False)
-    s.path("M208 150 Q236 160 226 190 Q206 182 198 164 Z", GOLD, shade=False)
+    s.path("M184 150 Q222 150 214 192 Q190 188 178 166 Z", GOLD, shade=False)
 
 
 @sticker("horse", "large", "None")
@@ -839,28 +840,30 @@ def ladybug(s):
 def snail(s):
     s.path("M16 216 Q20 180 64 178 L220 178 Q246 180 244 216 Z", "#B8D96B")
     s.path("M44 184 Q24 140 32 110 L52 110 Q50 150 70 180 Z", "#B8D96B", shade=False)
-    for x in (30, 56):
-        s.line(x + 6, 110, x, 74, "#B8D96B", 5)
-        s.dot(x, 72, 9, "#B8D96B")
-        s.dot(x, 72, 4, INK)
+    for x in (30, 60):
+        s.line(x + 6, 112, x, 74, "#B8D96B", 6)
+        s.circle(x, 66, 14, "#B8D96B", shade=False, hl=False)
+        s.eye(x + 2, 66, 6)
     s.circle(156, 126, 80, ORANGE)
     s.stroke("M156 126 m0 0 Q150 106 170 108 Q194 116 186 146 Q172 178 136 168 Q100 150 112 106 "
              "Q132 62 184 70", "#D86C22", 7)
-    s.eye(56, 150, 5)
+    s.stroke("M34 150 Q42 158 52 150", INK, 4)
 
 
 @sticker("fox", "medium", "None")
 def fox(s):
     s.path("M196 196 Q256 170 236 110 Q226 160 186 168 Z", ORANGE, shade=False)
     s.ellipse(128, 198, 64, 42, ORANGE, hl=False)
-    s.blob([("p", [(20, 70), (84, 60), (128, 176), (172, 60), (236, 70), (208, 140), (128, 190), (48, 140)]),
-            ("p", [(26, 66), (42, 12), (92, 56)]), ("p", [(230, 66), (214, 12), (164, 56)])], ORANGE)
-    s.flat([(46, 58), (50, 30), (76, 54)], CHAR)
-    s.flat([(210, 58), (206, 30), (180, 54)], CHAR)
-    s.flatpath("M54 130 Q90 130 128 186 Q166 130 202 130 Q190 160 128 192 Q66 160 54 130 Z", CREAM)
-    s.eye(92, 110, 9)
-    s.eye(164, 110, 9)
-    s.dot(128, 176, 10, INK)
+    s.blob([("e", 128, 112, 90, 62), ("p", [(40, 116), (128, 192), (216, 116)]),
+            ("p", [(44, 90), (54, 14), (110, 58)]), ("p", [(212, 90), (202, 14), (146, 58)])], ORANGE)
+    s.flat([(58, 70), (62, 34), (90, 58)], CHAR)
+    s.flat([(198, 70), (194, 34), (166, 58)], CHAR)
+    s.flatpath("M42 118 Q92 112 128 184 Q164 112 214 118 Q196 150 128 186 Q60 150 42 118 Z", CREAM)
+    s.eye(94, 104, 9)
+    s.eye(162, 104, 9)
+    s.oval(76, 130, 9, 5, "#FF7B9C", opacity=0.5)
+    s.oval(180, 130, 9, 5, "#FF7B9C", opacity=0.5)
+    s.dot(128, 178, 10, INK)
 
 
 @sticker("bear", "medium", "None")
