@@ -1,0 +1,468 @@
+#include "game/core/GameManager.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Image.h"
+#include "engine/resources/Resources.h"
+#include "game/core/GameConfigManager.h"
+#include "game/core/QXPlayerPrefs.h"
+#include "game/hints/HintItemController.h"
+#include "game/hints/KeyItemController.h"
+#include "game/levels/ControllerItemModeNormal.h"
+#include "game/levels/DataSystem.h"
+#include "game/levels/TutorialManager.h"
+#include "game/modes/ControllerItemDIY.h"
+#include "game/modes/EventEndlessController.h"
+#include "game/modes/EventGameController.h"
+#include "game/modes/RankController.h"
+#include "game/play/EffectManager.h"
+#include "game/play/GameplayManager.h"
+#include "game/rewards/DailyLoginRewardController.h"
+#include "game/rewards/OnlineRewardFindItemController.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/ControllerInfoLevelToLog.h"
+#include "game/services/QXEventManager.h"
+#include "game/services/RequestConsent.h"
+#include "game/services/SDKQXManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/ToastManager.h"
+#include "game/ui/UILoading.h"
+#include "game/util/HelperTool.h"
+#include "game/util/TimerSystem.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kToastSaved = "Photo saved to gallery";
+constexpr const char* kToastSaveError =
+    "The image downloading process encountered an error.\n Please try again later.";
+
+// The folder name of a mode's finished pictures: some modes show the main run's pictures.
+std::string DownloadFolder(EModeGamePlay mode) {
+    switch (mode) {
+        case EModeGamePlay::MODE_CLONE_LEVEL:
+        case EModeGamePlay::MODE_RANDOM_MAP:
+        case EModeGamePlay::MODE_ENDLESS: return ModeName(EModeGamePlay::MAIN);
+        default: return ModeName(mode);
+    }
+}
+}  // namespace
+
+GameManager::GameManager() {
+    // Creation, part one: the controllers that exist from the start.
+    eventController = std::make_unique<EventGameController>();
+    controllerInfoLevelToLog = std::make_unique<ControllerInfoLevelToLog>();
+    endlessEventController = std::make_unique<EventEndlessController>();
+}
+
+GameManager::~GameManager() = default;
+
+void GameManager::AdoptTutorial(std::unique_ptr<TutorialManager> tutorial) {
+    ownedTutorial_ = std::move(tutorial);
+    tutorialManager = ownedTutorial_.get();
+}
+
+void GameManager::Awake() {
+    LoadGameLobbySucceed = false;
+    startGameCheck = false;
+    initController = false;
+    Instance = this;
+    RootPlayState::Publish(&play);
+    controllerItemModeGame = std::make_unique<ControllerItemModeNormal>();
+    stateGame = EStateGame::InLobby;
+    ChangeState.Raise();
+    Engine::SetTargetFrameRate(90);
+    DontDestroyOnLoad(gameObject());
+    ReadConfigTime();
+    StartRoutine(ReloadData());
+    // Scene changes already release unreferenced assets; a low-memory warning does it at once.
+    lowMemoryHandle_ = Engine::onLowMemory().Subscribe([] { Resources::UnloadUnusedAssets(); });
+    consentHandle_ = RequestConsent::InitSuccess().Subscribe([this] { InitInfoAds(); });
+    pauseHandle_ = Engine::onApplicationPause().Subscribe([this](bool paused) {
+        if (paused) SaveDataController(-1);
+    });
+    quitHandle_ = Engine::onApplicationQuit().Subscribe([this] { SaveDataController(-1); });
+}
+
+void GameManager::OnEnable() {
+    if (InitEvent) return;
+    InitEvent = true;
+    QXEventManager::StartListening(EventName::EV_INIT_REMOTE_CONFIG_SUCCESS,
+                                   QXCallback(this, &GameManager::OnRemoteConfigReady));
+    QXEventManager::StartListening(EventName::EV_INIT_ANALYTICS_SUCCESS,
+                                   QXCallback(this, &GameManager::OnAnalyticsReady));
+}
+
+void GameManager::OnDisable() {
+    QXEventManager::StopListening(EventName::EV_INIT_REMOTE_CONFIG_SUCCESS,
+                                  QXCallback(this, &GameManager::OnRemoteConfigReady));
+    QXEventManager::StopListening(EventName::EV_INIT_ANALYTICS_SUCCESS,
+                                  QXCallback(this, &GameManager::OnAnalyticsReady));
+    InitEvent = false;
+}
+
+void GameManager::OnDestroy() {
+    Engine::onLowMemory().Unsubscribe(lowMemoryHandle_);
+    RequestConsent::InitSuccess().Unsubscribe(consentHandle_);
+    Engine::onApplicationPause().Unsubscribe(pauseHandle_);
+    Engine::onApplicationQuit().Unsubscribe(quitHandle_);
+    if (RootPlayState::Published() == &play) RootPlayState::Publish(nullptr);
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::ReadConfigTime() { configTime = GameConfigManager::GetAdsConfigTime(); }
+
+void GameManager::ChangeStateGame(EStateGame state) {
+    stateGame = state;
+    ChangeState.Raise();
+}
+
+// ---- start-up ----
+
+Routine GameManager::ReloadData() {
+    co_await LoadDataController();
+    if (!uILoading2) co_return;
+    uILoading2->LoadingStartGame(
+        8.0f,
+        [this] {
+            if (initConsentSucceed) LoadAdsStartGame();
+            StartRoutine(WaitHideLoading());
+        },
+        [this] {
+            // Once a second: an app-open ad would be shown here when one is ready (none yet).
+        },
+        [this] {
+            if (!startPlayCheck) {
+                startPlayCheck = true;
+                LoadGameStart();
+            }
+        });
+}
+
+Routine GameManager::LoadDataController() {
+    loadingControllers_ = true;
+    GameConfigManager::Init();
+    co_await NextFrame();
+
+    if (timerSystem) TimerSystem::Instance = timerSystem;
+    if (dataSystem) dataSystem->LoadData();
+    if (toastManager) toastManager->LoadData();
+    if (effectManager) effectManager->LoadData();
+    if (tutorialManager) tutorialManager->LoadData();
+    co_await NextFrame();
+
+    controllerItemModeGame->LoadData();
+    co_await NextFrame();
+
+    hintItemController = std::make_unique<HintItemController>();
+    hintItemController->LoadData();
+    co_await NextFrame();
+
+    keyController = std::make_unique<KeyItemController>();
+    keyController->LoadData();
+    co_await NextFrame();
+
+    if (!dailyLoginController) dailyLoginController = std::make_unique<DailyLoginRewardController>();
+    dailyLoginController->LoadData();
+    dailyFindItemController = std::make_unique<OnlineRewardFindItemController>();
+    dailyFindItemController->LoadData();
+    co_await NextFrame();
+
+    eventController = std::make_unique<EventGameController>();
+    eventController->LoadData();
+    endlessEventController = std::make_unique<EventEndlessController>();
+    endlessEventController->LoadData();
+    rankController = std::make_unique<RankController>();
+    rankController->Init();
+    rankController->LoadData();
+    if (!controllerItemDIY) {
+        controllerItemDIY = std::make_unique<ControllerItemDIY>();
+        controllerItemDIY->LoadData();
+    }
+    initController = true;
+    if (soundManager) soundManager->PlaySoundBG();
+    co_await NextFrame();
+
+    if (fxEvent) fxEvent->SetActive(eventController->EventOpen());
+    loadingControllers_ = false;
+}
+
+void GameManager::InitInfoAds() {
+    initConsentSucceed = true;
+    if (!startPlayCheck) {
+        startPlayCheck = true;
+        StartRoutine(StartForceWhenDone());
+    }
+}
+
+Routine GameManager::StartForceWhenDone() {
+    if (!initController) co_await LoadDataController();
+    LoadGameStart();
+}
+
+Routine GameManager::WaitHideLoading() {
+    if (!startPlayCheck) {
+        startPlayCheck = true;
+        StartRoutine(StartForceWhenDone());
+    }
+    co_await WaitSeconds(1);
+    if (uILoading2) uILoading2->ForceLoaddingHide();
+    co_await WaitSeconds(1);
+    LoadGameLobbySucceed = true;
+}
+
+void GameManager::LoadGameStart() {
+    if (tutorialManager && tutorialManager->IsDoneAllTut) {
+        LoadSceneLobby();
+        return;
+    }
+    startGameCheck = true;
+    play.modeGame = EModeGamePlay::MAIN;
+    play.IndexCurrent = 0;
+    LoadSceneGamePlay(0, false, true);
+    SendLevelStart(EModeGamePlay::MAIN, 0, 1);
+}
+
+void GameManager::LoadAdsStartGame() {
+    // The app-open ad and the banner switch belong to the ads layer, which has no ads to show yet.
+    if (!startGameCheck) startGameCheck = true;
+}
+
+void GameManager::OnRemoteConfigReady() {
+    ReadConfigTime();
+    LoadDataEvent();
+    if (dailyFindItemController) {
+        dailyFindItemController->LoadDataRemote();
+    } else {
+        dailyFindItemController = std::make_unique<OnlineRewardFindItemController>();
+    }
+    controllerInfoLevelToLog->LoadDataRemoteSwitch();
+}
+
+void GameManager::OnAnalyticsReady() { AnalyticsManager::InitProperty(); }
+
+void GameManager::LoadDataEvent() {
+    if (!eventController) eventController = std::make_unique<EventGameController>();
+    eventController->LoadData();
+    if (fxEvent) fxEvent->SetActive(eventController->state == EStateEvent::OPEN);
+    if (endlessEventController) endlessEventController->LoadData();
+    EV_RELOAD_EVENT_REMOTE_EVENT.Raise();
+}
+
+void GameManager::LoadData() { StartRoutine(ReloadData()); }
+
+// ---- playing levels ----
+
+void GameManager::SendLevelStart(EModeGamePlay mode, int index, int playCount) {
+    AnalyticsManager::LogLevelStart(mode, index, playCount);
+}
+
+void GameManager::PlayLevelNormal(EModeGamePlay mode, int index) {
+    SelectModePlay(mode);
+    SelectCurrentIndex(index);
+    LoadSceneGamePlay(index, false, false);
+    SendLevelStart(mode, index, 1);
+}
+
+void GameManager::PlayLevelPreview(EModeGamePlay mode, int index) {
+    SelectModePlay(mode);
+    SelectCurrentIndex(index);
+    LoadSceneGamePlay(index, false, false);
+}
+
+void GameManager::PlayLevelReset(EModeGamePlay mode, int index) {
+    SelectModePlay(mode);
+    SelectCurrentIndex(index);
+    LoadSceneGamePlay(index, true, false);
+    int count = QXPlayerPrefs::GetInt(Count_Play, 0) + 1;
+    QXPlayerPrefs::SetInt(Count_Play, count);
+    SendLevelStart(mode, index, count);
+}
+
+void GameManager::PlayLevelRandom(EModeGamePlay mode, int) {
+    int count = dataSystem ? static_cast<int>(dataSystem->lstDataLevelNormal.size()) : 0;
+    int drawn = Random::Range(0, count);  // [0, count): never the count itself
+    SelectModePlay(mode);
+    SelectCurrentIndex(drawn);
+    LoadSceneGamePlay(drawn, false, false);
+    SendLevelStart(mode, drawn, 1);
+}
+
+void GameManager::PlayLevelTut(EModeGamePlay mode, int index) {
+    SelectModePlay(mode);
+    SelectCurrentIndex(index);
+    LoadSceneGamePlay(index, false, true);
+    SendLevelStart(mode, index, 1);
+}
+
+void GameManager::LoadSceneGamePlay(int index, bool isResetMapWin, bool isTutLoad) {
+    StartRoutine(LoadSceneGamePlayRoutine(index, isResetMapWin, isTutLoad));
+}
+
+Routine GameManager::LoadSceneGamePlayRoutine(int index, bool isResetMapWin, bool isTutLoad) {
+    bool diy = play.modeGame == EModeGamePlay::MODE_DIY;
+    if (!isTutLoad && uILoading)
+        uILoading->Loading(play.modeGame == EModeGamePlay::MODE_ENDLESS ? 3.5f : 2.5f, nullptr, nullptr, nullptr);
+    auto op = SceneManager::LoadSceneAsync(diy ? SCENE_GAME_DIY : SCENE_GAME_PLAY);
+    if (!op) co_return;
+    while (!op->isDone) co_await NextFrame();
+    while (!GameplayManager::Instance) co_await NextFrame();
+    Resources::UnloadUnusedAssets();
+    co_await NextFrame();  // the frame a garbage collector would take
+    co_await NextFrame();
+
+    ChangeStateGame(EStateGame::InGame);
+    LoadGameLobbySucceed = false;
+    GameplayManager* gm = GameplayManager::Instance;
+    if (!gm) co_return;
+    auto onError = [] {
+        if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
+    };
+    if (diy) {
+        gm->StartMapDIY(index, false, [] {}, onError);
+    } else {
+        gm->StartMap(index, isResetMapWin, [] {}, onError);
+        if (++CountMap > 2) {
+            CountMap = 0;
+            isShowPopupEventNoel = false;
+        }
+    }
+}
+
+void GameManager::LoadSceneLobby() {
+    if (stateGame != EStateGame::InGame) {
+        SceneManager::LoadSceneAsync(SCENE_LOBBY);
+        return;
+    }
+    SaveData(-1);
+    StartRoutine(LoadSceneLobbyRoutine());
+}
+
+Routine GameManager::LoadSceneLobbyRoutine() {
+    auto op = SceneManager::LoadSceneAsync(SCENE_LOBBY);
+    if (uILoading) uILoading->Loading(2.0f, nullptr, nullptr, nullptr);
+    if (!op) co_return;
+    while (!op->isDone) co_await NextFrame();
+    LoadGameLobbySucceed = true;
+    Resources::UnloadUnusedAssets();
+    co_await NextFrame();
+    co_await NextFrame();
+    stateGame = EStateGame::InLobby;
+    ChangeState.Raise();
+}
+
+// ---- saving ----
+
+void GameManager::SaveData(int index) {
+    if (!initController) return;
+    Prefs::Batch batch;  // one transaction: durable when it closes, far cheaper than a commit each
+    controllerItemModeGame->SaveData();
+    controllerItemModeGame->SaveDataUnlock(play.modeGame, index);
+    if (controllerInfoLevelToLog->IsLog) controllerInfoLevelToLog->SaveData(play.modeGame);
+    if (controllerItemDIY) controllerItemDIY->SaveDataMap();
+}
+
+void GameManager::SaveDataController(int index) {
+    if (!initController) return;
+    Prefs::Batch batch;
+    SaveData(-1);
+    controllerItemModeGame->SaveData();
+    controllerItemModeGame->SaveDataUnlock(play.modeGame, index);
+    if (hintItemController) hintItemController->SaveData();
+    if (keyController) keyController->SaveData();
+    if (tutorialManager) tutorialManager->SaveData();
+    if (dailyLoginController) dailyLoginController->SaveData();
+    if (dailyFindItemController) dailyFindItemController->SaveData();
+    if (controllerItemDIY) controllerItemDIY->SaveData();
+    if (rankController) rankController->SaveData();
+}
+
+// ---- shared services ----
+
+void GameManager::SetWinLevelMax() {
+    if (play.modeGame != EModeGamePlay::MAIN) return;
+    int reach = QXPlayerPrefs::GetInt("level_reach", 1);
+    if (play.IndexCurrent + 1 > reach) {
+        reach = play.IndexCurrent + 1;
+        QXPlayerPrefs::SetInt("level_reach", reach);
+    }
+    AnalyticsManager::SetUserProperty("level_reach", std::to_string(reach));
+}
+
+void GameManager::ShowLogLevelWin() { controllerInfoLevelToLog->LogLevelWin(play.modeGame); }
+
+bool GameManager::IsShowRate(int index) const {
+    bool shown = QXPlayerPrefs::GetBool("Pref_Show_Rate", false);
+    auto config = HelperTool::JsonToObject<ConfigRate>(GameConfigManager::PRG_CONFIG_RATE_POPUP());
+    if (config && (index < config->IndexMap || !config->IsOn)) return true;
+    return shown;
+}
+
+void GameManager::SetShowRate(bool show) { QXPlayerPrefs::SetBool("Pref_Show_Rate", show); }
+
+void GameManager::DownloadImage(const std::string& placement) {
+    AdsManager* ads = SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr;
+    if (!ads) return;
+    ads->ShowRewardedAdsStatus(
+        [this, placement] {
+            AnalyticsManager::LogEventByName("PGR_DOWNLOAD_IMAGE_" + placement);
+            StartRoutine(SavePictureRoutine());
+        },
+        "rw_image_download");
+    // A refused video (no video, no connection) opens the no-connection notice, which comes with
+    // the ads work; nothing is granted.
+}
+
+Routine GameManager::SavePictureRoutine() {
+    co_await EndOfFrame();
+    std::string file = SaveLevelPicture();
+    if (file.empty()) co_return;
+    co_await WaitSeconds(1);
+    Platform::ScanMediaFile(file);
+}
+
+std::string GameManager::SafeFileName(const std::string& name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') continue;
+        out += static_cast<char>(c);
+    }
+    // No ".." and no name made only of dots: those could name a folder rather than a file.
+    size_t pos;
+    while ((pos = out.find("..")) != std::string::npos) out.erase(pos, 1);
+    while (!out.empty() && (out.front() == '.' || out.front() == ' ')) out.erase(out.begin());
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    if (out.empty()) out = "Picture";
+    if (out.size() > 120) out.resize(120);
+    return out;
+}
+
+std::string GameManager::SaveLevelPicture() {
+    auto fail = [this] {
+        if (toastManager) toastManager->ShowMessage(kToastSaveError);
+        return std::string();
+    };
+    std::string path = "DOWNLOAD/" + DownloadFolder(play.modeGame) + "/Map " + std::to_string(play.IndexCurrent);
+    auto picture = Resources::Load<Image>(path);
+    if (!picture || picture->empty()) return fail();
+
+    std::string folder = Platform::PicturesDirectory() + "/" + kPictureFolder;
+    if (!Platform::EnsureDirectory(folder)) return fail();
+    std::string name = "Map " + std::to_string(play.IndexCurrent);
+    if (dataSystem) {
+        if (const InfoLevelShow* info = dataSystem->DataConfigLevelInfo.GetLevel(play.modeGame, play.IndexCurrent))
+            if (!info->name.empty()) name = info->name;
+    }
+    std::string file = folder + "/" + SafeFileName(name) + ".png";
+    if (!Platform::WritePNG(file, *picture, Platform::PngChannels::RGB)) return fail();
+    if (toastManager) toastManager->ShowMessage(kToastSaved);
+    return file;
+}
