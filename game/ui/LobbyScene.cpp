@@ -1,0 +1,182 @@
+#include "game/ui/LobbyScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UiQuery.h"
+#include "game/core/GameManager.h"
+#include "game/levels/DataSystem.h"
+#include "game/ui/SoundButton.h"
+#include "game/ui/UiShellStyle.h"
+
+using namespace engine;
+
+namespace {
+
+// Layout, in canvas units of the 1080x1920 reference.
+constexpr float kTop = 200;  // below the title
+constexpr float kContentWidth = 1020;
+constexpr float kLabelHeight = 52;
+constexpr float kButtonW = 156, kButtonH = 100, kGap = 14, kRowGap = 18;
+constexpr int kMaxDIYBackgrounds = 100;
+
+const char* ModeLabel(EModeGamePlay mode) {
+    switch (mode) {
+        case EModeGamePlay::MAIN:
+            return "Main";
+        case EModeGamePlay::MODE_HARD:
+            return "Hard";
+        case EModeGamePlay::MODE_COLLECT:
+            return "Collection";
+        case EModeGamePlay::MODE_CLONE_LEVEL:
+            return "More levels";
+        case EModeGamePlay::MODE_TEST:
+            return "Test";
+        case EModeGamePlay::MODE_CHALLENGE:
+            return "Challenge";
+        case EModeGamePlay::MODE_ENDLESS:
+            return "Endless";
+        case EModeGamePlay::MODE_RANDOM_MAP:
+            return "Random map";
+        case EModeGamePlay::MODE_DIY:
+            return "DIY";
+        default:
+            return "";
+    }
+}
+
+std::string ButtonText(EModeGamePlay mode, int index) {
+    if (mode == EModeGamePlay::MODE_RANDOM_MAP) return "Random";
+    if (const DataSystem* data = DataSystem::Instance)
+        if (const InfoLevelShow* info = data->DataConfigLevelInfo.GetLevel(mode, index); info && !info->name.empty())
+            return info->name;
+    return std::to_string(index + 1);
+}
+
+void PlayLevel(EModeGamePlay mode, int index) {
+    GameManager* root = GameManager::Instance;
+    if (!root) return;
+    if (mode == EModeGamePlay::MODE_RANDOM_MAP)
+        root->PlayLevelRandom(mode, index);
+    else
+        root->PlayLevelNormal(mode, index);
+}
+
+// Pins `go` by its top-left corner at `pos` below its parent's top-left corner.
+RectTransform* PinTopLeft(GameObject* go, Vec2 pos, Vec2 size) {
+    auto* rt = go->GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0, 1};
+    rt->anchoredPosition = {pos.x, -pos.y};
+    rt->sizeDelta = size;
+    return rt;
+}
+
+// One mode's row; returns its height.
+float BuildRow(Transform* content, EModeGamePlay mode, int count, float top) {
+    const std::string modeName = ModeName(mode);
+    GameObject* row = CreateUiObject("Row " + modeName, content);
+    const int perLine = std::max(1, static_cast<int>((kContentWidth + kGap) / (kButtonW + kGap)));
+    const int lines = (count + perLine - 1) / perLine;
+    const float height = kLabelHeight + lines * (kButtonH + kGap);
+    PinTopLeft(row, {0, top}, {kContentWidth, height});
+
+    Text* label = uishell::MakeText("Label", &row->transform(), {}, {}, ModeLabel(mode), 40, uishell::kBrown);
+    PinTopLeft(label->gameObject(), {4, 0}, {kContentWidth, kLabelHeight});
+    label->alignment = TextAnchor::MiddleLeft;
+
+    for (int i = 0; i < count; ++i) {
+        const Vec2 at{(i % perLine) * (kButtonW + kGap), kLabelHeight + (i / perLine) * (kButtonH + kGap)};
+        UIImage* face = uishell::MakeImage("", &row->transform(), {}, {}, uishell::kSky);
+        GameObject* go = face->gameObject();
+        go->name = "Level " + modeName + " " + std::to_string(i);
+        PinTopLeft(go, at, {kButtonW, kButtonH});
+        Button* button = go->AddComponent<Button>();
+        go->AddComponent<SoundButton>();
+        button->onClick.AddListener([mode, i] { PlayLevel(mode, i); });
+        Text* text = uishell::MakeText("Text", &go->transform(), {}, {}, ButtonText(mode, i), 30, Color::White());
+        text->rectTransform()->Stretch(8);
+    }
+    return height;
+}
+
+}  // namespace
+
+const std::vector<EModeGamePlay>& LobbyModes() {
+    static const std::vector<EModeGamePlay> modes = {
+        EModeGamePlay::MAIN,         EModeGamePlay::MODE_HARD,      EModeGamePlay::MODE_COLLECT,
+        EModeGamePlay::MODE_CLONE_LEVEL, EModeGamePlay::MODE_TEST, EModeGamePlay::MODE_CHALLENGE,
+        EModeGamePlay::MODE_ENDLESS, EModeGamePlay::MODE_RANDOM_MAP, EModeGamePlay::MODE_DIY,
+    };
+    return modes;
+}
+
+int LobbyLevelCount(EModeGamePlay mode) {
+    const DataSystem* data = DataSystem::Instance;
+    if (!data) return 0;
+    switch (mode) {
+        case EModeGamePlay::MODE_RANDOM_MAP:
+            return data->LevelModeCount(EModeGamePlay::MAIN) > 0 ? 1 : 0;
+        case EModeGamePlay::MODE_DIY: {
+            int n = 0;
+            while (n < kMaxDIYBackgrounds &&
+                   !Resources::Locate(DataSystem::MapPathDIY(EModeGamePlay::MODE_DIY, n), {".json"}).empty())
+                ++n;
+            return n;
+        }
+        default:
+            return std::max(0, data->LevelModeCount(mode));
+    }
+}
+
+void BuildLobbyScene(Scene&) {
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->tag = "MainCamera";
+    Camera* cam = camObj->AddComponent<Camera>();
+    cam->backgroundColor = uishell::kCream;
+    cam->cullingMask = ~Layers::Mask(Layers::UI);
+
+    GameObject* canvasObj = CreateUiObject("Canvas Lobby", nullptr);
+    Canvas* canvas = canvasObj->AddComponent<Canvas>();
+    Transform* root = &canvasObj->transform();
+
+    Text* title = uishell::MakeText("Title", root, {}, {}, "Lobby", 110, uishell::kCoral);
+    auto* titleRect = title->rectTransform();
+    titleRect->anchorMin = titleRect->anchorMax = {0.5f, 1};
+    titleRect->pivot = {0.5f, 1};
+    titleRect->anchoredPosition = {0, -40};
+    titleRect->sizeDelta = {1000, 140};
+
+    GameObject* content = CreateUiObject("Levels", root);
+    auto* contentRect = content->GetComponent<RectTransform>();
+    contentRect->anchorMin = contentRect->anchorMax = {0.5f, 1};
+    contentRect->pivot = {0.5f, 1};
+    contentRect->anchoredPosition = {0, -kTop};
+
+    float height = 0;
+    for (EModeGamePlay mode : LobbyModes()) {
+        const int count = LobbyLevelCount(mode);
+        if (count <= 0) continue;
+        height += BuildRow(&content->transform(), mode, count, height) + kRowGap;
+    }
+    if (height == 0) {
+        Text* none = uishell::MakeText("No Levels", &content->transform(), {}, {}, "No levels", 50, uishell::kBrown);
+        PinTopLeft(none->gameObject(), {0, 0}, {kContentWidth, 100});
+        height = 100;
+    }
+    contentRect->sizeDelta = {kContentWidth, height};
+    // Everything shows at once: a list taller than the room left is scaled down to fit.
+    const float room = canvas->referenceResolution.y - kTop - 30;
+    const float scale = height > room ? room / height : 1.0f;
+    content->transform().localScale = {scale, scale};
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The plain lobby ("Lobby"): a page titled "Lobby" with one labelled row per mode that has
+// levels, each holding a button per level ("Level <MODE> <i>", showing the level's name, or its
+// number when it has none). A button starts its level through the root controller
+// (`PlayLevelNormal`; the random map's single button uses `PlayLevelRandom`). Rows are stacked
+// and the whole list is scaled down when it would not fit the screen.
+
+#include <vector>
+
+#include "game/core/GameVocabulary.h"
+
+namespace engine {
+class Scene;
+}
+
+// The modes the lobby lists, in the order shown.
+const std::vector<EModeGamePlay>& LobbyModes();
+// How many level buttons `mode` gets: the catalogue's count for the modes with a level list, one
+// for the random map when there are main levels, the DIY backgrounds found under
+// "MAP/MODE_DIY/", none otherwise or without a catalogue.
+int LobbyLevelCount(EModeGamePlay mode);
+
+void BuildLobbyScene(engine::Scene& scene);

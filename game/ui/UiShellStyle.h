@@ -1,0 +1,43 @@
+#pragma once
+// The look shared by the screens around play (loading screens, toasts, the plain lobby): the
+// palette, the font, the canvas orders, and the two small builders every layout here uses.
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Text;
+class Transform;
+class UIImage;
+}  // namespace engine
+
+namespace uishell {
+
+constexpr engine::Color kCream = engine::Color::FromHex(0xFFF4E0);
+constexpr engine::Color kCoral = engine::Color::FromHex(0xFF8A5B);
+constexpr engine::Color kBrown = engine::Color::FromHex(0x5A3A1E);
+constexpr engine::Color kSand = engine::Color::FromHex(0xEAD7B7);
+constexpr engine::Color kSky = engine::Color::FromHex(0x3E8EDE);
+
+// Above every popup; toasts sit above the loading screens.
+constexpr int kLoadingSortingOrder = 1000;
+constexpr int kToastSortingOrder = 1100;
+
+inline constexpr const char* kStickerSprite = "UI/Loading/Sticker";
+inline constexpr const char* kStickerBGSprite = "UI/Loading/StickerBG";
+
+// The game's bold font file.
+const std::string& Font();
+
+// An image of `size` canvas units at `pos` from the parent's centre.
+engine::UIImage* MakeImage(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size,
+                           engine::Color color);
+// A label in the game's font, centred in a rect of `size` at `pos`.
+engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size,
+                       const std::string& text, float fontSize, engine::Color color);
+
+// "#RRGGBB" (or "#RRGGBBAA") into a colour; false, `out` untouched, for anything else.
+bool ParseHexColor(const std::string& text, engine::Color& out);
+
+}  // namespace uishell
