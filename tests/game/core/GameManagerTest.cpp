@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/sdk/Consent.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/QXPlayerPrefs.h"
+#include "game/levels/DataSystem.h"
+#include "game/levels/TutorialManager.h"
+#include "support/LogicFrame.h"
+
+using namespace engine;
+
+namespace {
+
+class GameManagerTest : public testutil::CleanWorld {
+protected:
+    void SetUp() override {
+        CleanWorld::SetUp();
+        Tweens::Reset();
+        Sdk::Reset();
+        dir_ = std::filesystem::temp_directory_path() / ("pw-gm-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        Sdk::SetDataDirectory(dir_.string());
+        Prefs::Open((dir_ / "prefs.db").string());
+        Prefs::DeleteAll();
+    }
+    void TearDown() override {
+        World::Reset();
+        Tweens::Reset();
+        Sdk::Reset();
+        Prefs::Close();
+        std::filesystem::remove_all(dir_);
+        CleanWorld::TearDown();
+    }
+    // Runs the real start-up scene with stand-in lobby and play scenes that count their loads.
+    void StartGame() {
+        SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
+        SceneManager::Register(GameManager::SCENE_LOBBY, [this](Scene&) { ++lobbyLoads; });
+        SceneManager::Register(GameManager::SCENE_GAME_PLAY, [this](Scene&) { ++playLoads; });
+        SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
+    }
+    void RunSeconds(float seconds) {
+        int frames = static_cast<int>(seconds / Engine::kHeadlessDelta);
+        for (int i = 0; i < frames; ++i) Engine::Step(Engine::kHeadlessDelta);
+    }
+    std::filesystem::path dir_;
+    int lobbyLoads = 0, playLoads = 0;
+};
+
+TEST_F(GameManagerTest, FirstSceneIsRequestedOnceWhetherConsentEndsEarlyOrLate) {
+    for (float consent : {0.1f, 3.0f, 20.0f}) {
+        SCOPED_TRACE("consent after " + std::to_string(consent) + " s");
+        TearDown();
+        SetUp();
+        LocalConsentService::SetSettleDelay(consent);
+        lobbyLoads = playLoads = 0;
+        StartGame();
+        RunSeconds(25);
+        EXPECT_EQ(playLoads, 1) << "a new player goes straight into main level 0";
+        EXPECT_EQ(lobbyLoads, 0);
+        ASSERT_TRUE(GameManager::Instance);
+        EXPECT_EQ(GameManager::Instance->CurrentMode(), EModeGamePlay::MAIN);
+        EXPECT_EQ(GameManager::Instance->play.IndexCurrent, 0);
+    }
+}
+
+TEST_F(GameManagerTest, ReturningPlayerStartsInTheLobbyAndPauseBeforeLoadingSavesNothing) {
+    QXPlayerPrefs::SetString(TutorialManager::PREF_KEY_TUTORIAL,
+                             R"([{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}])");
+    StartGame();
+    Engine::Step(Engine::kHeadlessDelta);  // the start-up scene is built
+    ASSERT_TRUE(GameManager::Instance);
+    EXPECT_FALSE(GameManager::Instance->initController);
+    Engine::SimulatePause(true);  // before the controllers have loaded: nothing is written
+    Engine::SimulatePause(false);
+    EXPECT_FALSE(Prefs::HasKey("PREF_INFOR_UNLOCK_LEVEL_MODE_MAIN_0"));
+    RunSeconds(12);
+    EXPECT_EQ(lobbyLoads, 1);
+    EXPECT_EQ(playLoads, 0);
+}
+
+TEST_F(GameManagerTest, RateGateAndWinLevelMax) {
+    StartGame();
+    RunSeconds(0.2f);
+    GameManager& gm = *GameManager::Instance;
+    EXPECT_TRUE(gm.IsShowRate(1)) << "below the default map 2 the rate popup is never offered";
+    EXPECT_FALSE(gm.IsShowRate(2));
+    gm.SetShowRate(true);
+    EXPECT_TRUE(gm.IsShowRate(2));
+
+    gm.SelectModePlay(EModeGamePlay::MODE_HARD);
+    gm.SelectCurrentIndex(5);
+    gm.SetWinLevelMax();
+    EXPECT_FALSE(QXPlayerPrefs::HasKey("level_reach")) << "only the main run counts";
+    gm.SelectModePlay(EModeGamePlay::MAIN);
+    gm.SetWinLevelMax();
+    EXPECT_EQ(QXPlayerPrefs::GetInt("level_reach", 1), 6);
+    gm.SelectCurrentIndex(2);
+    gm.SetWinLevelMax();
+    EXPECT_EQ(QXPlayerPrefs::GetInt("level_reach", 1), 6) << "the maximum never goes down";
+}
+
+TEST(GameManagerFileName, LevelNamesCannotLeaveThePicturesFolder) {
+    struct Case {
+        const char* name;
+        const char* file;
+    } cases[] = {
+        {"Sunny Garden", "Sunny Garden"},
+        {"../../.bashrc", "bashrc"},
+        {"a/b\\c", "abc"},
+        {"..", "Picture"},
+        {"", "Picture"},
+        {"tab\there\nnew", "tabherenew"},
+        {"C:evil", "Cevil"},
+        {"...hidden", "hidden"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameManager::SafeFileName(c.name), c.file) << c.name;
+}
+
+}  // namespace
