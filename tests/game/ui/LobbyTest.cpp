@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+#include "game/levels/DataSystem.h"
+#include "game/ui/LobbyScene.h"
+#include "support/LogicFrame.h"
+
+using namespace engine;
+using M = EModeGamePlay;
+
+namespace {
+
+class Lobby : public testutil::CleanWorld {
+  protected:
+    void SetUp() override {
+        testutil::CleanWorld::SetUp();
+        Camera::SetScreenSize(540, 960);
+        GameObject* go = GameObject::Create("Data System");
+        DontDestroyOnLoad(go);
+        data = go->AddComponent<DataSystem>();
+        data->LoadData();
+    }
+    void TearDown() override {
+        DataSystem::Instance = nullptr;
+        testutil::CleanWorld::TearDown();
+    }
+
+    void Levels(std::vector<DataLevelItem>& list, std::vector<InfoLevelShow>* names, int count) {
+        list.clear();
+        for (int i = 0; i < count; ++i) {
+            list.push_back({i, 3});
+            if (names) names->push_back({i, "Picture " + std::to_string(i), false, 0, "", "", false});
+        }
+    }
+    void Load() {
+        SceneManager::Register("Lobby", BuildLobbyScene);
+        SceneManager::LoadSceneAsync("Lobby");
+        testutil::LogicFrame();
+        Canvas::ForceUpdateCanvases();
+    }
+    // Level buttons by mode name, in creation order.
+    static std::map<std::string, std::vector<GameObject*>> Buttons() {
+        std::map<std::string, std::vector<GameObject*>> out;
+        World::ForEachObject([&](GameObject* go) {
+            if (!go->GetComponent<Button>() || go->name.rfind("Level ", 0) != 0) return;
+            const std::string rest = go->name.substr(6);
+            out[rest.substr(0, rest.rfind(' '))].push_back(go);
+        });
+        return out;
+    }
+    static std::string Label(GameObject* button) {
+        Transform* text = button->transform().Find("Text");
+        return text ? text->gameObject()->GetComponent<Text>()->text : "";
+    }
+
+    DataSystem* data = nullptr;
+};
+
+TEST_F(Lobby, BuildsOneButtonPerLevelOfTheCatalogueNamedByModeAndIndex) {
+    DataConfigLevelInfo& info = data->DataConfigLevelInfo;
+    Levels(data->lstDataLevelNormal, &info.lstLevelMain, 4);
+    Levels(data->lstDataLevelCollect, &info.lstLevelKey, 3);
+    Levels(data->lstDataLevelClone, nullptr, 2);  // no names: numbers instead
+    Levels(data->lstDataLevelTest, &info.lstLevelTest, 1);
+    Levels(data->lstDataLevelChallege, &info.lstLevelChallenge, 2);
+    Levels(data->lstDataLevelEndless, &info.lstLevelEndless, 2);
+    info.lstLevelMain[2].name.clear();
+    Load();
+
+    auto buttons = Buttons();
+    const std::map<std::string, int> want{{"MAIN", 4},         {"MODE_HARD", 4},      {"MODE_COLLECT", 3},
+                                          {"MODE_CLONE_LEVEL", 2}, {"MODE_TEST", 1},   {"MODE_CHALLENGE", 2},
+                                          {"MODE_ENDLESS", 2}, {"MODE_RANDOM_MAP", 1}, {"MODE_DIY", LobbyLevelCount(M::MODE_DIY)}};
+    for (const auto& [mode, count] : want) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(static_cast<int>(buttons[mode].size()), count);
+        for (int i = 0; i < count; ++i) EXPECT_EQ(buttons[mode][i]->name, "Level " + mode + " " + std::to_string(i));
+    }
+    EXPECT_EQ(buttons.size(), want.size());
+    EXPECT_EQ(Label(buttons["MAIN"][0]), "Picture 0");
+    EXPECT_EQ(Label(buttons["MAIN"][2]), "3");  // a nameless level shows its number
+    EXPECT_EQ(Label(buttons["MODE_HARD"][1]), "Picture 1");  // hard levels share the main names
+    EXPECT_EQ(Label(buttons["MODE_CLONE_LEVEL"][1]), "2");
+    EXPECT_EQ(Label(buttons["MODE_COLLECT"][2]), "Picture 2");
+    EXPECT_EQ(Label(buttons["MODE_RANDOM_MAP"][0]), "Random");
+
+    // The title, and a world camera that clears the screen.
+    bool title = false;
+    World::ForEachObject([&](GameObject* go) {
+        if (auto* t = go->GetComponent<Text>(); t && go->name == "Title") title = t->text == "Lobby";
+    });
+    EXPECT_TRUE(title);
+    bool camera = false;
+    for (Camera* cam : Camera::all()) camera |= cam->gameObject()->tag == "MainCamera" && cam->clearColor;
+    EXPECT_TRUE(camera);
+}
+
+TEST_F(Lobby, TheShippedCatalogueGetsAButtonForEveryLevel) {
+    data->LoadDesignerData();
+    Load();
+    auto buttons = Buttons();
+    for (M mode : {M::MAIN, M::MODE_HARD, M::MODE_COLLECT, M::MODE_CLONE_LEVEL, M::MODE_TEST, M::MODE_CHALLENGE,
+                   M::MODE_ENDLESS}) {
+        SCOPED_TRACE(ModeName(mode));
+        EXPECT_GT(data->LevelModeCount(mode), 0);
+        EXPECT_EQ(static_cast<int>(buttons[ModeName(mode)].size()), data->LevelModeCount(mode));
+    }
+    // The DIY backgrounds that ship, found by their templates.
+    int diy = 0;
+    while (!Resources::Locate(DataSystem::MapPathDIY(M::MODE_DIY, diy), {".json"}).empty()) ++diy;
+    EXPECT_GT(diy, 0);
+    EXPECT_EQ(static_cast<int>(buttons["MODE_DIY"].size()), diy);
+}
+
+TEST_F(Lobby, ModesWithoutLevelsGetNoRowAndAManyLevelListStillFitsTheScreen) {
+    Levels(data->lstDataLevelNormal, nullptr, 40);
+    Levels(data->lstDataLevelEndless, nullptr, 25);
+    Load();
+    auto buttons = Buttons();
+    EXPECT_EQ(buttons["MAIN"].size(), 40u);
+    EXPECT_EQ(buttons["MODE_ENDLESS"].size(), 25u);
+    EXPECT_EQ(buttons.count("MODE_COLLECT"), 0u);
+    EXPECT_EQ(buttons.count("MODE_CHALLENGE"), 0u);
+    int checked = 0;
+    for (const auto& [mode, list] : buttons)
+        for (GameObject* go : list) {
+            SCOPED_TRACE(go->name);
+            auto rect = UiScreenRect(go);
+            ASSERT_TRUE(rect);
+            EXPECT_GE(rect->x, 0);
+            EXPECT_GE(rect->y, 0);
+            EXPECT_LE(rect->xMax(), 540);
+            EXPECT_LE(rect->yMax(), 960);
+            EXPECT_GT(rect->w, 10);
+            EXPECT_TRUE(UiIsVisible(go));
+            ++checked;
+        }
+    EXPECT_GT(checked, 40 + 40 + 25);  // main, hard (the main list) and endless at least
+}
+
+TEST_F(Lobby, WithoutACatalogueItSaysSoInsteadOfShowingButtons) {
+    DataSystem::Instance = nullptr;
+    Load();
+    EXPECT_TRUE(Buttons().empty());
+    bool note = false;
+    World::ForEachObject([&](GameObject* go) { note |= go->name == "No Levels"; });
+    EXPECT_TRUE(note);
+}
+
+}  // namespace
