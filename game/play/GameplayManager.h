@@ -7,13 +7,21 @@
 //
 // Scene fields (wired by the scene builder): touchController, uiGamePlay, cameraController,
 // handleButton, handSelectCustom.
+//
+// The progress store raises its own signals for a find and a win; this controller forwards them
+// as EV_FIND_ITEM and EV_WIN_ACTION while it is active, and stops the ad-break count on a win.
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
+#include "game/core/GameVocabulary.h"
 #include "game/core/RemoteConfigRecords.h"
+#include "game/levels/DataSystem.h"
 
 namespace engine {
 class GameObject;
@@ -26,6 +34,7 @@ class HandleButtonRewardIngame;
 class Map;
 class MapDIY;
 class ItemInMap;
+class ControllerItemModeNormal;
 
 class GameplayManager : public engine::Component {
 public:
@@ -82,4 +91,48 @@ public:
     void SelectIndex(int slot, bool check);
     ItemInMap* GetItemInMapIndex(int slot);
     void ShowUIFly();
+
+    // The popups this controller opens and the ad readiness it asks about. Empty: the play
+    // registry and the ads manager (an ad-break popup and a challenge lose popup only open once
+    // the registry offers them). Tests and tools put their own here.
+    std::function<bool()> isInterstitialReady;
+    std::function<void(std::function<void()> close)> openAdsBreakPopup;
+    std::function<void(EModeGamePlay mode, int level, bool is1stLose)> openLoseChallengePopup;
+
+    // Helpers the map uses: the camera lock, the win glide and the win popup.
+    void SetCameraLocked(bool locked);
+    void MoveCameraToWin(engine::Vec2 target);
+    void OpenWinPopup();
+    // The scale at which a bonus popup keeps its size on screen (2 at the widest zoom).
+    static float SizeCameraInPopup();
+
+    // Places `mapTemplate` (named `source` in messages) as the scene's map, replacing any earlier
+    // one; null when it does not build.
+    Map* PlaceMap(const MapTemplate& mapTemplate, const std::string& source);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine GenerateMap(int index, bool isResetMapWin);
+    void MapLoaded(int index, bool isResetMapWin, const std::shared_ptr<MapTemplate>& mapTemplate);
+    void FailLoad();
+    // The scene parts this controller drives (each does nothing while its part is absent).
+    void InitUIGame();
+    bool OpenAdsBreak(std::function<void()> close);
+    void OpenLoseChallenge(EModeGamePlay mode, int level, bool is1stLose);
+    void RefreshHearts();
+    void ShowFlyReward();
+    void SubscribeTick();
+    void UnsubscribeTick();
+    void SubscribeStore();
+    void UnsubscribeStore();
+
+    engine::SignalHandle tickHandle_;
+    ControllerItemModeNormal* subscribedStore_ = nullptr;
+    engine::SignalHandle storeFindHandle_, storeStopAdsHandle_, storeWinHandle_;
+    engine::RoutineHandle generateRoutine_;
 };

@@ -1,0 +1,351 @@
+#include "game/play/GameplayManager.h"
+
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/core/GameConfigManager.h"
+#include "game/core/QXPlayerPrefs.h"
+#include "game/levels/ControllerItemModeNormal.h"
+#include "game/levels/TutorialManager.h"
+#include "game/play/CameraController.h"
+#include "game/play/ItemInMap.h"
+#include "game/play/Map.h"
+#include "game/play/MapLoader.h"
+#include "game/play/PlayServices.h"
+#include "game/services/AdsManager.h"
+#include "game/services/ControllerInfoLevelToLog.h"
+#include "game/util/HelperTool.h"
+#include "game/util/TimerSystem.h"
+
+namespace {
+constexpr const char* kPrefShowPopupBonusTut = "Pref_Show_Popup_Bonus_Tut";
+constexpr float kDefaultMaxZoomOut = 25;
+}  // namespace
+
+// --- Lifecycle --------------------------------------------------------------------------------
+
+void GameplayManager::Awake() {
+    Instance = this;
+    isExistPopup = false;
+    showAdsInter = false;
+    timeCount = 0;
+    SubscribeTick();
+    CountAds = true;
+    if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE) {
+        CountTurnModeChallenge = 3;
+        isFirstLose = false;
+    }
+    configFlyIngame = GameConfigManager::GetConfigShowObjectFlyInGame();
+}
+
+void GameplayManager::OnEnable() {
+    showAdsInter = false;
+    timeCount = 0;
+    LoadDataInter();
+    CountAds = true;
+    if (handSelectCustom) handSelectCustom->SetActive(false);
+    SubscribeTick();
+    SubscribeStore();
+}
+
+void GameplayManager::OnDisable() {
+    showAdsInter = false;
+    timeCount = 0;
+    UnsubscribeTick();
+    UnsubscribeStore();
+}
+
+void GameplayManager::OnDestroy() {
+    showAdsInter = false;
+    timeCount = 0;
+    UnsubscribeTick();
+    UnsubscribeStore();
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameplayManager::SubscribeTick() {
+    if (checkInitTick) return;
+    TimerSystem* ticker = PlayServices::Ticker();
+    if (!ticker) return;
+    checkInitTick = true;
+    tickHandle_ = ticker->OnValueChange.Subscribe([this] { Tick(); });
+}
+
+void GameplayManager::UnsubscribeTick() {
+    if (!checkInitTick) return;
+    checkInitTick = false;
+    if (TimerSystem* ticker = PlayServices::Ticker()) ticker->OnValueChange.Unsubscribe(tickHandle_);
+    tickHandle_ = {};
+}
+
+void GameplayManager::SubscribeStore() {
+    ControllerItemModeNormal* store = PlayServices::Store();
+    if (!store || store == subscribedStore_) return;
+    UnsubscribeStore();
+    subscribedStore_ = store;
+    storeFindHandle_ = store->onFindItem.Subscribe([](int index) { EV_FIND_ITEM.Raise(index); });
+    storeStopAdsHandle_ = store->onStopCountAds.Subscribe([this] { CountAds = false; });
+    storeWinHandle_ = store->onWinAction.Subscribe([](bool isWin) { EV_WIN_ACTION.Raise(isWin); });
+}
+
+void GameplayManager::UnsubscribeStore() {
+    if (!subscribedStore_) return;
+    // The store outlives the play scene (the root owns it), unless it was replaced meanwhile.
+    if (subscribedStore_ == PlayServices::Store()) {
+        subscribedStore_->onFindItem.Unsubscribe(storeFindHandle_);
+        subscribedStore_->onStopCountAds.Unsubscribe(storeStopAdsHandle_);
+        subscribedStore_->onWinAction.Unsubscribe(storeWinHandle_);
+    }
+    subscribedStore_ = nullptr;
+}
+
+// --- Map loading ------------------------------------------------------------------------------
+
+void GameplayManager::StartMap(int index, bool isResetMapWin, std::function<void()> loadMapSucced,
+                               std::function<void()> LoadError) {
+    LoadMapSucced = std::move(loadMapSucced);
+    LoadMapError = std::move(LoadError);
+    SubscribeStore();
+    StopRoutine(generateRoutine_);
+    generateRoutine_ = StartRoutine(GenerateMap(index, isResetMapWin));
+    if (!generateRoutine_ && !isActiveAndEnabled()) FailLoad();
+}
+
+void GameplayManager::StartMapDIY(int index, bool, std::function<void()> loadMapSucced,
+                                  std::function<void()> LoadError) {
+    LoadMapSucced = std::move(loadMapSucced);
+    LoadMapError = std::move(LoadError);
+    // The DIY background is its own kind of map, placed by the DIY scene; this scene has none.
+    std::fprintf(stderr, "play: DIY map %d cannot be placed in this scene\n", index);
+    FailLoad();
+}
+
+void GameplayManager::InitMapDIY(int) { CountAds = true; }
+
+engine::Routine GameplayManager::GenerateMap(int index, bool isResetMapWin) {
+    DataSystem* catalogue = PlayServices::Catalogue();
+    if (!catalogue) {
+        std::fprintf(stderr, "play: no level catalogue to load map %d from\n", index);
+        FailLoad();
+        co_return;
+    }
+    engine::Ref<GameplayManager> self(this);
+    co_await catalogue->GetMap(index, PlayServices::Mode(),
+                               [self, index, isResetMapWin](std::shared_ptr<MapTemplate> mapTemplate) {
+                                   if (self) self->MapLoaded(index, isResetMapWin, mapTemplate);
+                               });
+}
+
+void GameplayManager::MapLoaded(int index, bool isResetMapWin, const std::shared_ptr<MapTemplate>& mapTemplate) {
+    if (!mapTemplate) {
+        FailLoad();
+        return;
+    }
+    Map* placed = PlaceMap(*mapTemplate, DataSystem::MapPath(PlayServices::Mode(), index) + ".json");
+    if (!placed) {
+        FailLoad();
+        return;
+    }
+    if (cameraController) {
+        cameraController->SetLimitPos(map->LeftDownPos->position(), map->UpRightPos->position());
+        cameraController->SetColliderConfider(map->ColliderMap);
+    }
+    InitMap(index, isResetMapWin);
+    if (auto succeed = std::move(LoadMapSucced)) {
+        LoadMapSucced = nullptr;
+        succeed();
+    }
+}
+
+void GameplayManager::FailLoad() {
+    if (auto error = std::move(LoadMapError)) {
+        LoadMapError = nullptr;
+        error();
+    }
+}
+
+Map* GameplayManager::PlaceMap(const MapTemplate& mapTemplate, const std::string& source) {
+    Map* placed = MapLoader::Build(mapTemplate.json, source);
+    if (!placed) return nullptr;
+    if (map && map != placed) engine::Destroy(map->gameObject());
+    map = placed;
+    mapDIY = nullptr;
+    return map;
+}
+
+void GameplayManager::InitMap(int index, bool isResetMapWin) {
+    const EModeGamePlay mode = PlayServices::Mode();
+    ControllerItemModeNormal* store = PlayServices::Store();
+    if (store) {
+        store->LoadDataLevelCurrent(mode, index);
+        // The placed map is what exists now: a stored record (or a catalogue count) left over
+        // from other content is fitted to it, keeping the finds of items that still exist.
+        if (store->levelCurrent && map) {
+            const int count = static_cast<int>(map->lstItem.size());
+            const int stored = store->levelCurrent->GetAllItem();
+            if (store->levelCurrent->FitToCount(count))
+                std::fprintf(stderr, "play: level %d record held %d items, its map has %d; fitted to the map\n",
+                             index, stored, count);
+        }
+        if (isResetMapWin) store->ResetMapWin();
+    }
+    if (map) map->InitMap();
+    InitUIGame();
+    CountAds = true;
+    if (store && store->levelCurrent && !store->IsClearMap(mode, store->levelCurrent->index))
+        if (ControllerInfoLevelToLog* log = PlayServices::LevelLog(); log && log->IsLog) log->LoadDataLevel(mode, index);
+}
+
+// --- Per-second pacing ------------------------------------------------------------------------
+
+void GameplayManager::Tick() {
+    if (!showAdsInter && CountAds) {
+        timeCount += 1;
+        if ((timeCount > timeCountConfig || timeCount > timeCountConfigMax) && !handleItemInTouch) {
+            showAdsInter = true;
+            ShowAdsBreak();
+        }
+    }
+    if (configFlyIngame.IsOn) {
+        timeCountFly += 1;
+        if (timeCountFly >= configFlyIngame.TimeConfig) {
+            ShowFlyReward();
+            timeCountFly = 0;
+        }
+    }
+    if (ControllerInfoLevelToLog* log = PlayServices::LevelLog()) log->AddTime(1);
+}
+
+void GameplayManager::ShowAdsBreak() {
+    bool ready = false;
+    if (isInterstitialReady)
+        ready = isInterstitialReady();
+    else if (AdsManager* ads = PlayServices::Ads())
+        ready = ads->IsReadyInterstitial();
+    TutorialManager* tutorial = PlayServices::Tutorial();
+    const bool lesson = tutorial && tutorial->IsActive(EStateTutorial::SELECT_ITEM_FIRST);
+    const int index = PlayServices::IndexCurrent();
+    if (ready && !lesson && !PlayServices::IsCurrentLevelCleared() &&
+        index > GameConfigManager::PRG_CONFIG_ADS_LEVEL()) {
+        engine::Ref<GameplayManager> self(this);
+        auto close = [self] {
+            if (self) self->ResetAdsCount();
+        };
+        if (OpenAdsBreak(close)) return;
+    }
+    ResetAdsCount();
+}
+
+void GameplayManager::ResetAdsCount() {
+    showAdsInter = false;
+    timeCount = 0;
+}
+
+void GameplayManager::LoadDataInter() {
+    const AdsConfigTime config = PlayServices::ConfigTime();
+    timeCountConfig = static_cast<float>(config.QuantityTimeInter);
+    timeCountConfigMax = static_cast<float>(config.QuantityTimeMaxWait);
+}
+
+// --- Challenge lives --------------------------------------------------------------------------
+
+void GameplayManager::ResetTurnMapChallenge() {
+    CountTurnModeChallenge = 3;
+    RefreshHearts();
+}
+
+void GameplayManager::PickErrorItem() {
+    if (CountTurnModeChallenge > 0) {
+        --CountTurnModeChallenge;
+        RefreshHearts();
+        if (CountTurnModeChallenge > 0) return;
+    }
+    ResetAdsCount();
+    const bool is1stLose = !isFirstLose;
+    isFirstLose = true;
+    OpenLoseChallenge(PlayServices::Mode(), PlayServices::IndexCurrent(), is1stLose);
+}
+
+// --- Bonus popups and the hand lesson ---------------------------------------------------------
+
+void GameplayManager::SelectPopupBonus(int index) {
+    isExistPopup = true;
+    EV_OPEN_POPUP_BONUS.Raise(index);
+}
+
+void GameplayManager::HidePopupBonus() {
+    isExistPopup = false;
+    EV_CLOSE_POPUP_BONUS.Raise();
+}
+
+bool GameplayManager::IsClickPopupBonusTut() const { return QXPlayerPrefs::GetBool(kPrefShowPopupBonusTut, false); }
+
+void GameplayManager::SetClickBonus(bool check) { QXPlayerPrefs::SetBool(kPrefShowPopupBonusTut, check); }
+
+void GameplayManager::SetHandToObject(engine::Transform* target) {
+    if (!target) return;
+    const engine::Vec2 at = target->position();
+    if (handSelectCustom) {
+        handSelectCustom->transform().SetPosition(at);
+        handSelectCustom->SetActive(true);
+    }
+    if (!cameraController) return;
+    engine::Ref<CameraController> camera(cameraController);
+    cameraController->MoveCamToPosHint(at, [camera] {
+        if (camera) camera->breakCamera = true;
+    });
+}
+
+void GameplayManager::ClickTransformHand() {
+    if (cameraController) cameraController->breakCamera = false;
+    if (handSelectCustom) handSelectCustom->SetActive(false);
+}
+
+// --- Camera and popups for the map ------------------------------------------------------------
+
+void GameplayManager::SetCameraLocked(bool locked) {
+    if (cameraController) cameraController->breakCamera = locked;
+}
+
+void GameplayManager::MoveCameraToWin(engine::Vec2 target) {
+    if (cameraController) cameraController->MoveCamToWin(target);
+}
+
+float GameplayManager::SizeCameraInPopup() {
+    if (Instance && Instance->cameraController) return Instance->cameraController->sizeCameraInPopup();
+    const engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->orthographicSize / kDefaultMaxZoomOut * 2 : 1;
+}
+
+// --- HUD, bar and popup registry --------------------------------------------------------------
+
+void GameplayManager::InitUIGame() {}
+
+void GameplayManager::SelectIndex(int, bool) {}
+
+ItemInMap* GameplayManager::GetItemInMapIndex(int slot) {
+    if (!map || slot < 0) return nullptr;
+    std::vector<ItemInMap*> items = map->Get3Item();
+    return slot < static_cast<int>(items.size()) ? items[slot] : nullptr;
+}
+
+void GameplayManager::ShowUIFly() {}
+
+void GameplayManager::OpenWinPopup() {}
+
+bool GameplayManager::OpenAdsBreak(std::function<void()> close) {
+    if (openAdsBreakPopup) {
+        openAdsBreakPopup(std::move(close));
+        return true;
+    }
+    return false;
+}
+
+void GameplayManager::OpenLoseChallenge(EModeGamePlay mode, int level, bool is1stLose) {
+    if (openLoseChallengePopup) openLoseChallengePopup(mode, level, is1stLose);
+}
+
+void GameplayManager::RefreshHearts() {}
+
+void GameplayManager::ShowFlyReward() {}

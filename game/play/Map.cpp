@@ -1,0 +1,127 @@
+#include "game/play/Map.h"
+
+#include "engine/core/GameObject.h"
+#include "game/levels/ControllerItemModeNormal.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/ItemInMap.h"
+#include "game/play/PlayServices.h"
+#include "game/play/PopupBonusItem.h"
+
+void Map::OnEnable() {
+    if (initEvent) return;
+    initEvent = true;
+    findHandle_ = GameplayManager::EV_FIND_ITEM.Subscribe([this](int index) { SelectItem(index); });
+    openHandle_ = GameplayManager::EV_OPEN_POPUP_BONUS.Subscribe([this](int index) { OpenPopupBosnus(index); });
+    closeHandle_ = GameplayManager::EV_CLOSE_POPUP_BONUS.Subscribe([this] { HidePopupBosnus(); });
+    winHandle_ = GameplayManager::EV_WIN_ACTION.Subscribe([this](bool isWin) { WinMap(isWin); });
+}
+
+void Map::OnDisable() {
+    Unsubscribe();
+    StopAllRoutines();
+    winRunning_ = false;
+}
+
+void Map::OnDestroy() { Unsubscribe(); }
+
+void Map::Unsubscribe() {
+    if (!initEvent) return;
+    initEvent = false;
+    GameplayManager::EV_FIND_ITEM.Unsubscribe(findHandle_);
+    GameplayManager::EV_OPEN_POPUP_BONUS.Unsubscribe(openHandle_);
+    GameplayManager::EV_CLOSE_POPUP_BONUS.Unsubscribe(closeHandle_);
+    GameplayManager::EV_WIN_ACTION.Unsubscribe(winHandle_);
+}
+
+void Map::InitMap() {
+    ControllerItemModeNormal* store = PlayServices::Store();
+    const EModeGamePlay mode = PlayServices::Mode();
+    bool allFound = false;
+    if (mode == EModeGamePlay::MODE_CHALLENGE && store && store->IsDoneMapChallenge && store->levelCurrent)
+        allFound = store->IsDoneMapChallenge(store->levelCurrent->index);
+    for (ItemInMap* item : lstItem)
+        if (item) item->SetIconFull(allFound || !store || store->IsFindItem(item->index), true);
+
+    const bool cleared = store && store->levelCurrent && store->IsClearMap(mode, store->levelCurrent->index);
+    if (itemBGMap) itemBGMap->SetIconFull(cleared, true);
+    for (PopupBonusItem* popup : lstPopup)
+        if (popup) popup->Hide();
+    ShowOnWin(cleared);
+}
+
+void Map::SelectItem(int index) {
+    if (ItemInMap* item = GetItemIndex(index)) item->SetIconFull(true, false);
+}
+
+void Map::OpenPopupBosnus(int index) {
+    for (PopupBonusItem* popup : lstPopup) {
+        if (popup && popup->indexBonusPopup == index) {
+            popup->Show();
+            return;
+        }
+    }
+}
+
+void Map::HidePopupBosnus() {
+    for (PopupBonusItem* popup : lstPopup)
+        if (popup) popup->Hide();
+}
+
+void Map::WinMap(bool isWin) { StartRoutine(WaitWin(isWin)); }
+
+void Map::ShowOnWin(bool isWin) {
+    for (engine::GameObject* object : lstBGShowOnWin)
+        if (object) object->SetActive(isWin);
+    for (engine::GameObject* object : lstBGShowOffWin)
+        if (object) object->SetActive(!isWin);
+}
+
+ItemInMap* Map::GetItemIndex(int index) const {
+    if (index >= 0 && index < static_cast<int>(lstItem.size()) && lstItem[index] && lstItem[index]->index == index)
+        return lstItem[index];
+    for (ItemInMap* item : lstItem)
+        if (item && item->index == index) return item;
+    return nullptr;
+}
+
+std::vector<ItemInMap*> Map::Get3Item() const {
+    std::vector<ItemInMap*> result;
+    ControllerItemModeNormal* store = PlayServices::Store();
+    if (!store) return result;
+    for (int index : store->Get3ItemIndex([this](int i) { return GetItemIndex(i) != nullptr; }))
+        result.push_back(GetItemIndex(index));
+    return result;
+}
+
+ItemInMap* Map::GetItemHint() const {
+    const ItemInMap* missing = nullptr;
+    for (ItemInMap* item : lstItem) {
+        if (item && !item->checkFind) {
+            missing = item;
+            break;
+        }
+    }
+    if (!missing) return nullptr;
+    if (!missing->OnPopup) return const_cast<ItemInMap*>(missing);
+    for (ItemInMap* item : lstItem)
+        if (item && item->containPopup && item->indexPopup == missing->indexParentPopup) return item;
+    return nullptr;
+}
+
+engine::Routine Map::WaitWin(bool isWin) {
+    winRunning_ = true;
+    GameplayManager* manager = GameplayManager::Instance;
+    if (manager) manager->SetCameraLocked(true);
+    co_await engine::WaitSeconds(0.5f);
+    manager = GameplayManager::Instance;
+    if (manager && centerMap) manager->MoveCameraToWin(centerMap->position());
+    co_await engine::WaitSeconds(1.0f);
+    ShowOnWin(isWin);
+    if (itemBGMap) itemBGMap->SetIconFull(isWin, false);
+    co_await engine::WaitSeconds(0.5f);
+    manager = GameplayManager::Instance;
+    if (manager) manager->SetCameraLocked(false);
+    co_await engine::WaitSeconds(1.0f);
+    winRunning_ = false;
+    if ((manager = GameplayManager::Instance)) manager->OpenWinPopup();
+}

@@ -1,0 +1,828 @@
+#include "game/play/MapLoader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/Layers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/play/ControllerAnimItem.h"
+#include "game/play/ItemInMap.h"
+#include "game/play/Map.h"
+#include "game/play/PopupBonusItem.h"
+#include "game/play/XButtonHidePopupBonus.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Sprite;
+using engine::Vec2;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kCloseIcon = "MAP/art/button_close";
+constexpr const char* kNumberFont = "fonts/DejaVuSans-Bold";
+const Color kNumberColor = Color::FromHex(0x4A4E5A);
+
+// ---------------------------------------------------------------------------------------------
+// The template, read and checked.
+
+struct Fail {
+    std::string reason;
+};
+[[noreturn]] void Bad(std::string reason) { throw Fail{std::move(reason)}; }
+
+struct ColliderDesc {
+    enum Kind { Default, Box, Circle, Polygon } kind = Default;
+    Vec2 size{1, 1}, offset;
+    float radius = 0.5f;
+    std::vector<Vec2> points;
+};
+
+struct ItemDesc {
+    std::string where;  // "item 3", "background", ...
+    int index = 0;
+    Vec2 position;
+    float rotation = 0;
+    std::string full, mono, clone, outline;
+    bool noClone = false;
+    std::optional<float> height;
+    float scale = 1;
+    Vec2 numberPos;
+    float numberSize = 0.6f;
+    ColliderDesc collider;
+    TypeAnim anim = TypeAnim::None;
+    std::optional<PlaneScale> scaleOffset;
+    bool containPopup = false;
+    int indexPopup = 0;
+    bool OnPopup = false;
+    int indexParentPopup = 0;
+    bool IgnoreItem = false;
+    Color colorHardMode{0.55f, 0.55f, 0.6f, 1};
+    Color colorModeNormal = Color::White();
+    std::vector<Color> lstColor;
+    bool ContainGift = false;
+    bool inIcon = false;
+    std::optional<int> order;
+};
+
+struct DecorDesc {
+    std::string name, sprite;
+    Vec2 position;
+    float rotation = 0;
+    std::optional<float> height;
+    float scale = 1;
+    int order = 5;
+};
+
+struct PopupDesc {
+    int index = 0;
+    ItemDesc background;
+    Vec2 closePos{4.2f, 3.2f};
+    float closeSize = 0.9f;
+    std::string closeIcon = kCloseIcon;
+};
+
+struct MapDesc {
+    Vec2 leftDown, upRight, center;
+    std::optional<ItemDesc> background;
+    std::vector<DecorDesc> onWin, offWin;
+    std::vector<ItemDesc> items;  // by index
+    std::vector<PopupDesc> popups;
+};
+
+const json* Field(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+float ReadFloat(const json& o, const char* key, const std::string& where, float fallback) {
+    const json* v = Field(o, key);
+    if (!v) return fallback;
+    if (!v->is_number()) Bad(where + ": \"" + key + "\" is not a number");
+    const float f = v->get<float>();
+    if (!std::isfinite(f)) Bad(where + ": \"" + key + "\" is not finite");
+    return f;
+}
+
+int ReadInt(const json& o, const char* key, const std::string& where, std::optional<int> fallback) {
+    const json* v = Field(o, key);
+    if (!v) {
+        if (!fallback) Bad(where + ": \"" + key + "\" is missing");
+        return *fallback;
+    }
+    if (!v->is_number_integer()) Bad(where + ": \"" + key + "\" is not an integer");
+    return v->get<int>();
+}
+
+bool ReadBool(const json& o, const char* key, const std::string& where) {
+    const json* v = Field(o, key);
+    if (!v) return false;
+    if (!v->is_boolean()) Bad(where + ": \"" + key + "\" is not true or false");
+    return v->get<bool>();
+}
+
+Vec2 ReadVec2(const json& o, const char* key, const std::string& where, std::optional<Vec2> fallback) {
+    const json* v = Field(o, key);
+    if (!v) {
+        if (!fallback) Bad(where + ": \"" + key + "\" is missing");
+        return *fallback;
+    }
+    if (!v->is_array() || v->size() < 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
+        Bad(where + ": \"" + key + "\" is not [x, y]");
+    Vec2 p{(*v)[0].get<float>(), (*v)[1].get<float>()};
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) Bad(where + ": \"" + key + "\" is not finite");
+    return p;
+}
+
+bool SpriteExists(const std::string& path) {
+    return engine::Resources::IsSafePath(path) && !engine::Resources::Locate(path, {".svg", ".png"}).empty();
+}
+
+std::string ReadArt(const json& o, const char* key, const std::string& where, bool required) {
+    const json* v = Field(o, key);
+    if (!v) {
+        if (required) Bad(where + ": \"" + key + "\" is missing");
+        return {};
+    }
+    if (!v->is_string()) Bad(where + ": \"" + key + "\" is not a resource path");
+    std::string path = v->get<std::string>();
+    if (path.empty()) {
+        if (required) Bad(where + ": \"" + key + "\" is empty");
+        return {};
+    }
+    if (!SpriteExists(path)) Bad(where + ": sprite \"" + path + "\" not found");
+    return path;
+}
+
+Color ParseColor(const json& v, const std::string& what) {
+    if (!v.is_string()) Bad(what + " is not a \"#RRGGBB\" colour");
+    const std::string s = v.get<std::string>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
+        s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        Bad(what + " \"" + s + "\" is not a \"#RRGGBB\" colour");
+    const uint32_t hex = static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+    return Color::FromHex(hex, s.size() == 9);
+}
+
+Color ReadColor(const json& o, const char* key, const std::string& where, Color fallback) {
+    const json* v = Field(o, key);
+    return v ? ParseColor(*v, where + ": \"" + key + "\"") : fallback;
+}
+
+TypeAnim ReadAnim(const json& o, const std::string& where) {
+    const json* v = Field(o, "TypeAnim");
+    if (!v) return TypeAnim::None;
+    const int last = static_cast<int>(TypeAnim::NghiengNguoi);
+    if (v->is_number_integer()) {
+        const int i = v->get<int>();
+        if (i < 0 || i > last) Bad(where + ": \"TypeAnim\" " + std::to_string(i) + " is no animation");
+        return static_cast<TypeAnim>(i);
+    }
+    if (v->is_string())
+        for (int i = 0; i <= last; ++i)
+            if (TypeAnimName(static_cast<TypeAnim>(i)) == v->get<std::string>()) return static_cast<TypeAnim>(i);
+    Bad(where + ": \"TypeAnim\" is no animation name");
+}
+
+ColliderDesc ReadCollider(const json& o, const std::string& where) {
+    ColliderDesc c;
+    const json* v = Field(o, "collider");
+    if (!v) return c;
+    if (!v->is_object()) Bad(where + ": \"collider\" is not an object");
+    const std::string what = where + " collider";
+    const json* type = Field(*v, "type");
+    if (!type || !type->is_string()) Bad(what + ": \"type\" must be \"box\", \"circle\" or \"polygon\"");
+    const std::string t = type->get<std::string>();
+    c.offset = ReadVec2(*v, "offset", what, Vec2{});
+    if (t == "box") {
+        c.kind = ColliderDesc::Box;
+        c.size = ReadVec2(*v, "size", what, std::nullopt);
+        if (c.size.x <= 0 || c.size.y <= 0) Bad(what + ": \"size\" must be positive");
+    } else if (t == "circle") {
+        c.kind = ColliderDesc::Circle;
+        c.radius = ReadFloat(*v, "radius", what, -1);
+        if (c.radius <= 0) Bad(what + ": \"radius\" must be positive");
+    } else if (t == "polygon") {
+        c.kind = ColliderDesc::Polygon;
+        const json* pts = Field(*v, "points");
+        if (!pts || !pts->is_array() || pts->size() < 3) Bad(what + ": \"points\" needs at least three [x, y]");
+        for (const json& p : *pts) {
+            if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number())
+                Bad(what + ": a point is not [x, y]");
+            c.points.push_back({p[0].get<float>(), p[1].get<float>()});
+        }
+    } else {
+        Bad(what + ": \"type\" must be \"box\", \"circle\" or \"polygon\"");
+    }
+    return c;
+}
+
+void ReadSize(const json& o, const std::string& where, std::optional<float>& height, float& scale) {
+    if (Field(o, "height")) {
+        height = ReadFloat(o, "height", where, 0);
+        if (*height <= 0) Bad(where + ": \"height\" must be positive");
+    }
+    scale = ReadFloat(o, "scale", where, 1);
+    if (scale <= 0) Bad(where + ": \"scale\" must be positive");
+}
+
+ItemDesc ReadItem(const json& o, const std::string& where, bool isItem) {
+    if (!o.is_object()) Bad(where + " is not an object");
+    ItemDesc d;
+    d.where = where;
+    d.index = isItem ? ReadInt(o, "index", where, std::nullopt) : -1;
+    d.position = ReadVec2(o, "position", where, isItem ? std::nullopt : std::optional<Vec2>(Vec2{}));
+    d.rotation = ReadFloat(o, "rotation", where, 0);
+    d.full = ReadArt(o, "IconFull", where, true);
+    d.mono = ReadArt(o, "IconMono", where, false);
+    d.outline = ReadArt(o, "IconFullOutline", where, false);
+    if (const json* clone = Field(o, "IconMonoClone"); clone && clone->is_boolean() && !clone->get<bool>())
+        d.noClone = true;
+    else
+        d.clone = ReadArt(o, "IconMonoClone", where, false);
+    ReadSize(o, where, d.height, d.scale);
+    d.numberPos = ReadVec2(o, "numberPos", where, Vec2{});
+    d.numberSize = ReadFloat(o, "numberSize", where, 0.6f);
+    if (d.numberSize <= 0) Bad(where + ": \"numberSize\" must be positive");
+    d.collider = ReadCollider(o, where);
+    d.anim = ReadAnim(o, where);
+    if (const json* so = Field(o, "scaleOffset")) {
+        if (!so->is_array() || so->size() != 3 || !(*so)[0].is_number() || !(*so)[1].is_number() ||
+            !(*so)[2].is_number())
+            Bad(where + ": \"scaleOffset\" is not [x, y, z]");
+        d.scaleOffset = PlaneScale{(*so)[0].get<float>(), (*so)[1].get<float>(), (*so)[2].get<float>()};
+    }
+    d.containPopup = ReadBool(o, "containPopup", where);
+    d.indexPopup = ReadInt(o, "indexPopup", where, 0);
+    d.OnPopup = ReadBool(o, "OnPopup", where);
+    d.indexParentPopup = ReadInt(o, "indexParentPopup", where, 0);
+    d.IgnoreItem = isItem ? ReadBool(o, "IgnoreItem", where) : true;
+    d.colorHardMode = ReadColor(o, "colorHardMode", where, d.colorHardMode);
+    d.colorModeNormal = ReadColor(o, "colorModeNormal", where, d.colorModeNormal);
+    if (const json* colors = Field(o, "lstColor")) {
+        if (!colors->is_array()) Bad(where + ": \"lstColor\" is not a list");
+        for (const json& c : *colors) d.lstColor.push_back(ParseColor(c, where + ": \"lstColor\" entry"));
+    }
+    d.ContainGift = ReadBool(o, "ContainGift", where);
+    d.inIcon = ReadBool(o, "inIcon", where);
+    if (Field(o, "order")) d.order = ReadInt(o, "order", where, 0);
+    if (d.containPopup && d.OnPopup) Bad(where + ": an item inside a popup cannot open another popup");
+    return d;
+}
+
+std::vector<DecorDesc> ReadDecor(const json& o, const char* key) {
+    std::vector<DecorDesc> out;
+    const json* list = Field(o, key);
+    if (!list) return out;
+    if (!list->is_array()) Bad(std::string("\"") + key + "\" is not a list");
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& e = (*list)[i];
+        const std::string where = std::string(key) + " " + std::to_string(i);
+        if (!e.is_object()) Bad(where + " is not an object");
+        DecorDesc d;
+        const json* name = Field(e, "name");
+        d.name = name && name->is_string() ? name->get<std::string>() : where;
+        d.sprite = ReadArt(e, "sprite", where, true);
+        d.position = ReadVec2(e, "position", where, Vec2{});
+        d.rotation = ReadFloat(e, "rotation", where, 0);
+        ReadSize(e, where, d.height, d.scale);
+        d.order = ReadInt(e, "order", where, 5);
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+MapDesc Parse(const json& t) {
+    if (!t.is_object()) Bad("the template is not a JSON object");
+    MapDesc m;
+    m.leftDown = ReadVec2(t, "LeftDownPos", "map", std::nullopt);
+    m.upRight = ReadVec2(t, "UpRightPos", "map", std::nullopt);
+    m.center = ReadVec2(t, "centerMap", "map", (m.leftDown + m.upRight) * 0.5f);
+    if (m.leftDown.x >= m.upRight.x || m.leftDown.y >= m.upRight.y)
+        Bad("\"LeftDownPos\" must lie below and left of \"UpRightPos\"");
+    if (const json* bg = Field(t, "itemBGMap")) m.background = ReadItem(*bg, "itemBGMap", false);
+    m.onWin = ReadDecor(t, "lstBGShowOnWin");
+    m.offWin = ReadDecor(t, "lstBGShowOffWin");
+
+    const json* items = Field(t, "items");
+    if (!items || !items->is_array()) Bad("\"items\" is missing or not a list");
+    std::map<int, ItemDesc> byIndex;
+    for (size_t i = 0; i < items->size(); ++i) {
+        ItemDesc d = ReadItem((*items)[i], "items[" + std::to_string(i) + "]", true);
+        d.where = "item " + std::to_string(d.index);
+        if (d.index < 0) Bad(d.where + ": the index is negative");
+        if (byIndex.count(d.index)) Bad("item index " + std::to_string(d.index) + " is listed twice");
+        byIndex.emplace(d.index, std::move(d));
+    }
+    for (int i = 0; i < static_cast<int>(byIndex.size()); ++i)
+        if (!byIndex.count(i)) Bad("item index " + std::to_string(i) + " is missing (indexes run 0 to count - 1)");
+    for (auto& [index, d] : byIndex) m.items.push_back(std::move(d));
+
+    if (const json* popups = Field(t, "popups")) {
+        if (!popups->is_array()) Bad("\"popups\" is not a list");
+        for (size_t i = 0; i < popups->size(); ++i) {
+            const json& p = (*popups)[i];
+            const std::string where = "popups[" + std::to_string(i) + "]";
+            if (!p.is_object()) Bad(where + " is not an object");
+            PopupDesc d;
+            d.index = ReadInt(p, "indexBonusPopup", where, std::nullopt);
+            for (const PopupDesc& other : m.popups)
+                if (other.index == d.index) Bad("popup index " + std::to_string(d.index) + " is listed twice");
+            const json* bg = Field(p, "BGPopup");
+            if (!bg) Bad(where + ": \"BGPopup\" is missing");
+            d.background = ReadItem(*bg, where + " BGPopup", false);
+            d.closePos = ReadVec2(p, "closePos", where, d.closePos);
+            d.closeSize = ReadFloat(p, "closeSize", where, d.closeSize);
+            if (Field(p, "closeIcon")) d.closeIcon = ReadArt(p, "closeIcon", where, true);
+            else if (!SpriteExists(d.closeIcon)) Bad(where + ": sprite \"" + d.closeIcon + "\" not found");
+            m.popups.push_back(std::move(d));
+        }
+    }
+    auto hasPopup = [&m](int index) {
+        return std::any_of(m.popups.begin(), m.popups.end(), [index](const PopupDesc& p) { return p.index == index; });
+    };
+    for (const ItemDesc& d : m.items) {
+        if (d.containPopup && !hasPopup(d.indexPopup))
+            Bad(d.where + ": opens popup " + std::to_string(d.indexPopup) + ", which the map does not have");
+        if (d.OnPopup && !hasPopup(d.indexParentPopup))
+            Bad(d.where + ": lies in popup " + std::to_string(d.indexParentPopup) + ", which the map does not have");
+    }
+    return m;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building.
+
+int RasterHeight(float worldHeight) {
+    const int px = static_cast<int>(std::ceil(worldHeight * MapLoader::kPixelsPerUnitClosest));
+    return std::clamp(px, 8, MapLoader::kMaxRasterHeight);
+}
+
+struct ItemArt {
+    std::shared_ptr<Sprite> full, mono, clone, outline;
+    float iconScale = 1;  // of the "Icon" node: the wanted height over the sprite's own
+};
+
+// Loads (and derives) the art of one item; false with a reason when a picture cannot be read.
+bool LoadArt(const ItemDesc& d, ItemArt& art, std::string& reason) {
+    float height = 0;
+    if (d.height) {
+        height = *d.height;
+    } else {
+        auto natural = engine::Resources::LoadSprite(d.full);
+        if (!natural) {
+            reason = d.where + ": sprite \"" + d.full + "\" cannot be read";
+            return false;
+        }
+        height = natural->size().y * d.scale;
+    }
+    const int px = RasterHeight(height);
+    art.full = engine::Resources::LoadSprite(d.full, px, 100, true);
+    if (!art.full || art.full->size().y <= 0) {
+        reason = d.where + ": sprite \"" + d.full + "\" cannot be read";
+        return false;
+    }
+    art.iconScale = height / art.full->size().y;
+    auto load = [&](const std::string& path, std::shared_ptr<Sprite>& out) {
+        if (path.empty()) return true;
+        out = engine::Resources::LoadSprite(path, px, 100);
+        if (!out) reason = d.where + ": sprite \"" + path + "\" cannot be read";
+        return out != nullptr;
+    };
+    if (!load(d.mono, art.mono) || !load(d.clone, art.clone) || !load(d.outline, art.outline)) return false;
+    if (!art.mono)
+        art.mono = d.IgnoreItem ? MapLoader::Washed(art.full)
+                                : MapLoader::Silhouette(art.full, Color::FromHex(MapLoader::kSilhouetteGrey));
+    if (!art.clone && !d.noClone && !d.IgnoreItem) art.clone = MapLoader::Silhouette(art.full, Color::White());
+    if (!art.outline) art.outline = d.IgnoreItem ? art.full : MapLoader::Outline(art.full, MapLoader::kOutlinePixels);
+    return true;
+}
+
+engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, std::shared_ptr<Sprite> sprite, int layer,
+                                  int sortingLayer, int order) {
+    GameObject* go = GameObject::Create(name, &parent->transform());
+    go->layer = layer;
+    auto* r = go->AddComponent<engine::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->sortingLayer = sortingLayer;
+    r->sortingOrder = order;
+    return r;
+}
+
+ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, engine::Transform* parent, const char* name, int layer,
+                    int sortingLayer) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->layer = layer;
+    go->transform().localPosition = d.position;
+    auto* item = go->AddComponent<ItemInMap>();
+    item->index = d.index;
+    item->containPopup = d.containPopup;
+    item->indexPopup = d.indexPopup;
+    item->OnPopup = d.OnPopup;
+    item->indexParentPopup = d.indexParentPopup;
+    item->IgnoreItem = d.IgnoreItem;
+    item->lstColor = d.lstColor;
+    item->colorHardMode = d.colorHardMode;
+    item->colorModeNormal = d.colorModeNormal;
+    item->ContainGift = d.ContainGift;
+    item->inIcon = d.inIcon;
+    item->IconFullOutline = art.outline;
+
+    GameObject* icon = GameObject::Create("Icon", &go->transform());
+    icon->layer = layer;
+    icon->transform().localScale = {art.iconScale, art.iconScale};
+    icon->transform().localRotation = d.rotation;
+    const int order = d.order.value_or(d.index < 0 ? 0 : 10 + 4 * d.index);
+    item->IconMono = AddSprite(icon, "IconMono", art.mono, layer, sortingLayer, order);
+    if (art.clone) item->IconMonoClone = AddSprite(icon, "IconMonoClone", art.clone, layer, sortingLayer, order + 1);
+    item->IconFull = AddSprite(icon, "IconFull", art.full, layer, sortingLayer, order + 2);
+
+    // The world size of the sticker at unit scale: the sticking animation's plane, and the bar's
+    // size class.
+    const Vec2 size = art.full->size() * art.iconScale * parent->lossyScale().x;
+    item->scaleOffset = d.scaleOffset.value_or(PlaneScale{size.x / 10, 1, size.y / 10});
+
+    if (d.index >= 0) {
+        GameObject* number = GameObject::Create("Number", &go->transform());
+        number->layer = layer;
+        number->transform().localPosition = d.numberPos;
+        auto* text = number->AddComponent<engine::TextRenderer>();
+        text->text = std::to_string(d.index + 1);
+        text->fontPath = engine::Resources::FontPath(kNumberFont);
+        text->pixelSize = std::max(8, static_cast<int>(std::lround(d.numberSize * MapLoader::kPixelsPerUnitClosest)));
+        text->pixelsPerUnit = MapLoader::kPixelsPerUnitClosest;
+        text->color = kNumberColor;
+        text->sortingLayer = sortingLayer;
+        text->sortingOrder = order + 3;
+        item->Number = text;
+
+        const Vec2 half = size * 0.5f;
+        switch (d.collider.kind) {
+            case ColliderDesc::Default: {
+                // The sprite's box, turned with the icon (the box around the turned rectangle).
+                const float r = d.rotation * engine::kDeg2Rad, c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
+                auto* box = go->AddComponent<engine::BoxCollider2D>();
+                box->size = {2 * (half.x * c + half.y * s), 2 * (half.x * s + half.y * c)};
+                item->collider = box;
+                break;
+            }
+            case ColliderDesc::Box: {
+                auto* box = go->AddComponent<engine::BoxCollider2D>();
+                box->size = d.collider.size;
+                box->offset = d.collider.offset;
+                item->collider = box;
+                break;
+            }
+            case ColliderDesc::Circle: {
+                auto* circle = go->AddComponent<engine::CircleCollider2D>();
+                circle->radius = d.collider.radius;
+                circle->offset = d.collider.offset;
+                item->collider = circle;
+                break;
+            }
+            case ColliderDesc::Polygon: {
+                auto* poly = go->AddComponent<engine::PolygonCollider2D>();
+                poly->points = d.collider.points;
+                poly->offset = d.collider.offset;
+                item->collider = poly;
+                break;
+            }
+        }
+    }
+
+    auto* animator = go->AddComponent<engine::Animator>();
+    ControllerAnimItem::BuildStates(*animator);
+    animator->defaultState = TypeAnimName(TypeAnim::None);
+    auto* anim = go->AddComponent<ControllerAnimItem>();
+    anim->animatorController = animator;
+    anim->Type = d.anim;
+    item->animController = anim;
+    return item;
+}
+
+GameObject* MakeDecor(const DecorDesc& d, engine::Transform* parent, std::string& reason) {
+    float height = 0;
+    if (d.height) {
+        height = *d.height;
+    } else {
+        auto natural = engine::Resources::LoadSprite(d.sprite);
+        height = natural ? natural->size().y * d.scale : 0;
+    }
+    auto sprite = height > 0 ? engine::Resources::LoadSprite(d.sprite, RasterHeight(height)) : nullptr;
+    if (!sprite || sprite->size().y <= 0) {
+        reason = d.name + ": sprite \"" + d.sprite + "\" cannot be read";
+        return nullptr;
+    }
+    GameObject* go = GameObject::Create(d.name, parent);
+    go->layer = engine::Layers::Map;
+    go->transform().localPosition = d.position;
+    go->transform().localRotation = d.rotation;
+    const float s = height / sprite->size().y;
+    go->transform().localScale = {s, s};
+    auto* r = go->AddComponent<engine::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->sortingOrder = d.order;
+    return go;
+}
+
+// A small white picture to fill areas with a colour (the popup's dimming backdrop).
+std::shared_ptr<Sprite> SolidSprite() {
+    static std::weak_ptr<Sprite> cached;
+    static engine::RenderDevice* cachedDevice = nullptr;
+    if (auto hit = cached.lock(); hit && cachedDevice == engine::Resources::device()) return hit;
+    Image white(4, 4);
+    std::fill(white.pixels.begin(), white.pixels.end(), uint8_t{255});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "solid";
+    sprite->rect = {0, 0, 4, 4};
+    sprite->pixelsPerUnit = 4;
+    if (engine::RenderDevice* device = engine::Resources::device()) sprite->texture = device->CreateTexture(white);
+    sprite->pixels = std::make_shared<Image>(std::move(white));
+    cached = sprite;
+    cachedDevice = engine::Resources::device();
+    return sprite;
+}
+
+std::shared_ptr<Sprite> FromImage(const Sprite& source, Image image, const std::string& name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+    sprite->pivot = source.pivot;
+    sprite->pixelsPerUnit = source.pixelsPerUnit;
+    if (engine::RenderDevice* device = engine::Resources::device()) sprite->texture = device->CreateTexture(image);
+    sprite->pixels = std::make_shared<Image>(std::move(image));
+    return sprite;
+}
+
+struct DerivedEntry {
+    std::weak_ptr<Sprite> source, derived;
+    engine::RenderDevice* device = nullptr;
+};
+std::map<std::string, std::vector<DerivedEntry>>& DerivedCache() {
+    static std::map<std::string, std::vector<DerivedEntry>> cache;
+    return cache;
+}
+
+template <class Make>
+std::shared_ptr<Sprite> Derive(const std::shared_ptr<Sprite>& full, const std::string& kind, Make make) {
+    if (!full || !full->pixels || full->pixels->empty()) return nullptr;
+    auto& entries = DerivedCache()[kind];
+    std::erase_if(entries, [](const DerivedEntry& e) { return e.source.expired() || e.derived.expired(); });
+    for (const DerivedEntry& e : entries)
+        if (e.source.lock() == full && e.device == engine::Resources::device()) return e.derived.lock();
+    auto sprite = FromImage(*full, make(*full->pixels), full->name + " " + kind);
+    entries.push_back({full, sprite, engine::Resources::device()});
+    return sprite;
+}
+
+}  // namespace
+
+Image MapLoader::SilhouetteImage(const Image& full, Color fill) {
+    Image out(full.width, full.height);
+    const uint8_t r = static_cast<uint8_t>(std::lround(fill.r * 255)), g = static_cast<uint8_t>(std::lround(fill.g * 255)),
+                  b = static_cast<uint8_t>(std::lround(fill.b * 255));
+    for (int y = 0; y < full.height; ++y) {
+        for (int x = 0; x < full.width; ++x) {
+            uint8_t* o = out.At(x, y);
+            o[0] = r;
+            o[1] = g;
+            o[2] = b;
+            o[3] = static_cast<uint8_t>(std::lround(full.At(x, y)[3] * engine::Clamp01(fill.a)));
+        }
+    }
+    return out;
+}
+
+Image MapLoader::OutlineImage(const Image& full, int border) {
+    border = std::max(0, border);
+    const int w = full.width + 2 * border, h = full.height + 2 * border;
+    Image out(w, h);
+    if (full.empty()) return out;
+    // The border: the sticker's alpha spread over a disc of radius `border`, in white. First the
+    // widest alpha along each row for every half-width up to `border`, then, for each row offset
+    // of the disc, the row at the half-width the disc has there.
+    const size_t plane = static_cast<size_t>(w) * h;
+    std::vector<uint8_t> rows(plane * (border + 1), 0);
+    for (int y = 0; y < full.height; ++y)
+        for (int x = 0; x < full.width; ++x) rows[static_cast<size_t>(y + border) * w + x + border] = full.At(x, y)[3];
+    for (int hw = 1; hw <= border; ++hw) {
+        const uint8_t* prev = &rows[plane * (hw - 1)];
+        uint8_t* cur = &rows[plane * hw];
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                uint8_t a = prev[static_cast<size_t>(y) * w + x];
+                if (x > 0) a = std::max(a, prev[static_cast<size_t>(y) * w + x - 1]);
+                if (x + 1 < w) a = std::max(a, prev[static_cast<size_t>(y) * w + x + 1]);
+                cur[static_cast<size_t>(y) * w + x] = a;
+            }
+        }
+    }
+    std::vector<int> halfWidth(2 * border + 1);
+    for (int dy = -border; dy <= border; ++dy)
+        halfWidth[dy + border] = static_cast<int>(std::floor(std::sqrt(static_cast<float>(border * border - dy * dy))));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint8_t a = 0;
+            for (int dy = -border; dy <= border && a < 255; ++dy) {
+                const int sy = y + dy;
+                if (sy < 0 || sy >= h) continue;
+                a = std::max(a, rows[plane * halfWidth[dy + border] + static_cast<size_t>(sy) * w + x]);
+            }
+            uint8_t* o = out.At(x, y);
+            o[0] = o[1] = o[2] = 255;
+            o[3] = a;
+        }
+    }
+    // The sticker over it.
+    for (int y = 0; y < full.height; ++y) {
+        for (int x = 0; x < full.width; ++x) {
+            const uint8_t* s = full.At(x, y);
+            uint8_t* d = out.At(x + border, y + border);
+            const float sa = s[3] / 255.0f, da = d[3] / 255.0f;
+            const float oa = sa + da * (1 - sa);
+            if (oa <= 0) continue;
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / oa));
+            d[3] = static_cast<uint8_t>(std::lround(oa * 255));
+        }
+    }
+    return out;
+}
+
+Image MapLoader::WashedImage(const Image& full) {
+    Image out = full;
+    for (size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
+        uint8_t* p = &out.pixels[i];
+        const float luma = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
+        const uint8_t grey = static_cast<uint8_t>(std::lround(0.5f * luma + 0.5f * 238));
+        p[0] = p[1] = p[2] = grey;
+    }
+    return out;
+}
+
+std::shared_ptr<Sprite> MapLoader::Washed(const std::shared_ptr<Sprite>& full) {
+    return Derive(full, "washed", [](const Image& image) { return WashedImage(image); });
+}
+
+std::shared_ptr<Sprite> MapLoader::Silhouette(const std::shared_ptr<Sprite>& full, Color fill) {
+    char key[48];
+    std::snprintf(key, sizeof key, "mono %.3f %.3f %.3f %.3f", fill.r, fill.g, fill.b, fill.a);
+    return Derive(full, key, [fill](const Image& image) { return SilhouetteImage(image, fill); });
+}
+
+std::shared_ptr<Sprite> MapLoader::Outline(const std::shared_ptr<Sprite>& full, int border) {
+    return Derive(full, "outline " + std::to_string(border),
+                  [border](const Image& image) { return OutlineImage(image, border); });
+}
+
+std::string MapLoader::Check(const json& mapTemplate) {
+    try {
+        Parse(mapTemplate);
+    } catch (const Fail& fail) {
+        return fail.reason;
+    } catch (const json::exception& e) {
+        return std::string("bad JSON shape: ") + e.what();
+    }
+    return {};
+}
+
+Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine::Transform* parent) {
+    auto report = [&source](const std::string& reason) {
+        std::fprintf(stderr, "map: %s: %s\n", source.c_str(), reason.c_str());
+        return nullptr;
+    };
+    MapDesc desc;
+    try {
+        desc = Parse(mapTemplate);
+    } catch (const Fail& fail) {
+        return report(fail.reason);
+    } catch (const json::exception& e) {
+        return report(std::string("bad JSON shape: ") + e.what());
+    }
+
+    // Every picture first, so that a broken one leaves nothing half-built in the scene.
+    std::string reason;
+    std::vector<ItemArt> itemArt(desc.items.size());
+    for (size_t i = 0; i < desc.items.size(); ++i)
+        if (!LoadArt(desc.items[i], itemArt[i], reason)) return report(reason);
+    ItemArt bgArt;
+    if (desc.background && !LoadArt(*desc.background, bgArt, reason)) return report(reason);
+    std::vector<ItemArt> popupArt(desc.popups.size());
+    std::vector<std::shared_ptr<Sprite>> closeArt(desc.popups.size());
+    for (size_t i = 0; i < desc.popups.size(); ++i) {
+        if (!LoadArt(desc.popups[i].background, popupArt[i], reason)) return report(reason);
+        closeArt[i] = engine::Resources::LoadSprite(desc.popups[i].closeIcon, RasterHeight(desc.popups[i].closeSize));
+        if (!closeArt[i]) return report("popup " + std::to_string(desc.popups[i].index) + ": close icon cannot be read");
+    }
+
+    engine::World::DeferredAwake scope;
+    GameObject* root = GameObject::Create("Map", parent);
+    root->layer = engine::Layers::IgnoreRaycast;
+    auto* map = root->AddComponent<Map>();
+    auto node = [root](const char* name, Vec2 at) {
+        GameObject* go = GameObject::Create(name, &root->transform());
+        go->transform().localPosition = at;
+        return &go->transform();
+    };
+    map->LeftDownPos = node("LeftDownPos", desc.leftDown);
+    map->UpRightPos = node("UpRightPos", desc.upRight);
+    map->centerMap = node("centerMap", desc.center);
+    auto* area = root->AddComponent<engine::BoxCollider2D>();
+    area->offset = (desc.leftDown + desc.upRight) * 0.5f;
+    area->size = desc.upRight - desc.leftDown;
+    map->ColliderMap = area;
+
+    if (desc.background)
+        map->itemBGMap = MakeItem(*desc.background, bgArt, &root->transform(), "Background", engine::Layers::Map, 0);
+
+    GameObject* onWin = GameObject::Create("ShowOnWin", &root->transform());
+    for (const DecorDesc& d : desc.onWin) {
+        GameObject* go = MakeDecor(d, &onWin->transform(), reason);
+        if (!go) {
+            engine::Destroy(root);
+            return report(reason);
+        }
+        map->lstBGShowOnWin.push_back(go);
+    }
+    GameObject* offWin = GameObject::Create("ShowOffWin", &root->transform());
+    for (const DecorDesc& d : desc.offWin) {
+        GameObject* go = MakeDecor(d, &offWin->transform(), reason);
+        if (!go) {
+            engine::Destroy(root);
+            return report(reason);
+        }
+        map->lstBGShowOffWin.push_back(go);
+    }
+
+    GameObject* popups = GameObject::Create("Popups", &root->transform());
+    std::map<int, engine::Transform*> popupContent;
+    for (size_t i = 0; i < desc.popups.size(); ++i) {
+        const PopupDesc& p = desc.popups[i];
+        GameObject* go = GameObject::Create("Popup " + std::to_string(p.index), &popups->transform());
+        go->layer = engine::Layers::Popup;
+        auto* popup = go->AddComponent<PopupBonusItem>();
+        popup->indexBonusPopup = p.index;
+        popup->objPopupBonusItem = go;
+        GameObject* content = GameObject::Create("Content", &go->transform());
+        content->layer = engine::Layers::Popup;
+        popup->LayOut();
+
+        GameObject* backdrop = GameObject::Create("Backdrop", &content->transform());
+        backdrop->layer = engine::Layers::Popup;
+        auto* dim = backdrop->AddComponent<engine::SpriteRenderer>();
+        dim->sprite = SolidSprite();
+        dim->drawSize = Vec2{400, 400};
+        dim->color = {0.08f, 0.1f, 0.16f, 0.6f};
+        dim->sortingLayer = 1;
+        dim->sortingOrder = -10;
+
+        popup->BGPopup = MakeItem(p.background, popupArt[i], &content->transform(),
+                                  ("BG Popup " + std::to_string(p.index)).c_str(), engine::Layers::Popup, 1);
+
+        GameObject* close = GameObject::Create("Close", &content->transform());
+        close->layer = engine::Layers::Popup;
+        close->transform().localPosition = p.closePos;
+        const float s = p.closeSize / std::max(closeArt[i]->size().y, 1e-3f);
+        close->transform().localScale = {s, s};
+        auto* closeSprite = close->AddComponent<engine::SpriteRenderer>();
+        closeSprite->sprite = closeArt[i];
+        closeSprite->sortingLayer = 1;
+        closeSprite->sortingOrder = 1000;
+        auto* button = close->AddComponent<XButtonHidePopupBonus>();
+        auto* closeCollider = close->AddComponent<engine::CircleCollider2D>();
+        closeCollider->radius = closeArt[i]->size().y * 0.5f;
+        button->collider = closeCollider;
+
+        popupContent[p.index] = &content->transform();
+        map->lstPopup.push_back(popup);
+    }
+
+    GameObject* items = GameObject::Create("Items", &root->transform());
+    for (size_t i = 0; i < desc.items.size(); ++i) {
+        const ItemDesc& d = desc.items[i];
+        const bool inPopup = d.OnPopup;
+        engine::Transform* parentNode = inPopup ? popupContent[d.indexParentPopup] : &items->transform();
+        const std::string name = "Item " + std::to_string(d.index);
+        ItemInMap* item = MakeItem(d, itemArt[i], parentNode, name.c_str(),
+                                   inPopup ? engine::Layers::Popup : engine::Layers::Map, inPopup ? 1 : 0);
+        map->lstItem.push_back(item);
+        if (inPopup)
+            for (PopupBonusItem* popup : map->lstPopup)
+                if (popup->indexBonusPopup == d.indexParentPopup) popup->itemInMapPopup.push_back(item);
+    }
+    return map;
+}

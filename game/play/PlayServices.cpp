@@ -1,0 +1,56 @@
+#include "game/play/PlayServices.h"
+
+#include "game/core/GameConfigManager.h"
+#include "game/core/GameManager.h"
+#include "game/levels/ControllerItemModeNormal.h"
+#include "game/levels/DataSystem.h"
+#include "game/levels/RootPlayState.h"
+#include "game/services/ControllerInfoLevelToLog.h"
+#include "game/services/SDKQXManager.h"
+#include "game/util/TimerSystem.h"
+
+namespace PlayServices {
+namespace {
+ControllerItemModeNormal* installedStore = nullptr;
+}
+
+ControllerItemModeNormal* Store() {
+    if (GameManager::Instance && GameManager::Instance->controllerItemModeGame)
+        return GameManager::Instance->controllerItemModeGame.get();
+    return installedStore;
+}
+
+void InstallStore(ControllerItemModeNormal* store) { installedStore = store; }
+
+ControllerInfoLevelToLog* LevelLog() {
+    return GameManager::Instance ? GameManager::Instance->controllerInfoLevelToLog.get() : nullptr;
+}
+
+TutorialManager* Tutorial() { return GameManager::Instance ? GameManager::Instance->tutorialManager : nullptr; }
+
+AdsManager* Ads() { return SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr; }
+
+TimerSystem* Ticker() {
+    if (GameManager::Instance && GameManager::Instance->timerSystem) return GameManager::Instance->timerSystem;
+    return TimerSystem::Instance;
+}
+
+DataSystem* Catalogue() {
+    if (GameManager::Instance && GameManager::Instance->dataSystem) return GameManager::Instance->dataSystem;
+    return DataSystem::Instance;
+}
+
+EModeGamePlay Mode() { return RootPlayState::CurrentMode(); }
+int IndexCurrent() { return RootPlayState::CurrentIndex(); }
+
+AdsConfigTime ConfigTime() {
+    if (GameManager::Instance) return GameManager::Instance->configTime;
+    return GameConfigManager::GetAdsConfigTime();
+}
+
+bool IsCurrentLevelCleared() {
+    ControllerItemModeNormal* store = Store();
+    return store && store->IsClearMap(Mode(), IndexCurrent());
+}
+
+}  // namespace PlayServices

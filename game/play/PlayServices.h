@@ -1,0 +1,38 @@
+#pragma once
+// The long-lived things the play scene works with, found in one place: the progress store, the
+// level log, the tutorial state, the ads and the one-second ticker. They come from the root
+// controller and the service root when those exist. A scene run without them (tests, tools)
+// can install its own progress store; everything else then reads as absent and the play scene
+// carries on without it.
+
+#include "game/core/GameVocabulary.h"
+#include "game/core/RemoteConfigRecords.h"
+
+class ControllerItemModeNormal;
+class ControllerInfoLevelToLog;
+class TutorialManager;
+class AdsManager;
+class TimerSystem;
+class DataSystem;
+
+namespace PlayServices {
+
+// The root's progress store, or the installed one when there is no root.
+ControllerItemModeNormal* Store();
+void InstallStore(ControllerItemModeNormal* store);  // null: back to the root's
+
+ControllerInfoLevelToLog* LevelLog();
+TutorialManager* Tutorial();
+AdsManager* Ads();
+TimerSystem* Ticker();
+DataSystem* Catalogue();
+
+// The mode and level being played (NONE / 0 when no root publishes them).
+EModeGamePlay Mode();
+int IndexCurrent();
+// The ad-break pacing: the root's copy of PRG_CONFIG_ADS_TIME, else the remote value.
+AdsConfigTime ConfigTime();
+// The current level (mode, IndexCurrent) is cleared in the store; false without a store.
+bool IsCurrentLevelCleared();
+
+}  // namespace PlayServices

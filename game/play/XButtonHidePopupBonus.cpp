@@ -1,0 +1,12 @@
+#include "game/play/XButtonHidePopupBonus.h"
+
+#include "game/play/GameplayManager.h"
+#include "game/play/ItemInMap.h"
+
+void XButtonHidePopupBonus::Update() {
+    if (PressedOnCollider(collider)) OnMouseDown();
+}
+
+void XButtonHidePopupBonus::OnMouseDown() {
+    if (GameplayManager::Instance) GameplayManager::Instance->HidePopupBonus();
+}

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlayMapFixture.h"
+#include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/Layers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "game/play/ControllerAnimItem.h"
+#include "game/play/ItemInMap.h"
+#include "game/play/Map.h"
+#include "game/play/MapLoader.h"
+#include "game/play/PopupBonusItem.h"
+
+using nlohmann::json;
+using play_test::Item;
+using play_test::kSquare;
+using play_test::Template;
+
+class MapLoaderTest : public play_test::PlayMapFixture {};
+
+TEST_F(MapLoaderTest, GoodTemplateBecomesTheMapTree) {
+    json t = Template(3);
+    t["centerMap"] = {1, 2};
+    t["itemBGMap"] = {{"IconFull", kSquare}, {"height", 10}};
+    t["lstBGShowOnWin"] = {{{"name", "Banner"}, {"sprite", kSquare}, {"position", {0, 4}}, {"height", 1}}};
+    t["items"][0].update({{"TypeAnim", "Kite"}, {"collider", {{"type", "circle"}, {"radius", 0.4}}}});
+    t["items"][1].update({{"containPopup", true}, {"indexPopup", 3}, {"numberPos", {0.2, -0.3}}});
+    t["items"][2].update({{"OnPopup", true},
+                          {"indexParentPopup", 3},
+                          {"position", {1, 1}},
+                          {"collider", {{"type", "polygon"}, {"points", {{0, 0}, {1, 0}, {0, 1}}}}}});
+    t["popups"] = {{{"indexBonusPopup", 3}, {"BGPopup", {{"IconFull", kSquare}, {"height", 6}}}}};
+
+    Map* map = MapLoader::Build(t, "test.json");
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->lstItem.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(map->lstItem[i]->index, i);
+        EXPECT_EQ(map->lstItem[i]->gameObject()->name, "Item " + std::to_string(i));
+        ASSERT_NE(map->lstItem[i]->Number, nullptr);
+        EXPECT_EQ(map->lstItem[i]->Number->text, std::to_string(i + 1));
+        EXPECT_NE(map->lstItem[i]->IconMonoClone, nullptr);
+        EXPECT_NE(map->lstItem[i]->IconFullOutline, map->lstItem[i]->IconFull->sprite);
+    }
+    EXPECT_EQ(map->centerMap->position(), engine::Vec2(1, 2));
+    EXPECT_EQ(map->LeftDownPos->position(), engine::Vec2(-5, -5));
+    EXPECT_EQ(map->UpRightPos->position(), engine::Vec2(5, 5));
+    ASSERT_EQ(map->lstBGShowOnWin.size(), 1u);
+    EXPECT_EQ(map->lstBGShowOnWin[0]->name, "Banner");
+
+    // Item 0: circle collider, Kite; item 1: default box of its 1-unit sticker; item 2: polygon,
+    // inside popup 3.
+    EXPECT_NE(dynamic_cast<engine::CircleCollider2D*>(map->lstItem[0]->collider), nullptr);
+    EXPECT_EQ(map->lstItem[0]->animController->Type, TypeAnim::Kite);
+    auto* box = dynamic_cast<engine::BoxCollider2D*>(map->lstItem[1]->collider);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(box->size.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(box->size.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(map->lstItem[1]->scaleOffset.x, 0.1f, 1e-4f);
+    EXPECT_NEAR(map->lstItem[1]->scaleOffset.z, 0.1f, 1e-4f);
+    EXPECT_EQ(map->lstItem[1]->Number->transform().localPosition, engine::Vec2(0.2f, -0.3f));
+    EXPECT_NE(dynamic_cast<engine::PolygonCollider2D*>(map->lstItem[2]->collider), nullptr);
+    EXPECT_EQ(map->lstItem[0]->gameObject()->layer, engine::Layers::Map);
+    EXPECT_EQ(map->lstItem[2]->gameObject()->layer, engine::Layers::Popup);
+
+    ASSERT_EQ(map->lstPopup.size(), 1u);
+    PopupBonusItem* popup = map->lstPopup[0];
+    EXPECT_EQ(popup->indexBonusPopup, 3);
+    ASSERT_EQ(popup->itemInMapPopup.size(), 1u);
+    EXPECT_EQ(popup->itemInMapPopup[0], map->lstItem[2]);
+    EXPECT_TRUE(map->lstItem[2]->transform().IsChildOf(&popup->transform()));
+    engine::Transform* content = popup->transform().GetChild(0);
+    EXPECT_EQ(content->localPosition, engine::Vec2(0, 1.8f));
+    EXPECT_EQ(content->localScale, engine::Vec2(0.9f, 0.9f));
+    ASSERT_NE(popup->BGPopup, nullptr);
+    EXPECT_TRUE(popup->BGPopup->IgnoreItem);
+
+    ASSERT_NE(map->itemBGMap, nullptr);
+    EXPECT_TRUE(map->itemBGMap->IgnoreItem);
+    EXPECT_EQ(map->itemBGMap->IconMonoClone, nullptr);
+    EXPECT_EQ(map->itemBGMap->Number, nullptr);
+}
+
+// Stickers are rasterised for the closest zoom: 120 pixels per world unit of height.
+TEST_F(MapLoaderTest, StickersAreRasterisedForTheClosestZoom) {
+    json t = Template(1);
+    t["items"][0]["height"] = 2.5;
+    Map* map = MapLoader::Build(t, "test.json");
+    ASSERT_NE(map, nullptr);
+    const auto& sprite = map->lstItem[0]->IconFull->sprite;
+    EXPECT_EQ(sprite->rect.h, 300);
+    // The world height is the template's.
+    EXPECT_NEAR(sprite->size().y * map->lstItem[0]->IconFull->transform().lossyScale().y, 2.5f, 1e-3f);
+}
+
+TEST_F(MapLoaderTest, MalformedTemplatesLoadAsMissingWithTheFileAndReason) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not an object", [](json& t) { t = json::array({1, 2}); }, "not a JSON object"},
+        {"no items", [](json& t) { t.erase("items"); }, "\"items\" is missing"},
+        {"duplicate index", [](json& t) { t["items"][2]["index"] = 0; }, "index 0 is listed twice"},
+        {"missing index", [](json& t) { t["items"][1]["index"] = 5; }, "index 1 is missing"},
+        {"missing sprite", [](json& t) { t["items"][1]["IconFull"] = "stickers/no_such_sticker"; },
+         "sprite \"stickers/no_such_sticker\" not found"},
+        {"no IconFull", [](json& t) { t["items"][0].erase("IconFull"); }, "\"IconFull\" is missing"},
+        {"unsafe path", [](json& t) { t["items"][0]["IconMono"] = "../secret"; }, "not found"},
+        {"position shape", [](json& t) { t["items"][0]["position"] = "left"; }, "\"position\" is not [x, y]"},
+        {"index type", [](json& t) { t["items"][0]["index"] = "zero"; }, "\"index\" is not an integer"},
+        {"corners", [](json& t) { t["LeftDownPos"] = {6, 6}; }, "\"LeftDownPos\" must lie below"},
+        {"no corner", [](json& t) { t.erase("UpRightPos"); }, "\"UpRightPos\" is missing"},
+        {"unknown popup", [](json& t) { t["items"][0].update({{"containPopup", true}, {"indexPopup", 4}}); },
+         "opens popup 4"},
+        {"unknown parent popup", [](json& t) { t["items"][1].update({{"OnPopup", true}, {"indexParentPopup", 1}}); },
+         "lies in popup 1"},
+        {"animation name", [](json& t) { t["items"][0]["TypeAnim"] = "Spin"; }, "no animation name"},
+        {"collider type", [](json& t) { t["items"][0]["collider"] = {{"type", "star"}}; }, "\"type\" must be"},
+        {"colour", [](json& t) { t["items"][0]["colorHardMode"] = "grey"; }, "not a \"#RRGGBB\" colour"},
+        {"height", [](json& t) { t["items"][0]["height"] = -1; }, "\"height\" must be positive"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json t = Template(3);
+        c.spoil(t);
+        const size_t before = engine::World::ObjectCount();
+        testing::internal::CaptureStderr();
+        Map* map = MapLoader::Build(t, "MAP/MAIN/Map_7.json");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(map, nullptr);
+        EXPECT_NE(err.find("MAP/MAIN/Map_7.json"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_EQ(engine::World::ObjectCount(), before);
+        EXPECT_FALSE(MapLoader::Check(t).empty());
+    }
+}
+
+TEST_F(MapLoaderTest, DerivedArtKeepsTheStickersAlpha) {
+    auto full = engine::Resources::LoadSprite(kSquare, 64, 100, true);
+    ASSERT_TRUE(full && full->pixels);
+    const engine::Image& src = *full->pixels;
+    const engine::Color grey = engine::Color::FromHex(MapLoader::kSilhouetteGrey);
+
+    auto mono = MapLoader::Silhouette(full, grey);
+    ASSERT_TRUE(mono && mono->pixels);
+    ASSERT_EQ(mono->pixels->width, src.width);
+    ASSERT_EQ(mono->pixels->height, src.height);
+    int opaque = 0;
+    for (int y = 0; y < src.height; ++y) {
+        for (int x = 0; x < src.width; ++x) {
+            ASSERT_EQ(mono->pixels->At(x, y)[3], src.At(x, y)[3]) << x << "," << y;
+            if (src.At(x, y)[3] == 255) {
+                ++opaque;
+                EXPECT_EQ(mono->pixels->At(x, y)[0], 0xC9);
+            }
+        }
+    }
+    EXPECT_GT(opaque, 0);
+    EXPECT_LT(opaque, src.width * src.height);  // the square leaves a transparent margin
+    EXPECT_EQ(MapLoader::Silhouette(full, grey), mono);  // cached per sticker
+
+    const int b = 3;
+    engine::Image outline = MapLoader::OutlineImage(src, b);
+    ASSERT_EQ(outline.width, src.width + 2 * b);
+    // Inside: the sticker's own colour. Just outside its edge: the white border. Far away: clear.
+    const int cx = src.width / 2, cy = src.height / 2;
+    EXPECT_EQ(outline.At(cx + b, cy + b)[0], src.At(cx, cy)[0]);
+    EXPECT_EQ(outline.At(cx + b, cy + b)[2], src.At(cx, cy)[2]);
+    int edge = 0;
+    while (edge < src.width && src.At(edge, cy)[3] == 0) ++edge;
+    ASSERT_GT(edge, b);
+    const uint8_t* rim = outline.At(edge + b - 2, cy + b);
+    EXPECT_EQ(rim[3], 255);
+    EXPECT_EQ(rim[0], 255);
+    EXPECT_EQ(outline.At(0, 0)[3], 0);
+}
+
+// The shipped maps pass every check of the loader, and their item counts agree with the
+// catalogue's.
+TEST_F(MapLoaderTest, ShippedMapsAreConsistent) {
+    data->LoadDesignerData();
+    const struct {
+        EModeGamePlay mode;
+        int index;
+    } maps[] = {{EModeGamePlay::MAIN, 0}, {EModeGamePlay::MAIN, 1}, {EModeGamePlay::MAIN, 2},
+                {EModeGamePlay::MODE_CHALLENGE, 0}};
+    for (const auto& m : maps) {
+        const std::string path = DataSystem::MapPath(m.mode, m.index);
+        SCOPED_TRACE(path);
+        auto asset = engine::Resources::Load<engine::JsonAsset>(path);
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(MapLoader::Check(asset->json), "");
+        const DataLevelItem* listed = data->FindItemLevelMode(m.mode, m.index);
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(static_cast<int>(asset->json["items"].size()), listed->countLevel);
+    }
+}
+
+// The border is the sticker's alpha spread over a disc: checked against the plain definition.
+TEST(MapLoaderOutline, BorderIsTheDiscDilationOfTheAlpha) {
+    engine::Image src(9, 7);
+    src.At(4, 3)[3] = 255;  // one opaque pixel
+    src.At(1, 1)[3] = 90;   // and a faint one
+    src.At(4, 3)[0] = 200;
+    const int b = 3;
+    engine::Image out = MapLoader::OutlineImage(src, b);
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            int expected = 0;
+            for (int sy = 0; sy < src.height; ++sy)
+                for (int sx = 0; sx < src.width; ++sx) {
+                    const int dx = x - b - sx, dy = y - b - sy;
+                    if (dx * dx + dy * dy <= b * b) expected = std::max<int>(expected, src.At(sx, sy)[3]);
+                }
+            ASSERT_EQ(out.At(x, y)[3], expected) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(out.At(4 + b, 3 + b)[0], 200);  // the sticker itself over the border
+}

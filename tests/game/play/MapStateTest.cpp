@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "PlayMapFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "game/core/QXPlayerPrefs.h"
+#include "game/play/AnimSticker.h"
+#include "game/play/ItemInMap.h"
+#include "game/play/Map.h"
+#include "game/play/MapLoader.h"
+#include "game/play/PopupBonusItem.h"
+
+using nlohmann::json;
+using play_test::Frames;
+using play_test::kSquare;
+using play_test::Template;
+
+namespace {
+bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+
+void StoreFound(EModeGamePlay mode, int level, std::vector<std::pair<int, bool>> items) {
+    InforLevel record;
+    record.index = level;
+    for (auto [index, found] : items) record.lstItem.push_back({index, found});
+    QXPlayerPrefs::SaveRecord(ControllerItemModeNormal::KeyDataLevel(mode, level), record);
+}
+}  // namespace
+
+class MapState : public play_test::PlayMapFixture {
+protected:
+    Map* Load(json t, EModeGamePlay mode = EModeGamePlay::MAIN, int level = 0) {
+        Play(mode, level);
+        Map* map = MapLoader::Build(t, "test.json");
+        if (!map) return nullptr;
+        store.LoadDataLevelCurrent(mode, level);
+        map->InitMap();
+        return map;
+    }
+};
+
+TEST_F(MapState, FoundAndMissingItemsShowTheirSavedState) {
+    StoreFound(EModeGamePlay::MAIN, 0, {{0, false}, {1, true}, {2, false}});
+    Map* map = Load(Template(3));
+    ASSERT_NE(map, nullptr);
+    ItemInMap* missing = map->lstItem[0];
+    ItemInMap* found = map->lstItem[1];
+    EXPECT_TRUE(Shown(missing->IconMono));
+    EXPECT_TRUE(Shown(missing->Number));
+    EXPECT_FALSE(Shown(missing->IconFull));
+    EXPECT_FALSE(Shown(missing->IconMonoClone));
+    EXPECT_FALSE(missing->checkFind);
+    EXPECT_FALSE(Shown(found->IconMono));
+    EXPECT_FALSE(Shown(found->Number));
+    EXPECT_TRUE(Shown(found->IconFull));
+    EXPECT_TRUE(found->checkFind);
+}
+
+TEST_F(MapState, HardModeHidesNumbersAndTintsTheClone) {
+    json t = Template(2);
+    t["items"][0]["colorHardMode"] = "#336699";
+    t["itemBGMap"] = {{"IconFull", kSquare}, {"height", 8}};
+    Map* map = Load(t, EModeGamePlay::MODE_HARD, 0);
+    ASSERT_NE(map, nullptr);
+    for (ItemInMap* item : map->lstItem) {
+        EXPECT_FALSE(Shown(item->Number));
+        EXPECT_TRUE(Shown(item->IconMonoClone));
+    }
+    EXPECT_EQ(map->lstItem[0]->IconMonoClone->color, engine::Color::FromHex(0x336699));
+    // The background is decoration: no clone, and its uncoloured look while not cleared.
+    EXPECT_EQ(map->itemBGMap->IconMonoClone, nullptr);
+    EXPECT_TRUE(Shown(map->itemBGMap->IconMono));
+}
+
+TEST_F(MapState, IgnoreItemHasNoHardModeSilhouette) {
+    json t = Template(2);
+    t["items"][1]["IgnoreItem"] = true;
+    Map* map = Load(t, EModeGamePlay::MODE_HARD, 0);
+    ASSERT_NE(map, nullptr);
+    ItemInMap* deco = map->lstItem[1];
+    EXPECT_EQ(deco->IconMonoClone, nullptr);
+    EXPECT_EQ(deco->IconFullOutline, deco->IconFull->sprite);
+    EXPECT_TRUE(Shown(deco->Number));  // the hard mode leaves an IgnoreItem as it is
+}
+
+TEST_F(MapState, ClearedLevelShowsEverythingAtOnce) {
+    json t = Template(2);
+    t["itemBGMap"] = {{"IconFull", kSquare}, {"height", 8}};
+    t["lstBGShowOnWin"] = {{{"sprite", kSquare}, {"height", 1}}};
+    t["lstBGShowOffWin"] = {{{"sprite", kSquare}, {"height", 1}}};
+    StoreFound(EModeGamePlay::MAIN, 0, {{0, true}, {1, true}});
+    store.SetClearMap(EModeGamePlay::MAIN, 0, true);
+    Map* map = Load(t);
+    ASSERT_NE(map, nullptr);
+    for (ItemInMap* item : map->lstItem) EXPECT_TRUE(Shown(item->IconFull));
+    EXPECT_TRUE(Shown(map->itemBGMap->IconFull));
+    EXPECT_FALSE(Shown(map->itemBGMap->IconMono));
+    EXPECT_TRUE(map->lstBGShowOnWin[0]->activeSelf());
+    EXPECT_FALSE(map->lstBGShowOffWin[0]->activeSelf());
+}
+
+TEST_F(MapState, HintGoesToTheLowestMissingItemOrItsPopupsContainer) {
+    json t = Template(3);
+    t["items"][0]["containPopup"] = true;
+    t["items"][0]["indexPopup"] = 0;
+    t["items"][1]["OnPopup"] = true;
+    t["items"][1]["indexParentPopup"] = 0;
+    t["popups"] = {{{"indexBonusPopup", 0}, {"BGPopup", {{"IconFull", kSquare}, {"height", 5}}}}};
+    StoreFound(EModeGamePlay::MAIN, 0, {{0, true}, {1, false}, {2, false}});
+    Map* map = Load(t);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetItemHint(), map->lstItem[0]);  // item 1 lies in the popup item 0 opens
+    map->lstItem[1]->SetIconFull(true, true);
+    EXPECT_EQ(map->GetItemHint(), map->lstItem[2]);
+    map->lstItem[2]->SetIconFull(true, true);
+    EXPECT_EQ(map->GetItemHint(), nullptr);
+}
+
+TEST_F(MapState, PopupBackgroundTurnsToColourWithItsLastItem) {
+    AnimSticker::RegisterPrefab();
+    json t = Template(3);
+    t["items"][0]["containPopup"] = true;
+    for (int i : {1, 2}) t["items"][i].update({{"OnPopup", true}, {"indexParentPopup", 0}});
+    t["popups"] = {{{"indexBonusPopup", 0}, {"BGPopup", {{"IconFull", kSquare}, {"height", 5}}}}};
+    StoreFound(EModeGamePlay::MAIN, 0, {{0, true}, {1, true}, {2, false}});
+    Map* map = Load(t);
+    ASSERT_NE(map, nullptr);
+    play_test::Frame();  // the map subscribes to the play-scene notifications
+    PopupBonusItem* popup = map->lstPopup[0];
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+
+    GameplayManager::EV_OPEN_POPUP_BONUS.Raise(7);  // no such popup: nothing opens
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    GameplayManager::EV_OPEN_POPUP_BONUS.Raise(0);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->findAllDone);
+    EXPECT_FALSE(Shown(popup->BGPopup->IconFull));
+
+    store.FindItem(2);  // no play controller: raise the scene's notification by hand
+    GameplayManager::EV_FIND_ITEM.Raise(2);
+    Frames(1.5f);  // the item's sticking animation, then the background's
+    EXPECT_TRUE(popup->findAllDone);
+    EXPECT_TRUE(Shown(popup->BGPopup->IconFull));
+    EXPECT_TRUE(Shown(map->lstItem[2]->IconFull));
+
+    GameplayManager::EV_CLOSE_POPUP_BONUS.Raise();
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    // Opened again, its background shows in colour at once.
+    GameplayManager::EV_OPEN_POPUP_BONUS.Raise(0);
+    EXPECT_TRUE(Shown(popup->BGPopup->IconFull));
+}
