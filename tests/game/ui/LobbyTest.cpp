@@ -1,18 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/QXPlayerPrefs.h"
 #include "game/levels/DataSystem.h"
+#include "game/levels/TutorialManager.h"
 #include "game/ui/LobbyScene.h"
 #include "support/LogicFrame.h"
 
@@ -156,6 +166,82 @@ TEST_F(Lobby, WithoutACatalogueItSaysSoInsteadOfShowingButtons) {
     bool note = false;
     World::ForEachObject([&](GameObject* go) { note |= go->name == "No Levels"; });
     EXPECT_TRUE(note);
+}
+
+}  // namespace
+
+// --- Through the real start-up ---------------------------------------------------------------
+
+namespace {
+
+class LobbyInTheGame : public testutil::CleanWorld {
+  protected:
+    void SetUp() override {
+        testutil::CleanWorld::SetUp();
+        Tweens::Reset();
+        Sdk::Reset();
+        Camera::SetScreenSize(540, 960);
+        dir = std::filesystem::temp_directory_path() / ("pw-lobby-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        Sdk::SetDataDirectory(dir.string());
+        Prefs::Open((dir / "prefs.db").string());
+        Prefs::DeleteAll();
+        // A returning player: the tutorial is done, so the game opens on the lobby.
+        QXPlayerPrefs::SetString(TutorialManager::PREF_KEY_TUTORIAL,
+                                 R"([{"state":0,"IsActive":false,"IsDone":true},)"
+                                 R"({"state":1,"IsActive":false,"IsDone":true}])");
+        SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
+        SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);
+        SceneManager::Register(GameManager::SCENE_GAME_PLAY, [this](Scene&) { ++playLoads; });
+        SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
+    }
+    void TearDown() override {
+        World::Reset();
+        Tweens::Reset();
+        Sdk::Reset();
+        Prefs::Close();
+        std::filesystem::remove_all(dir);
+        testutil::CleanWorld::TearDown();
+    }
+    static void RunSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / Engine::kHeadlessDelta); ++i)
+            Engine::Step(Engine::kHeadlessDelta);
+    }
+    static Button* Find(const std::string& name) {
+        Button* found = nullptr;
+        World::ForEachObject([&](GameObject* go) {
+            if (!found && go->name == name && go->activeInHierarchy()) found = go->GetComponent<Button>();
+        });
+        return found;
+    }
+
+    std::filesystem::path dir;
+    int playLoads = 0;
+};
+
+TEST_F(LobbyInTheGame, ALevelButtonStartsItsLevelThroughTheRootController) {
+    RunSeconds(12);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
+    Button* button = Find("Level MODE_HARD 1");
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(playLoads, 1);
+    EXPECT_EQ(GameManager::Instance->CurrentMode(), M::MODE_HARD);
+    EXPECT_EQ(GameManager::Instance->play.IndexCurrent, 1);
+}
+
+TEST_F(LobbyInTheGame, TheRandomMapButtonDrawsAMainLevel) {
+    RunSeconds(12);
+    Button* button = Find("Level MODE_RANDOM_MAP 0");
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(playLoads, 1);
+    EXPECT_EQ(GameManager::Instance->CurrentMode(), M::MODE_RANDOM_MAP);
+    const int index = GameManager::Instance->play.IndexCurrent;
+    EXPECT_GE(index, 0);
+    EXPECT_LT(index, DataSystem::Instance->LevelModeCount(M::MAIN));
 }
 
 }  // namespace
