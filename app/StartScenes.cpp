@@ -1,78 +1,29 @@
 #include "app/StartScenes.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIImage.h"
-#include "engine/ui/UiQuery.h"
+#include "engine/sdk/RemoteConfig.h"
+#include "engine/sdk/Sdk.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingScene.h"
+#include "game/play/GameplayManager.h"
+#include "engine/core/GameObject.h"
+#include "game/ui/LobbyScene.h"
 
 using namespace engine;
 
-namespace {
+static void BuildGamePlayScene(Scene&) { GameObject::Create("GameplayManager")->AddComponent<GameplayManager>(); }
 
-// A plain title screen: the picture camera, a backdrop, the title and one button.
-void BuildTitleScene(Scene&) {
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->tag = "MainCamera";
-    Camera* cam = camObj->AddComponent<Camera>();
-    cam->backgroundColor = Color::FromHex(0xFFF4E0);
-    cam->cullingMask = ~Layers::Mask(Layers::UI);
+void RegisterStartScenes(const StartOptions& options) {
+    // The service stand-ins keep their files (analytics log, cached remote settings, install id)
+    // in the data folder; the remote "server" is the --remote-config file.
+    Sdk::SetDataDirectory(options.dataDir);
+    LocalRemoteConfigService::SetServerFile(options.remoteConfigPath);
 
-    GameObject* canvasObj = CreateUiObject("Canvas", nullptr);
-    canvasObj->AddComponent<Canvas>();
-    RectTransform* root = canvasObj->GetComponent<RectTransform>();
-    (void)root;
-
-    std::string font = Resources::FontPath("fonts/DejaVuSans-Bold");
-
-    GameObject* band = CreateUiObject("Band", &canvasObj->transform());
-    auto* bandRect = band->GetComponent<RectTransform>();
-    bandRect->anchorMin = {0, 0.5f};
-    bandRect->anchorMax = {1, 0.5f};
-    bandRect->sizeDelta = {0, 420};
-    band->AddComponent<UIImage>()->color = Color::FromHex(0xFF8A5B);
-
-    GameObject* title = CreateUiObject("Title", &canvasObj->transform());
-    auto* titleRect = title->GetComponent<RectTransform>();
-    titleRect->sizeDelta = {1000, 200};
-    titleRect->anchoredPosition = {0, 60};
-    Text* titleText = title->AddComponent<Text>();
-    titleText->text = "Peelworks";
-    titleText->font = font;
-    titleText->fontSize = 140;
-    titleText->color = Color::White();
-
-    GameObject* button = CreateUiObject("Button Start", &canvasObj->transform());
-    auto* buttonRect = button->GetComponent<RectTransform>();
-    buttonRect->sizeDelta = {520, 150};
-    buttonRect->anchoredPosition = {0, -420};
-    button->AddComponent<UIImage>()->color = Color::FromHex(0x3E8EDE);
-    Button* b = button->AddComponent<Button>();
-
-    GameObject* label = CreateUiObject("Label", &button->transform());
-    auto* labelRect = label->GetComponent<RectTransform>();
-    labelRect->anchorMin = {0, 0};
-    labelRect->anchorMax = {1, 1};
-    labelRect->sizeDelta = {0, 0};
-    Text* labelText = label->AddComponent<Text>();
-    labelText->text = "Play";
-    labelText->font = font;
-    labelText->fontSize = 70;
-
-    Ref<Text> titleRef(titleText);
-    b->onClick.AddListener([titleRef] {
-        if (titleRef) titleRef->text = "<color=#3E8EDE>Let's peel!</color>";
-    });
-}
-
-}  // namespace
-
-void RegisterStartScenes(const StartOptions&) {
-    SceneManager::Register("LoadingScene", BuildTitleScene);
-    SceneManager::LoadSceneAsync("LoadingScene");
+    SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
+    SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);
+    SceneManager::Register(GameManager::SCENE_GAME_PLAY, BuildGamePlayScene);
+    // The DIY mode has its own scene name; its map comes with the DIY work, so until then the
+    // scene is the play scene, whose DIY start reports a missing map and returns to the lobby.
+    SceneManager::Register(GameManager::SCENE_GAME_DIY, BuildGamePlayScene);
+    SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
 }

@@ -5,14 +5,16 @@
 namespace engine {
 namespace {
 float& SettleDelay() {
-    static float delay = 1.0f;
+    // A consent form takes a moment to answer; long enough here that analytics (whose dependency
+    // check answers after about a second) is running when the first level starts.
+    static float delay = LocalConsentService::kDefaultSettleDelay;
     return delay;
 }
 }  // namespace
 
 void LocalConsentService::SetSettleDelay(float seconds) { SettleDelay() = seconds; }
 float LocalConsentService::settleDelay() { return SettleDelay(); }
-void LocalConsentService::ResetSettings() { SettleDelay() = 1.0f; }
+void LocalConsentService::ResetSettings() { SettleDelay() = LocalConsentService::kDefaultSettleDelay; }
 
 void LocalConsentService::RequestInfoUpdate(const ConsentRequest& request,
                                             std::function<void(const std::string&)> done) {

@@ -29,7 +29,8 @@ public:
 
 class LocalConsentService : public ConsentService {
 public:
-    static void SetSettleDelay(float seconds);  // kept across instances; Sdk::Reset restores 1 s
+    static constexpr float kDefaultSettleDelay = 1.5f;
+    static void SetSettleDelay(float seconds);  // kept across instances; Sdk::Reset restores the default
     static float settleDelay();
     static void ResetSettings();
 
