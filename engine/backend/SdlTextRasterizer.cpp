@@ -87,21 +87,7 @@ public:
 private:
     using Line = std::vector<TextRun>;
 
-    static std::vector<Line> Layout(const std::vector<TextRun>& runs) {
-        std::vector<Line> lines(1);
-        for (const TextRun& run : runs) {
-            size_t start = 0;
-            while (true) {
-                size_t nl = run.text.find('\n', start);
-                std::string part = run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-                if (!part.empty()) lines.back().push_back({part, run.color});
-                if (nl == std::string::npos) break;
-                lines.emplace_back();
-                start = nl + 1;
-            }
-        }
-        return lines;
-    }
+    static std::vector<Line> Layout(const std::vector<TextRun>& runs) { return SplitTextLines(runs); }
 
     // One run in its colour, straight alpha. Rendered white, then tinted, so the run's alpha
     // scales the glyph coverage the same way in every SDL_ttf version.

@@ -116,4 +116,20 @@ std::vector<TextRun> ParseRichText(const std::string& text, Color defaultColor) 
     return runs;
 }
 
+std::vector<std::vector<TextRun>> SplitTextLines(const std::vector<TextRun>& runs) {
+    std::vector<std::vector<TextRun>> lines(1);
+    for (const TextRun& run : runs) {
+        size_t start = 0;
+        while (true) {
+            size_t nl = run.text.find('\n', start);
+            std::string part = run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            if (!part.empty()) lines.back().push_back({part, run.color});
+            if (nl == std::string::npos) break;
+            lines.emplace_back();
+            start = nl + 1;
+        }
+    }
+    return lines;
+}
+
 }  // namespace engine

@@ -19,6 +19,8 @@ struct TextRun {
 
 // Splits rich text into runs. Unknown or malformed tags are kept as literal text.
 std::vector<TextRun> ParseRichText(const std::string& text, Color defaultColor);
+// Splits runs at "\n" into lines of runs (empty pieces dropped; always at least one line).
+std::vector<std::vector<TextRun>> SplitTextLines(const std::vector<TextRun>& runs);
 
 class TextRasterizer {
 public:

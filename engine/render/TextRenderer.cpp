@@ -9,22 +9,6 @@
 namespace engine {
 namespace {
 
-// Splits runs at "\n" into lines of runs.
-std::vector<std::vector<TextRun>> SplitLines(const std::vector<TextRun>& runs) {
-    std::vector<std::vector<TextRun>> lines(1);
-    for (const TextRun& run : runs) {
-        size_t start = 0;
-        while (true) {
-            size_t nl = run.text.find('\n', start);
-            std::string part = run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-            if (!part.empty()) lines.back().push_back({part, run.color});
-            if (nl == std::string::npos) break;
-            lines.emplace_back();
-            start = nl + 1;
-        }
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -72,7 +56,7 @@ void TextRenderer::Refresh() {
     std::vector<Image> lines;
     std::vector<int> heights;
     const int emptyLineHeight = static_cast<int>(rasterizer->Measure({{" ", key.color}}, fontPath, pixelSize).y);
-    for (const auto& lineRuns : SplitLines(runs)) {
+    for (const auto& lineRuns : SplitTextLines(runs)) {
         lines.push_back(lineRuns.empty() ? Image{} : rasterizer->Render(lineRuns, fontPath, pixelSize));
         heights.push_back(emptyLineHeight);
     }
