@@ -58,7 +58,8 @@ const char* ModeLabel(EModeGamePlay mode) {
 std::string ButtonText(EModeGamePlay mode, int index) {
     if (mode == EModeGamePlay::MODE_RANDOM_MAP) return "Random";
     if (const DataSystem* data = DataSystem::Instance)
-        if (const InfoLevelShow* info = data->DataConfigLevelInfo.GetLevel(mode, index); info && !info->name.empty())
+        if (const InfoLevelShow* info = data->DataConfigLevelInfo.GetLevel(mode, index);
+            info && !info->name.empty())
             return info->name;
     return std::to_string(index + 1);
 }
@@ -104,7 +105,8 @@ float BuildRow(Transform* content, EModeGamePlay mode, int count, float top) {
         Button* button = go->AddComponent<Button>();
         go->AddComponent<SoundButton>();
         button->onClick.AddListener([mode, i] { PlayLevel(mode, i); });
-        Text* text = uishell::MakeText("Text", &go->transform(), {}, {}, ButtonText(mode, i), 30, Color::White());
+        Text* text =
+            uishell::MakeText("Text", &go->transform(), {}, {}, ButtonText(mode, i), 30, Color::White());
         text->rectTransform()->Stretch(8);
     }
     return height;
@@ -114,9 +116,11 @@ float BuildRow(Transform* content, EModeGamePlay mode, int count, float top) {
 
 const std::vector<EModeGamePlay>& LobbyModes() {
     static const std::vector<EModeGamePlay> modes = {
-        EModeGamePlay::MAIN,         EModeGamePlay::MODE_HARD,      EModeGamePlay::MODE_COLLECT,
-        EModeGamePlay::MODE_CLONE_LEVEL, EModeGamePlay::MODE_TEST, EModeGamePlay::MODE_CHALLENGE,
-        EModeGamePlay::MODE_ENDLESS, EModeGamePlay::MODE_RANDOM_MAP, EModeGamePlay::MODE_DIY,
+        EModeGamePlay::MAIN,         EModeGamePlay::MODE_HARD,
+        EModeGamePlay::MODE_COLLECT, EModeGamePlay::MODE_CLONE_LEVEL,
+        EModeGamePlay::MODE_TEST,    EModeGamePlay::MODE_CHALLENGE,
+        EModeGamePlay::MODE_ENDLESS, EModeGamePlay::MODE_RANDOM_MAP,
+        EModeGamePlay::MODE_DIY,
     };
     return modes;
 }
@@ -170,7 +174,8 @@ void BuildLobbyScene(Scene&) {
         height += BuildRow(&content->transform(), mode, count, height) + kRowGap;
     }
     if (height == 0) {
-        Text* none = uishell::MakeText("No Levels", &content->transform(), {}, {}, "No levels", 50, uishell::kBrown);
+        Text* none =
+            uishell::MakeText("No Levels", &content->transform(), {}, {}, "No levels", 50, uishell::kBrown);
         PinTopLeft(none->gameObject(), {0, 0}, {kContentWidth, 100});
         height = 100;
     }

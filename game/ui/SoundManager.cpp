@@ -69,12 +69,24 @@ void SoundManager::LoadClips() {
 
 // --- Settings --------------------------------------------------------------------------------
 
-float SoundManager::ValueBGMusic() const { return ReadVolume(KEY_BG_MUSIC_VOL, DEFAULT_BG_MUSIC_VOL); }
-void SoundManager::ValueBGMusic(float v) { WriteVolume(KEY_BG_MUSIC_VOL, v); }
-float SoundManager::ValueFXSound() const { return ReadVolume(KEY_FX_SOUND_VOL, DEFAULT_FX_SOUND_VOL); }
-void SoundManager::ValueFXSound(float v) { WriteVolume(KEY_FX_SOUND_VOL, v); }
-float SoundManager::ValueVibration() const { return ReadVolume(KEY_VIBRATION_VOL, DEFAULT_VIBRATION_VOL); }
-void SoundManager::ValueVibration(float v) { WriteVolume(KEY_VIBRATION_VOL, v); }
+float SoundManager::ValueBGMusic() const {
+    return ReadVolume(KEY_BG_MUSIC_VOL, DEFAULT_BG_MUSIC_VOL);
+}
+void SoundManager::ValueBGMusic(float v) {
+    WriteVolume(KEY_BG_MUSIC_VOL, v);
+}
+float SoundManager::ValueFXSound() const {
+    return ReadVolume(KEY_FX_SOUND_VOL, DEFAULT_FX_SOUND_VOL);
+}
+void SoundManager::ValueFXSound(float v) {
+    WriteVolume(KEY_FX_SOUND_VOL, v);
+}
+float SoundManager::ValueVibration() const {
+    return ReadVolume(KEY_VIBRATION_VOL, DEFAULT_VIBRATION_VOL);
+}
+void SoundManager::ValueVibration(float v) {
+    WriteVolume(KEY_VIBRATION_VOL, v);
+}
 
 void SoundManager::SettingMusic(float v) {
     ValueBGMusic(v);
@@ -119,20 +131,39 @@ void SoundManager::PlayEffect(const std::shared_ptr<AudioClip>& clip) {
     if (SoundObject* sound = TakeSoundObject()) sound->PlayAudio(clip, volume, false);
 }
 
-void SoundManager::PlaySoundButton() { PlayEffect(SoundButton); }
-void SoundManager::PlaySoundPaperItem() { PlayEffect(PaperSound); }
-void SoundManager::PlaySoundChoiceItem() { PlayEffect(ChoiceItem); }
-void SoundManager::PlaySoundSelectBar() { PlayEffect(SelectBar); }
-void SoundManager::PlaySoundMiss() { PlayEffect(MissItem); }
-void SoundManager::PlaySoundWinGame() { PlayEffect(WinMusic); }
-void SoundManager::PlaySoundEffectReceive() { PlayEffect(EffectCoin); }
-void SoundManager::PlaySoundOpenChest() { PlayEffect(OpenChestSound); }
-void SoundManager::PlaySoundPopup() { PlayEffect(PopupRewardSound); }
+void SoundManager::PlaySoundButton() {
+    PlayEffect(SoundButton);
+}
+void SoundManager::PlaySoundPaperItem() {
+    PlayEffect(PaperSound);
+}
+void SoundManager::PlaySoundChoiceItem() {
+    PlayEffect(ChoiceItem);
+}
+void SoundManager::PlaySoundSelectBar() {
+    PlayEffect(SelectBar);
+}
+void SoundManager::PlaySoundMiss() {
+    PlayEffect(MissItem);
+}
+void SoundManager::PlaySoundWinGame() {
+    PlayEffect(WinMusic);
+}
+void SoundManager::PlaySoundEffectReceive() {
+    PlayEffect(EffectCoin);
+}
+void SoundManager::PlaySoundOpenChest() {
+    PlayEffect(OpenChestSound);
+}
+void SoundManager::PlaySoundPopup() {
+    PlayEffect(PopupRewardSound);
+}
 
 void SoundManager::PlayVibration() {
     const float strength = ValueVibration();
     if (strength == 0) return;
-    Platform::Vibrate(static_cast<int>(static_cast<double>(strength) * static_cast<double>(TimeVibrationMillisecond)));
+    Platform::Vibrate(
+        static_cast<int>(static_cast<double>(strength) * static_cast<double>(TimeVibrationMillisecond)));
 }
 
 // --- Mute flags ------------------------------------------------------------------------------

@@ -56,7 +56,8 @@ void ToastElement::FitText() {
     const Text* text = txtContent.Get();
     Vec2 need = text ? text->PreferredSize() : Vec2{};
     auto* rt = gameObject()->GetOrAddComponent<RectTransform>();
-    rt->sizeDelta = {std::clamp(need.x + 2 * kPadX, kMinWidth, kMaxWidth), std::max(need.y + 2 * kPadY, kMinHeight)};
+    rt->sizeDelta = {std::clamp(need.x + 2 * kPadX, kMinWidth, kMaxWidth),
+                     std::max(need.y + 2 * kPadY, kMinHeight)};
 }
 
 void ToastElement::SetAlpha(float alpha) {

@@ -19,7 +19,8 @@ using namespace engine;
 
 namespace {
 
-GameObject* BuildToast(Transform* parent, const char* name, Color background, Color textColor, float fontSize) {
+GameObject* BuildToast(Transform* parent, const char* name, Color background, Color textColor,
+                       float fontSize) {
     GameObject* go = CreateUiObject(name, parent);
     go->GetComponent<RectTransform>()->sizeDelta = {320, 96};
     auto* bg = go->AddComponent<UIImage>();
@@ -75,7 +76,8 @@ ToastElement* ToastManager::Make(const std::string& templatePath) {
     if (!copy) return nullptr;
     auto* toast = copy->GetComponent<ToastElement>();
     if (!toast) {
-        std::fprintf(stderr, "toasts: template \"%s\" has no ToastElement; nothing shown\n", templatePath.c_str());
+        std::fprintf(stderr, "toasts: template \"%s\" has no ToastElement; nothing shown\n",
+                     templatePath.c_str());
         Destroy(copy);
         return nullptr;
     }

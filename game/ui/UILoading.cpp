@@ -168,12 +168,10 @@ void UILoading::ForceLoaddingHide() {
     // The bar sweeps to full by the time the screen goes (at 0.2 s), then holds there for the
     // rest of its 0.3 s: the player always sees it reach 100 %.
     constexpr float arrive = kForceHideSeconds / kForceFillSeconds;
-    tweener = Tween::Value(gameObject(), BarWidth(), sizeIcon, kForceFillSeconds,
-                           [this](float width) {
-                               SetText(ProgressText(width, sizeIcon));
-                               SetBarWidth(width);
-                           })
-                  .SetEase([](float t) { return t >= arrive ? 1.0f : EaseValue(Ease::OutQuad, t / arrive); });
+    tweener = Tween::Value(gameObject(), BarWidth(), sizeIcon, kForceFillSeconds, [this](float width) {
+                  SetText(ProgressText(width, sizeIcon));
+                  SetBarWidth(width);
+              }).SetEase([](float t) { return t >= arrive ? 1.0f : EaseValue(Ease::OutQuad, t / arrive); });
     Tween::DelayedCall(gameObject(), kForceHideSeconds, [this] { Hide(); });
 }
 
@@ -211,7 +209,8 @@ UILoading* CreateUILoading(Transform* parent, bool startupScreen) {
 
     const float stickerY = startupScreen ? 260 : 120;
     const float stickerSize = startupScreen ? 520 : 620;
-    UIImage* stickerBG = MakeImage("Sticker BG", t, {0, stickerY}, {stickerSize, stickerSize}, Color::White());
+    UIImage* stickerBG =
+        MakeImage("Sticker BG", t, {0, stickerY}, {stickerSize, stickerSize}, Color::White());
     stickerBG->sprite = Resources::LoadSprite(kStickerBGSprite, kThemePixelHeight);
     stickerBG->preserveAspect = true;
     stickerBG->raycastTarget = false;

@@ -170,7 +170,8 @@ TEST(LoadingPercent, RoundsHalvesToTheEvenNeighbour) {
         float percent;
         int shown;
     };
-    const Case cases[] = {{0, 0}, {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {49.4f, 49}, {99.5f, 100}, {100, 100}};
+    const Case cases[] = {{0, 0},    {0.5f, 0},   {1.5f, 2},    {2.5f, 2},
+                          {3.5f, 4}, {49.4f, 49}, {99.5f, 100}, {100, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent);
         const float width = 800 * c.percent / 100;  // exact for these values

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -89,17 +89,24 @@ TEST_F(Lobby, BuildsOneButtonPerLevelOfTheCatalogueNamedByModeAndIndex) {
     Load();
 
     auto buttons = Buttons();
-    const std::map<std::string, int> want{{"MAIN", 4},         {"MODE_HARD", 4},      {"MODE_COLLECT", 3},
-                                          {"MODE_CLONE_LEVEL", 2}, {"MODE_TEST", 1},   {"MODE_CHALLENGE", 2},
-                                          {"MODE_ENDLESS", 2}, {"MODE_RANDOM_MAP", 1}, {"MODE_DIY", LobbyLevelCount(M::MODE_DIY)}};
+    const std::map<std::string, int> want{{"MAIN", 4},
+                                          {"MODE_HARD", 4},
+                                          {"MODE_COLLECT", 3},
+                                          {"MODE_CLONE_LEVEL", 2},
+                                          {"MODE_TEST", 1},
+                                          {"MODE_CHALLENGE", 2},
+                                          {"MODE_ENDLESS", 2},
+                                          {"MODE_RANDOM_MAP", 1},
+                                          {"MODE_DIY", LobbyLevelCount(M::MODE_DIY)}};
     for (const auto& [mode, count] : want) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(static_cast<int>(buttons[mode].size()), count);
-        for (int i = 0; i < count; ++i) EXPECT_EQ(buttons[mode][i]->name, "Level " + mode + " " + std::to_string(i));
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(buttons[mode][i]->name, "Level " + mode + " " + std::to_string(i));
     }
     EXPECT_EQ(buttons.size(), want.size());
     EXPECT_EQ(Label(buttons["MAIN"][0]), "Picture 0");
-    EXPECT_EQ(Label(buttons["MAIN"][2]), "3");  // a nameless level shows its number
+    EXPECT_EQ(Label(buttons["MAIN"][2]), "3");               // a nameless level shows its number
     EXPECT_EQ(Label(buttons["MODE_HARD"][1]), "Picture 1");  // hard levels share the main names
     EXPECT_EQ(Label(buttons["MODE_CLONE_LEVEL"][1]), "2");
     EXPECT_EQ(Label(buttons["MODE_COLLECT"][2]), "Picture 2");
@@ -120,8 +127,8 @@ TEST_F(Lobby, TheShippedCatalogueGetsAButtonForEveryLevel) {
     data->LoadDesignerData();
     Load();
     auto buttons = Buttons();
-    for (M mode : {M::MAIN, M::MODE_HARD, M::MODE_COLLECT, M::MODE_CLONE_LEVEL, M::MODE_TEST, M::MODE_CHALLENGE,
-                   M::MODE_ENDLESS}) {
+    for (M mode : {M::MAIN, M::MODE_HARD, M::MODE_COLLECT, M::MODE_CLONE_LEVEL, M::MODE_TEST,
+                   M::MODE_CHALLENGE, M::MODE_ENDLESS}) {
         SCOPED_TRACE(ModeName(mode));
         EXPECT_GT(data->LevelModeCount(mode), 0);
         EXPECT_EQ(static_cast<int>(buttons[ModeName(mode)].size()), data->LevelModeCount(mode));

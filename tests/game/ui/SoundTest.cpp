@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -49,8 +49,8 @@ void WriteWav(const fs::path& file, float seconds) {
     out << std::string(bytes, '\0');
 }
 
-const char* const kEffects[] = {"button", "paper", "choice", "select_bar", "miss", "win", "coin",
-                                "popup_reward", "open_chest"};
+const char* const kEffects[] = {"button", "paper", "choice",       "select_bar", "miss",
+                                "win",    "coin",  "popup_reward", "open_chest"};
 
 class Sounds : public testutil::CleanWorld {
   protected:
@@ -59,7 +59,8 @@ class Sounds : public testutil::CleanWorld {
         root = fs::temp_directory_path() / ("peelworks_sound_test_" + std::to_string(getpid()));
         fs::create_directories(root / "sounds");
         for (const char* name : kEffects) WriteWav(root / "sounds" / (std::string(name) + ".wav"), 0.5f);
-        for (const char* name : {"bg_1", "bg_2", "bg_3"}) WriteWav(root / "sounds" / (std::string(name) + ".wav"), 30);
+        for (const char* name : {"bg_1", "bg_2", "bg_3"})
+            WriteWav(root / "sounds" / (std::string(name) + ".wav"), 30);
         device = CreateSilentAudioDevice();
         Audio::SetDevice(device.get());
         Resources::SetAudioDevice(device.get());
@@ -263,7 +264,8 @@ TEST_F(Sounds, MuteFlagsAreWrittenAndMuteMusicStopsAndRestartsTheTrack) {
 
 TEST_F(Sounds, MissingSoundFilesAreSilent) {
     fs::remove(root / "sounds" / "paper.wav");
-    for (const char* name : {"bg_1", "bg_2", "bg_3"}) fs::remove(root / "sounds" / (std::string(name) + ".wav"));
+    for (const char* name : {"bg_1", "bg_2", "bg_3"})
+        fs::remove(root / "sounds" / (std::string(name) + ".wav"));
     SoundManager* sound = Manager();
     EXPECT_EQ(sound->PaperSound, nullptr);
     EXPECT_TRUE(sound->SoundBG.empty());

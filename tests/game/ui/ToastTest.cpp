@@ -57,7 +57,8 @@ class Toasts : public testutil::CleanWorld {
     std::vector<ToastElement*> OnScreen() const {
         std::vector<ToastElement*> out;
         for (Transform* child : manager->transform().children())
-            if (auto* t = child->gameObject()->GetComponent<ToastElement>(); t && !child->gameObject()->isDestroying())
+            if (auto* t = child->gameObject()->GetComponent<ToastElement>();
+                t && !child->gameObject()->isDestroying())
                 out.push_back(t);
         return out;
     }
