@@ -140,6 +140,29 @@ TEST_F(LoadingScreens, TwoSecondTransitionGivesItsNearEndAfterTheFirstSecondThen
     EXPECT_EQ(calls.seconds, 2);
 }
 
+TEST_F(LoadingScreens, NearEndComesAtTheFirstWholeSecondTwoOrThreeBeforeTheEnd) {
+    struct Case {
+        bool startup;
+        float seconds;
+        int secondsAtEarly;
+    };
+    const Case cases[] = {{false, 2, 1}, {false, 3, 1}, {false, 4, 2}, {false, 5.5f, 4},
+                          {true, 8, 5},  {true, 3, 1},  {true, 4, 1},  {true, 10, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.startup ? "start-up " : "transition ") << c.seconds << " s");
+        calls = {};
+        UILoading* screen = CreateUILoading(nullptr, c.startup);
+        if (c.startup)
+            screen->LoadingStartGame(c.seconds, nullptr, Count(&Calls::seconds), Early());
+        else
+            screen->Loading(c.seconds, nullptr, Count(&Calls::seconds), Early());
+        Run(c.seconds + 1, 0.25f);
+        EXPECT_EQ(calls.early, 1);
+        EXPECT_EQ(calls.secondsAtEarly, c.secondsAtEarly);
+        Destroy(screen->gameObject());
+    }
+}
+
 TEST_F(LoadingScreens, TransitionTextCyclesTwoDotsThreeDotsOneDot) {
     UILoading* screen = CreateUILoading(nullptr, false);
     screen->Loading(4, nullptr, nullptr, nullptr);
