@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -13,7 +14,9 @@
 #include "game/play/Map.h"
 #include "game/play/MapLoader.h"
 #include "game/play/PlayServices.h"
+#include "game/play/UIGamePlay.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/UIGameplayController.h"
 #include "game/services/ControllerInfoLevelToLog.h"
 #include "game/util/HelperTool.h"
 #include "game/util/TimerSystem.h"
@@ -276,8 +279,11 @@ void GameplayManager::SelectPopupBonus(int index) {
 
 void GameplayManager::HidePopupBonus() {
     isExistPopup = false;
+    popupClosedFrame_ = engine::Time::frameCount();
     EV_CLOSE_POPUP_BONUS.Raise();
 }
+
+bool GameplayManager::PopupClosedThisFrame() const { return popupClosedFrame_ == engine::Time::frameCount(); }
 
 bool GameplayManager::IsClickPopupBonusTut() const { return QXPlayerPrefs::GetBool(kPrefShowPopupBonusTut, false); }
 
@@ -320,32 +326,46 @@ float GameplayManager::SizeCameraInPopup() {
 
 // --- HUD, bar and popup registry --------------------------------------------------------------
 
-void GameplayManager::InitUIGame() {}
+void GameplayManager::InitUIGame() {
+    if (uiGamePlay) uiGamePlay->InitUIGame();
+}
 
-void GameplayManager::SelectIndex(int, bool) {}
+void GameplayManager::SelectIndex(int slot, bool check) {
+    if (uiGamePlay) uiGamePlay->SelectIndex(slot, check);
+}
 
 ItemInMap* GameplayManager::GetItemInMapIndex(int slot) {
+    if (uiGamePlay) return uiGamePlay->GetItemInMapIndex(slot);
+    // Without a HUD (tools, tests): the item the bar would show in that slot.
     if (!map || slot < 0) return nullptr;
     std::vector<ItemInMap*> items = map->Get3Item();
     return slot < static_cast<int>(items.size()) ? items[slot] : nullptr;
 }
 
-void GameplayManager::ShowUIFly() {}
-
-void GameplayManager::OpenWinPopup() {}
-
-bool GameplayManager::OpenAdsBreak(std::function<void()> close) {
-    if (openAdsBreakPopup) {
-        openAdsBreakPopup(std::move(close));
-        return true;
-    }
-    return false;
+void GameplayManager::ShowUIFly() {
+    if (uiGamePlay) uiGamePlay->ShowUIFlyGift();
 }
 
+void GameplayManager::OpenWinPopup() {
+    if (UIGameplayController* popups = UIGameplayController::Instance)
+        popups->OpenUIPopupWin(PlayServices::Mode(), PlayServices::IndexCurrent());
+}
+
+// The play registry has no ad-break popup yet: without a hook the break is refused (and the
+// count restarts), as when no ad is ready.
+bool GameplayManager::OpenAdsBreak(std::function<void()> close) {
+    if (!openAdsBreakPopup) return false;
+    openAdsBreakPopup(std::move(close));
+    return true;
+}
+
+// The challenge's lose popup comes with the challenge mode; until then only the hook opens it.
 void GameplayManager::OpenLoseChallenge(EModeGamePlay mode, int level, bool is1stLose) {
     if (openLoseChallengePopup) openLoseChallengePopup(mode, level, is1stLose);
 }
 
+// The hearts display is drawn by the HUD; refreshing its count comes with the challenge mode.
 void GameplayManager::RefreshHearts() {}
 
+// The floating in-play reward (`handleButton`) comes with the in-scene rewards.
 void GameplayManager::ShowFlyReward() {}

@@ -11,6 +11,7 @@
 // The progress store raises its own signals for a find and a win; this controller forwards them
 // as EV_FIND_ITEM and EV_WIN_ACTION while it is active, and stops the ad-break count on a win.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,8 @@ public:
     void PickErrorItem();
     void SelectPopupBonus(int index);
     void HidePopupBonus();
+    // A bonus popup was closed during this frame (a press that closed it opens nothing else).
+    bool PopupClosedThisFrame() const;
     bool IsClickPopupBonusTut() const;
     void SetClickBonus(bool check);
     void SetHandToObject(engine::Transform* target);
@@ -135,4 +138,5 @@ private:
     ControllerItemModeNormal* subscribedStore_ = nullptr;
     engine::SignalHandle storeFindHandle_, storeStopAdsHandle_, storeWinHandle_;
     engine::RoutineHandle generateRoutine_;
+    int64_t popupClosedFrame_ = -1;
 };

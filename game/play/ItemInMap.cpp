@@ -11,6 +11,7 @@
 #include "game/play/GameplayManager.h"
 #include "game/play/PlayServices.h"
 #include "game/play/TouchSelectController.h"
+#include "game/ui/SoundManager.h"
 
 bool PressedOnCollider(const engine::Collider2D* collider) {
     if (!collider || !collider->isActiveAndEnabled() || !engine::Input::pointerDown()) return false;
@@ -25,11 +26,6 @@ void Show(engine::Renderer* renderer, bool on) {
     if (renderer) renderer->gameObject()->SetActive(on);
 }
 }  // namespace
-
-void ItemInMap::OnEnable() {
-    // A container sits in front of the picture so that it takes the taps (the sort order does
-    // it here: the loader draws containers above the other items).
-}
 
 void ItemInMap::Update() {
     if (PressedOnCollider(collider)) OnMouseDown();
@@ -69,6 +65,7 @@ void ItemInMap::SetIconFull(bool isOn, bool checkInit) {
     if (!isOn) return;
 
     Show(Number, false);
+    if (SoundManager::Instance) SoundManager::Instance->PlaySoundPaperItem();
     engine::Ref<ItemInMap> self(this);
     auto done = [self] {
         if (ItemInMap* item = self.Get()) item->FoundAnimationDone();
@@ -86,6 +83,7 @@ void ItemInMap::FoundAnimationDone() {
     Show(Number, false);
     Show(IconMono, !checkFind);
     if (animController) animController->ActiveAnim(false);
+    if (SoundManager::Instance) SoundManager::Instance->PlaySoundChoiceItem();
     if (containPopup && GameplayManager::Instance && !GameplayManager::Instance->IsClickPopupBonusTut())
         GameplayManager::Instance->SetHandToObject(&transform());
     RaiseHide();
@@ -118,11 +116,13 @@ void ItemInMap::OnMouseDown() {
     if (!containPopup || !checkFind) return;
     GameplayManager* manager = GameplayManager::Instance;
     if (!manager) return;
-    if (manager->isExistPopup && !OnPopup) return;  // the open popup covers the picture
+    // The open popup covers the picture (also in the frame its close button was pressed).
+    if ((manager->isExistPopup || manager->PopupClosedThisFrame()) && !OnPopup) return;
     if (!manager->IsClickPopupBonusTut()) {
         manager->ClickTransformHand();
         manager->SetClickBonus(true);
     }
     manager->SelectPopupBonus(indexPopup);
     RaiseHide();
+    if (SoundManager::Instance) SoundManager::Instance->PlaySoundButton();
 }

@@ -68,7 +68,6 @@ public:
     void OnMouseDown();
 
 protected:
-    void OnEnable() override;
     void Update() override;
 
 private:

@@ -785,7 +785,7 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
         backdrop->layer = engine::Layers::Popup;
         auto* dim = backdrop->AddComponent<engine::SpriteRenderer>();
         dim->sprite = SolidSprite();
-        dim->drawSize = Vec2{400, 400};
+        dim->drawSize = Vec2{40, 40};  // covers the view at every zoom (the popup scales with it)
         dim->color = {0.08f, 0.1f, 0.16f, 0.6f};
         dim->sortingLayer = 1;
         dim->sortingOrder = -10;

@@ -2,6 +2,7 @@
 
 #include "game/play/GameplayManager.h"
 #include "game/play/ItemInMap.h"
+#include "game/ui/SoundManager.h"
 
 void XButtonHidePopupBonus::Update() {
     if (PressedOnCollider(collider)) OnMouseDown();
@@ -9,4 +10,5 @@ void XButtonHidePopupBonus::Update() {
 
 void XButtonHidePopupBonus::OnMouseDown() {
     if (GameplayManager::Instance) GameplayManager::Instance->HidePopupBonus();
+    if (SoundManager::Instance) SoundManager::Instance->PlaySoundButton();
 }

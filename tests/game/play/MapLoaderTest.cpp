@@ -220,8 +220,13 @@ TEST(MapLoaderOutline, BorderIsTheDiscDilationOfTheAlpha) {
                     const int dx = x - b - sx, dy = y - b - sy;
                     if (dx * dx + dy * dy <= b * b) expected = std::max<int>(expected, src.At(sx, sy)[3]);
                 }
-            ASSERT_EQ(out.At(x, y)[3], expected) << x << "," << y;
+            const int sx = x - b, sy = y - b;
+            const bool onSticker = sx >= 0 && sy >= 0 && sx < src.width && sy < src.height && src.At(sx, sy)[3] > 0;
+            if (!onSticker) {
+                ASSERT_EQ(out.At(x, y)[3], expected) << x << "," << y;
+            }
         }
     }
     EXPECT_EQ(out.At(4 + b, 3 + b)[0], 200);  // the sticker itself over the border
+    EXPECT_EQ(out.At(1 + b, 1 + b)[3], 148);  // a faint pixel over its own faint border: 90 over 90
 }

@@ -1,0 +1,87 @@
+#include "game/play/GamePlayScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/play/AnimSticker.h"
+#include "game/play/CameraController.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/ItemSelect.h"
+#include "game/play/MapLoader.h"
+#include "game/play/TouchSelectController.h"
+#include "game/play/UIGamePlay.h"
+#include "game/play/XNoneButton.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UIPopupWin.h"
+#include "game/util/TimerSystem.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr const char* kHandArt = "MAP/art/hand_pointer";
+constexpr float kHandHeight = 1.6f;
+
+GameObject* MakeHand() {
+    GameObject* hand = GameObject::Create("Hand Pointer");
+    hand->layer = engine::Layers::Map;
+    GameObject* art = GameObject::Create("Icon", &hand->transform());
+    art->layer = engine::Layers::Map;
+    // The fingertip touches the target: the picture hangs below and right of it.
+    art->transform().localPosition = {0.35f, -0.75f};
+    if (auto sprite = engine::Resources::LoadSprite(
+            kHandArt, static_cast<int>(kHandHeight * MapLoader::kPixelsPerUnitClosest))) {
+        const float s = kHandHeight / sprite->size().y;
+        art->transform().localScale = {s, s};
+        auto* renderer = art->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = sprite;
+        renderer->sortingLayer = 2;  // above the picture and its popups
+    }
+    hand->SetActive(false);
+    return hand;
+}
+
+}  // namespace
+
+void BuildGamePlayScene(engine::Scene&) {
+    AnimSticker::RegisterPrefab();
+    XNoneButton::RegisterPrefab();
+    UIPopupWin::RegisterPrefab();
+
+    // The one-second ticker normally lives with the root controller; a scene run on its own
+    // brings its own.
+    if (!TimerSystem::Instance) GameObject::Create("Timer System")->AddComponent<TimerSystem>();
+
+    // The map camera on its rig.
+    GameObject* rig = GameObject::Create("Camera Rig");
+    GameObject* cameraObject = GameObject::Create("Main Camera", &rig->transform());
+    cameraObject->tag = "MainCamera";
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = kPlayMaxZoomOut;
+    camera->cullingMask = engine::Layers::Everything & ~engine::Layers::Mask(engine::Layers::UI);
+    camera->backgroundColor = engine::Color::FromHex(0xF3EEE3);
+    auto* cameraController = rig->AddComponent<CameraController>();
+    cameraController->CameraMain = camera;
+    cameraController->transformmer = &rig->transform();
+    cameraController->maxZoomIn = kPlayMaxZoomIn;
+    cameraController->maxZoomOut = kPlayMaxZoomOut;
+
+    // The drag of stickers from the bar.
+    auto* touch = GameObject::Create("Touch Select Controller")->AddComponent<TouchSelectController>();
+    touch->itemSelect = ItemSelect::CreateFloatingSticker();
+    touch->fillIcon = AnimSticker::kPrefabPath;
+    touch->objectNone = XNoneButton::kTemplatePath;
+
+    // The HUD and the popup registry, each on its canvas.
+    UIGamePlay* hud = UIGamePlay::Create();
+    UIGameplayController::Create();
+
+    auto* manager = GameObject::Create("Gameplay Manager")->AddComponent<GameplayManager>();
+    manager->touchController = touch;
+    manager->uiGamePlay = hud;
+    manager->cameraController = cameraController;
+    manager->handSelectCustom = MakeHand();
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "PlayMapFixture.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/QXPlayerPrefs.h"
+#include "game/play/AnimSticker.h"
+#include "game/play/CameraController.h"
+#include "game/play/GamePlayScene.h"
+#include "game/play/ItemInMap.h"
+#include "game/play/Map.h"
+#include "game/play/PopupBonusItem.h"
+#include "game/play/TouchSelectController.h"
+#include "game/play/UIGamePlay.h"
+#include "game/ui/UIGameplayController.h"
+
+using engine::Input;
+
+// The whole scene through the headless backend: a level with a bonus popup, played to the win.
+class GamePlaySceneTest : public play_test::PlayMapFixture {
+protected:
+    void SetUp() override {
+        backend = engine::CreateBackend(engine::BackendConfig{true, 540, 960, "play test"});
+        ASSERT_NE(backend, nullptr);
+        PlayMapFixture::SetUp();
+        engine::Resources::SetDevice(&backend->device());
+        engine::Camera::SetScreenSize(backend->width(), backend->height());
+        Input::Reset();
+        engine::EventSystem::Reset();
+        data->LoadDesignerData();
+        engine::DontDestroyOnLoad(data->gameObject());  // the catalogue lives with the root, across scenes
+    }
+    void TearDown() override {
+        PlayMapFixture::TearDown();
+        engine::Resources::Clear();  // textures go before the device
+        engine::Resources::SetDevice(nullptr);
+        Input::Reset();
+        engine::EventSystem::Reset();
+        backend.reset();
+    }
+    void Frame() {
+        Input::BeginFrame();
+        engine::EventSystem::Process();
+        play_test::Frame();
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 90.0f) Frame();
+    }
+    int Render() {
+        backend->device().SetRenderTarget(nullptr);
+        engine::RenderSystem::Render(backend->device());
+        return engine::RenderSystem::lastDrawCount();
+    }
+    void Tap(engine::Vec2 world) {
+        const engine::Vec2 screen = engine::Camera::main()->WorldToScreenPoint(world);
+        Input::QueuePointerDown(screen);
+        Frame();
+        Input::QueuePointerUp(screen);
+        Frame();
+    }
+    std::unique_ptr<engine::Backend> backend;
+};
+
+TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
+    engine::SceneManager::Register("GamePlay", BuildGamePlayScene);
+    engine::SceneManager::LoadSceneAsync("GamePlay");
+    Frame();
+    GameplayManager* gm = GameplayManager::Instance;
+    ASSERT_NE(gm, nullptr);
+    ASSERT_NE(gm->cameraController, nullptr);
+    ASSERT_NE(gm->touchController, nullptr);
+    ASSERT_NE(gm->uiGamePlay, nullptr);
+    ASSERT_NE(UIGameplayController::Instance, nullptr);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject()->tag, "MainCamera");
+    EXPECT_FALSE(camera->cullingMask & engine::Layers::Mask(engine::Layers::UI));
+
+    Play(EModeGamePlay::MAIN, 1);
+    int ok = 0, errors = 0;
+    gm->StartMap(1, false, [&ok] { ++ok; }, [&errors] { ++errors; });
+    Run(0.3f);
+    ASSERT_EQ(ok, 1);
+    ASSERT_EQ(errors, 0);
+    Map* map = gm->map;
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(gm->cameraController->downLPos, map->LeftDownPos->position());
+    EXPECT_EQ(gm->cameraController->upRPos, map->UpRightPos->position());
+    EXPECT_GT(Render(), 0);
+
+    // Finding the container plays the sticking animation and then teaches the popup.
+    ItemInMap* house = map->lstItem[2];
+    ASSERT_TRUE(house->containPopup);
+    store.FindItem(2);
+    Frame();
+    EXPECT_GT(Render(), 0);  // the curled mesh among the picture
+    Run(2.0f);
+    EXPECT_TRUE(house->IconFull->gameObject()->activeSelf());
+    ASSERT_NE(gm->handSelectCustom, nullptr);
+    EXPECT_TRUE(gm->handSelectCustom->activeSelf());
+    EXPECT_TRUE(gm->cameraController->breakCamera);  // the lesson holds the view on the house
+
+    // Tapping the house opens its room; the lesson is over.
+    Tap(house->transform().position());
+    EXPECT_TRUE(gm->isExistPopup);
+    PopupBonusItem* popup = map->lstPopup[0];
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(gm->handSelectCustom->activeSelf());
+    EXPECT_FALSE(gm->cameraController->breakCamera);
+    EXPECT_TRUE(gm->IsClickPopupBonusTut());
+    EXPECT_NEAR(popup->transform().localScale.x, gm->cameraController->sizeCameraInPopup(), 1e-4f);
+    EXPECT_GT(Render(), 0);
+
+    // Its two stickers, then the close button.
+    store.FindItem(6);
+    store.FindItem(7);
+    Run(2.0f);
+    EXPECT_TRUE(popup->findAllDone);
+    EXPECT_TRUE(popup->BGPopup->IconFull->gameObject()->activeSelf());
+    engine::Transform* close = popup->transform().Find("Content/Close");
+    ASSERT_NE(close, nullptr);
+    Tap(close->position());
+    EXPECT_FALSE(gm->isExistPopup);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+
+    // The rest of the picture wins the level: the camera zooms out and the win popup opens.
+    for (int i : {0, 1, 3, 4, 5}) store.FindItem(i);
+    EXPECT_FALSE(gm->CountAds);
+    EXPECT_TRUE(map->winRunning());
+    Run(4.5f);
+    EXPECT_FALSE(map->winRunning());
+    EXPECT_NEAR(camera->orthographicSize, kPlayMaxZoomOut, 1e-3f);
+    EXPECT_FALSE(gm->cameraController->breakCamera);
+    EXPECT_TRUE(map->itemBGMap->IconFull->gameObject()->activeSelf());
+    EXPECT_FALSE(UIGameplayController::Instance->lstUI.empty());
+    EXPECT_GT(Render(), 0);
+}
