@@ -1,0 +1,222 @@
+#include "game/play/CameraController.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/levels/TutorialManager.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/PlayServices.h"
+#include "game/play/TouchSelectController.h"
+
+using namespace engine;
+
+namespace {
+
+bool FirstItemTutorialActive() {
+    TutorialManager* tut = PlayServices::Tutorial();
+    return tut && tut->IsActive(EStateTutorial::SELECT_ITEM_FIRST);
+}
+
+bool Touching(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
+
+int FingersDown() {
+    int n = 0;
+    for (const Touch& t : Input::touches()) n += Touching(t) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+float CameraController::sizeCamera() const {
+    if (!CameraMain || maxZoomOut <= 0) return 1;
+    return CameraMain->orthographicSize / maxZoomOut;
+}
+
+float CameraController::sizeCameraInPopup() const { return sizeCamera() * 2; }
+
+float CameraController::sizeCameraBetweenUIcam() const {
+    Camera* ui = UiCamera();
+    float s = sizeCamera();
+    if (!ui || maxZoomOut <= 0 || s <= 0) return 1;
+    return ui->orthographicSize / maxZoomOut / s;
+}
+
+Transform* CameraController::Rig() const {
+    if (transformmer) return transformmer;
+    return CameraMain ? &CameraMain->transform() : nullptr;
+}
+
+Camera* CameraController::UiCamera() const { return CameraUI ? CameraUI : Canvas::uiCamera(); }
+
+bool CameraController::IsPointerOverUIObject() { return Input::IsPointerOverUI(); }
+
+void CameraController::Awake() { breakCamera = false; }
+
+void CameraController::SetLimitPos(Vec2 LDpos, Vec2 RUpos) {
+    downLPos = LDpos;
+    upRPos = RUpos;
+}
+
+void CameraController::SetColliderConfider(Collider2D*) {}
+
+Vec2 CameraController::checkPosTransformer(Vec2 Pos) {
+    PosTmp = Pos;
+    float size = CameraMain ? CameraMain->orthographicSize : 0;
+    offSetVer = size;
+    offSetHor = CameraMain ? size * CameraMain->aspect() : 0;
+    // Lower bound first, then the upper one: when the view is larger than the map the upper wins.
+    if (PosTmp.x < downLPos.x + offSetHor) PosTmp.x = downLPos.x + offSetHor;
+    if (PosTmp.x > upRPos.x - offSetHor) PosTmp.x = upRPos.x - offSetHor;
+    if (PosTmp.y < downLPos.y + offSetVer) PosTmp.y = downLPos.y + offSetVer;
+    if (PosTmp.y > upRPos.y - offSetVer) PosTmp.y = upRPos.y - offSetVer;
+    return PosTmp;
+}
+
+void CameraController::ZoomOut(float _offSet) {
+    if (!CameraMain) return;
+    float size = CameraMain->orthographicSize + _offSet;
+    CameraMain->orthographicSize = size < maxZoomIn ? maxZoomIn : std::min(size, maxZoomOut);
+}
+
+void CameraController::ZoomIn(float _offSet) { ZoomOut(-_offSet); }
+
+void CameraController::ZoomAbout(Vec2 screen, float newSize) {
+    Transform* rig = Rig();
+    if (!CameraMain || !rig) return;
+    Vec2 before = CameraMain->ScreenToWorldPoint(screen);
+    float amount = newSize - CameraMain->orthographicSize;
+    if (amount > 0)
+        ZoomOut(amount);
+    else if (amount < 0)
+        ZoomIn(-amount);
+    else
+        return;
+    // The point under the cursor (or between the fingers) stays there, within the map.
+    Vec2 after = CameraMain->ScreenToWorldPoint(screen);
+    rig->SetPosition(checkPosTransformer(rig->position() + (before - after)));
+}
+
+void CameraController::PanCam() {
+    Transform* rig = Rig();
+    if (!CameraMain || !rig) return;
+    endPosTouch = CameraMain->ScreenToWorldPoint(Input::pointerPosition());
+    dir = startPosTouch - endPosTouch;
+    if (dir.x != 0 || dir.y != 0) _isMoving = true;
+    rig->SetPosition(checkPosTransformer(rig->position() + dir));
+}
+
+void CameraController::ZoomCamera() {
+    const GestureFrame& g = gestures_.frame();
+    if (g.fingers < 2 || !CameraMain) {
+        zoom = false;
+        return;
+    }
+    // The two pinching fingers are the two oldest touching ones.
+    const Touch* pair[2] = {nullptr, nullptr};
+    int n = 0;
+    for (const Touch& t : Input::touches())
+        if (Touching(t) && n < 2) pair[n++] = &t;
+    if (n < 2) return;
+    firstTouchPrev = pair[0]->position - pair[0]->deltaPosition;
+    secondTouchPrev = pair[1]->position - pair[1]->deltaPosition;
+    touchCurPos = (pair[0]->position - pair[1]->position).LengthSq();
+    touchPrevPos = g.scale > 0 ? touchCurPos / (g.scale * g.scale) : touchCurPos;
+    if (g.pinchStarted || g.scale == 1) return;
+    // Fingers opening (scale > 1) bring the picture closer; the pinch keeps its midpoint still.
+    float size = CameraMain->orthographicSize;
+    ZoomAbout(g.midpoint, size / std::pow(g.scale, speedZoom));
+}
+
+void CameraController::WheelZoom() {
+    float steps = Input::wheelDelta();
+    if (steps == 0 || !CameraMain) return;
+    Vec2 at = Input::wheelPosition();
+    if (Input::IsPointOverUI(at)) return;
+    float keep = std::clamp(1 - wheelZoomStep, 0.05f, 0.99f);
+    ZoomAbout(at, CameraMain->orthographicSize * std::pow(keep, steps));
+}
+
+void CameraController::LateUpdate() {
+    gestures_.Update(Input::touches());
+
+    GameplayManager* play = GameplayManager::Instance;
+    if (PlayServices::Mode() == EModeGamePlay::MODE_DIY || breakCamera || (play && play->isExistPopup)) return;
+    if (play && play->touchController && play->touchController->SelectingItem) {
+        drag = false;
+        return;
+    }
+    WheelZoom();
+
+    if (Input::pointerDown()) {
+        if (IsPointerOverUIObject()) {
+            drag = false;
+            checkGetStartpos = false;
+            return;
+        }
+        if (!checkGetStartpos && CameraMain) {
+            startPosTouch = CameraMain->ScreenToWorldPoint(Input::pointerPosition());
+            checkGetStartpos = true;
+            _isMoving = false;
+        }
+        drag = true;
+    } else if (Input::pointerUp()) {
+        checkGetStartpos = false;
+        drag = false;
+        return;
+    } else {
+        int fingers = FingersDown();
+        if (fingers == 1) {
+            drag = true;
+            zoom = false;
+        } else if (fingers == 2) {
+            checkGetStartpos = false;
+            drag = false;
+            zoom = true;
+        }
+    }
+
+    if (checkGetStartpos && drag)
+        PanCam();
+    else if (zoom)
+        ZoomCamera();
+}
+
+void CameraController::Glide(Vec2 target, std::function<void()> done) {
+    Transform* rig = Rig();
+    if (!rig) {
+        if (done) done();
+        return;
+    }
+    // A glide started while another runs does not stop it: both run, the last to end wins.
+    Vec2 to = checkPosTransformer(target);
+    tweener = Tween::Move(*rig, to, waitTime).SetEase(Ease::OutExpo).OnComplete(std::move(done));
+}
+
+void CameraController::MoveCamToPosHint(Vec2 target, std::function<void()> CallBack) {
+    breakCamera = true;
+    checkPosTransformer(Rig() ? Rig()->position() : target);
+    startPosTouch = target;
+    drag = false;
+    Glide(target, [self = Ref<CameraController>(this), CallBack = std::move(CallBack)] {
+        if (self) {
+            self->checkGetStartpos = false;
+            self->breakCamera = FirstItemTutorialActive();
+        }
+        if (CallBack) CallBack();
+    });
+}
+
+void CameraController::MoveCamToWin(Vec2 target, std::function<void()> CallBack) {
+    breakCamera = true;
+    ZoomOut(maxZoomOut);
+    checkPosTransformer(Rig() ? Rig()->position() : target);
+    startPosTouch = target;
+    drag = false;
+    Glide(target, [self = Ref<CameraController>(this), CallBack = std::move(CallBack)] {
+        if (self) self->checkGetStartpos = false;
+        if (CallBack) CallBack();
+    });
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The play scene's view of the picture. One finger (or the mouse) drags the picture, two fingers
+// pinch to zoom, the mouse wheel zooms about the cursor, and the view never leaves the map's
+// rectangle. It also runs the scripted glides (to a hinted item, and the zoom-out to the centre
+// on a win) and supplies the size factors that keep stickers, crosses and popups the same size
+// on screen at every zoom.
+//
+// The picture is drawn by the orthographic map camera (`CameraMain`) carried by a rig node
+// (`transformmer`); the interface camera (`CameraUI`, the canvases' camera when not set) draws
+// the floating sticker. The player's input is read in LateUpdate, after the frame's other
+// updates, so a press that the interface or the items bar took this frame is already known.
+//
+// Scene fields: CameraUI, CameraMain, transformmer (the camera's own node when not set), and the
+// designer values speedZoom, waitTime, maxZoomIn, maxZoomOut, wheelZoomStep.
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/input/Gestures.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Camera;
+class Collider2D;
+class Transform;
+}  // namespace engine
+
+class CameraController : public engine::Component {
+public:
+    engine::Camera* CameraUI = nullptr;
+    engine::Camera* CameraMain = nullptr;
+    engine::Transform* transformmer = nullptr;
+    float speedZoom = 1;  // pinch sensitivity: 1 keeps the picture under the fingers
+    float speedCamCurrent = 0;
+    float waitTime = 1;  // seconds of a scripted glide
+    float maxZoomIn = 4;
+    float maxZoomOut = 25;
+    engine::Vec2 downLPos, upRPos;
+    float offSetVer = 0;
+    float offSetHor = 0;
+    engine::Vec2 startPosTouch, endPosTouch;
+    bool drag = false;
+    bool zoom = false;
+    engine::Vec2 firstTouchPrev, secondTouchPrev;
+    float touchPrevPos = 0;  // squared finger distance last frame (pixels squared)
+    float touchCurPos = 0;   // and now
+    bool _isMoving = false;
+    engine::Vec2 dir;
+    engine::Tween tweener;
+    bool checkGetStartpos = false;
+    bool breakCamera = false;
+    engine::Vec2 PosTmp;
+    // Desktop: the share of the view one wheel step zooms.
+    float wheelZoomStep = 0.1f;
+
+    // Size factors.
+    float sizeCamera() const;              // map camera size / maxZoomOut: 1 at the widest zoom
+    float sizeCameraInPopup() const;       // sizeCamera x 2
+    float sizeCameraBetweenUIcam() const;  // interface camera size / map camera size
+
+    void SetLimitPos(engine::Vec2 LDpos, engine::Vec2 RUpos);
+    // Accepts the map's collider; the corners alone bound the view.
+    void SetColliderConfider(engine::Collider2D* collider);
+    // The rig position nearest `Pos` at which the view stays inside the map's corners. On an
+    // axis where the view is larger than the map the upper (upper-right) bound wins.
+    engine::Vec2 checkPosTransformer(engine::Vec2 Pos);
+    void ZoomIn(float _offSet);
+    void ZoomOut(float _offSet);
+    void PanCam();
+    void ZoomCamera();
+    // Glide to a hinted item (no zoom change); the player's input is off while it runs.
+    void MoveCamToPosHint(engine::Vec2 target, std::function<void()> CallBack = {});
+    // Zoom fully out and glide to the map's centre; the player's input stays off afterwards.
+    void MoveCamToWin(engine::Vec2 target, std::function<void()> CallBack = {});
+
+    // Whether the pointer is over an interface element now.
+    static bool IsPointerOverUIObject();
+
+    // Where the player's input goes: the rig (or the camera itself).
+    engine::Transform* Rig() const;
+    engine::Camera* UiCamera() const;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    // Changes the zoom by `amount` (negative: closer) keeping the world point under `screen` still.
+    void ZoomAbout(engine::Vec2 screen, float newSize);
+    void WheelZoom();
+    void Glide(engine::Vec2 target, std::function<void()> done);
+
+    engine::GestureRecognizer gestures_;
+};

@@ -1,0 +1,61 @@
+#include "game/play/ItemSelect.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Layers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/play/CameraController.h"
+#include "game/play/ItemInMap.h"
+#include "game/play/PlayServices.h"
+
+using namespace engine;
+
+void ItemSelect::InitItem(ItemInMap* item) {
+    if (!item) return;
+    if (icon) icon->sprite = item->IconFullOutline;
+    if (Number) {
+        Number->text = std::to_string(item->index + 1);
+        Number->gameObject()->SetActive(PlayServices::Mode() != EModeGamePlay::MODE_HARD);
+        // The label sits at the lower right of the sticker, wherever its pivot is.
+        if (icon && icon->sprite) {
+            Rect b = icon->sprite->bounds();
+            Number->transform().localPosition = {b.xMax() * 0.8f, b.y * 0.8f};
+        }
+    }
+    indexCache = item->index;
+}
+
+void ItemSelect::InitItem2Cache(ItemInMap* item, const CameraController* camera) {
+    if (!item) return;
+    float s = 1;
+    if (camera) {
+        if (item->OnPopup) s *= camera->sizeCameraInPopup();
+        s *= camera->sizeCameraBetweenUIcam();
+    }
+    transform().localScale = {s, s};
+}
+
+ItemSelect* ItemSelect::CreateFloatingSticker(Transform* parent) {
+    GameObject* root = GameObject::Create(kObjectName, parent);
+    root->layer = Layers::UI;
+    auto* select = root->AddComponent<ItemSelect>();
+
+    GameObject* iconObject = GameObject::Create("Icon", &root->transform());
+    iconObject->layer = Layers::UI;
+    select->icon = iconObject->AddComponent<SpriteRenderer>();
+    select->icon->sortingOrder = kSortingOrder;
+
+    GameObject* number = GameObject::Create("Number", &root->transform());
+    number->layer = Layers::UI;
+    select->Number = number->AddComponent<TextRenderer>();
+    select->Number->fontPath = Resources::FontPath("fonts/DejaVuSans-Bold");
+    select->Number->pixelSize = 40;
+    select->Number->color = Color::FromHex(0xFF5722);
+    select->Number->sortingOrder = kSortingOrder + 1;
+
+    root->SetActive(false);
+    return select;
+}

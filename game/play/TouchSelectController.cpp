@@ -1,0 +1,161 @@
+#include "game/play/TouchSelectController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/levels/ControllerItemModeNormal.h"
+#include "game/levels/TutorialManager.h"
+#include "game/play/AnimSticker.h"
+#include "game/play/CameraController.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/ItemInMap.h"
+#include "game/play/ItemSelect.h"
+#include "game/play/PlayServices.h"
+#include "game/play/XNoneButton.h"
+#include "game/ui/SoundManager.h"
+#include "game/util/HelperTool.h"
+
+using namespace engine;
+
+namespace {
+
+CameraController* Cam() {
+    GameplayManager* play = GameplayManager::Instance;
+    return play ? play->cameraController : nullptr;
+}
+
+bool FirstItemTutorialActive() {
+    TutorialManager* tut = PlayServices::Tutorial();
+    return tut && tut->IsActive(EStateTutorial::SELECT_ITEM_FIRST);
+}
+
+void ClearBarHighlights() {
+    if (GameplayManager::Instance) GameplayManager::Instance->SelectIndex(0, false);
+}
+
+}  // namespace
+
+void TouchSelectController::OnEnable() {
+    if (!initEvent) {
+        initEvent = true;
+        selectHandle_ = GameplayManager::EV_SELECT_ITEM_IN_BAR.Subscribe([this](int slot) { SelectItem(slot); });
+    }
+    if (itemSelect) itemSelect->gameObject()->SetActive(false);
+}
+
+void TouchSelectController::OnDisable() { Unsubscribe(); }
+
+void TouchSelectController::OnDestroy() { Unsubscribe(); }
+
+void TouchSelectController::Unsubscribe() {
+    if (!initEvent) return;
+    initEvent = false;
+    GameplayManager::EV_SELECT_ITEM_IN_BAR.Unsubscribe(selectHandle_);
+}
+
+Vec2 TouchSelectController::StickerPositionFor(Vec2 screen) const {
+    CameraController* cam = Cam();
+    Camera* ui = cam ? cam->UiCamera() : nullptr;
+    Vec2 p = ui ? ui->ScreenToWorldPoint(screen) : screen;
+    float size = cam ? cam->sizeCamera() : 1;
+    if (size <= 0) size = 1;
+    return p + Vec2{offsetTouch.x * 0.01f / size, offsetTouch.y * 0.01f / size};
+}
+
+void TouchSelectController::SelectItem(int slot) {
+    // The DIY mode places stickers on its own background; its drag comes with that mode.
+    if (PlayServices::Mode() == EModeGamePlay::MODE_DIY) return;
+    if (!itemSelect) return;
+    GameplayManager* play = GameplayManager::Instance;
+    if (play) play->SelectIndex(slot, true);
+
+    SelectingItem = true;
+    CameraController* cam = Cam();
+    if (cam) cam->breakCamera = true;
+
+    itemSelect->gameObject()->SetActive(true);
+    itemSelect->indexCache = -1;
+    if (ItemInMap* item = play ? play->GetItemInMapIndex(slot) : nullptr) {
+        itemSelect->InitItem(item);
+        itemSelect->InitItem2Cache(item, cam);
+    }
+    itemSelect->transform().SetPosition(StickerPositionFor(Input::pointerPosition()));
+    if (SoundManager::Instance) SoundManager::Instance->PlaySoundSelectBar();
+}
+
+void TouchSelectController::Update() {
+    if (!SelectingItem) return;
+    if (!Input::pointerUp()) {
+        if (itemSelect) itemSelect->transform().SetPosition(StickerPositionFor(Input::pointerPosition()));
+        return;
+    }
+    Release();
+}
+
+void TouchSelectController::Release() {
+    SelectingItem = false;
+    OnMouseUpSelect();
+    CameraController* cam = Cam();
+    if (cam && !FirstItemTutorialActive()) cam->breakCamera = false;
+    if (GameplayManager::Instance) GameplayManager::Instance->handleItemInTouch = false;
+    if (itemSelect) itemSelect->gameObject()->SetActive(false);
+}
+
+void TouchSelectController::OnMouseUpSelect() {
+    // Dropped back on the bar or on a button: no find and no miss.
+    if (CameraController::IsPointerOverUIObject()) {
+        ClearBarHighlights();
+        return;
+    }
+    CameraController* cam = Cam();
+    Camera* main = cam && cam->CameraMain ? cam->CameraMain : Camera::main();
+    Camera* ui = cam ? cam->UiCamera() : nullptr;
+    // The sticker's pivot, not the finger, decides where it lands.
+    Vec2 pivot = itemSelect ? itemSelect->transform().position() : Vec2{};
+    Vec2 screen = ui ? ui->WorldToScreenPoint(pivot) : Input::pointerPosition();
+    ray.origin = main ? main->ScreenToWorldPoint(screen) : screen;
+    ray.direction = {0, 0};  // an orthographic camera looks straight into the picture
+
+    hit = Physics2D::RaycastAll(ray.origin, ray.direction, 1000, layerObjectCheck);
+    GameplayManager* play = GameplayManager::Instance;
+    bool popupOpen = play && play->isExistPopup;
+    int target = itemSelect ? itemSelect->indexCache : -1;
+    bool matched = false;
+    for (const RaycastHit2D& h : hit) {
+        if (!h.collider) continue;
+        ItemInMap* item = h.collider->gameObject()->GetComponent<ItemInMap>();
+        if (!item || item->index != target) continue;
+        // An open bonus popup covers the picture: only the items inside it can be reached.
+        if (!item->OnPopup && popupOpen) continue;
+        if (ControllerItemModeNormal* store = PlayServices::Store()) store->FindItem(item->index);
+        matched = true;
+    }
+    hit.clear();
+
+    if (!matched) {
+        if (auto* cross = HelperTool::Spawn<XNoneButton>(objectNone, ray.origin, 0)) {
+            if (SoundManager* sound = SoundManager::Instance) {
+                sound->PlaySoundMiss();
+                sound->PlayVibration();
+            }
+            float s = cam ? cam->sizeCamera() : 1;
+            cross->transform().localScale = {s, s};
+            cross->startFade();
+        }
+        if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE && play) play->PickErrorItem();
+    }
+    ClearBarHighlights();
+}
+
+void TouchSelectController::SelectItemFill(ItemInMap* item, std::function<void()> done) {
+    if (item && item->IconFull && item->IconFull->sprite && !fillIcon.empty()) {
+        Vec2 at = item->IconFull->transform().position();
+        if (auto* anim = HelperTool::Spawn<AnimSticker>(fillIcon, at, 0)) {
+            anim->Setup(item->scaleOffset, *item, std::move(done));
+            return;
+        }
+    }
+    if (done) done();
+}

@@ -1,0 +1,250 @@
+#include "game/play/UIGamePlay.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UiQuery.h"
+#include "game/core/GameManager.h"
+#include "game/levels/ControllerItemModeNormal.h"
+#include "game/levels/TutorialManager.h"
+#include "game/play/ButtonRewardItem.h"
+#include "game/play/PlayServices.h"
+#include "game/play/SelectBar.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UiShellStyle.h"
+
+using namespace engine;
+
+namespace {
+
+void SetActive(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+RectTransform* Pin(GameObject* go, Vec2 anchor) {
+    auto* rt = go->GetComponent<RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    return rt;
+}
+
+GameObject* Group(const char* name, Transform* parent) {
+    GameObject* go = CreateUiObject(name, parent);
+    go->GetComponent<RectTransform>()->Stretch();
+    return go;
+}
+
+UIImage* Icon(const char* name, Transform* parent, const char* sprite, Vec2 pos, Vec2 size) {
+    UIImage* image = uishell::MakeImage(name, parent, pos, size, Color::White());
+    image->sprite = Resources::LoadSprite(sprite, static_cast<int>(size.y));
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+// A round button with an icon, pinned to `anchor` of its parent.
+Button* RoundButton(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, const char* icon) {
+    UIImage* bg = uishell::MakeImage(name, parent, pos, {150, 150}, Color::White());
+    bg->sprite = Resources::LoadSprite("ui/play/round_button", 150);
+    Pin(bg->gameObject(), anchor);
+    Icon("Icon", &bg->transform(), icon, {0, 6}, {86, 86});
+    return bg->gameObject()->AddComponent<Button>();
+}
+
+// A rounded banner with one line of text, hidden until asked for.
+GameObject* Banner(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, const char* text) {
+    UIImage* bg = uishell::MakeImage(name, parent, pos, {760, 130}, Color::White());
+    bg->sprite = Resources::LoadSprite("ui/play/panel", 128);
+    bg->type = ImageType::Sliced;
+    bg->border = {40, 40, 40, 40};
+    bg->raycastTarget = false;
+    Pin(bg->gameObject(), anchor);
+    Text* label = uishell::MakeText("Text", &bg->transform(), {0, 4}, {700, 100}, text, 50, uishell::kBrown);
+    label->raycastTarget = false;
+    bg->gameObject()->SetActive(false);
+    return bg->gameObject();
+}
+
+bool FirstItemTutorialActive() {
+    TutorialManager* tut = PlayServices::Tutorial();
+    return tut && tut->IsActive(EStateTutorial::SELECT_ITEM_FIRST);
+}
+
+}  // namespace
+
+void UIGamePlay::Listen(Button* button, void (UIGamePlay::*action)()) {
+    if (button) button->onClick.AddListener([this, action] { (this->*action)(); });
+}
+
+void UIGamePlay::OnEnable() {
+    Time::SetTimeScale(1);
+    Listen(buttonHome, &UIGamePlay::ButtonHomeClick);
+    Listen(buttonDownload, &UIGamePlay::ButtonDownloadClick);
+    Listen(buttonShop, &UIGamePlay::ButtonShopClick);
+}
+
+void UIGamePlay::OnDisable() {
+    for (Button* b : {buttonHome, buttonDownload, buttonShop})
+        if (b) b->onClick.RemoveAllListeners();
+    StopAllRoutines();
+}
+
+void UIGamePlay::InitUIGame() {
+    InitHideView();
+    EModeGamePlay mode = PlayServices::Mode();
+    if (mode == EModeGamePlay::MODE_DIY) {
+        SetActive(normalModeAll, false);
+        SetActive(normalModeDIY, true);
+    } else {
+        SetActive(normalModeAll, true);
+        SetActive(normalModeDIY, false);
+        if (selectBar) selectBar->InitSlotSelect(false);
+    }
+    if (rewardItem) rewardItem->LoadData();
+
+    ControllerItemModeNormal* store = PlayServices::Store();
+    bool challengeDone = store && store->IsClearMap(EModeGamePlay::MODE_CHALLENGE, PlayServices::IndexCurrent());
+    SetActive(controllerHear, mode == EModeGamePlay::MODE_CHALLENGE && !challengeDone);
+    SetActive(controllerEndless, mode == EModeGamePlay::MODE_ENDLESS);
+}
+
+void UIGamePlay::InitHideView() {
+    bool cleared = PlayServices::IsCurrentLevelCleared();
+    for (GameObject* go : uiHideInView) SetActive(go, !cleared);
+    for (GameObject* go : uiShowInView) SetActive(go, cleared);
+}
+
+void UIGamePlay::SelectIndex(int slot, bool check) {
+    if (selectBar) selectBar->SelectIndex(slot, check);
+}
+
+ItemInMap* UIGamePlay::GetItemInMapIndex(int slot) const { return selectBar ? selectBar->GetItemIndex(slot) : nullptr; }
+
+ItemInSelectBar* UIGamePlay::GetItemInSelect(int slot) const {
+    return selectBar ? selectBar->GetItemInBar(slot) : nullptr;
+}
+
+void UIGamePlay::ShowUIFlyGift() {
+    if (!GiftFly) return;
+    GiftFly->gameObject()->SetActive(true);
+    GiftFly->Play("Show");
+}
+
+void UIGamePlay::AnimReward() {
+    if (TopAnim) TopAnim->SetTrigger("Reward");
+}
+
+void UIGamePlay::ButtonHomeClick() {
+    if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
+}
+
+void UIGamePlay::ButtonDownloadClick() {
+    if (GameManager::Instance) GameManager::Instance->DownloadImage(kPlacementDownload);
+}
+
+void UIGamePlay::ButtonShopClick() {
+    if (FirstItemTutorialActive()) return;
+    if (UIGameplayController::Instance) UIGameplayController::Instance->OpenUIMiniShop();
+}
+
+UIGamePlay* UIGamePlay::Create() {
+    GameObject* root = GameObject::Create("UI Game Play");
+    root->AddComponent<Canvas>();
+    auto* hud = root->AddComponent<UIGamePlay>();
+    Transform* t = &root->transform();
+
+    hud->buttonHome = RoundButton("Button Home", t, {0, 1}, {110, -110}, "ui/play/icon_home");
+    hud->buttonShop = RoundButton("Button Shop", t, {1, 1}, {-110, -110}, "ui/play/icon_shop");
+    hud->buttonDownload = RoundButton("Button Download", t, {1, 1}, {-280, -110}, "ui/play/icon_download");
+
+    Button* quest = RoundButton("Button Quest", t, {0, 1}, {280, -110}, "ui/play/icon_quest");
+    hud->rewardItem = quest->gameObject()->AddComponent<ButtonRewardItem>();
+    hud->rewardItem->button = quest;
+    Transform* qt = &quest->transform();
+    UIImage* dot = uishell::MakeImage("Noti", qt, {52, 52}, {40, 40}, uishell::kCoral);
+    dot->sprite = Resources::LoadSprite("ui/play/badge", 40);
+    dot->raycastTarget = false;
+    dot->gameObject()->SetActive(false);
+    hud->rewardItem->objectNoti = dot->gameObject();
+    GameObject* pointer = Icon("Tut Pointer", qt, "ui/play/icon_quest", {0, -120}, {70, 70})->gameObject();
+    pointer->SetActive(false);
+    hud->rewardItem->handleTut = pointer;
+    GameObject* hack = uishell::MakeText("Dev Controls", qt, {0, -100}, {200, 40}, "DEV", 28, uishell::kCoral)
+                           ->gameObject();
+    hack->SetActive(false);
+    hud->rewardItem->objectHack = hack;
+    // "Reward": the quest button's icon pops when the stars reach it.
+    hud->TopAnim = quest->gameObject()->AddComponent<Animator>();
+    AnimationClip reward;
+    reward.build = [](Sequence& seq, GameObject& owner) {
+        Transform* icon = owner.transform().Find("Icon");
+        if (!icon) return;
+        seq.Append(Tween::Scale(*icon, 1.3f, 0.12f)).Append(Tween::Scale(*icon, 1.0f, 0.2f).SetEase(Ease::OutBack));
+    };
+    hud->TopAnim->AddState("Reward", reward);
+    hud->TopAnim->AddTransition(Animator::kAnyState, "Reward", "Reward");
+
+    // Challenge hearts and the endless clock: shown in their modes.
+    UIImage* hearts = uishell::MakeImage("Hearts", t, {0, -110}, {330, 110}, Color(0, 0, 0, 0));
+    hearts->raycastTarget = false;
+    Pin(hearts->gameObject(), {0.5f, 1});
+    for (int i = 0; i < 3; ++i)
+        Icon(("Heart " + std::to_string(i)).c_str(), &hearts->transform(), "ui/play/icon_heart",
+             {-105.0f + 105.0f * i, 0}, {92, 92});
+    hearts->gameObject()->SetActive(false);
+    hud->controllerHear = hearts->gameObject();
+
+    UIImage* clock = uishell::MakeImage("Endless Clock", t, {0, -110}, {300, 110}, uishell::kCream);
+    clock->sprite = Resources::LoadSprite("ui/play/panel", 110);
+    clock->type = ImageType::Sliced;
+    clock->border = {40, 40, 40, 40};
+    clock->raycastTarget = false;
+    Pin(clock->gameObject(), {0.5f, 1});
+    Icon("Icon", &clock->transform(), "ui/play/icon_clock", {-95, 0}, {80, 80});
+    uishell::MakeText("Time", &clock->transform(), {40, 0}, {180, 80}, "00:00", 46, uishell::kBrown)->raycastTarget =
+        false;
+    clock->gameObject()->SetActive(false);
+    hud->controllerEndless = clock->gameObject();
+
+    hud->normalModeAll = Group("Mode Normal", t);
+    Transform* normal = &hud->normalModeAll->transform();
+    hud->selectBar = SelectBar::Create(normal);
+    hud->hintHandleContainer = Group("Hint Buttons", normal);
+    Transform* hints = &hud->hintHandleContainer->transform();
+    RoundButton("Button Hint Glass", hints, {1, 0}, {-110, 560}, "ui/play/icon_glass");
+    RoundButton("Button Hint Compass", hints, {1, 0}, {-110, 740}, "ui/play/icon_compass");
+    hud->normalModeDIY = Group("Mode DIY", t);
+    hud->normalModeDIY->SetActive(false);
+
+    GameObject* gift = Banner("Gift Fly", t, {0.5f, 1}, {0, -300}, "A gift is flying by!");
+    hud->GiftFly = gift->AddComponent<Animator>();
+    AnimationClip show;
+    show.build = [](Sequence& seq, GameObject& owner) {
+        owner.transform().localScale = {0.6f, 0.6f};
+        seq.Append(Tween::Scale(owner.transform(), 1.0f, 0.3f).SetEase(Ease::OutBack))
+            .AppendInterval(2.2f)
+            .AppendCallback([target = Ref<GameObject>(&owner)] {
+                if (target) target->SetActive(false);
+            });
+    };
+    hud->GiftFly->AddState("Show", show);
+
+    GameObject* done = Banner("Completed Banner", t, {0.5f, 0}, {0, 170}, "Picture complete!");
+    hud->uiShowInView = {done};
+    hud->uiHideInView = {hud->selectBar->gameObject(), hud->hintHandleContainer, quest->gameObject(),
+                         hud->buttonShop->gameObject()};
+
+    UIImage* mask = uishell::MakeImage("Mask Black", t, {}, {}, Color(0, 0, 0, 0.6f));
+    mask->rectTransform()->Stretch();
+    mask->gameObject()->SetActive(false);
+    hud->MaskBlack = mask->gameObject();
+    return hud;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The play scene's interface: the items bar, the home, download and shop buttons, the quest
+// button, the hint buttons, the challenge hearts and the endless clock, the gift-fly banner and
+// the tutorial's mask. It prepares them when a level starts (InitUIGame), hides the play
+// interface while a cleared picture is looked at (InitHideView), and forwards the play-scene
+// controller's bar calls to the bar.
+//
+// The hint buttons ("Hint Buttons" with "Button Hint Glass" and "Button Hint Compass"), the
+// hearts ("Hearts") and the endless clock ("Endless Clock") are drawn and shown in their modes;
+// what they do comes with the hints, the challenge and the endless event.
+//
+// Object layout (made by Create): the canvas "UI Game Play" with "Button Home", "Button Shop",
+// "Button Download", "Button Quest", "Hearts", "Endless Clock", "Mode Normal" (the "Select Bar"
+// and the hint buttons), "Mode DIY", "Gift Fly", "Completed Banner" and "Mask Black".
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
+class SelectBar;
+class ItemInMap;
+class ItemInSelectBar;
+class ButtonRewardItem;
+
+class UIGamePlay : public engine::Component {
+public:
+    static constexpr const char* kPlacementDownload = "ui_ingame";
+
+    std::vector<engine::GameObject*> uiHideInView;  // shown while playing
+    std::vector<engine::GameObject*> uiShowInView;  // shown while a cleared picture is viewed
+    SelectBar* selectBar = nullptr;
+    engine::GameObject* normalModeAll = nullptr;
+    engine::GameObject* normalModeDIY = nullptr;
+    engine::GameObject* hintHandleContainer = nullptr;
+    ButtonRewardItem* rewardItem = nullptr;
+    engine::Animator* GiftFly = nullptr;  // state "Show"
+    engine::Animator* TopAnim = nullptr;  // trigger "Reward"
+    engine::GameObject* MaskBlack = nullptr;
+    engine::GameObject* controllerHear = nullptr;
+    engine::GameObject* controllerEndless = nullptr;
+    engine::Button* buttonHome = nullptr;
+    engine::Button* buttonDownload = nullptr;
+    engine::Button* buttonShop = nullptr;
+
+    void InitUIGame();
+    void InitHideView();
+
+    void SelectIndex(int slot, bool check);
+    ItemInMap* GetItemInMapIndex(int slot) const;
+    ItemInSelectBar* GetItemInSelect(int slot) const;
+
+    void ShowUIFlyGift();
+    void AnimReward();
+
+    void ButtonHomeClick();
+    void ButtonDownloadClick();
+    void ButtonShopClick();
+
+    // Builds the HUD on its own canvas (a root of the active scene).
+    static UIGamePlay* Create();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Listen(engine::Button* button, void (UIGamePlay::*action)());
+};

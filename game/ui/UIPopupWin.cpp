@@ -1,0 +1,161 @@
+#include "game/ui/UIPopupWin.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UiQuery.h"
+#include "game/core/GameManager.h"
+#include "game/core/QXPlayerPrefs.h"
+#include "game/levels/ControllerItemModeNormal.h"
+#include "game/levels/DataSystem.h"
+#include "game/play/PlayServices.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UiShellStyle.h"
+
+using namespace engine;
+
+std::string UIPopupWin::KeyWinLogged(EModeGamePlay mode, int level) {
+    return "key_save_" + ModeName(mode) + "_" + std::to_string(level);
+}
+
+void UIPopupWin::OnEnable() {
+    UIBase::OnEnable();
+    if (buttonNextMap) buttonNextMap->onClick.AddListener([this] { ClickNextMap(); });
+    if (buttonLobby) buttonLobby->onClick.AddListener([this] { BackToHomeScreen(); });
+}
+
+void UIPopupWin::OnDisable() {
+    if (buttonNextMap) buttonNextMap->onClick.RemoveAllListeners();
+    if (buttonLobby) buttonLobby->onClick.RemoveAllListeners();
+    leaving_ = false;
+    UIBase::OnDisable();
+}
+
+void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
+    if (mode == EModeGamePlay::MAIN) AnalyticsManager::LogFirstWinMap(level);
+    cacheMode = mode;
+    cacheLevel = level;
+    DataSystem* catalogue = PlayServices::Catalogue();
+    const InfoLevelShow* info = catalogue ? catalogue->DataConfigLevelInfo.GetLevel(mode, level) : nullptr;
+    cacheLevelInfo = info ? *info : InfoLevelShow{};
+    if (nameMap) nameMap->text = cacheLevelInfo.name;
+    if (iconMap && !cacheLevelInfo.imageMapFull.empty()) {
+        iconMap->sprite = Resources::LoadSprite(cacheLevelInfo.imageMapFull, 512);
+        if (iconMap->sprite) iconMap->color = Color::White();
+    }
+    if (buttonNextMap) {
+        EModeGamePlay current = PlayServices::Mode();
+        bool noNext = current == EModeGamePlay::MODE_COLLECT || current == EModeGamePlay::MODE_CHALLENGE ||
+                      current == EModeGamePlay::MODE_RANDOM_MAP ||
+                      (catalogue && catalogue->DataConfigLevelInfo.IsEndLeveMain(level));
+        buttonNextMap->gameObject()->SetActive(!noNext);
+    }
+    if (SoundManager::Instance) SoundManager::Instance->PlaySoundWinGame();
+    Show();
+    GameManager* root = GameManager::Instance;
+    if (root && !root->IsShowRate(level)) {
+        if (UIGameplayController::Instance) UIGameplayController::Instance->OpenUIRate();
+        root->SetShowRate(true);
+    }
+}
+
+void UIPopupWin::Show() {
+    ShowVid = false;
+    GameManager* root = GameManager::Instance;
+    std::string key = KeyWinLogged(cacheMode, cacheLevel);
+    if (!QXPlayerPrefs::GetBool(key, false)) {
+        if (root) root->ShowLogLevelWin();
+        QXPlayerPrefs::SetBool(key, true);
+    }
+    if (root) root->SetWinLevelMax();
+    UIBase::Show();
+}
+
+void UIPopupWin::ClickNextMap() {
+    if (leaving_) return;
+    leaving_ = true;
+    StartRoutine(LeaveRoutine(true));
+}
+
+void UIPopupWin::BackToHomeScreen() {
+    if (leaving_) return;
+    leaving_ = true;
+    StartRoutine(LeaveRoutine(false));
+}
+
+Routine UIPopupWin::LeaveRoutine(bool nextLevel) {
+    co_await NextFrame();
+    if (!ShowVid) {
+        if (AdsManager* ads = PlayServices::Ads()) ads->ShowInterAdsStatus([] {}, kPlacementInter, true);
+        co_await WaitSeconds(0.5f);
+    }
+    if (nextLevel) {
+        NextMap();
+    } else {
+        if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
+        Hide();
+    }
+}
+
+void UIPopupWin::NextMap() {
+    GameManager* root = GameManager::Instance;
+    if (root) root->SaveData(cacheLevel);
+    DataSystem* catalogue = PlayServices::Catalogue();
+    int count = catalogue ? catalogue->LevelModeCount(cacheMode) : -1;
+    if (root) {
+        if (cacheLevel + 1 < count)
+            root->PlayLevelNormal(cacheMode, cacheLevel + 1);
+        else
+            root->LoadSceneLobby();  // that was the mode's last level
+    }
+    Hide();
+}
+
+void UIPopupWin::RegisterPrefab() {
+    Prefabs::Register(kPath, [](Transform* parent) {
+        GameObject* root = CreateUiObject(kObjectName, parent);
+        root->GetComponent<RectTransform>()->Stretch();
+        auto* popup = root->AddComponent<UIPopupWin>();
+        Transform* t = &root->transform();
+
+        // The backdrop takes every press, so nothing behind the popup reacts.
+        UIImage* dim = uishell::MakeImage("Dim", t, {}, {}, Color(0.08f, 0.05f, 0.15f, 0.6f));
+        dim->rectTransform()->Stretch();
+
+        UIImage* panel = uishell::MakeImage("Panel", t, {0, 40}, {900, 1180}, Color::White());
+        panel->sprite = Resources::LoadSprite("ui/play/panel", 128);
+        panel->type = ImageType::Sliced;
+        panel->border = {40, 40, 40, 40};
+        Transform* p = &panel->transform();
+
+        uishell::MakeText("Title", p, {0, 480}, {800, 110}, "LEVEL COMPLETE", 76, uishell::kCoral);
+        popup->iconMap = uishell::MakeImage("Icon Map", p, {0, 110}, {760, 570}, uishell::kSand);
+        popup->iconMap->preserveAspect = true;
+        popup->iconMap->raycastTarget = false;
+        popup->nameMap = uishell::MakeText("Name Map", p, {0, -250}, {800, 90}, "", 56, uishell::kBrown);
+
+        auto makeButton = [p](const char* name, const char* label, const char* art, Vec2 pos) {
+            UIImage* bg = uishell::MakeImage(name, p, pos, {360, 150}, Color::White());
+            bg->sprite = Resources::LoadSprite(art, 150);
+            bg->type = ImageType::Sliced;
+            bg->border = {44, 44, 44, 44};
+            Text* text = uishell::MakeText("Label", &bg->transform(), {0, 6}, {320, 110}, label, 56, Color::White());
+            text->raycastTarget = false;
+            return bg->gameObject()->AddComponent<Button>();
+        };
+        popup->buttonLobby = makeButton("Button Lobby", "Lobby", "ui/play/button_blue", {-200, -440});
+        popup->buttonNextMap = makeButton("Button Next", "Next", "ui/play/button_green", {200, -440});
+
+        popup->Anim = root->AddComponent<Animator>();
+        UIBase::AddDefaultAnimations(*popup->Anim, panel->gameObject());
+        return root;
+    });
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The popup that ends a won level, registered as "Popup/UI Popup Win": the finished picture with
+// its name, "Button Next" (the next level of the same mode, or the lobby after the last one) and
+// "Button Lobby". Opening it records the level's first win for analytics (once per level) and
+// the highest main level reached; moving on saves the current level and tries an interstitial.
+//
+// Object layout (RegisterPrefab): "UI Popup Win" (full screen: a dim backdrop and the "Panel"
+// with "Title", "Icon Map", "Name Map", "Button Next", "Button Lobby").
+
+#include <string>
+
+#include "engine/routine/Routine.h"
+#include "game/core/GameVocabulary.h"
+#include "game/levels/InfoLevelShow.h"
+#include "game/ui/UIBase.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+class UIImage;
+}  // namespace engine
+
+class UIPopupWin : public UIBase {
+public:
+    static constexpr const char* kPath = "Popup/UI Popup Win";
+    static constexpr const char* kObjectName = "UI Popup Win";
+    static constexpr const char* kPlacementInter = "inter_win_game";
+
+    EModeGamePlay cacheMode = EModeGamePlay::NONE;
+    int cacheLevel = 0;
+    InfoLevelShow cacheLevelInfo;
+    engine::UIImage* iconMap = nullptr;
+    engine::Text* nameMap = nullptr;
+    engine::Button* buttonNextMap = nullptr;
+    engine::Button* buttonLobby = nullptr;
+    engine::GameObject* handleButton = nullptr;  // the event variant's buttons
+    bool ShowVid = false;                        // the picture was saved: no interstitial follows
+
+    void LoadData(EModeGamePlay mode, int level);
+    void Show() override;
+    void ClickNextMap();
+    void BackToHomeScreen();
+    void NextMap();
+
+    // The preference key that marks the level's first win as logged.
+    static std::string KeyWinLogged(EModeGamePlay mode, int level);
+    static void RegisterPrefab();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine LeaveRoutine(bool nextLevel);
+    bool leaving_ = false;  // one way out per opening, however often the buttons are tapped
+};
