@@ -80,7 +80,8 @@ void AnimSticker::UseSprite(const engine::Sprite& sprite, Vec2 planeScale) {
 
 void AnimSticker::SetCurl(float amount) {
     tmpSize = amount;
-    if (meshRenderer) curl.Build(amount, engine::Color::White(), meshRenderer->vertices, meshRenderer->indices);
+    if (meshRenderer)
+        curl.Build(amount, engine::Color::White(), meshRenderer->vertices, meshRenderer->indices);
 }
 
 void AnimSticker::AnimStart() {

@@ -25,7 +25,7 @@ class ItemInMap;
 struct PlaneScale;
 
 class AnimSticker : public engine::Component, public IPoolable {
-public:
+  public:
     static constexpr const char* kPrefabPath = "FX/Anim Sticker";
     static constexpr float kPlaneSize = 10;
     static void RegisterPrefab();
@@ -58,7 +58,7 @@ public:
     void Spawn() override {}
     void Despawn() override;
 
-private:
+  private:
     void UseSprite(const engine::Sprite& sprite, engine::Vec2 planeScale);
     void Finish();
 };

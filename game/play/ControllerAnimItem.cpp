@@ -87,39 +87,43 @@ void ControllerAnimItem::BuildStates(engine::Animator& animator) {
     animator.AddState(TypeAnimName(TypeAnim::None), AnimationClip{});
 
     // Bobbing up and down.
-    animator.AddState(TypeAnimName(TypeAnim::Vertical), MotionClip([](Sequence& seq, engine::Transform& icon) {
-        const Vec2 rest = icon.localPosition;
-        seq.Append(Tween::MoveLocal(icon, rest + Vec2{0, 0.12f}, 0.9f).SetEase(Ease::InOutSine));
-        seq.Append(Tween::MoveLocal(icon, rest, 0.9f).SetEase(Ease::InOutSine));
-    }));
+    animator.AddState(
+        TypeAnimName(TypeAnim::Vertical), MotionClip([](Sequence& seq, engine::Transform& icon) {
+            const Vec2 rest = icon.localPosition;
+            seq.Append(Tween::MoveLocal(icon, rest + Vec2{0, 0.12f}, 0.9f).SetEase(Ease::InOutSine));
+            seq.Append(Tween::MoveLocal(icon, rest, 0.9f).SetEase(Ease::InOutSine));
+        }));
     // Drifting side to side.
-    animator.AddState(TypeAnimName(TypeAnim::Horizontal), MotionClip([](Sequence& seq, engine::Transform& icon) {
-        const Vec2 rest = icon.localPosition;
-        seq.Append(Tween::MoveLocal(icon, rest + Vec2{0.18f, 0}, 1.2f).SetEase(Ease::InOutSine));
-        seq.Append(Tween::MoveLocal(icon, rest - Vec2{0.18f, 0}, 2.4f).SetEase(Ease::InOutSine));
-        seq.Append(Tween::MoveLocal(icon, rest, 1.2f).SetEase(Ease::InOutSine));
-    }));
+    animator.AddState(
+        TypeAnimName(TypeAnim::Horizontal), MotionClip([](Sequence& seq, engine::Transform& icon) {
+            const Vec2 rest = icon.localPosition;
+            seq.Append(Tween::MoveLocal(icon, rest + Vec2{0.18f, 0}, 1.2f).SetEase(Ease::InOutSine));
+            seq.Append(Tween::MoveLocal(icon, rest - Vec2{0.18f, 0}, 2.4f).SetEase(Ease::InOutSine));
+            seq.Append(Tween::MoveLocal(icon, rest, 1.2f).SetEase(Ease::InOutSine));
+        }));
     // A running engine: small quick hops with a rocking body.
-    animator.AddState(TypeAnimName(TypeAnim::Car), MotionClip([](Sequence& seq, engine::Transform& icon) {
-        const Vec2 rest = icon.localPosition;
-        const float angle = icon.localRotation;
-        seq.Append(Tween::MoveLocal(icon, rest + Vec2{0, 0.04f}, 0.12f).SetEase(Ease::OutQuad));
-        seq.Join(Tween::Rotate(icon, angle + 1.5f, 0.12f));
-        seq.Append(Tween::MoveLocal(icon, rest, 0.12f).SetEase(Ease::InQuad));
-        seq.Join(Tween::Rotate(icon, angle - 1.0f, 0.12f));
-        seq.Append(Tween::Rotate(icon, angle, 0.1f));
-        seq.AppendInterval(0.25f);
-    }));
+    animator.AddState(
+        TypeAnimName(TypeAnim::Car), MotionClip([](Sequence& seq, engine::Transform& icon) {
+            const Vec2 rest = icon.localPosition;
+            const float angle = icon.localRotation;
+            seq.Append(Tween::MoveLocal(icon, rest + Vec2{0, 0.04f}, 0.12f).SetEase(Ease::OutQuad));
+            seq.Join(Tween::Rotate(icon, angle + 1.5f, 0.12f));
+            seq.Append(Tween::MoveLocal(icon, rest, 0.12f).SetEase(Ease::InQuad));
+            seq.Join(Tween::Rotate(icon, angle - 1.0f, 0.12f));
+            seq.Append(Tween::Rotate(icon, angle, 0.1f));
+            seq.AppendInterval(0.25f);
+        }));
     // Riding the wind: rising while tilting one way, sinking while tilting back.
-    animator.AddState(TypeAnimName(TypeAnim::Kite), MotionClip([](Sequence& seq, engine::Transform& icon) {
-        const Vec2 rest = icon.localPosition;
-        const float angle = icon.localRotation;
-        seq.Append(Tween::MoveLocal(icon, rest + Vec2{0.08f, 0.2f}, 1.1f).SetEase(Ease::InOutSine));
-        seq.Join(Tween::Rotate(icon, angle + 8, 1.1f).SetEase(Ease::InOutSine));
-        seq.Append(Tween::MoveLocal(icon, rest, 1.1f).SetEase(Ease::InOutSine));
-        seq.Join(Tween::Rotate(icon, angle - 5, 1.1f).SetEase(Ease::InOutSine));
-        seq.Append(Tween::Rotate(icon, angle, 0.4f).SetEase(Ease::InOutSine));
-    }));
+    animator.AddState(
+        TypeAnimName(TypeAnim::Kite), MotionClip([](Sequence& seq, engine::Transform& icon) {
+            const Vec2 rest = icon.localPosition;
+            const float angle = icon.localRotation;
+            seq.Append(Tween::MoveLocal(icon, rest + Vec2{0.08f, 0.2f}, 1.1f).SetEase(Ease::InOutSine));
+            seq.Join(Tween::Rotate(icon, angle + 8, 1.1f).SetEase(Ease::InOutSine));
+            seq.Append(Tween::MoveLocal(icon, rest, 1.1f).SetEase(Ease::InOutSine));
+            seq.Join(Tween::Rotate(icon, angle - 5, 1.1f).SetEase(Ease::InOutSine));
+            seq.Append(Tween::Rotate(icon, angle, 0.4f).SetEase(Ease::InOutSine));
+        }));
     // Leaning from side to side, as a plant in the breeze.
     animator.AddState(TypeAnimName(TypeAnim::NghiengNguoi),
                       MotionClip([](Sequence& seq, engine::Transform& icon) {

@@ -14,7 +14,7 @@ class Animator;
 }
 
 class ControllerAnimItem : public engine::Component {
-public:
+  public:
     engine::Animator* animatorController = nullptr;
     TypeAnim Type = TypeAnim::None;
 
@@ -28,6 +28,6 @@ public:
     // (motion) and "Icon/IconMono" (colour) of the animator's object.
     static void BuildStates(engine::Animator& animator);
 
-private:
+  private:
     engine::Routine FireLater(std::string trigger, float seconds);
 };

@@ -16,8 +16,8 @@
 #include "game/play/PlayServices.h"
 #include "game/play/UIGamePlay.h"
 #include "game/services/AdsManager.h"
-#include "game/ui/UIGameplayController.h"
 #include "game/services/ControllerInfoLevelToLog.h"
+#include "game/ui/UIGameplayController.h"
 #include "game/util/HelperTool.h"
 #include "game/util/TimerSystem.h"
 
@@ -124,7 +124,9 @@ void GameplayManager::StartMapDIY(int index, bool, std::function<void()> loadMap
     FailLoad();
 }
 
-void GameplayManager::InitMapDIY(int) { CountAds = true; }
+void GameplayManager::InitMapDIY(int) {
+    CountAds = true;
+}
 
 engine::Routine GameplayManager::GenerateMap(int index, bool isResetMapWin) {
     DataSystem* catalogue = PlayServices::Catalogue();
@@ -140,7 +142,8 @@ engine::Routine GameplayManager::GenerateMap(int index, bool isResetMapWin) {
                                });
 }
 
-void GameplayManager::MapLoaded(int index, bool isResetMapWin, const std::shared_ptr<MapTemplate>& mapTemplate) {
+void GameplayManager::MapLoaded(int index, bool isResetMapWin,
+                                const std::shared_ptr<MapTemplate>& mapTemplate) {
     if (!mapTemplate) {
         FailLoad();
         return;
@@ -188,7 +191,8 @@ void GameplayManager::InitMap(int index, bool isResetMapWin) {
             const int count = static_cast<int>(map->lstItem.size());
             const int stored = store->levelCurrent->GetAllItem();
             if (store->levelCurrent->FitToCount(count))
-                std::fprintf(stderr, "play: level %d record held %d items, its map has %d; fitted to the map\n",
+                std::fprintf(stderr,
+                             "play: level %d record held %d items, its map has %d; fitted to the map\n",
                              index, stored, count);
         }
         if (isResetMapWin) store->ResetMapWin();
@@ -197,7 +201,8 @@ void GameplayManager::InitMap(int index, bool isResetMapWin) {
     InitUIGame();
     CountAds = true;
     if (store && store->levelCurrent && !store->IsClearMap(mode, store->levelCurrent->index))
-        if (ControllerInfoLevelToLog* log = PlayServices::LevelLog(); log && log->IsLog) log->LoadDataLevel(mode, index);
+        if (ControllerInfoLevelToLog* log = PlayServices::LevelLog(); log && log->IsLog)
+            log->LoadDataLevel(mode, index);
 }
 
 // --- Per-second pacing ------------------------------------------------------------------------
@@ -283,11 +288,17 @@ void GameplayManager::HidePopupBonus() {
     EV_CLOSE_POPUP_BONUS.Raise();
 }
 
-bool GameplayManager::PopupClosedThisFrame() const { return popupClosedFrame_ == engine::Time::frameCount(); }
+bool GameplayManager::PopupClosedThisFrame() const {
+    return popupClosedFrame_ == engine::Time::frameCount();
+}
 
-bool GameplayManager::IsClickPopupBonusTut() const { return QXPlayerPrefs::GetBool(kPrefShowPopupBonusTut, false); }
+bool GameplayManager::IsClickPopupBonusTut() const {
+    return QXPlayerPrefs::GetBool(kPrefShowPopupBonusTut, false);
+}
 
-void GameplayManager::SetClickBonus(bool check) { QXPlayerPrefs::SetBool(kPrefShowPopupBonusTut, check); }
+void GameplayManager::SetClickBonus(bool check) {
+    QXPlayerPrefs::SetBool(kPrefShowPopupBonusTut, check);
+}
 
 void GameplayManager::SetHandToObject(engine::Transform* target) {
     if (!target) return;

@@ -27,7 +27,7 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 class TouchSelectController;
 class UIGamePlay;
 class CameraController;
@@ -38,7 +38,7 @@ class ItemInMap;
 class ControllerItemModeNormal;
 
 class GameplayManager : public engine::Component {
-public:
+  public:
     // Notifications of the play scene (subscribers add themselves in OnEnable, leave in OnDisable).
     static inline engine::Signal<int> EV_SELECT_ITEM_IN_BAR;  // bar slot pressed (slot index)
     static inline engine::Signal<int> EV_FIND_ITEM;           // item found (its index in the map)
@@ -72,7 +72,8 @@ public:
     bool HandleItemInTouch() const { return handleItemInTouch; }
     void SetHandleItemInTouch(bool value) { handleItemInTouch = value; }
 
-    void StartMap(int index, bool isResetMapWin, std::function<void()> loadMapSucced, std::function<void()> LoadError);
+    void StartMap(int index, bool isResetMapWin, std::function<void()> loadMapSucced,
+                  std::function<void()> LoadError);
     void StartMapDIY(int index, bool isResetMapWin, std::function<void()> loadMapSucced,
                      std::function<void()> LoadError);
     void InitMap(int index, bool isResetMapWin);
@@ -113,13 +114,13 @@ public:
     // one; null when it does not build.
     Map* PlaceMap(const MapTemplate& mapTemplate, const std::string& source);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Routine GenerateMap(int index, bool isResetMapWin);
     void MapLoaded(int index, bool isResetMapWin, const std::shared_ptr<MapTemplate>& mapTemplate);
     void FailLoad();

@@ -30,7 +30,7 @@ struct PlaneScale {
 };
 
 class ItemInMap : public engine::Component {
-public:
+  public:
     int index = 0;
     engine::SpriteRenderer* IconMono = nullptr;
     engine::SpriteRenderer* IconMonoClone = nullptr;  // hard-mode silhouette; may be absent
@@ -67,10 +67,10 @@ public:
     // The press on the item's collider (a container opens its popup).
     void OnMouseDown();
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     void FoundAnimationDone();
     void RaiseHide();
     void ApplyModeLook(bool found);

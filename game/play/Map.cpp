@@ -11,7 +11,8 @@ void Map::OnEnable() {
     if (initEvent) return;
     initEvent = true;
     findHandle_ = GameplayManager::EV_FIND_ITEM.Subscribe([this](int index) { SelectItem(index); });
-    openHandle_ = GameplayManager::EV_OPEN_POPUP_BONUS.Subscribe([this](int index) { OpenPopupBosnus(index); });
+    openHandle_ =
+        GameplayManager::EV_OPEN_POPUP_BONUS.Subscribe([this](int index) { OpenPopupBosnus(index); });
     closeHandle_ = GameplayManager::EV_CLOSE_POPUP_BONUS.Subscribe([this] { HidePopupBosnus(); });
     winHandle_ = GameplayManager::EV_WIN_ACTION.Subscribe([this](bool isWin) { WinMap(isWin); });
 }
@@ -22,7 +23,9 @@ void Map::OnDisable() {
     winRunning_ = false;
 }
 
-void Map::OnDestroy() { Unsubscribe(); }
+void Map::OnDestroy() {
+    Unsubscribe();
+}
 
 void Map::Unsubscribe() {
     if (!initEvent) return;
@@ -67,7 +70,9 @@ void Map::HidePopupBosnus() {
         if (popup) popup->Hide();
 }
 
-void Map::WinMap(bool isWin) { StartRoutine(WaitWin(isWin)); }
+void Map::WinMap(bool isWin) {
+    StartRoutine(WaitWin(isWin));
+}
 
 void Map::ShowOnWin(bool isWin) {
     for (engine::GameObject* object : lstBGShowOnWin)
@@ -77,7 +82,8 @@ void Map::ShowOnWin(bool isWin) {
 }
 
 ItemInMap* Map::GetItemIndex(int index) const {
-    if (index >= 0 && index < static_cast<int>(lstItem.size()) && lstItem[index] && lstItem[index]->index == index)
+    if (index >= 0 && index < static_cast<int>(lstItem.size()) && lstItem[index] &&
+        lstItem[index]->index == index)
         return lstItem[index];
     for (ItemInMap* item : lstItem)
         if (item && item->index == index) return item;

@@ -19,7 +19,7 @@ class ItemInMap;
 class PopupBonusItem;
 
 class Map : public engine::Component {
-public:
+  public:
     std::vector<ItemInMap*> lstItem;  // position i holds the item whose index is i
     engine::Transform* UpRightPos = nullptr;
     engine::Transform* LeftDownPos = nullptr;
@@ -49,12 +49,12 @@ public:
     // Whether the win sequence is running (for tests and the HUD).
     bool winRunning() const { return winRunning_; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Routine WaitWin(bool isWin);
     void Unsubscribe();
 

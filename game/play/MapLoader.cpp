@@ -43,7 +43,9 @@ const Color kNumberColor = Color::FromHex(0x4A4E5A);
 struct Fail {
     std::string reason;
 };
-[[noreturn]] void Bad(std::string reason) { throw Fail{std::move(reason)}; }
+[[noreturn]] void Bad(std::string reason) {
+    throw Fail{std::move(reason)};
+}
 
 struct ColliderDesc {
     enum Kind { Default, Box, Circle, Polygon } kind = Default;
@@ -194,7 +196,8 @@ TypeAnim ReadAnim(const json& o, const std::string& where) {
     }
     if (v->is_string())
         for (int i = 0; i <= last; ++i)
-            if (TypeAnimName(static_cast<TypeAnim>(i)) == v->get<std::string>()) return static_cast<TypeAnim>(i);
+            if (TypeAnimName(static_cast<TypeAnim>(i)) == v->get<std::string>())
+                return static_cast<TypeAnim>(i);
     Bad(where + ": \"TypeAnim\" is no animation name");
 }
 
@@ -219,7 +222,8 @@ ColliderDesc ReadCollider(const json& o, const std::string& where) {
     } else if (t == "polygon") {
         c.kind = ColliderDesc::Polygon;
         const json* pts = Field(*v, "points");
-        if (!pts || !pts->is_array() || pts->size() < 3) Bad(what + ": \"points\" needs at least three [x, y]");
+        if (!pts || !pts->is_array() || pts->size() < 3)
+            Bad(what + ": \"points\" needs at least three [x, y]");
         for (const json& p : *pts) {
             if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number())
                 Bad(what + ": a point is not [x, y]");
@@ -329,7 +333,8 @@ MapDesc Parse(const json& t) {
         byIndex.emplace(d.index, std::move(d));
     }
     for (int i = 0; i < static_cast<int>(byIndex.size()); ++i)
-        if (!byIndex.count(i)) Bad("item index " + std::to_string(i) + " is missing (indexes run 0 to count - 1)");
+        if (!byIndex.count(i))
+            Bad("item index " + std::to_string(i) + " is missing (indexes run 0 to count - 1)");
     for (auto& [index, d] : byIndex) m.items.push_back(std::move(d));
 
     if (const json* popups = Field(t, "popups")) {
@@ -341,25 +346,30 @@ MapDesc Parse(const json& t) {
             PopupDesc d;
             d.index = ReadInt(p, "indexBonusPopup", where, std::nullopt);
             for (const PopupDesc& other : m.popups)
-                if (other.index == d.index) Bad("popup index " + std::to_string(d.index) + " is listed twice");
+                if (other.index == d.index)
+                    Bad("popup index " + std::to_string(d.index) + " is listed twice");
             const json* bg = Field(p, "BGPopup");
             if (!bg) Bad(where + ": \"BGPopup\" is missing");
             d.background = ReadItem(*bg, where + " BGPopup", false);
             d.closePos = ReadVec2(p, "closePos", where, d.closePos);
             d.closeSize = ReadFloat(p, "closeSize", where, d.closeSize);
-            if (Field(p, "closeIcon")) d.closeIcon = ReadArt(p, "closeIcon", where, true);
-            else if (!SpriteExists(d.closeIcon)) Bad(where + ": sprite \"" + d.closeIcon + "\" not found");
+            if (Field(p, "closeIcon"))
+                d.closeIcon = ReadArt(p, "closeIcon", where, true);
+            else if (!SpriteExists(d.closeIcon))
+                Bad(where + ": sprite \"" + d.closeIcon + "\" not found");
             m.popups.push_back(std::move(d));
         }
     }
     auto hasPopup = [&m](int index) {
-        return std::any_of(m.popups.begin(), m.popups.end(), [index](const PopupDesc& p) { return p.index == index; });
+        return std::any_of(m.popups.begin(), m.popups.end(),
+                           [index](const PopupDesc& p) { return p.index == index; });
     };
     for (const ItemDesc& d : m.items) {
         if (d.containPopup && !hasPopup(d.indexPopup))
             Bad(d.where + ": opens popup " + std::to_string(d.indexPopup) + ", which the map does not have");
         if (d.OnPopup && !hasPopup(d.indexParentPopup))
-            Bad(d.where + ": lies in popup " + std::to_string(d.indexParentPopup) + ", which the map does not have");
+            Bad(d.where + ": lies in popup " + std::to_string(d.indexParentPopup) +
+                ", which the map does not have");
     }
     return m;
 }
@@ -407,13 +417,15 @@ bool LoadArt(const ItemDesc& d, ItemArt& art, std::string& reason) {
     if (!art.mono)
         art.mono = d.IgnoreItem ? MapLoader::Washed(art.full)
                                 : MapLoader::Silhouette(art.full, Color::FromHex(MapLoader::kSilhouetteGrey));
-    if (!art.clone && !d.noClone && !d.IgnoreItem) art.clone = MapLoader::Silhouette(art.full, Color::White());
-    if (!art.outline) art.outline = d.IgnoreItem ? art.full : MapLoader::Outline(art.full, MapLoader::kOutlinePixels);
+    if (!art.clone && !d.noClone && !d.IgnoreItem)
+        art.clone = MapLoader::Silhouette(art.full, Color::White());
+    if (!art.outline)
+        art.outline = d.IgnoreItem ? art.full : MapLoader::Outline(art.full, MapLoader::kOutlinePixels);
     return true;
 }
 
-engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, std::shared_ptr<Sprite> sprite, int layer,
-                                  int sortingLayer, int order) {
+engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, std::shared_ptr<Sprite> sprite,
+                                  int layer, int sortingLayer, int order) {
     GameObject* go = GameObject::Create(name, &parent->transform());
     go->layer = layer;
     auto* r = go->AddComponent<engine::SpriteRenderer>();
@@ -423,8 +435,8 @@ engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, std::sha
     return r;
 }
 
-ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, engine::Transform* parent, const char* name, int layer,
-                    int sortingLayer) {
+ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, engine::Transform* parent, const char* name,
+                    int layer, int sortingLayer) {
     GameObject* go = GameObject::Create(name, parent);
     go->layer = layer;
     go->transform().localPosition = d.position;
@@ -448,7 +460,8 @@ ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, engine::Transform* pa
     icon->transform().localRotation = d.rotation;
     const int order = d.order.value_or(d.index < 0 ? 0 : 10 + 4 * d.index);
     item->IconMono = AddSprite(icon, "IconMono", art.mono, layer, sortingLayer, order);
-    if (art.clone) item->IconMonoClone = AddSprite(icon, "IconMonoClone", art.clone, layer, sortingLayer, order + 1);
+    if (art.clone)
+        item->IconMonoClone = AddSprite(icon, "IconMonoClone", art.clone, layer, sortingLayer, order + 1);
     item->IconFull = AddSprite(icon, "IconFull", art.full, layer, sortingLayer, order + 2);
 
     // The world size of the sticker at unit scale: the sticking animation's plane, and the bar's
@@ -463,7 +476,8 @@ ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, engine::Transform* pa
         auto* text = number->AddComponent<engine::TextRenderer>();
         text->text = std::to_string(d.index + 1);
         text->fontPath = engine::Resources::FontPath(kNumberFont);
-        text->pixelSize = std::max(8, static_cast<int>(std::lround(d.numberSize * MapLoader::kPixelsPerUnitClosest)));
+        text->pixelSize =
+            std::max(8, static_cast<int>(std::lround(d.numberSize * MapLoader::kPixelsPerUnitClosest)));
         text->pixelsPerUnit = MapLoader::kPixelsPerUnitClosest;
         text->color = kNumberColor;
         text->sortingLayer = sortingLayer;
@@ -474,7 +488,8 @@ ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, engine::Transform* pa
         switch (d.collider.kind) {
             case ColliderDesc::Default: {
                 // The sprite's box, turned with the icon (the box around the turned rectangle).
-                const float r = d.rotation * engine::kDeg2Rad, c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
+                const float r = d.rotation * engine::kDeg2Rad, c = std::abs(std::cos(r)),
+                            s = std::abs(std::sin(r));
                 auto* box = go->AddComponent<engine::BoxCollider2D>();
                 box->size = {2 * (half.x * c + half.y * s), 2 * (half.x * s + half.y * c)};
                 item->collider = box;
@@ -550,7 +565,8 @@ std::shared_ptr<Sprite> SolidSprite() {
     sprite->name = "solid";
     sprite->rect = {0, 0, 4, 4};
     sprite->pixelsPerUnit = 4;
-    if (engine::RenderDevice* device = engine::Resources::device()) sprite->texture = device->CreateTexture(white);
+    if (engine::RenderDevice* device = engine::Resources::device())
+        sprite->texture = device->CreateTexture(white);
     sprite->pixels = std::make_shared<Image>(std::move(white));
     cached = sprite;
     cachedDevice = engine::Resources::device();
@@ -563,7 +579,8 @@ std::shared_ptr<Sprite> FromImage(const Sprite& source, Image image, const std::
     sprite->rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
     sprite->pivot = source.pivot;
     sprite->pixelsPerUnit = source.pixelsPerUnit;
-    if (engine::RenderDevice* device = engine::Resources::device()) sprite->texture = device->CreateTexture(image);
+    if (engine::RenderDevice* device = engine::Resources::device())
+        sprite->texture = device->CreateTexture(image);
     sprite->pixels = std::make_shared<Image>(std::move(image));
     return sprite;
 }
@@ -593,7 +610,8 @@ std::shared_ptr<Sprite> Derive(const std::shared_ptr<Sprite>& full, const std::s
 
 Image MapLoader::SilhouetteImage(const Image& full, Color fill) {
     Image out(full.width, full.height);
-    const uint8_t r = static_cast<uint8_t>(std::lround(fill.r * 255)), g = static_cast<uint8_t>(std::lround(fill.g * 255)),
+    const uint8_t r = static_cast<uint8_t>(std::lround(fill.r * 255)),
+                  g = static_cast<uint8_t>(std::lround(fill.g * 255)),
                   b = static_cast<uint8_t>(std::lround(fill.b * 255));
     for (int y = 0; y < full.height; ++y) {
         for (int x = 0; x < full.width; ++x) {
@@ -618,7 +636,8 @@ Image MapLoader::OutlineImage(const Image& full, int border) {
     const size_t plane = static_cast<size_t>(w) * h;
     std::vector<uint8_t> rows(plane * (border + 1), 0);
     for (int y = 0; y < full.height; ++y)
-        for (int x = 0; x < full.width; ++x) rows[static_cast<size_t>(y + border) * w + x + border] = full.At(x, y)[3];
+        for (int x = 0; x < full.width; ++x)
+            rows[static_cast<size_t>(y + border) * w + x + border] = full.At(x, y)[3];
     for (int hw = 1; hw <= border; ++hw) {
         const uint8_t* prev = &rows[plane * (hw - 1)];
         uint8_t* cur = &rows[plane * hw];
@@ -633,7 +652,8 @@ Image MapLoader::OutlineImage(const Image& full, int border) {
     }
     std::vector<int> halfWidth(2 * border + 1);
     for (int dy = -border; dy <= border; ++dy)
-        halfWidth[dy + border] = static_cast<int>(std::floor(std::sqrt(static_cast<float>(border * border - dy * dy))));
+        halfWidth[dy + border] =
+            static_cast<int>(std::floor(std::sqrt(static_cast<float>(border * border - dy * dy))));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             uint8_t a = 0;
@@ -725,8 +745,10 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
     std::vector<std::shared_ptr<Sprite>> closeArt(desc.popups.size());
     for (size_t i = 0; i < desc.popups.size(); ++i) {
         if (!LoadArt(desc.popups[i].background, popupArt[i], reason)) return report(reason);
-        closeArt[i] = engine::Resources::LoadSprite(desc.popups[i].closeIcon, RasterHeight(desc.popups[i].closeSize));
-        if (!closeArt[i]) return report("popup " + std::to_string(desc.popups[i].index) + ": close icon cannot be read");
+        closeArt[i] =
+            engine::Resources::LoadSprite(desc.popups[i].closeIcon, RasterHeight(desc.popups[i].closeSize));
+        if (!closeArt[i])
+            return report("popup " + std::to_string(desc.popups[i].index) + ": close icon cannot be read");
     }
 
     engine::World::DeferredAwake scope;
@@ -747,7 +769,8 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
     map->ColliderMap = area;
 
     if (desc.background)
-        map->itemBGMap = MakeItem(*desc.background, bgArt, &root->transform(), "Background", engine::Layers::Map, 0);
+        map->itemBGMap =
+            MakeItem(*desc.background, bgArt, &root->transform(), "Background", engine::Layers::Map, 0);
 
     GameObject* onWin = GameObject::Create("ShowOnWin", &root->transform());
     for (const DecorDesc& d : desc.onWin) {

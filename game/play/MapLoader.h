@@ -27,7 +27,7 @@ struct Sprite;
 class Map;
 
 class MapLoader {
-public:
+  public:
     // Screen pixels per world unit at the closest zoom: a 960-pixel-high screen showing twice the
     // smallest orthographic size (4).
     static constexpr float kPixelsPerUnitClosest = 120;

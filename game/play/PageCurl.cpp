@@ -15,7 +15,8 @@ void PageCurl::Configure(Rect rect, Rect uv, Vec2 direction, int columns, int ro
     dir_ = direction.LengthSq() > 1e-12f ? direction.Normalized() : Vec2{0.7071f, 0.7071f};
     columns_ = std::max(columns, 1);
     rows_ = std::max(rows, 1);
-    const Vec2 corners[4] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+    const Vec2 corners[4] = {
+        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
     float lo = Vec2::Dot(corners[0], dir_), hi = lo;
     for (const Vec2& c : corners) {
         lo = std::min(lo, Vec2::Dot(c, dir_));
@@ -31,7 +32,8 @@ Vec2 PageCurl::RestPosition(int i) const {
     return {rect_.x + rect_.w * cx / columns_, rect_.yMax() - rect_.h * cy / rows_};
 }
 
-void PageCurl::Build(float curl, Color color, std::vector<Vertex>& vertices, std::vector<int>& indices) const {
+void PageCurl::Build(float curl, Color color, std::vector<Vertex>& vertices,
+                     std::vector<int>& indices) const {
     curl = engine::Clamp01(curl);
     const float fold = start_ + length_ * (1 - curl);  // fold line, along dir_
     const float halfTurn = engine::kPi * radius_;

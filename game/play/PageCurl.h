@@ -14,7 +14,7 @@
 #include "engine/render/RenderDevice.h"
 
 class PageCurl {
-public:
+  public:
     // `rect`: the sticker in local space (y up); `uv`: its texture rectangle (0..1, origin
     // top-left); `direction`: the way the fold line sweeps (any length; zero: down-left to up-right).
     void Configure(engine::Rect rect, engine::Rect uv, engine::Vec2 direction = {1, 1}, int columns = 14,
@@ -22,14 +22,15 @@ public:
 
     // Builds the deformed mesh for `curl` (clamped to 0..1) tinted by `color`: vertices in
     // local space and triangles ordered back to front (flat parts first, the lifted flap last).
-    void Build(float curl, engine::Color color, std::vector<engine::Vertex>& vertices, std::vector<int>& indices) const;
+    void Build(float curl, engine::Color color, std::vector<engine::Vertex>& vertices,
+               std::vector<int>& indices) const;
 
     // The flat grid position of vertex i (what Build gives for curl 0).
     engine::Vec2 RestPosition(int i) const;
     int vertexCount() const { return (columns_ + 1) * (rows_ + 1); }
     float radius() const { return radius_; }
 
-private:
+  private:
     engine::Rect rect_{-0.5f, -0.5f, 1, 1};
     engine::Rect uv_{0, 0, 1, 1};
     engine::Vec2 dir_{0.7071f, 0.7071f};

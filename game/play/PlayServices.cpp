@@ -20,18 +20,25 @@ ControllerItemModeNormal* Store() {
     return installedStore;
 }
 
-void InstallStore(ControllerItemModeNormal* store) { installedStore = store; }
+void InstallStore(ControllerItemModeNormal* store) {
+    installedStore = store;
+}
 
 ControllerInfoLevelToLog* LevelLog() {
     return GameManager::Instance ? GameManager::Instance->controllerInfoLevelToLog.get() : nullptr;
 }
 
-TutorialManager* Tutorial() { return GameManager::Instance ? GameManager::Instance->tutorialManager : nullptr; }
+TutorialManager* Tutorial() {
+    return GameManager::Instance ? GameManager::Instance->tutorialManager : nullptr;
+}
 
-AdsManager* Ads() { return SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr; }
+AdsManager* Ads() {
+    return SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr;
+}
 
 TimerSystem* Ticker() {
-    if (GameManager::Instance && GameManager::Instance->timerSystem) return GameManager::Instance->timerSystem;
+    if (GameManager::Instance && GameManager::Instance->timerSystem)
+        return GameManager::Instance->timerSystem;
     return TimerSystem::Instance;
 }
 
@@ -40,8 +47,12 @@ DataSystem* Catalogue() {
     return DataSystem::Instance;
 }
 
-EModeGamePlay Mode() { return RootPlayState::CurrentMode(); }
-int IndexCurrent() { return RootPlayState::CurrentIndex(); }
+EModeGamePlay Mode() {
+    return RootPlayState::CurrentMode();
+}
+int IndexCurrent() {
+    return RootPlayState::CurrentIndex();
+}
 
 AdsConfigTime ConfigTime() {
     if (GameManager::Instance) return GameManager::Instance->configTime;

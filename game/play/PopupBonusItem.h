@@ -19,7 +19,7 @@ class GameObject;
 }
 
 class PopupBonusItem : public engine::Component {
-public:
+  public:
     int indexBonusPopup = 0;
     engine::GameObject* objPopupBonusItem = nullptr;  // the visible object (this popup's own)
     std::vector<ItemInMap*> itemInMapPopup;
@@ -36,10 +36,10 @@ public:
     // Places the first child at (0, 1.8) scaled 0.9, as the popup's layout wants it.
     void LayOut();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::vector<std::pair<engine::Ref<ItemInMap>, int>> subscriptions_;
 };

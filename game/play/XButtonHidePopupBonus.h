@@ -8,10 +8,10 @@ class Collider2D;
 }
 
 class XButtonHidePopupBonus : public engine::Component {
-public:
+  public:
     engine::Collider2D* collider = nullptr;
     void OnMouseDown();
 
-protected:
+  protected:
     void Update() override;
 };

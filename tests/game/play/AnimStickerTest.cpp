@@ -29,8 +29,9 @@ TEST(PageCurl, FlatAtZeroAndFoldedAtOne) {
     EXPECT_GT(moved, curl.vertexCount() / 2);
     // Halfway the part already laid down is flat and the rest is lifted.
     curl.Build(0.5f, engine::Color::White(), vertices, indices);
-    EXPECT_EQ(vertices[curl.vertexCount() - 1].position, curl.RestPosition(curl.vertexCount() - 1));  // first corner down
-    EXPECT_NE(vertices[0].position, curl.RestPosition(0));                                         // far corner up
+    EXPECT_EQ(vertices[curl.vertexCount() - 1].position,
+              curl.RestPosition(curl.vertexCount() - 1));   // first corner down
+    EXPECT_NE(vertices[0].position, curl.RestPosition(0));  // far corner up
 }
 
 class AnimStickerTest : public play_test::PlayMapFixture {};

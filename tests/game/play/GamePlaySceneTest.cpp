@@ -25,7 +25,7 @@ using engine::Input;
 
 // The whole scene through the headless backend: a level with a bonus popup, played to the win.
 class GamePlaySceneTest : public play_test::PlayMapFixture {
-protected:
+  protected:
     void SetUp() override {
         backend = engine::CreateBackend(engine::BackendConfig{true, 540, 960, "play test"});
         ASSERT_NE(backend, nullptr);
@@ -85,7 +85,8 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
 
     Play(EModeGamePlay::MAIN, 1);
     int ok = 0, errors = 0;
-    gm->StartMap(1, false, [&ok] { ++ok; }, [&errors] { ++errors; });
+    gm->StartMap(
+        1, false, [&ok] { ++ok; }, [&errors] { ++errors; });
     Run(0.3f);
     ASSERT_EQ(ok, 1);
     ASSERT_EQ(errors, 0);

@@ -10,7 +10,7 @@
 using play_test::Frame;
 
 class GameplayManagerTest : public play_test::PlayMapFixture {
-protected:
+  protected:
     GameplayManager* Make(EModeGamePlay mode, int index) {
         Play(mode, index);
         engine::World::DeferredAwake scope;
@@ -115,9 +115,11 @@ TEST_F(GameplayManagerTest, MissingTemplateCallsOnlyTheErrorCallbackOnce) {
     GameplayManager* gm = Make(EModeGamePlay::MAIN, 0);
     Frame();
     int ok = 0, errors = 0, firstErrors = 0;
-    gm->StartMap(99, false, [&ok] { ++ok; }, [&firstErrors] { ++firstErrors; });
+    gm->StartMap(
+        99, false, [&ok] { ++ok; }, [&firstErrors] { ++firstErrors; });
     // A second StartMap replaces both callbacks.
-    gm->StartMap(98, false, [&ok] { ++ok; }, [&errors] { ++errors; });
+    gm->StartMap(
+        98, false, [&ok] { ++ok; }, [&errors] { ++errors; });
     RunLoad();
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(firstErrors, 0);
@@ -144,7 +146,8 @@ TEST_F(GameplayManagerTest, ShippedLevelLoadsAndAFindReachesTheMap) {
     GameplayManager* gm = Make(EModeGamePlay::MAIN, 0);
     Frame();
     int ok = 0, errors = 0;
-    gm->StartMap(0, false, [&ok] { ++ok; }, [&errors] { ++errors; });
+    gm->StartMap(
+        0, false, [&ok] { ++ok; }, [&errors] { ++errors; });
     RunLoad();
     ASSERT_EQ(ok, 1);
     EXPECT_EQ(errors, 0);

@@ -106,7 +106,11 @@ TEST_F(MapLoaderTest, MalformedTemplatesLoadAsMissingWithTheFileAndReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"not an object", [](json& t) { t = json::array({1, 2}); }, "not a JSON object"},
+        {"not an object",
+         [](json& t) {
+             t = json::array({1, 2});
+         },
+         "not a JSON object"},
         {"no items", [](json& t) { t.erase("items"); }, "\"items\" is missing"},
         {"duplicate index", [](json& t) { t["items"][2]["index"] = 0; }, "index 0 is listed twice"},
         {"missing index", [](json& t) { t["items"][1]["index"] = 5; }, "index 1 is missing"},
@@ -116,14 +120,28 @@ TEST_F(MapLoaderTest, MalformedTemplatesLoadAsMissingWithTheFileAndReason) {
         {"unsafe path", [](json& t) { t["items"][0]["IconMono"] = "../secret"; }, "not found"},
         {"position shape", [](json& t) { t["items"][0]["position"] = "left"; }, "\"position\" is not [x, y]"},
         {"index type", [](json& t) { t["items"][0]["index"] = "zero"; }, "\"index\" is not an integer"},
-        {"corners", [](json& t) { t["LeftDownPos"] = {6, 6}; }, "\"LeftDownPos\" must lie below"},
+        {"corners",
+         [](json& t) {
+             t["LeftDownPos"] = {6, 6};
+         },
+         "\"LeftDownPos\" must lie below"},
         {"no corner", [](json& t) { t.erase("UpRightPos"); }, "\"UpRightPos\" is missing"},
-        {"unknown popup", [](json& t) { t["items"][0].update({{"containPopup", true}, {"indexPopup", 4}}); },
+        {"unknown popup",
+         [](json& t) {
+             t["items"][0].update({{"containPopup", true}, {"indexPopup", 4}});
+         },
          "opens popup 4"},
-        {"unknown parent popup", [](json& t) { t["items"][1].update({{"OnPopup", true}, {"indexParentPopup", 1}}); },
+        {"unknown parent popup",
+         [](json& t) {
+             t["items"][1].update({{"OnPopup", true}, {"indexParentPopup", 1}});
+         },
          "lies in popup 1"},
         {"animation name", [](json& t) { t["items"][0]["TypeAnim"] = "Spin"; }, "no animation name"},
-        {"collider type", [](json& t) { t["items"][0]["collider"] = {{"type", "star"}}; }, "\"type\" must be"},
+        {"collider type",
+         [](json& t) {
+             t["items"][0]["collider"] = {{"type", "star"}};
+         },
+         "\"type\" must be"},
         {"colour", [](json& t) { t["items"][0]["colorHardMode"] = "grey"; }, "not a \"#RRGGBB\" colour"},
         {"height", [](json& t) { t["items"][0]["height"] = -1; }, "\"height\" must be positive"},
     };
@@ -164,7 +182,7 @@ TEST_F(MapLoaderTest, DerivedArtKeepsTheStickersAlpha) {
         }
     }
     EXPECT_GT(opaque, 0);
-    EXPECT_LT(opaque, src.width * src.height);  // the square leaves a transparent margin
+    EXPECT_LT(opaque, src.width * src.height);           // the square leaves a transparent margin
     EXPECT_EQ(MapLoader::Silhouette(full, grey), mono);  // cached per sticker
 
     const int b = 3;
@@ -190,7 +208,9 @@ TEST_F(MapLoaderTest, ShippedMapsAreConsistent) {
     const struct {
         EModeGamePlay mode;
         int index;
-    } maps[] = {{EModeGamePlay::MAIN, 0}, {EModeGamePlay::MAIN, 1}, {EModeGamePlay::MAIN, 2},
+    } maps[] = {{EModeGamePlay::MAIN, 0},
+                {EModeGamePlay::MAIN, 1},
+                {EModeGamePlay::MAIN, 2},
                 {EModeGamePlay::MODE_CHALLENGE, 0}};
     for (const auto& m : maps) {
         const std::string path = DataSystem::MapPath(m.mode, m.index);
@@ -221,7 +241,8 @@ TEST(MapLoaderOutline, BorderIsTheDiscDilationOfTheAlpha) {
                     if (dx * dx + dy * dy <= b * b) expected = std::max<int>(expected, src.At(sx, sy)[3]);
                 }
             const int sx = x - b, sy = y - b;
-            const bool onSticker = sx >= 0 && sy >= 0 && sx < src.width && sy < src.height && src.At(sx, sy)[3] > 0;
+            const bool onSticker =
+                sx >= 0 && sy >= 0 && sx < src.width && sy < src.height && src.At(sx, sy)[3] > 0;
             if (!onSticker) {
                 ASSERT_EQ(out.At(x, y)[3], expected) << x << "," << y;
             }

@@ -16,7 +16,9 @@ using play_test::kSquare;
 using play_test::Template;
 
 namespace {
-bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+bool Shown(const engine::Component* c) {
+    return c && c->gameObject()->activeSelf();
+}
 
 void StoreFound(EModeGamePlay mode, int level, std::vector<std::pair<int, bool>> items) {
     InforLevel record;
@@ -27,7 +29,7 @@ void StoreFound(EModeGamePlay mode, int level, std::vector<std::pair<int, bool>>
 }  // namespace
 
 class MapState : public play_test::PlayMapFixture {
-protected:
+  protected:
     Map* Load(json t, EModeGamePlay mode = EModeGamePlay::MAIN, int level = 0) {
         Play(mode, level);
         Map* map = MapLoader::Build(t, "test.json");

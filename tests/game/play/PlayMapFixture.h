@@ -46,7 +46,8 @@ inline void Frames(float seconds) {
 constexpr const char* kSquare = "MAP/art/test_square";
 
 inline nlohmann::json Item(int index, nlohmann::json extra = nlohmann::json::object()) {
-    nlohmann::json item = {{"index", index}, {"IconFull", kSquare}, {"position", {index * 2.0, 0}}, {"height", 1.0}};
+    nlohmann::json item = {
+        {"index", index}, {"IconFull", kSquare}, {"position", {index * 2.0, 0}}, {"height", 1.0}};
     item.update(extra);
     return item;
 }
@@ -59,7 +60,7 @@ inline nlohmann::json Template(int items) {
 }
 
 class PlayMapFixture : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         engine::Tweens::Reset();
