@@ -20,9 +20,11 @@ void ItemSelect::InitItem(ItemInMap* item) {
         Number->text = std::to_string(item->index + 1);
         Number->gameObject()->SetActive(PlayServices::Mode() != EModeGamePlay::MODE_HARD);
         // The label sits at the lower right of the sticker, wherever its pivot is.
+        // and stands about a third as high as the sticker.
         if (icon && icon->sprite) {
             Rect b = icon->sprite->bounds();
             Number->transform().localPosition = {b.xMax() * 0.8f, b.y * 0.8f};
+            if (b.h > 0) Number->pixelsPerUnit = Number->pixelSize / (0.35f * b.h);
         }
     }
     indexCache = item->index;
@@ -30,12 +32,14 @@ void ItemSelect::InitItem(ItemInMap* item) {
 
 void ItemSelect::InitItem2Cache(ItemInMap* item, const CameraController* camera) {
     if (!item) return;
-    float s = 1;
-    if (camera) {
-        if (item->OnPopup) s *= camera->sizeCameraInPopup();
-        s *= camera->sizeCameraBetweenUIcam();
-    }
-    transform().localScale = {s, s};
+    // The sticker's size in the picture: the drawn sticker's own scale, which already carries a
+    // bonus popup's zoom factor for an item inside one (sizeCameraInPopup), ...
+    const Transform* drawn = item->IconFull ? &item->IconFull->transform() : &item->transform();
+    Vec2 s = drawn->lossyScale();
+    // ... turned into interface units by the interface and map cameras' sizes.
+    float between = camera ? camera->sizeCameraBetweenUIcam() : 1;
+    transform().localScale = s * between;
+    transform().localRotation = drawn->rotation();
 }
 
 ItemSelect* ItemSelect::CreateFloatingSticker(Transform* parent) {

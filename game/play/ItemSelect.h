@@ -31,7 +31,7 @@ public:
 
     // Sprite and number of the map item; the number is left out in the hard mode.
     void InitItem(ItemInMap* item);
-    // Scale so the sticker is as large on screen as the silhouette in the zoomed picture.
+    // Scale (and turn) so the sticker is as large on screen as its silhouette in the zoomed picture.
     void InitItem2Cache(ItemInMap* item, const CameraController* camera);
 
     // A hidden floating sticker under `parent` (or a root), ready to be wired as `itemSelect`.

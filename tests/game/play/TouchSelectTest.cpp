@@ -4,6 +4,7 @@
 
 #include "HudFixture.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/play/ItemInSelectBar.h"
 #include "game/ui/SoundManager.h"
@@ -56,6 +57,34 @@ TEST_F(TouchSelectTest, WrongSilhouetteShowsACrossAndChangesNothing) {
     // The cross fades out and goes back to its pool.
     Step(static_cast<int>((1.0f + 0.5f) * 90));
     EXPECT_EQ(CrossesShown(), 0);
+}
+
+TEST_F(TouchSelectTest, StickerAndCrossKeepTheirScreenSizeAtEveryZoom) {
+    BuildScene();
+    camera->SetLimitPos({-100, -100}, {100, 100});
+    ItemInMap* item = map->GetItemIndex(0);
+    float crossPixels = -1;
+    for (float size : {camera->maxZoomIn, 10.0f, camera->maxZoomOut}) {
+        SCOPED_TRACE(size);
+        camera->CameraMain->orthographicSize = size;
+        float pixelsPerUnit = 960 / (2 * size);
+        Press(SlotCentre(0));
+        // Screen pixels per sprite unit: the floating sticker's (interface units are pixels) and
+        // the silhouette's in the zoomed picture.
+        float sticker = touch->itemSelect->transform().lossyScale().x;
+        float silhouette = item->IconFull->transform().lossyScale().x * pixelsPerUnit;
+        EXPECT_NEAR(sticker, silhouette, silhouette * 1e-4f);
+        Release(ItemOnScreen(1));  // a miss: the cross
+        XNoneButton* cross = nullptr;
+        World::ForEachObject([&](GameObject* go) {
+            if (auto* x = go->GetComponent<XNoneButton>(); x && go->activeInHierarchy()) cross = x;
+        });
+        ASSERT_NE(cross, nullptr);
+        float pixels = cross->transform().lossyScale().x * pixelsPerUnit;
+        if (crossPixels < 0) crossPixels = pixels;
+        EXPECT_NEAR(pixels, crossPixels, 1e-3f);
+        Step(2 * 90);  // the cross fades away
+    }
 }
 
 TEST_F(TouchSelectTest, DropOverTheInterfaceIsNoMiss) {

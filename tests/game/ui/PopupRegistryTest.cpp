@@ -1,0 +1,201 @@
+// The play scene's popup registry and the popup life cycle: a popup opened by path is a fresh
+// copy, tracked while open and destroyed when closed; a scene-held popup is reused; an animated
+// popup closes after its short wait; the win popup opens from its path.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UiQuery.h"
+#include "game/core/QXPlayerPrefs.h"
+#include "game/ui/UIBase.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UIPopupWin.h"
+#include "support/LogicFrame.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTestPath = "Popup/UI Popup Test";
+constexpr const char* kAnimatedPath = "Popup/UI Popup Test Animated";
+
+class TestPopup : public UIBase {};
+
+GameObject* MakePopup(Transform* parent, bool animated) {
+    GameObject* root = CreateUiObject("UI Popup Test", parent);
+    auto* popup = root->AddComponent<TestPopup>();
+    GameObject* panel = CreateUiObject("Panel", &root->transform());
+    panel->AddComponent<UIImage>();
+    if (animated) {
+        popup->Anim = root->AddComponent<Animator>();
+        UIBase::AddDefaultAnimations(*popup->Anim, panel);
+    }
+    return root;
+}
+
+class PopupRegistryTest : public testutil::CleanWorld {
+protected:
+    void SetUp() override {
+        CleanWorld::SetUp();
+        Tweens::Reset();
+        Prefabs::Clear();
+        Input::Reset();
+        EventSystem::Reset();
+        Camera::SetScreenSize(540, 960);
+        Prefabs::Register(kTestPath, [](Transform* parent) { return MakePopup(parent, false); });
+        Prefabs::Register(kAnimatedPath, [](Transform* parent) { return MakePopup(parent, true); });
+        registry = UIGameplayController::Create();
+        Step();
+    }
+    void TearDown() override {
+        CleanWorld::TearDown();
+        Tweens::Reset();
+        Prefabs::Clear();
+        EXPECT_EQ(UIGameplayController::Instance, nullptr);  // gone with its scene
+    }
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) Engine::Step(Engine::kHeadlessDelta);
+    }
+    bool Listed(UIBase* ui) const {
+        for (const Ref<UIBase>& r : registry->lstUI)
+            if (r.Get() == ui) return true;
+        return false;
+    }
+
+    UIGameplayController* registry = nullptr;
+};
+
+TEST_F(PopupRegistryTest, OpenByPathMakesAFreshCopyAndClosingDestroysIt) {
+    ASSERT_EQ(UIGameplayController::Instance, registry);
+    UIBase* first = registry->GetUIByPath(kTestPath);
+    UIBase* second = registry->GetUIByPath(kTestPath);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->transform().parent(), registry->canvasDialogPopup);
+    EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+    EXPECT_EQ(registry->lstUI.size(), 2u);
+
+    Ref<UIBase> closed(first);
+    first->Hide();  // no animator: closes at once
+    EXPECT_FALSE(Listed(first));
+    EXPECT_TRUE(Listed(second));
+    Step();
+    EXPECT_FALSE(closed);  // destroyed
+    EXPECT_EQ(registry->lstUI.size(), 1u);
+
+    EXPECT_EQ(registry->GetUIByPath("Popup/Nothing Here"), nullptr);
+    EXPECT_EQ(registry->GetUI(nullptr), nullptr);
+}
+
+TEST_F(PopupRegistryTest, AnimatedPopupOpensAndClosesAfterItsWait) {
+    UIBase* popup = registry->GetUIByPath(kAnimatedPath);
+    ASSERT_NE(popup, nullptr);
+    int opened = 0, closedCalls = 0;
+    popup->AnimationOpenDone = [&] { ++opened; };
+    popup->AnimationCloseDone.Subscribe([&](UIBase*) { ++closedCalls; });
+    popup->Show();
+    Step(3);
+    EXPECT_EQ(opened, 0);
+    Step(10);
+    EXPECT_EQ(opened, 1);
+
+    Ref<UIBase> ref(popup);
+    popup->Hide();
+    Step(3);
+    EXPECT_TRUE(ref);
+    EXPECT_TRUE(Listed(popup));
+    Step(10);
+    EXPECT_EQ(closedCalls, 1);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(registry->lstUI.empty());
+}
+
+TEST_F(PopupRegistryTest, ScenePopupStaysAndIsReused) {
+    GameObject* held = MakePopup(registry->canvasScene, false);
+    auto* popup = held->GetComponent<UIBase>();
+    popup->KeepInScene = true;
+    registry->uiRate = popup;
+    held->SetActive(false);
+    Step();
+
+    EXPECT_EQ(registry->OpenUIRate(), popup);
+    EXPECT_TRUE(held->activeInHierarchy());
+    EXPECT_TRUE(Listed(popup));
+    popup->Hide();
+    Step();
+    EXPECT_FALSE(held->activeSelf());
+    EXPECT_FALSE(held->isDestroying());
+    EXPECT_FALSE(Listed(popup));
+
+    EXPECT_EQ(registry->OpenUIRate(), popup);  // the same object again
+    EXPECT_TRUE(held->activeInHierarchy());
+    EXPECT_EQ(registry->lstUI.size(), 1u);
+}
+
+TEST_F(PopupRegistryTest, DeactivatedDuringItsClosingWaitItStaysListed) {
+    UIBase* popup = registry->GetUIByPath(kAnimatedPath);
+    int closedCalls = 0;
+    popup->AnimationCloseDone.Subscribe([&](UIBase*) { ++closedCalls; });
+    popup->Hide();
+    Step(2);
+    popup->gameObject()->SetActive(false);
+    Step(20);
+    EXPECT_EQ(closedCalls, 0);
+    EXPECT_TRUE(Listed(popup));
+}
+
+class WinPopupTest : public PopupRegistryTest {
+protected:
+    void SetUp() override {
+        PopupRegistryTest::SetUp();
+        char pattern[] = "/tmp/popupwin_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        ASSERT_TRUE(Prefs::Open(dir + "/prefs.db"));
+        UIPopupWin::RegisterPrefab();
+    }
+    void TearDown() override {
+        PopupRegistryTest::TearDown();
+        Prefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string dir;
+};
+
+TEST_F(WinPopupTest, OpensFromItsPathWithItsButtonsAndMarksTheFirstWin) {
+    UIPopupWin* win = registry->OpenUIPopupWin(EModeGamePlay::MAIN, 3);
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->gameObject()->name, UIPopupWin::kObjectName);
+    EXPECT_EQ(win->cacheLevel, 3);
+    Step(15);
+    Transform* next = win->transform().Find("Panel/Button Next");
+    Transform* lobby = win->transform().Find("Panel/Button Lobby");
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(UiIsVisible(next->gameObject()));
+    EXPECT_TRUE(UiIsVisible(lobby->gameObject()));
+    EXPECT_TRUE(QXPlayerPrefs::GetBool("key_save_MAIN_3", false));
+
+    // A path holding something else opens nothing and leaves nothing on screen.
+    Prefabs::Register(UIPopupWin::kPath, [](Transform* parent) { return MakePopup(parent, false); });
+    EXPECT_EQ(registry->OpenUIPopupWin(EModeGamePlay::MAIN, 3), nullptr);
+    EXPECT_EQ(registry->lstUI.size(), 1u);
+}
+
+}  // namespace
