@@ -6,7 +6,9 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/ui/UIGameplayController.h"
 
-bool ButtonRewardItem::HasReward() { return NotiButtonDaily && NotiButtonDaily(); }
+bool ButtonRewardItem::HasReward() {
+    return NotiButtonDaily && NotiButtonDaily();
+}
 
 void ButtonRewardItem::OnEnable() {
     if (!initCheck) {
@@ -28,7 +30,9 @@ void ButtonRewardItem::OnDisable() {
     if (button) button->onClick.RemoveAllListeners();
 }
 
-void ButtonRewardItem::OnDestroy() { Unsubscribe(); }
+void ButtonRewardItem::OnDestroy() {
+    Unsubscribe();
+}
 
 void ButtonRewardItem::Unsubscribe() {
     if (!initCheck) return;
@@ -47,7 +51,9 @@ void ButtonRewardItem::ShowTut() {
     if (handleTut) handleTut->SetActive(true);
 }
 
-void ButtonRewardItem::ResetCount() { countHack = 0; }
+void ButtonRewardItem::ResetCount() {
+    countHack = 0;
+}
 
 void ButtonRewardItem::ClickShowPopupReward() {
     if (handleTut) handleTut->SetActive(false);

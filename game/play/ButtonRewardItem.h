@@ -16,7 +16,7 @@ class GameObject;
 }  // namespace engine
 
 class ButtonRewardItem : public engine::Component {
-public:
+  public:
     static constexpr const char* PREF_SHOW_TUT = "ShowTut_Reward_Popup";
     static constexpr int kPressesForDeveloper = 12;
 
@@ -35,12 +35,12 @@ public:
     void ResetCount();
     void ClickShowPopupReward();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Unsubscribe();
     static bool HasReward();
 

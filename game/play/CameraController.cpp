@@ -20,7 +20,9 @@ bool FirstItemTutorialActive() {
     return tut && tut->IsActive(EStateTutorial::SELECT_ITEM_FIRST);
 }
 
-bool Touching(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
+bool Touching(const Touch& t) {
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+}
 
 int FingersDown() {
     int n = 0;
@@ -35,7 +37,9 @@ float CameraController::sizeCamera() const {
     return CameraMain->orthographicSize / maxZoomOut;
 }
 
-float CameraController::sizeCameraInPopup() const { return sizeCamera() * 2; }
+float CameraController::sizeCameraInPopup() const {
+    return sizeCamera() * 2;
+}
 
 float CameraController::sizeCameraBetweenUIcam() const {
     Camera* ui = UiCamera();
@@ -49,11 +53,17 @@ Transform* CameraController::Rig() const {
     return CameraMain ? &CameraMain->transform() : nullptr;
 }
 
-Camera* CameraController::UiCamera() const { return CameraUI ? CameraUI : Canvas::uiCamera(); }
+Camera* CameraController::UiCamera() const {
+    return CameraUI ? CameraUI : Canvas::uiCamera();
+}
 
-bool CameraController::IsPointerOverUIObject() { return Input::IsPointerOverUI(); }
+bool CameraController::IsPointerOverUIObject() {
+    return Input::IsPointerOverUI();
+}
 
-void CameraController::Awake() { breakCamera = false; }
+void CameraController::Awake() {
+    breakCamera = false;
+}
 
 void CameraController::SetLimitPos(Vec2 LDpos, Vec2 RUpos) {
     downLPos = LDpos;
@@ -81,7 +91,9 @@ void CameraController::ZoomOut(float _offSet) {
     CameraMain->orthographicSize = size < maxZoomIn ? maxZoomIn : std::min(size, maxZoomOut);
 }
 
-void CameraController::ZoomIn(float _offSet) { ZoomOut(-_offSet); }
+void CameraController::ZoomIn(float _offSet) {
+    ZoomOut(-_offSet);
+}
 
 void CameraController::ZoomAbout(Vec2 screen, float newSize) {
     Transform* rig = Rig();
@@ -143,7 +155,8 @@ void CameraController::LateUpdate() {
     gestures_.Update(Input::touches());
 
     GameplayManager* play = GameplayManager::Instance;
-    if (PlayServices::Mode() == EModeGamePlay::MODE_DIY || breakCamera || (play && play->isExistPopup)) return;
+    if (PlayServices::Mode() == EModeGamePlay::MODE_DIY || breakCamera || (play && play->isExistPopup))
+        return;
     if (play && play->touchController && play->touchController->SelectingItem) {
         drag = false;
         return;
@@ -162,11 +175,14 @@ void CameraController::LateUpdate() {
             _isMoving = false;
         }
         drag = true;
-    } else if (Input::pointerUp()) {
+    }
+    // A tap presses and releases in one frame: the release still drops the start point.
+    if (Input::pointerUp()) {
         checkGetStartpos = false;
         drag = false;
         return;
-    } else {
+    }
+    if (!Input::pointerDown()) {
         int fingers = FingersDown();
         if (fingers == 1) {
             drag = true;

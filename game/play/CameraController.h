@@ -27,7 +27,7 @@ class Transform;
 }  // namespace engine
 
 class CameraController : public engine::Component {
-public:
+  public:
     engine::Camera* CameraUI = nullptr;
     engine::Camera* CameraMain = nullptr;
     engine::Transform* transformmer = nullptr;
@@ -81,11 +81,11 @@ public:
     engine::Transform* Rig() const;
     engine::Camera* UiCamera() const;
 
-protected:
+  protected:
     void Awake() override;
     void LateUpdate() override;
 
-private:
+  private:
     // Changes the zoom by `amount` (negative: closer) keeping the world point under `screen` still.
     void ZoomAbout(engine::Vec2 screen, float newSize);
     void WheelZoom();

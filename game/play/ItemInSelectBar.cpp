@@ -45,8 +45,8 @@ void ItemInSelectBar::BuildGiftStates(Animator& animator) {
         if (!glow) return;
         Color off = glow->color;
         off.a = 0;
-        seq.Append(Tween::To<Color>(&root, [glow] { return glow->color; }, [glow](Color c) { glow->color = c; },
-                                    off, 0.15f));
+        seq.Append(Tween::To<Color>(
+            &root, [glow] { return glow->color; }, [glow](Color c) { glow->color = c; }, off, 0.15f));
     };
     animator.AddState(kNone, none);
     animator.AddState(TypeAnimName(TypeAnim::HintColor1), PulseClip(Color::FromHex(0xFFD54F)));
@@ -57,7 +57,9 @@ void ItemInSelectBar::BuildGiftStates(Animator& animator) {
     animator.defaultState = kNone;
 }
 
-void ItemInSelectBar::OnEnable() { r = Random::Range(0, 3); }
+void ItemInSelectBar::OnEnable() {
+    r = Random::Range(0, 3);
+}
 
 const char* ItemInSelectBar::GiftTrigger(const ItemInMap* item) const {
     if (!item || !item->ContainGift || !item->inIcon) return kNone;
@@ -86,7 +88,8 @@ void ItemInSelectBar::InitItemSelect(ItemInMap* item, int bar) {
         Vec2 size = small ? SizeMini : SizeBig;
         if (TransScale) TransScale->localScale = size;
         // The badge keeps its size whatever the slot's scale.
-        if (handleNumber && size.x != 0 && size.y != 0) handleNumber->transform().localScale = {1 / size.x, 1 / size.y};
+        if (handleNumber && size.x != 0 && size.y != 0)
+            handleNumber->transform().localScale = {1 / size.x, 1 / size.y};
     }
     indexBar = bar;
     FireGiftPulse();

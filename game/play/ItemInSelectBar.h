@@ -22,7 +22,7 @@ class UIImage;
 class ItemInMap;
 
 class ItemInSelectBar : public engine::Component, public engine::IPointerDownHandler {
-public:
+  public:
     engine::Ref<ItemInMap> itemCache;
     int indexBar = 0;
     engine::UIImage* iconFull = nullptr;
@@ -50,9 +50,9 @@ public:
     // Adds the pulse states (None, HintColor1..3) to the slot's glow animator.
     static void BuildGiftStates(engine::Animator& animator);
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     void FireGiftPulse();
 };

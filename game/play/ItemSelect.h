@@ -19,7 +19,7 @@ class ItemInMap;
 class CameraController;
 
 class ItemSelect : public engine::Component {
-public:
+  public:
     static constexpr const char* kObjectName = "Floating Sticker";
     // Draw order among the interface camera's renderers: above the HUD's canvas.
     static constexpr int kSortingOrder = 50;

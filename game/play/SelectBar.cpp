@@ -63,9 +63,13 @@ void SelectBar::OnEnable() {
     findHandle_ = GameplayManager::EV_FIND_ITEM.Subscribe([this](int index) { SelectItem(index); });
 }
 
-void SelectBar::OnDisable() { GameplayManager::EV_FIND_ITEM.Unsubscribe(findHandle_); }
+void SelectBar::OnDisable() {
+    GameplayManager::EV_FIND_ITEM.Unsubscribe(findHandle_);
+}
 
-void SelectBar::SelectItem(int) { InitSlotSelect(true); }
+void SelectBar::SelectItem(int) {
+    InitSlotSelect(true);
+}
 
 void SelectBar::InitSlotSelect(bool findItem) {
     ControllerItemModeNormal* store = PlayServices::Store();
@@ -129,13 +133,14 @@ SelectBar* SelectBar::Create(Transform* parent) {
     Transform* t = &root->transform();
 
     auto* bar = root->AddComponent<SelectBar>();
-    bar->quantityProgress = uishell::MakeText("Progress Text", t, {0, 128}, {900, 64}, Caption(0, 0), 46,
-                                              Color::White());
+    bar->quantityProgress =
+        uishell::MakeText("Progress Text", t, {0, 128}, {900, 64}, Caption(0, 0), 46, Color::White());
     bar->quantityProgress->raycastTarget = false;
 
     for (int i = 0; i < kSlotCount; ++i) {
         std::string name = "Slot " + std::to_string(i);
-        UIImage* slotBg = uishell::MakeImage(name.c_str(), t, {-322.0f + 322.0f * i, -26}, {290, 230}, Color::White());
+        UIImage* slotBg =
+            uishell::MakeImage(name.c_str(), t, {-322.0f + 322.0f * i, -26}, {290, 230}, Color::White());
         slotBg->sprite = Resources::LoadSprite("ui/play/slot", 96);
         slotBg->type = ImageType::Sliced;
         slotBg->border = {24, 24, 24, 24};
@@ -162,7 +167,8 @@ SelectBar* SelectBar::Create(Transform* parent) {
         slot->iconFull->rectTransform()->Stretch(26);
         slot->iconFull->preserveAspect = true;
 
-        UIImage* badge = uishell::MakeImage("Number Badge", slot->TransScale, {40, -40}, {72, 72}, Color::White());
+        UIImage* badge =
+            uishell::MakeImage("Number Badge", slot->TransScale, {40, -40}, {72, 72}, Color::White());
         badge->raycastTarget = false;
         badge->sprite = Resources::LoadSprite("ui/play/badge", 72);
         badge->rectTransform()->SetAnchors({0, 1}, {0, 1});

@@ -23,7 +23,7 @@ class ItemInMap;
 class ItemInSelectBar;
 
 class SelectBar : public engine::Component {
-public:
+  public:
     static constexpr const char* kCaptionFormat = "<color=#FFBF00> Sticker: </color>{0}/{1}";
     static constexpr int kSlotCount = 3;
 
@@ -47,10 +47,10 @@ public:
     // Builds the bar (its slots, caption and animations) under `parent`, anchored to the bottom.
     static SelectBar* Create(engine::Transform* parent);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     engine::SignalHandle findHandle_;
 };

@@ -40,14 +40,19 @@ void ClearBarHighlights() {
 void TouchSelectController::OnEnable() {
     if (!initEvent) {
         initEvent = true;
-        selectHandle_ = GameplayManager::EV_SELECT_ITEM_IN_BAR.Subscribe([this](int slot) { SelectItem(slot); });
+        selectHandle_ =
+            GameplayManager::EV_SELECT_ITEM_IN_BAR.Subscribe([this](int slot) { SelectItem(slot); });
     }
     if (itemSelect) itemSelect->gameObject()->SetActive(false);
 }
 
-void TouchSelectController::OnDisable() { Unsubscribe(); }
+void TouchSelectController::OnDisable() {
+    Unsubscribe();
+}
 
-void TouchSelectController::OnDestroy() { Unsubscribe(); }
+void TouchSelectController::OnDestroy() {
+    Unsubscribe();
+}
 
 void TouchSelectController::Unsubscribe() {
     if (!initEvent) return;

@@ -27,7 +27,7 @@ class ItemInMap;
 class CameraController;
 
 class TouchSelectController : public engine::Component {
-public:
+  public:
     // An orthographic camera's ray: the drop point, looking into the picture.
     struct Ray {
         engine::Vec2 origin;
@@ -36,7 +36,8 @@ public:
 
     bool SelectingItem = false;
     ItemSelect* itemSelect = nullptr;
-    unsigned layerObjectCheck = engine::Layers::Mask(engine::Layers::Map) | engine::Layers::Mask(engine::Layers::Popup);
+    unsigned layerObjectCheck =
+        engine::Layers::Mask(engine::Layers::Map) | engine::Layers::Mask(engine::Layers::Popup);
     Ray ray;
     std::vector<engine::RaycastHit2D> hit;       // the last drop's hits; valid during the drop test only
     std::string fillIcon = "FX/Anim Sticker";    // template of the sticking animation (AnimSticker)
@@ -57,13 +58,13 @@ public:
     // Where the floating sticker belongs for a pointer at `screen` (interface world units).
     engine::Vec2 StickerPositionFor(engine::Vec2 screen) const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     void Unsubscribe();
     void Release();
 

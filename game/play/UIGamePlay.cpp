@@ -111,7 +111,8 @@ void UIGamePlay::InitUIGame() {
     if (rewardItem) rewardItem->LoadData();
 
     ControllerItemModeNormal* store = PlayServices::Store();
-    bool challengeDone = store && store->IsClearMap(EModeGamePlay::MODE_CHALLENGE, PlayServices::IndexCurrent());
+    bool challengeDone =
+        store && store->IsClearMap(EModeGamePlay::MODE_CHALLENGE, PlayServices::IndexCurrent());
     SetActive(controllerHear, mode == EModeGamePlay::MODE_CHALLENGE && !challengeDone);
     SetActive(controllerEndless, mode == EModeGamePlay::MODE_ENDLESS);
 }
@@ -126,7 +127,9 @@ void UIGamePlay::SelectIndex(int slot, bool check) {
     if (selectBar) selectBar->SelectIndex(slot, check);
 }
 
-ItemInMap* UIGamePlay::GetItemInMapIndex(int slot) const { return selectBar ? selectBar->GetItemIndex(slot) : nullptr; }
+ItemInMap* UIGamePlay::GetItemInMapIndex(int slot) const {
+    return selectBar ? selectBar->GetItemIndex(slot) : nullptr;
+}
 
 ItemInSelectBar* UIGamePlay::GetItemInSelect(int slot) const {
     return selectBar ? selectBar->GetItemInBar(slot) : nullptr;
@@ -177,8 +180,8 @@ UIGamePlay* UIGamePlay::Create() {
     GameObject* pointer = Icon("Tut Pointer", qt, "ui/play/icon_quest", {0, -120}, {70, 70})->gameObject();
     pointer->SetActive(false);
     hud->rewardItem->handleTut = pointer;
-    GameObject* hack = uishell::MakeText("Dev Controls", qt, {0, -100}, {200, 40}, "DEV", 28, uishell::kCoral)
-                           ->gameObject();
+    GameObject* hack =
+        uishell::MakeText("Dev Controls", qt, {0, -100}, {200, 40}, "DEV", 28, uishell::kCoral)->gameObject();
     hack->SetActive(false);
     hud->rewardItem->objectHack = hack;
     // "Reward": the quest button's icon pops when the stars reach it.
@@ -187,7 +190,8 @@ UIGamePlay* UIGamePlay::Create() {
     reward.build = [](Sequence& seq, GameObject& owner) {
         Transform* icon = owner.transform().Find("Icon");
         if (!icon) return;
-        seq.Append(Tween::Scale(*icon, 1.3f, 0.12f)).Append(Tween::Scale(*icon, 1.0f, 0.2f).SetEase(Ease::OutBack));
+        seq.Append(Tween::Scale(*icon, 1.3f, 0.12f))
+            .Append(Tween::Scale(*icon, 1.0f, 0.2f).SetEase(Ease::OutBack));
     };
     hud->TopAnim->AddState("Reward", reward);
     hud->TopAnim->AddTransition(Animator::kAnyState, "Reward", "Reward");
@@ -209,8 +213,8 @@ UIGamePlay* UIGamePlay::Create() {
     clock->raycastTarget = false;
     Pin(clock->gameObject(), {0.5f, 1});
     Icon("Icon", &clock->transform(), "ui/play/icon_clock", {-95, 0}, {80, 80});
-    uishell::MakeText("Time", &clock->transform(), {40, 0}, {180, 80}, "00:00", 46, uishell::kBrown)->raycastTarget =
-        false;
+    uishell::MakeText("Time", &clock->transform(), {40, 0}, {180, 80}, "00:00", 46, uishell::kBrown)
+        ->raycastTarget = false;
     clock->gameObject()->SetActive(false);
     hud->controllerEndless = clock->gameObject();
 

@@ -29,7 +29,7 @@ class ItemInSelectBar;
 class ButtonRewardItem;
 
 class UIGamePlay : public engine::Component {
-public:
+  public:
     static constexpr const char* kPlacementDownload = "ui_ingame";
 
     std::vector<engine::GameObject*> uiHideInView;  // shown while playing
@@ -65,10 +65,10 @@ public:
     // Builds the HUD on its own canvas (a root of the active scene).
     static UIGamePlay* Create();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Listen(engine::Button* button, void (UIGamePlay::*action)());
 };

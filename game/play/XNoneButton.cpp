@@ -18,8 +18,8 @@ void XNoneButton::startFade() {
     Ref<XNoneButton> self(this);
     SpriteRenderer* target = icon;
     fade_ = Tween::To<float>(
-                gameObject(), [target] { return target->color.a; }, [target](float a) { target->color.a = a; },
-                0.0f, TimeFade)
+                gameObject(), [target] { return target->color.a; },
+                [target](float a) { target->color.a = a; }, 0.0f, TimeFade)
                 .SetDelay(TimeFDelay)
                 .SetEase(Ease::Linear)
                 .OnComplete([self] {
@@ -27,9 +27,13 @@ void XNoneButton::startFade() {
                 });
 }
 
-void XNoneButton::Spawn() { fade_.Kill(); }
+void XNoneButton::Spawn() {
+    fade_.Kill();
+}
 
-void XNoneButton::Despawn() { fade_.Kill(); }
+void XNoneButton::Despawn() {
+    fade_.Kill();
+}
 
 void XNoneButton::RegisterPrefab() {
     Prefabs::Register(kTemplatePath, [](Transform* parent) {

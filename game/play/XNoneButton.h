@@ -12,7 +12,7 @@ class SpriteRenderer;
 }
 
 class XNoneButton : public engine::Component, public IPoolable {
-public:
+  public:
     static constexpr const char* kTemplatePath = "Play/Miss Cross";
     static constexpr const char* kObjectName = "Miss Cross";
 
@@ -28,6 +28,6 @@ public:
     // Registers the cross template under kTemplatePath (again: replaces it).
     static void RegisterPrefab();
 
-private:
+  private:
     engine::Tween fade_;
 };

@@ -58,7 +58,8 @@ void UIBase::AddDefaultAnimations(Animator& animator, GameObject* panel) {
     open.build = [group, box](Sequence& seq, GameObject& owner) {
         group->alpha = 0;
         seq.Append(Tween::To<float>(
-            &owner, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f, kAnimWait));
+            &owner, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f,
+            kAnimWait));
         if (GameObject* b = box.Get()) {
             b->transform().localScale = {0.85f, 0.85f};
             seq.Join(Tween::Scale(b->transform(), 1.0f, kAnimWait).SetEase(Ease::OutBack));
@@ -67,7 +68,8 @@ void UIBase::AddDefaultAnimations(Animator& animator, GameObject* panel) {
     AnimationClip close;
     close.build = [group, box](Sequence& seq, GameObject& owner) {
         seq.Append(Tween::To<float>(
-            &owner, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, kAnimWait));
+            &owner, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f,
+            kAnimWait));
         if (GameObject* b = box.Get()) seq.Join(Tween::Scale(b->transform(), 0.9f, kAnimWait));
     };
     animator.AddState("Open", open);

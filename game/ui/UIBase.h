@@ -22,7 +22,7 @@ class GameObject;
 }  // namespace engine
 
 class UIBase : public engine::Component {
-public:
+  public:
     static constexpr float kAnimWait = 0.1f;
 
     bool KeepInScene = false;  // an instance of the scene, reused; closing deactivates it
@@ -39,11 +39,11 @@ public:
     // box) and of the popup's CanvasGroup (added when missing). Both last kAnimWait seconds.
     static void AddDefaultAnimations(engine::Animator& animator, engine::GameObject* panel);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     engine::Routine OpenRoutine();
     engine::Routine CloseRoutine();
     void Finish();

@@ -23,7 +23,9 @@ Transform* Container(const char* name, Transform* parent) {
 
 }  // namespace
 
-void UIGameplayController::Awake() { Instance = this; }
+void UIGameplayController::Awake() {
+    Instance = this;
+}
 
 void UIGameplayController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -98,11 +100,17 @@ UIBase* UIGameplayController::OpenPlain(const char* path) {
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUIMiniShop() { return OpenPlain(kPopupMiniShop); }
+UIBase* UIGameplayController::OpenUIMiniShop() {
+    return OpenPlain(kPopupMiniShop);
+}
 
-UIBase* UIGameplayController::OpenUIRewardFindItem() { return OpenPlain(kPopupRewardFindItem); }
+UIBase* UIGameplayController::OpenUIRewardFindItem() {
+    return OpenPlain(kPopupRewardFindItem);
+}
 
-UIBase* UIGameplayController::OpenUIPause() { return OpenPlain(kPopupSetting); }
+UIBase* UIGameplayController::OpenUIPause() {
+    return OpenPlain(kPopupSetting);
+}
 
 UIBase* UIGameplayController::OpenUIRate() {
     UIBase* ui = GetUI(uiRate);

@@ -25,7 +25,7 @@ class UIBase;
 class UIPopupWin;
 
 class UIGameplayController : public engine::Component {
-public:
+  public:
     static constexpr const char* kPopupWin = "Popup/UI Popup Win";
     static constexpr const char* kPopupMiniShop = "Popup/UI Popup Mini Shop";
     static constexpr const char* kPopupRewardFindItem = "Popup/UI Popup Item Find Reward";
@@ -64,11 +64,11 @@ public:
     // Builds the registry with its canvas and containers (a root of the active scene).
     static UIGameplayController* Create();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     // Step 3 of an opening: into `container`, keeping its place on screen.
     static void MoveTo(UIBase* ui, engine::Transform* container);
     UIBase* OpenPlain(const char* path);

@@ -147,7 +147,8 @@ void UIPopupWin::RegisterPrefab() {
             bg->sprite = Resources::LoadSprite(art, 150);
             bg->type = ImageType::Sliced;
             bg->border = {44, 44, 44, 44};
-            Text* text = uishell::MakeText("Label", &bg->transform(), {0, 6}, {320, 110}, label, 56, Color::White());
+            Text* text =
+                uishell::MakeText("Label", &bg->transform(), {0, 6}, {320, 110}, label, 56, Color::White());
             text->raycastTarget = false;
             return bg->gameObject()->AddComponent<Button>();
         };

@@ -22,7 +22,7 @@ class UIImage;
 }  // namespace engine
 
 class UIPopupWin : public UIBase {
-public:
+  public:
     static constexpr const char* kPath = "Popup/UI Popup Win";
     static constexpr const char* kObjectName = "UI Popup Win";
     static constexpr const char* kPlacementInter = "inter_win_game";
@@ -47,11 +47,11 @@ public:
     static std::string KeyWinLogged(EModeGamePlay mode, int level);
     static void RegisterPrefab();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     engine::Routine LeaveRoutine(bool nextLevel);
     bool leaving_ = false;  // one way out per opening, however often the buttons are tapped
 };

@@ -13,7 +13,7 @@ namespace hud_test {
 namespace {
 
 class CameraControlTest : public HudFixture {
-protected:
+  protected:
     void SetUp() override {
         HudFixture::SetUp();
         MakeCamera(10);
@@ -83,6 +83,10 @@ TEST_F(CameraControlTest, PinchZoomsAndStopsAtItsBounds) {
 
 TEST_F(CameraControlTest, PanFollowsTheFingerAndStopsAtTheMapsEdge) {
     camera->SetLimitPos({-20, -20}, {20, 20});
+    // A tap first (pressed and released in one frame) leaves no start point behind.
+    Input::QueuePointerDown({60, 60});
+    Input::QueuePointerUp({60, 60});
+    Step();
     // A short drag: the picture point under the finger stays under it.
     Vec2 grabbed = camera->CameraMain->ScreenToWorldPoint({270, 480});
     Drag({270, 480}, {370, 430});

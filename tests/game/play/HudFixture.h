@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PlayMapFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -25,14 +26,13 @@
 #include "game/play/TouchSelectController.h"
 #include "game/play/UIGamePlay.h"
 #include "game/play/XNoneButton.h"
-#include "PlayMapFixture.h"
 
 namespace hud_test {
 
 using namespace engine;
 
 class HudFixture : public play_test::PlayMapFixture {
-protected:
+  protected:
     void SetUp() override {
         PlayMapFixture::SetUp();
         Input::Reset();
@@ -123,7 +123,8 @@ protected:
     static int CrossesShown() {
         int n = 0;
         World::ForEachObject([&](GameObject* go) {
-            n += go->name == XNoneButton::kObjectName && go->activeInHierarchy() && go->GetComponent<XNoneButton>();
+            n += go->name == XNoneButton::kObjectName && go->activeInHierarchy() &&
+                 go->GetComponent<XNoneButton>();
         });
         return n;
     }

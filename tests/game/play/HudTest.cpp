@@ -7,7 +7,7 @@ namespace hud_test {
 namespace {
 
 class HudTest : public HudFixture {
-protected:
+  protected:
     bool Shown(const char* path) const {
         Transform* t = hud->transform().Find(path);
         EXPECT_NE(t, nullptr) << path;

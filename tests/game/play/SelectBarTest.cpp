@@ -12,7 +12,7 @@ namespace hud_test {
 namespace {
 
 class SelectBarTest : public HudFixture {
-protected:
+  protected:
     // The item numbers the visible slots show, left to right.
     std::vector<int> Shown() const {
         std::vector<int> out;

@@ -48,7 +48,7 @@ GameObject* MakePopup(Transform* parent, bool animated) {
 }
 
 class PopupRegistryTest : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         Tweens::Reset();
@@ -160,7 +160,7 @@ TEST_F(PopupRegistryTest, DeactivatedDuringItsClosingWaitItStaysListed) {
 }
 
 class WinPopupTest : public PopupRegistryTest {
-protected:
+  protected:
     void SetUp() override {
         PopupRegistryTest::SetUp();
         char pattern[] = "/tmp/popupwin_test_XXXXXX";
