@@ -83,10 +83,17 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     EXPECT_EQ(camera->gameObject()->tag, "MainCamera");
     EXPECT_FALSE(camera->cullingMask & engine::Layers::Mask(engine::Layers::UI));
 
-    Play(EModeGamePlay::MAIN, 1);
+    // The first main level whose picture has a bonus popup.
+    int level = -1;
+    for (int i = 0; i < data->LevelModeCount(EModeGamePlay::MAIN) && level < 0; ++i) {
+        auto asset = engine::Resources::Load<engine::JsonAsset>(DataSystem::MapPath(EModeGamePlay::MAIN, i));
+        if (asset && asset->json.contains("popups") && !asset->json["popups"].empty()) level = i;
+    }
+    ASSERT_GE(level, 0) << "no main level with a bonus popup";
+    Play(EModeGamePlay::MAIN, level);
     int ok = 0, errors = 0;
     gm->StartMap(
-        1, false, [&ok] { ++ok; }, [&errors] { ++errors; });
+        level, false, [&ok] { ++ok; }, [&errors] { ++errors; });
     Run(0.3f);
     ASSERT_EQ(ok, 1);
     ASSERT_EQ(errors, 0);
@@ -97,9 +104,11 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     EXPECT_GT(Render(), 0);
 
     // Finding the container plays the sticking animation and then teaches the popup.
-    ItemInMap* house = map->lstItem[2];
-    ASSERT_TRUE(house->containPopup);
-    store.FindItem(2);
+    ItemInMap* house = nullptr;
+    for (ItemInMap* item : map->lstItem)
+        if (item->containPopup && !house) house = item;
+    ASSERT_NE(house, nullptr);
+    store.FindItem(house->index);
     Frame();
     EXPECT_GT(Render(), 0);  // the curled mesh among the picture
     Run(2.0f);
@@ -111,7 +120,10 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     // Tapping the house opens its room; the lesson is over.
     Tap(house->transform().position());
     EXPECT_TRUE(gm->isExistPopup);
-    PopupBonusItem* popup = map->lstPopup[0];
+    PopupBonusItem* popup = nullptr;
+    for (PopupBonusItem* p : map->lstPopup)
+        if (p->indexBonusPopup == house->indexPopup) popup = p;
+    ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->gameObject()->activeSelf());
     EXPECT_FALSE(gm->handSelectCustom->activeSelf());
     EXPECT_FALSE(gm->cameraController->breakCamera);
@@ -119,9 +131,9 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     EXPECT_NEAR(popup->transform().localScale.x, gm->cameraController->sizeCameraInPopup(), 1e-4f);
     EXPECT_GT(Render(), 0);
 
-    // Its two stickers, then the close button.
-    store.FindItem(6);
-    store.FindItem(7);
+    // Its stickers, then the close button.
+    ASSERT_FALSE(popup->itemInMapPopup.empty());
+    for (ItemInMap* item : popup->itemInMapPopup) store.FindItem(item->index);
     Run(2.0f);
     EXPECT_TRUE(popup->findAllDone);
     EXPECT_TRUE(popup->BGPopup->IconFull->gameObject()->activeSelf());
@@ -132,7 +144,8 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     EXPECT_FALSE(popup->gameObject()->activeSelf());
 
     // The rest of the picture wins the level: the camera zooms out and the win popup opens.
-    for (int i : {0, 1, 3, 4, 5}) store.FindItem(i);
+    for (ItemInMap* item : map->lstItem)
+        if (!store.IsFindItem(item->index)) store.FindItem(item->index);
     EXPECT_FALSE(gm->CountAds);
     EXPECT_TRUE(map->winRunning());
     Run(4.5f);

@@ -152,18 +152,26 @@ TEST_F(GameplayManagerTest, ShippedLevelLoadsAndAFindReachesTheMap) {
     ASSERT_EQ(ok, 1);
     EXPECT_EQ(errors, 0);
     ASSERT_NE(gm->map, nullptr);
-    ASSERT_EQ(gm->map->lstItem.size(), 5u);
+    const DataLevelItem* listed = data->FindItemLevelMode(EModeGamePlay::MAIN, 0);
+    ASSERT_NE(listed, nullptr);
+    const int count = listed->countLevel;
+    ASSERT_EQ(static_cast<int>(gm->map->lstItem.size()), count);
     EXPECT_EQ(gm->GetItemInMapIndex(0), gm->map->lstItem[0]);
 
     std::vector<int> finds;
     int wins = 0;
     auto findSub = GameplayManager::EV_FIND_ITEM.Subscribe([&finds](int i) { finds.push_back(i); });
     auto winSub = GameplayManager::EV_WIN_ACTION.Subscribe([&wins](bool) { ++wins; });
-    for (int i = 0; i < 5; ++i) store.FindItem(i);
-    EXPECT_EQ(finds, (std::vector<int>{0, 1, 2, 3, 4}));
+    std::vector<int> all;
+    for (int i = 0; i < count; ++i) {
+        all.push_back(i);
+        EXPECT_EQ(wins, 0);
+        store.FindItem(i);
+    }
+    EXPECT_EQ(finds, all);
     EXPECT_EQ(wins, 1);
     EXPECT_FALSE(gm->CountAds);
-    EXPECT_TRUE(gm->map->lstItem[4]->checkFind);
+    EXPECT_TRUE(gm->map->lstItem[count - 1]->checkFind);
     EXPECT_TRUE(gm->map->winRunning());
     GameplayManager::EV_FIND_ITEM.Unsubscribe(findSub);
     GameplayManager::EV_WIN_ACTION.Unsubscribe(winSub);

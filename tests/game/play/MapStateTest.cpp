@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "PlayMapFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/play/AnimSticker.h"
+#include "game/play/ControllerAnimItem.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapLoader.h"
@@ -149,4 +151,17 @@ TEST_F(MapState, PopupBackgroundTurnsToColourWithItsLastItem) {
     // Opened again, its background shows in colour at once.
     GameplayManager::EV_OPEN_POPUP_BONUS.Raise(0);
     EXPECT_TRUE(Shown(popup->BGPopup->IconFull));
+}
+
+TEST_F(MapState, FoundItemsStartTheirIdleMotionWithinHalfASecond) {
+    json t = Template(4);
+    for (auto& item : t["items"]) item["TypeAnim"] = "Vertical";
+    data->lstDataLevelNormal[0].countLevel = 4;
+    StoreFound(EModeGamePlay::MAIN, 0, {{0, true}, {1, true}, {2, true}, {3, false}});
+    Map* map = Load(t);
+    ASSERT_NE(map, nullptr);
+    auto state = [&](int i) { return map->lstItem[i]->animController->animatorController->currentState(); };
+    Frames(0.55f);  // each waits its own moment of up to half a second
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(state(i), "Vertical") << i;
+    EXPECT_NE(state(3), "Vertical");  // a missing sticker keeps still
 }
