@@ -5,13 +5,10 @@
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
-#include "game/play/GameplayManager.h"
-#include "engine/core/GameObject.h"
+#include "game/play/GamePlayScene.h"
 #include "game/ui/LobbyScene.h"
 
 using namespace engine;
-
-static void BuildGamePlayScene(Scene&) { GameObject::Create("GameplayManager")->AddComponent<GameplayManager>(); }
 
 void RegisterStartScenes(const StartOptions& options) {
     // The service stand-ins keep their files (analytics log, cached remote settings, install id)
