@@ -1,5 +1,7 @@
 #include "engine/backend/SdlRenderDevice.h"
 
+#include <functional>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -101,7 +103,72 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertice
         scratch_[i].tex_coord = {v.uv.x, v.uv.y};
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, tex, scratch_.data(), vertexCount, indices, indices ? indexCount : 0);
+    const int triangleCorners = indices ? indexCount : vertexCount;
+    const float margin = 64;
+    const Rect bounds{-margin, -margin, outputWidth() + 2 * margin, outputHeight() + 2 * margin};
+    bool inside = true;
+    for (const SDL_Vertex& v : scratch_) inside = inside && bounds.Contains({v.position.x, v.position.y});
+    if (inside) {
+        SDL_RenderGeometry(renderer_, tex, scratch_.data(), vertexCount, indices, indices ? indexCount : 0);
+        return;
+    }
+    // The software renderer misbehaves (and can crash) on triangles far larger than its target,
+    // as a full-screen dimmer under a zoomed camera can be: clip those to the target first.
+    clipped_.clear();
+    for (int t = 0; t + 2 < triangleCorners; t += 3) {
+        const SDL_Vertex* tri[3];
+        bool ok = true;
+        for (int k = 0; k < 3; ++k) {
+            int i = indices ? indices[t + k] : t + k;
+            if (i < 0 || i >= vertexCount) ok = false;
+            else tri[k] = &scratch_[static_cast<size_t>(i)];
+        }
+        if (ok) ClipTriangle(*tri[0], *tri[1], *tri[2], bounds, clipped_);
+    }
+    if (!clipped_.empty())
+        SDL_RenderGeometry(renderer_, tex, clipped_.data(), static_cast<int>(clipped_.size()), nullptr, 0);
+}
+
+void SdlRenderDevice::ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Rect& r,
+                                   std::vector<SDL_Vertex>& out) {
+    struct P {
+        float x, y, cr, cg, cb, ca, u, v;
+    };
+    auto toP = [](const SDL_Vertex& s) {
+        return P{s.position.x, s.position.y, static_cast<float>(s.color.r), static_cast<float>(s.color.g),
+                 static_cast<float>(s.color.b), static_cast<float>(s.color.a), s.tex_coord.x, s.tex_coord.y};
+    };
+    auto lerp = [](const P& p, const P& q, float t) {
+        return P{p.x + (q.x - p.x) * t,   p.y + (q.y - p.y) * t,   p.cr + (q.cr - p.cr) * t,
+                 p.cg + (q.cg - p.cg) * t, p.cb + (q.cb - p.cb) * t, p.ca + (q.ca - p.ca) * t,
+                 p.u + (q.u - p.u) * t,   p.v + (q.v - p.v) * t};
+    };
+    std::vector<P> poly{toP(a), toP(b), toP(c)};
+    // Sutherland-Hodgman against the four edges: keep the side where f(p) >= 0.
+    const std::function<float(const P&)> edges[4] = {
+        [&](const P& p) { return p.x - r.x; }, [&](const P& p) { return r.xMax() - p.x; },
+        [&](const P& p) { return p.y - r.y; }, [&](const P& p) { return r.yMax() - p.y; }};
+    for (const auto& f : edges) {
+        std::vector<P> next;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const P& p = poly[i];
+            const P& q = poly[(i + 1) % poly.size()];
+            float fp = f(p), fq = f(q);
+            if (fp >= 0) next.push_back(p);
+            if ((fp >= 0) != (fq >= 0)) next.push_back(lerp(p, q, fp / (fp - fq)));
+        }
+        poly.swap(next);
+        if (poly.size() < 3) return;
+    }
+    auto toV = [](const P& p) {
+        auto byte = [](float x) { return static_cast<Uint8>(std::clamp(x, 0.0f, 255.0f) + 0.5f); };
+        return SDL_Vertex{{p.x, p.y}, {byte(p.cr), byte(p.cg), byte(p.cb), byte(p.ca)}, {p.u, p.v}};
+    };
+    for (size_t i = 1; i + 1 < poly.size(); ++i) {
+        out.push_back(toV(poly[0]));
+        out.push_back(toV(poly[i]));
+        out.push_back(toV(poly[i + 1]));
+    }
 }
 
 void SdlRenderDevice::SetClipRect(const RectI* rect) {

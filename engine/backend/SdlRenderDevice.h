@@ -43,7 +43,10 @@ private:
     std::unordered_map<uint32_t, Entry> textures_;
     uint32_t target_ = 0;     // 0: the screen
     bool clipEmpty_ = false;  // an empty clip rect: draw nothing
+    static void ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Rect& r,
+                             std::vector<SDL_Vertex>& out);
     std::vector<SDL_Vertex> scratch_;
+    std::vector<SDL_Vertex> clipped_;
 };
 
 }  // namespace engine

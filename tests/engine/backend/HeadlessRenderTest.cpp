@@ -172,6 +172,26 @@ TEST_F(HeadlessRender, MeshDrawsItsTriangles) {
     EXPECT_TRUE(Near(PixelAt(shot, 95, 45), kBackground)) << Str(PixelAt(shot, 95, 45));
 }
 
+TEST_F(HeadlessRender, GiantTrianglesAreClippedNotDropped) {
+    // A backdrop far larger than the screen (a zoomed camera under a full-screen dimmer): the
+    // software renderer must neither crash nor lose it, and a triangle reaching off screen keeps
+    // its on-screen part.
+    auto* backdrop = GameObject::Create("Backdrop")->AddComponent<MeshRenderer>();
+    const Color red{1, 0, 0, 1};
+    backdrop->vertices = {{{-40000, -40000}, red, {}}, {{40000, -40000}, red, {}}, {{40000, 40000}, red, {}},
+                          {{-40000, 40000}, red, {}}};
+    backdrop->indices = {0, 1, 2, 0, 2, 3};
+    auto* wedge = GameObject::Create("Wedge")->AddComponent<MeshRenderer>();
+    const Color green{0, 1, 0, 1};
+    wedge->vertices = {{{0, 0}, green, {}}, {{4000, 0}, green, {}}, {{0, 4}, green, {}}};
+    wedge->sortingOrder = 1;
+    Image shot = Frame();
+    for (auto [x, y] : {std::pair{2, 2}, {197, 97}, {20, 80}, {180, 4}})
+        EXPECT_TRUE(Near(PixelAt(shot, x, y), {255, 0, 0, 255})) << x << "," << y << " " << Str(PixelAt(shot, x, y));
+    EXPECT_TRUE(Near(PixelAt(shot, 105, 48), {0, 255, 0, 255})) << Str(PixelAt(shot, 105, 48));
+    EXPECT_TRUE(Near(PixelAt(shot, 190, 48), {0, 255, 0, 255})) << "the wedge goes on to the right edge";
+}
+
 TEST_F(HeadlessRender, RichTextColoursOnlyItsTaggedRun) {
     const std::string font = TestFont();
     if (font.empty()) GTEST_SKIP() << "no TrueType font on this machine";
