@@ -104,29 +104,103 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertice
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const int triangleCorners = indices ? indexCount : vertexCount;
+    auto at = [&](int corner) -> const SDL_Vertex* {
+        int i = indices ? indices[corner] : corner;
+        return i >= 0 && i < vertexCount ? &scratch_[static_cast<size_t>(i)] : nullptr;
+    };
+    // Sprites, images and text are mostly unrotated rectangles, drawn as two triangles
+    // (tl, tr, br) + (tl, br, bl). The software renderer blits those many times faster than it
+    // fills textured triangles, so they go as copies; everything else as geometry, in order.
+    pending_.clear();
+    for (int t = 0; t + 2 < triangleCorners; t += 3) {
+        const SDL_Vertex *a = at(t), *b = at(t + 1), *c = at(t + 2);
+        if (!a || !b || !c) continue;
+        if (t + 5 < triangleCorners) {
+            const SDL_Vertex *a2 = at(t + 3), *c2 = at(t + 4), *d = at(t + 5);
+            if (a2 && c2 && d && SameVertex(*a, *a2) && SameVertex(*c, *c2) && IsCopyableRect(*a, *b, *c, *d)) {
+                FlushGeometry(tex);  // keep the drawing order
+                CopyRect(tex, *a, *b, *d);
+                t += 3;
+                continue;
+            }
+        }
+        pending_.insert(pending_.end(), {*a, *b, *c});
+    }
+    FlushGeometry(tex);
+}
+
+bool SdlRenderDevice::SameVertex(const SDL_Vertex& p, const SDL_Vertex& q) {
+    return p.position.x == q.position.x && p.position.y == q.position.y && p.tex_coord.x == q.tex_coord.x &&
+           p.tex_coord.y == q.tex_coord.y && p.color.r == q.color.r && p.color.g == q.color.g &&
+           p.color.b == q.color.b && p.color.a == q.color.a;
+}
+
+bool SdlRenderDevice::IsCopyableRect(const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& br,
+                                     const SDL_Vertex& bl) const {
+    auto sameColor = [](const SDL_Color& x, const SDL_Color& y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    if (!sameColor(tl.color, tr.color) || !sameColor(tl.color, br.color) || !sameColor(tl.color, bl.color))
+        return false;
+    // Axis-aligned on screen and in the texture, corner for corner.
+    if (tl.position.y != tr.position.y || bl.position.y != br.position.y || tl.position.x != bl.position.x ||
+        tr.position.x != br.position.x)
+        return false;
+    if (tl.tex_coord.y != tr.tex_coord.y || bl.tex_coord.y != br.tex_coord.y || tl.tex_coord.x != bl.tex_coord.x ||
+        tr.tex_coord.x != br.tex_coord.x)
+        return false;
+    const Rect bounds{-64, -64, outputWidth() + 128.0f, outputHeight() + 128.0f};
+    if (!bounds.Contains({tl.position.x, tl.position.y}) || !bounds.Contains({br.position.x, br.position.y}))
+        return false;  // the clipping geometry path handles those
+    return true;
+}
+
+void SdlRenderDevice::CopyRect(SDL_Texture* tex, const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& bl) {
+    float x0 = std::min(tl.position.x, tr.position.x), x1 = std::max(tl.position.x, tr.position.x);
+    float y0 = std::min(tl.position.y, bl.position.y), y1 = std::max(tl.position.y, bl.position.y);
+    if (x1 - x0 <= 0 || y1 - y0 <= 0) return;  // nothing to draw
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Color& col = tl.color;
+    if (!tex) {
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float u0 = std::min(tl.tex_coord.x, tr.tex_coord.x), u1 = std::max(tl.tex_coord.x, tr.tex_coord.x);
+    float v0 = std::min(tl.tex_coord.y, bl.tex_coord.y), v1 = std::max(tl.tex_coord.y, bl.tex_coord.y);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0) return;
+    int flip = SDL_FLIP_NONE;
+    if ((tl.position.x > tr.position.x) != (tl.tex_coord.x > tr.tex_coord.x)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((tl.position.y > bl.position.y) != (tl.tex_coord.y > bl.tex_coord.y)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+}
+
+void SdlRenderDevice::FlushGeometry(SDL_Texture* tex) {
+    if (pending_.empty()) return;
     const float margin = 64;
     const Rect bounds{-margin, -margin, outputWidth() + 2 * margin, outputHeight() + 2 * margin};
     bool inside = true;
-    for (const SDL_Vertex& v : scratch_) inside = inside && bounds.Contains({v.position.x, v.position.y});
+    for (const SDL_Vertex& v : pending_) inside = inside && bounds.Contains({v.position.x, v.position.y});
     if (inside) {
-        SDL_RenderGeometry(renderer_, tex, scratch_.data(), vertexCount, indices, indices ? indexCount : 0);
-        return;
+        SDL_RenderGeometry(renderer_, tex, pending_.data(), static_cast<int>(pending_.size()), nullptr, 0);
+    } else {
+        // The software renderer misbehaves (and can crash) on triangles far larger than its
+        // target, as a full-screen dimmer under a zoomed camera can be: clip those first.
+        clipped_.clear();
+        for (size_t i = 0; i + 2 < pending_.size(); i += 3)
+            ClipTriangle(pending_[i], pending_[i + 1], pending_[i + 2], bounds, clipped_);
+        if (!clipped_.empty())
+            SDL_RenderGeometry(renderer_, tex, clipped_.data(), static_cast<int>(clipped_.size()), nullptr, 0);
     }
-    // The software renderer misbehaves (and can crash) on triangles far larger than its target,
-    // as a full-screen dimmer under a zoomed camera can be: clip those to the target first.
-    clipped_.clear();
-    for (int t = 0; t + 2 < triangleCorners; t += 3) {
-        const SDL_Vertex* tri[3];
-        bool ok = true;
-        for (int k = 0; k < 3; ++k) {
-            int i = indices ? indices[t + k] : t + k;
-            if (i < 0 || i >= vertexCount) ok = false;
-            else tri[k] = &scratch_[static_cast<size_t>(i)];
-        }
-        if (ok) ClipTriangle(*tri[0], *tri[1], *tri[2], bounds, clipped_);
-    }
-    if (!clipped_.empty())
-        SDL_RenderGeometry(renderer_, tex, clipped_.data(), static_cast<int>(clipped_.size()), nullptr, 0);
+    pending_.clear();
 }
 
 void SdlRenderDevice::ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Rect& r,

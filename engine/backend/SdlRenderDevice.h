@@ -43,10 +43,15 @@ private:
     std::unordered_map<uint32_t, Entry> textures_;
     uint32_t target_ = 0;     // 0: the screen
     bool clipEmpty_ = false;  // an empty clip rect: draw nothing
+    static bool SameVertex(const SDL_Vertex& p, const SDL_Vertex& q);
+    bool IsCopyableRect(const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& br, const SDL_Vertex& bl) const;
+    void CopyRect(SDL_Texture* tex, const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& bl);
+    void FlushGeometry(SDL_Texture* tex);
     static void ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Rect& r,
                              std::vector<SDL_Vertex>& out);
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_Vertex> clipped_;
+    std::vector<SDL_Vertex> pending_;
 };
 
 }  // namespace engine
