@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -149,9 +150,10 @@ bool SdlRenderDevice::IsCopyableRect(const SDL_Vertex& tl, const SDL_Vertex& tr,
     if (tl.tex_coord.y != tr.tex_coord.y || bl.tex_coord.y != br.tex_coord.y || tl.tex_coord.x != bl.tex_coord.x ||
         tr.tex_coord.x != br.tex_coord.x)
         return false;
-    const Rect bounds{-64, -64, outputWidth() + 128.0f, outputHeight() + 128.0f};
-    if (!bounds.Contains({tl.position.x, tl.position.y}) || !bounds.Contains({br.position.x, br.position.y}))
-        return false;  // the clipping geometry path handles those
+    // Copies clip themselves; only absurd sizes (beyond what float pixels hold well) are refused.
+    const float limit = 1e6f;
+    for (const SDL_Vertex* v : {&tl, &br})
+        if (!(std::abs(v->position.x) < limit && std::abs(v->position.y) < limit)) return false;
     return true;
 }
 
@@ -194,11 +196,14 @@ void SdlRenderDevice::FlushGeometry(SDL_Texture* tex) {
     } else {
         // The software renderer misbehaves (and can crash) on triangles far larger than its
         // target, as a full-screen dimmer under a zoomed camera can be: clip those first.
-        clipped_.clear();
-        for (size_t i = 0; i + 2 < pending_.size(); i += 3)
+        // Each clipped triangle goes on its own: handed over together, the software renderer
+        // takes neighbouring ones for rectangles and maps the texture wrongly.
+        for (size_t i = 0; i + 2 < pending_.size(); i += 3) {
+            clipped_.clear();
             ClipTriangle(pending_[i], pending_[i + 1], pending_[i + 2], bounds, clipped_);
-        if (!clipped_.empty())
-            SDL_RenderGeometry(renderer_, tex, clipped_.data(), static_cast<int>(clipped_.size()), nullptr, 0);
+            for (size_t k = 0; k + 2 < clipped_.size(); k += 3)
+                SDL_RenderGeometry(renderer_, tex, &clipped_[k], 3, nullptr, 0);
+        }
     }
     pending_.clear();
 }

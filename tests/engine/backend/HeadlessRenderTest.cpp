@@ -192,6 +192,33 @@ TEST_F(HeadlessRender, GiantTrianglesAreClippedNotDropped) {
     EXPECT_TRUE(Near(PixelAt(shot, 190, 48), {0, 255, 0, 255})) << "the wedge goes on to the right edge";
 }
 
+TEST_F(HeadlessRender, ClippedTexturedTrianglesKeepTheirMapping) {
+    // A texture split red | blue on a quad much larger than the screen, drawn as geometry (its
+    // corners differ in colour, so it is no plain copy): the clipped triangles must still show
+    // red left of the texture's middle and blue right of it.
+    Image split(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* p = split.At(x, y);
+            p[0] = x < 32 ? 255 : 0, p[1] = 0, p[2] = x < 32 ? 0 : 255, p[3] = 255;
+        }
+    auto* mesh = GameObject::Create("Backdrop")->AddComponent<MeshRenderer>();
+    mesh->texture = backend->device().CreateTexture(split);
+    const Color white{1, 1, 1, 1};
+    // uv origin top-left; world y up. The quad spans x -20..20 (the screen shows -10..10).
+    // Once with one corner tinted (geometry), once plain (a rectangle copy): both must map alike.
+    for (Color corner : {Color{1, 1, 0.99f, 1}, white}) {
+        mesh->vertices = {{{-20, 15}, white, {0, 0}}, {{20, 15}, white, {1, 0}}, {{20, -15}, white, {1, 1}},
+                          {{-20, -15}, corner, {0, 1}}};
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        Image shot = Frame();
+        for (auto [x, y] : {std::pair{10, 10}, {80, 90}, {85, 20}})
+            EXPECT_TRUE(Near(PixelAt(shot, x, y), {255, 0, 0, 255}, 8)) << x << "," << y << " " << Str(PixelAt(shot, x, y));
+        for (auto [x, y] : {std::pair{190, 10}, {120, 90}, {115, 80}})
+            EXPECT_TRUE(Near(PixelAt(shot, x, y), {0, 0, 255, 255}, 8)) << x << "," << y << " " << Str(PixelAt(shot, x, y));
+    }
+}
+
 TEST_F(HeadlessRender, RichTextColoursOnlyItsTaggedRun) {
     const std::string font = TestFont();
     if (font.empty()) GTEST_SKIP() << "no TrueType font on this machine";
