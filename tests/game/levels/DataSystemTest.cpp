@@ -202,7 +202,7 @@ TEST_F(Catalogue, ShippedDataCoversEveryModeAndHasAMapPerLevel) {
          {M::MAIN, M::MODE_COLLECT, M::MODE_CLONE_LEVEL, M::MODE_TEST, M::MODE_CHALLENGE, M::MODE_ENDLESS}) {
         SCOPED_TRACE(ModeName(mode));
         const int n = data->LevelModeCount(mode);
-        EXPECT_GE(n, 2);
+        EXPECT_GE(n, mode == M::MODE_ENDLESS ? 1 : 2);  // the endless event has one big map
         ASSERT_NE(data->DataConfigLevelInfo.ListOf(mode), nullptr);
         EXPECT_EQ(static_cast<int>(data->DataConfigLevelInfo.ListOf(mode)->size()), n);
         for (int i = 0; i < n; ++i) {

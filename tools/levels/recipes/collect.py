@@ -1,0 +1,38 @@
+"""Collection levels: opened with keys or by watching rewarded ads; two belong to the seasonal
+event."""
+
+from recipes import S
+
+LEVELS = [
+    dict(name="Fruit Market", scene="city_street", requireUnlock=10, stickers=[
+        S("watermelon", "ground"), S("strawberry", "ground"), S("apple", "ground"), S("pear", "ground"),
+        S("banana", "ground"), S("cherry", "ground"), S("pumpkin", "road"), S("carrot", "road"),
+        S("truck", "road"), S("balloon", "sky"), S("bird", "sky"),
+    ]),
+    dict(name="Music Room", scene="diy_room", UnlockByAds=True, requireUnlock=2, stickers=[
+        S("piano", "ground"), S("guitar", "ground"), S("drum", "ground"), S("trumpet", "wall"),
+        S("lamp", "ground"), S("clock", "wall"), S("book", "wall"), S("chair", "ground"), S("cat", "ground"),
+        S("teddy_bear", "ground", gift=True, inIcon=True),
+    ]),
+    dict(name="Pond Friends", scene="diy_park", requireUnlock=15, stickers=[
+        S("duck", "ground"), S("frog", "ground"), S("turtle", "ground"), S("fish", "ground"),
+        S("butterfly", "sky"), S("bee", "sky"), S("ladybug", "ground"),
+        S("tulip", "ground"), S("sunflower", "ground"), S("bench", "ground"), S("kite", "sky"), S("cloud", "sky"),
+    ]),
+    dict(name="Treasure Island", scene="beach", UnlockByAds=True, requireUnlock=3, stickers=[
+        S("treasure_chest", "ground", gift=True), S("key", "ground"), S("palm_tree", "ground"), S("ship", "sea"),
+        S("anchor", "ground"), S("crab", "ground"), S("bird", "sky"), S("shell", "ground"),
+        S("crown", "ground"), S("sun", "sky"),
+    ]),
+    dict(name="Snow Festival", scene="winter_village", isEventMap=True, requireUnlock=0, stickers=[
+        S("snowman", "ground"), S("gift_box", "ground", gift=True, inIcon=True), S("pine", "ground"),
+        S("candle", "ground"), S("sled", "ground"), S("star", "sky", anim="HintColor1"), S("mitten", "ground"),
+        S("scarf", "ground"), S("penguin", "ground"), S("snowflake", "sky"), S("heart", "sky"),
+        S("hot_air_balloon", "sky"),
+    ]),
+    dict(name="Pumpkin Night", scene="camping", isEventMap=True, requireUnlock=0, stickers=[
+        S("pumpkin", "ground"), S("owl", "sky"), S("moon", "sky"), S("candle", "ground"), S("campfire", "ground"),
+        S("mushroom", "ground"), S("cat", "ground"), S("lollipop", "ground"), S("star", "sky"),
+        S("ufo", "sky"), S("fox", "ground"),
+    ]),
+]

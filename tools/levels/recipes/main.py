@@ -1,0 +1,99 @@
+"""Main levels (also played as hard and random-map levels): one theme each."""
+
+from recipes import S
+
+LEVELS = [
+    # Level 0 teaches the game: a handful of large, clearly different stickers.
+    dict(name="Morning Garden", scene="garden", scale=1.3, stickers=[
+        S("sun", "sky"), S("tree", "ground"), S("house", "ground"), S("cloud", "sky"), S("flower", "ground"),
+    ], win=[{"name": "Rainbow", "sprite": "stickers/rainbow", "position": [-3.2, 6.2], "height": 4.2, "order": 2}]),
+
+    dict(name="Sunny Beach", scene="beach", stickers=[
+        S("palm_tree", "ground"), S("sandcastle", "ground"), S("sailboat", "sea"), S("crab", "ground", anim="Car"),
+        S("beach_ball", "ground"), S("umbrella", "ground"), S("bucket", "ground"), S("shell", "ground"),
+        S("starfish", "ground"), S("cloud", "sky"), S("bird", "sky", anim="Kite"), S("ice_cream", "ground"),
+    ]),
+
+    dict(name="Cosy Kitchen", scene="kitchen", stickers=[
+        S("teapot", "counter"), S("cup", "counter"), S("pot", "counter"), S("bread", "shelf"),
+        S("cheese", "shelf"), S("apple", "shelf"), S("pear", "shelf"), S("clock", "wall", anim="HintColor"),
+        S("cat", "ground", gift=True, inIcon=True), S("chair", "ground"), S("cake", "counter"),
+        S("banana", "wall"), S("carrot", "wall"), S("pizza", "ground"),
+    ]),
+
+    dict(name="City Street", scene="city_street", stickers=[
+        S("bus", "road"), S("car", "road"), S("bicycle", "ground"), S("traffic_light", "ground"),
+        S("streetlamp", "ground"), S("fire_hydrant", "ground"), S("mailbox", "ground"), S("bench", "ground"),
+        S("dog", "ground"), S("plane", "sky"), S("cloud", "sky"), S("balloon", "sky"),
+        S("bird", "sky"), S("truck", "road"),
+    ]),
+
+    dict(name="Happy Farm", scene="farm", stickers=[
+        S("barn", "field", popup=dict(scene="farm", stickers=[
+            S("chick", "ground"), S("horse", "ground"), S("carrot", "ground"), S("pumpkin", "ground"),
+        ])),
+        S("cow", "ground"), S("pig", "ground"), S("sheep", "ground"), S("chicken", "ground"),
+        S("duck", "ground"), S("tree", "field"), S("sun", "sky"), S("cloud", "sky"), S("sunflower", "ground"),
+        S("truck", "ground", anim="Car"), S("apple", "ground", gift=True),
+    ]),
+
+    dict(name="Under The Sea", scene="under_the_sea", stickers=[
+        S("whale", "sea"), S("octopus", "sea"), S("fish", "sea"), S("turtle", "sea"), S("crab", "ground"),
+        S("starfish", "ground"), S("shell", "ground"), S("treasure_chest", "ground", gift=True),
+        S("anchor", "ground"), S("fish", "sky", size="small"), S("ship", "sky"),
+        S("heart", "sea", anim="HintColor1"),
+    ]),
+
+    dict(name="Space Trip", scene="space", stickers=[
+        S("rocket", "sky"), S("planet", "sky"), S("ufo", "sky"), S("astronaut_helmet", "ground"),
+        S("moon", "sky"), S("star", "sky"), S("star", "sky", size="small", anim="HintColor2"),
+        S("star", "sky", size="small"), S("sun", "sky"), S("snowflake", "sky", anim="HintColor3"),
+        S("crown", "ground"),
+    ]),
+
+    dict(name="Lakeside Camp", scene="camping", stickers=[
+        S("tent", "ground", popup=dict(scene="forest", stickers=[
+            S("teddy_bear", "ground"), S("lamp", "ground"), S("book", "ground"), S("backpack", "ground"),
+        ])),
+        S("campfire", "ground"), S("backpack", "ground"), S("pine", "any"), S("owl", "sky"),
+        S("boat", "sea"), S("fox", "ground"), S("mushroom", "ground"), S("moon", "sky"), S("guitar", "ground"),
+        S("frog", "ground"), S("snail", "ground"),
+    ]),
+
+    dict(name="Birthday Party", scene="birthday_party", stickers=[
+        S("cake", "table"), S("cupcake", "table"), S("gift_box", "ground", gift=True, inIcon=True),
+        S("balloons", "sky"), S("balloon", "sky"), S("party_hat", "table"), S("candle", "table"),
+        S("teddy_bear", "ground"), S("drum", "ground"), S("trumpet", "sky"), S("lollipop", "ground"),
+        S("donut", "table"), S("heart", "sky", anim="HintColor"), S("star", "sky", anim="HintColor2"),
+        S("clock", "sky"), S("cat", "ground"),
+    ]),
+
+    dict(name="Winter Village", scene="winter_village", stickers=[
+        S("snowman", "ground"), S("sled", "ground"), S("pine", "ground"), S("mitten", "ground"),
+        S("scarf", "ground"), S("penguin", "ground"), S("snowflake", "sky"), S("snowflake", "sky", size="small"),
+        S("house", "ground", popup=dict(scene="kitchen", stickers=[
+            S("teapot", "counter"), S("cup", "counter"), S("candle", "shelf"), S("book", "shelf"), S("cat", "ground"),
+        ])),
+        S("bear", "ground"), S("rabbit", "ground"), S("cloud", "sky"), S("star", "sky"),
+    ]),
+
+    dict(name="Playground Fun", scene="playground", stickers=[
+        S("swing", "ground"), S("slide", "ground"), S("seesaw", "ground"), S("sandbox_shovel", "sand"),
+        S("bucket", "ground"), S("ball", "ground"), S("kite", "sky"), S("bicycle", "ground"), S("dog", "ground"),
+        S("butterfly", "sky"), S("bee", "sky"), S("ladybug", "ground"), S("tulip", "ground"), S("cloud", "sky"),
+        S("ice_cream", "ground"), S("bird", "sky", anim="Kite"),
+    ]),
+
+    dict(name="Busy Harbour", scene="harbour", stickers=[
+        S("ship", "sea"), S("sailboat", "sea"), S("boat", "sea"), S("lighthouse", "pier"), S("crane", "pier"),
+        S("anchor", "pier"), S("fish", "sea"), S("whale", "sea"), S("bird", "sky"), S("cloud", "sky"),
+        S("duck", "sea"), S("crab", "sea"), S("hot_air_balloon", "sky"),
+    ]),
+
+    dict(name="Forest Walk", scene="forest", stickers=[
+        S("fox", "ground"), S("bear", "ground"), S("owl", "sky"), S("rabbit", "ground"), S("mushroom", "ground"),
+        S("leaf", "sky"), S("butterfly", "sky"), S("snail", "ground"), S("frog", "ground"),
+        S("hot_air_balloon", "sky"), S("bird", "sky"), S("strawberry", "ground"), S("cherry", "ground"),
+        S("magnifier", "ground", gift=True), S("bee", "sky"),
+    ]),
+]
