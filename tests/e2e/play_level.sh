@@ -1,0 +1,92 @@
+# A whole level from the first sticker to the win popup, as a player plays it with the mouse:
+# a wrong drop shows the cross and changes nothing, each right drop refills the bar, the last one
+# wins; the level is then cleared and the next unlocked, and that survives a restart. Leaving a
+# level part-way and coming back keeps what was found.
+source "$(dirname "$0")/lib.bash"
+DATA="$WORK/data"
+
+# The game's own assets, except main level 0: a five-sticker picture whose spots all show at the
+# start, clear of the interface, so the script needs no panning whatever the shipped content.
+ASSETS="$(cd "$E2E_DIR/../../assets" && pwd)"
+export PEELWORKS_ASSETS="$WORK/assets"
+mkdir -p "$PEELWORKS_ASSETS/MAP/MAIN"
+for entry in "$ASSETS"/*; do
+    [ "$(basename "$entry")" = MAP ] || ln -s "$entry" "$PEELWORKS_ASSETS/"
+done
+for entry in "$ASSETS"/MAP/*; do
+    [ "$(basename "$entry")" = MAIN ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/"
+done
+for entry in "$ASSETS"/MAP/MAIN/*; do
+    [ "$(basename "$entry")" = Map_0.json ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/MAIN/"
+done
+cat >"$PEELWORKS_ASSETS/MAP/MAIN/Map_0.json" <<'JSON'
+{"name": "Test Garden",
+ "itemBGMap": {"IconFull": "backgrounds/garden", "position": [0, 0], "height": 20},
+ "items": [
+  {"index": 0, "IconFull": "stickers/sun", "position": [-3, 5], "height": 2.4},
+  {"index": 1, "IconFull": "stickers/tree", "position": [0, 5.5], "height": 2.4},
+  {"index": 2, "IconFull": "stickers/house", "position": [3, 5], "height": 2.4},
+  {"index": 3, "IconFull": "stickers/cloud", "position": [-2, 1], "height": 2.4},
+  {"index": 4, "IconFull": "stickers/flower", "position": [2, 1], "height": 2.4}],
+ "LeftDownPos": [-6, -10], "UpRightPos": [6, 10], "centerMap": [0, 0]}
+JSON
+n0=5
+{
+    echo "wait 11"
+    echo "expect scene GamePlay"
+    echo "expect text @\"Progress Text\" \" Sticker: 0/$n0\""
+    echo "drag @\"Slot 0\" @\"Item 1\" 0.4"
+    echo "frames 2"
+    echo "expect visible @\"Miss Cross\""
+    echo "expect text @\"Progress Text\" \" Sticker: 0/$n0\""
+    echo "wait 1"
+    for ((i = 0; i < n0; i++)); do
+        echo "drag @\"Slot 0\" @\"Item $i\" 0.4"
+        echo "wait 0.6"
+        [ "$i" -lt $((n0 - 1)) ] && echo "expect text @\"Progress Text\" \" Sticker: $((i + 1))/$n0\""
+    done
+    echo "wait 6"
+    echo "expect visible @\"UI Popup Win\""
+    echo "screenshot $WORK/win.png"
+    echo "quit"
+} >"$WORK/win.txt"
+expect_exit 0 "$GAME" --headless --data-dir "$DATA" --script "$WORK/win.txt"
+[ -s "$WORK/win.png" ] || fail "no screenshot of the win popup"
+
+check_cleared() {
+    expect_exit 0 "$GAME" --data-dir "$DATA" --dump-prefs
+    echo "$OUT" | grep "^PREF_INFOR_UNLOCK_LEVEL_MODE_MAIN_0	" | grep -q '"isClearLevel":true' ||
+        fail "main level 0 is not cleared: $(echo "$OUT" | grep MODE_MAIN_0)"
+    echo "$OUT" | grep "^PREF_INFOR_UNLOCK_LEVEL_MODE_MAIN_1	" | grep -q '"isUnlock":true' ||
+        fail "main level 1 is not unlocked: $(echo "$OUT" | grep MODE_MAIN_1)"
+}
+check_cleared
+# A restart (start-up, whatever scene it leads to, then quit) keeps it.
+printf 'wait 11\nquit\n' >"$WORK/restart.txt"
+expect_exit 0 "$GAME" --headless --data-dir "$DATA" --script "$WORK/restart.txt"
+check_cleared
+
+# Part-way through main level 0, out to the lobby and back: the same three are found.
+DATA="$WORK/partway"
+printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]\n' \
+    >"$WORK/tut.txt"
+{
+    echo "wait 11"
+    echo "expect scene Lobby"
+    echo "tap @\"Level MAIN 0\""
+    echo "wait 4"
+    echo "expect scene GamePlay"
+    for i in 0 1 2; do
+        echo "drag @\"Slot 0\" @\"Item $i\" 0.4"
+        echo "wait 0.6"
+    done
+    echo "expect text @\"Progress Text\" \" Sticker: 3/$n0\""
+    echo "tap @\"Button Home\""
+    echo "wait 4"
+    echo "expect scene Lobby"
+    echo "tap @\"Level MAIN 0\""
+    echo "wait 4"
+    echo "expect text @\"Progress Text\" \" Sticker: 3/$n0\""
+    echo "quit"
+} >"$WORK/partway.txt"
+expect_exit 0 "$GAME" --headless --data-dir "$DATA" --import-prefs "$WORK/tut.txt" --script "$WORK/partway.txt"
