@@ -86,6 +86,9 @@ class HudFixture : public play_test::PlayMapFixture {
     // The whole interaction side over a map of `items` items (main level 2, ten items in the
     // catalogue), with the items in `found` already found.
     void BuildScene(int items = 10, std::vector<int> found = {}) {
+        BuildSceneFrom(play_test::Template(items), std::move(found));
+    }
+    void BuildSceneFrom(const nlohmann::json& mapTemplate, std::vector<int> found = {}) {
         Play(EModeGamePlay::MAIN, 2);
         store.LoadDataLevelCurrent(EModeGamePlay::MAIN, 2);
         for (int i : found) store.levelCurrent->FoundItem(i);
@@ -97,7 +100,7 @@ class HudFixture : public play_test::PlayMapFixture {
             touch = playObject->AddComponent<TouchSelectController>();
             touch->itemSelect = ItemSelect::CreateFloatingSticker();
             hud = UIGamePlay::Create();
-            map = MapLoader::Build(play_test::Template(items), "test map");
+            map = MapLoader::Build(mapTemplate, "test map");
             play->touchController = touch;
             play->uiGamePlay = hud;
             play->cameraController = camera;

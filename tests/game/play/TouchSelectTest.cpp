@@ -112,6 +112,34 @@ TEST_F(TouchSelectTest, ChallengeMissCostsALifeButADropOnTheBarDoesNot) {
     EXPECT_EQ(play->CountTurnModeChallenge, 2);
 }
 
+TEST_F(TouchSelectTest, WithABonusPopupOpenOnlyItsOwnStickersCanBeFound) {
+    // Item 0 is a found container opening popup 0; item 1 lies inside that popup; item 2 is on the
+    // picture at the view's centre, right behind the open popup.
+    nlohmann::json t = play_test::Template(10);
+    t["items"][0].update({{"containPopup", true}, {"indexPopup", 0}});
+    t["items"][1].update({{"OnPopup", true}, {"indexParentPopup", 0}, {"position", {0, 0}}});
+    t["items"][2]["position"] = {0, 0};
+    t["popups"] = {{{"indexBonusPopup", 0}, {"BGPopup", {{"IconFull", play_test::kSquare}, {"height", 8}}}}};
+    BuildSceneFrom(t, {0});
+    play->SelectPopupBonus(0);
+    Step(30);
+    ASSERT_TRUE(play->isExistPopup);
+    auto slotOf = [&](int index) {
+        for (int s = 0; s < 3; ++s)
+            if (ItemInMap* item = hud->selectBar->GetItemIndex(s); item && item->index == index) return s;
+        return -1;
+    };
+    ASSERT_GE(slotOf(2), 0);
+    ASSERT_GE(slotOf(1), 0);
+
+    Drag(SlotCentre(slotOf(2)), ItemOnScreen(2));  // its silhouette is there, but behind the popup
+    EXPECT_FALSE(store.IsFindItem(2));
+    EXPECT_EQ(CrossesShown(), 1);
+
+    Drag(SlotCentre(slotOf(1)), ItemOnScreen(1));
+    EXPECT_TRUE(store.IsFindItem(1));
+}
+
 TEST_F(TouchSelectTest, CameraStaysLockedWhileDragging) {
     BuildScene();
     camera->SetLimitPos({-50, -50}, {50, 50});
