@@ -39,6 +39,8 @@ EDGE = 0.5          # free space to the picture's edge
 STEP = 0.25         # candidate grid
 NUMBER_SIZE = 0.62  # world units, the number label's pixel size at the closest zoom / 120
 POPUP_HEIGHT = 7.0
+# A popup is a close-up: its stickers are larger against its picture than the map's are.
+POPUP_STICKERS = 0.6
 ANIMS = ["None", "Vertical", "Horizontal", "Car", "Kite", "HintColor", "HintColor1", "HintColor2",
          "HintColor3", "NghiengNguoi"]
 SAFE_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9 ]*[A-Za-z0-9]$")
@@ -155,15 +157,15 @@ class Composer:
             out.append((a[0], a[1], b[0], b[1]))
         return out, stand
 
-    def lay_out(self, entries, scene, height, scale, rng, where, keep_out_px=()):
+    def lay_out(self, entries, scene, height, scale, rng, where, keep_out_px=(), size_k=None, keep_world=()):
         """Positions for `entries` (recipe stickers) on `scene` drawn `height` units high."""
         area, to_world = self.picture_frame(scene, height)
         keep = []
         for (x0, y0, x1, y1) in list(SCENES[scene].get("keep_out", ())) + list(keep_out_px):
             a, b = to_world(x0, y1), to_world(x1, y0)
             keep.append((a[0], a[1], b[0], b[1]))
-        placer = Placer(*area, keep_out=keep)
-        k = height / 20.0
+        placer = Placer(*area, keep_out=keep + list(keep_world))
+        k = height / 20.0 if size_k is None else size_k
         sized = []
         for n, e in enumerate(entries):
             cat, bnd = self.sticker(e["sticker"], "%s sticker %d" % (where, n))
@@ -250,7 +252,14 @@ class Composer:
         scale = float(recipe.get("scale", 1.0))
         rng = random.Random("%s/%d/%s" % (mode_folder, index, name))
         stickers = recipe["stickers"]
-        placed, area = self.lay_out(stickers, scene, height, scale, rng, where)
+        # Stickers leave room for the decorations that appear on the win.
+        decor = []
+        for d in recipe.get("win", ()):
+            name = d["sprite"].split("/")[-1]
+            b = self.bounds.get(name, (0, 0, 1, 1)) if d["sprite"].startswith("stickers/") else (0, 0, 1, 1)
+            (x, y), h = d["position"], d["height"]
+            decor.append((x + (b[0] - 0.5) * h, y + (0.5 - b[3]) * h, x + (b[2] - 0.5) * h, y + (0.5 - b[1]) * h))
+        placed, area = self.lay_out(stickers, scene, height, scale, rng, where, keep_world=decor)
 
         items, popups = [], []
         next_index = 0
@@ -274,11 +283,12 @@ class Composer:
             # The close button sits at the top-right corner: keep stickers clear of it.
             close_px = (BG_W - 260, 0, BG_W, 260)
             pplaced, parea = self.lay_out(p["stickers"], pscene, POPUP_HEIGHT, p.get("scale", 1.0), rng, pwhere,
-                                          keep_out_px=[close_px])
+                                          keep_out_px=[close_px], size_k=POPUP_STICKERS)
             for n, e in enumerate(p["stickers"]):
                 spot, h, bnd = pplaced[n]
                 it = self.item(next_index, e, spot, h, bnd, "%s sticker %d" % (pwhere, n))
                 it["OnPopup"] = True
+                it["numberSize"] = 0.42  # the popup is drawn at its own size, larger than the map
                 it["indexParentPopup"] = pi
                 items.append(it)
                 next_index += 1

@@ -36,6 +36,7 @@
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapLoader.h"
+#include "game/play/PopupBonusItem.h"
 
 namespace fs = std::filesystem;
 using engine::Image;
@@ -184,6 +185,19 @@ public:
                                                      static_cast<int>(tw * MapLoader::kPixelsPerUnitClosest),
                                                      static_cast<int>(th * MapLoader::kPixelsPerUnitClosest)));
                 }
+        }
+        if (ok && !qa_.empty()) {
+            // Each bonus popup as it opens, at the widest zoom's size.
+            if (engine::Transform* popups = map->transform().Find("Popups")) popups->gameObject()->SetActive(true);
+            for (PopupBonusItem* popup : map->lstPopup) {
+                for (PopupBonusItem* other : map->lstPopup) other->gameObject()->SetActive(other == popup);
+                popup->transform().localPosition = {0, 0};
+                camera_->cullingMask = engine::Layers::Mask(engine::Layers::Popup);
+                ok = ok && Save(qa_ / (folder + "_" + std::to_string(index) + "_popup_" +
+                                       std::to_string(popup->indexBonusPopup) + ".png"),
+                                RenderView(device_, camera_, View{{0, 1.8f}, 4}, 1200, 960));
+                camera_->cullingMask = engine::Layers::Mask(engine::Layers::Map);
+            }
         }
         engine::Destroy(map->gameObject());
         engine::World::FlushDestroyed();

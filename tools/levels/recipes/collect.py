@@ -15,7 +15,7 @@ LEVELS = [
         S("teddy_bear", "ground", gift=True, inIcon=True),
     ]),
     dict(name="Pond Friends", scene="diy_park", requireUnlock=15, stickers=[
-        S("duck", "ground"), S("frog", "ground"), S("turtle", "ground"), S("fish", "ground"),
+        S("duck", "pond"), S("frog", "ground"), S("turtle", "ground"), S("fish", "pond"),
         S("butterfly", "sky"), S("bee", "sky"), S("ladybug", "ground"),
         S("tulip", "ground"), S("sunflower", "ground"), S("bench", "ground"), S("kite", "sky"), S("cloud", "sky"),
     ]),

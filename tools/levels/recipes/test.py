@@ -7,6 +7,6 @@ LEVELS = [
         S("ball", "ground"), S("kite", "sky"), S("slide", "ground"),
     ]),
     dict(name="Tiny Pond", scene="diy_park", scale=1.1, stickers=[
-        S("duck", "ground"), S("frog", "ground"), S("tulip", "ground"), S("cloud", "sky"), S("butterfly", "sky"),
+        S("duck", "pond"), S("frog", "ground"), S("tulip", "ground"), S("cloud", "sky"), S("butterfly", "sky"),
     ]),
 ]
