@@ -24,8 +24,8 @@ constexpr engine::Color kSky = engine::Color::FromHex(0x3E8EDE);
 constexpr int kLoadingSortingOrder = 1000;
 constexpr int kToastSortingOrder = 1100;
 
-inline constexpr const char* kStickerSprite = "UI/Loading/Sticker";
-inline constexpr const char* kStickerBGSprite = "UI/Loading/StickerBG";
+inline constexpr const char* kStickerSprite = "ui/loading/Sticker";
+inline constexpr const char* kStickerBGSprite = "ui/loading/StickerBG";
 
 // The game's bold font file.
 const std::string& Font();

@@ -306,7 +306,7 @@ class LoadingTheme : public LoadingScreens {
 };
 
 TEST_F(LoadingTheme, TakesTheCurrentThemesArtAndOutlineKeepingItsOwnForMissingPictures) {
-    data->DataEventDefault.BGLoading = "UI/Loading/StickerBG";
+    data->DataEventDefault.BGLoading = "ui/loading/StickerBG";
     data->DataEventDefault.iconLoadingEvent = "THEME/Nowhere/iconLoadingEvent";
     data->DataEventDefault.colorOutLineText = "#112233";
     data->DataEventSeason.colorOutLineText = "#445566";
@@ -317,7 +317,7 @@ TEST_F(LoadingTheme, TakesTheCurrentThemesArtAndOutlineKeepingItsOwnForMissingPi
     auto ownSticker = screen->animSticker->sprite;
     screen->Loading(2, nullptr, nullptr, nullptr);
     ASSERT_NE(screen->BGEvent->sprite, nullptr);
-    EXPECT_EQ(screen->BGEvent->sprite, Resources::LoadSprite("UI/Loading/StickerBG", 512));
+    EXPECT_EQ(screen->BGEvent->sprite, Resources::LoadSprite("ui/loading/StickerBG", 512));
     EXPECT_EQ(screen->animSticker->sprite, ownSticker);
     EXPECT_EQ(screen->textLoading->color, Color::FromHex(0x112233));
 
