@@ -50,7 +50,7 @@ class AudioTest : public testutil::CleanWorld {
         CleanWorld::SetUp();
         Audio::Reset();
         Audio::SetDevice(&device_);
-        half_ = Audio::LoadClip(testwav::Write("half.wav", testwav::Spec{8000, 1, 16, 4000}));
+        half_ = Audio::LoadClip(testwav::Write("half.wav", testwav::WavFormat{8000, 1, 16, 4000}));
         ASSERT_TRUE(half_);
     }
     void TearDown() override {
@@ -65,7 +65,7 @@ class AudioTest : public testutil::CleanWorld {
 
 TEST(WavInfoTest, LengthComesFromTheHeader) {
     struct Case {
-        testwav::Spec spec;
+        testwav::WavFormat format;
         float seconds;
     };
     const Case cases[] = {
@@ -75,13 +75,13 @@ TEST(WavInfoTest, LengthComesFromTheHeader) {
         {{8000, 1, 16, 800, "", true}, 0.1f},  // size left unset: what the file holds
     };
     for (const Case& c : cases) {
-        std::string path = testwav::Write("case.wav", c.spec);
+        std::string path = testwav::Write("case.wav", c.format);
         WavInfo info;
         std::string error;
         ASSERT_TRUE(ReadWavInfo(path, info, error)) << error;
         EXPECT_NEAR(info.length(), c.seconds, 1e-6f)
-            << c.spec.sampleRate << " Hz, " << c.spec.frames << " frames";
-        EXPECT_EQ(info.channels, c.spec.channels);
+            << c.format.sampleRate << " Hz, " << c.format.frames << " frames";
+        EXPECT_EQ(info.channels, c.format.channels);
     }
     std::filesystem::remove_all(testwav::TempDir());
 }
@@ -211,7 +211,7 @@ TEST_F(AudioTest, VolumesClampAndMultiply) {
     Audio::Update(0);
     EXPECT_FLOAT_EQ(device_.volumes[id], 0.5f);
 
-    std::string track = testwav::Write("track.wav", testwav::Spec{});
+    std::string track = testwav::Write("track.wav", testwav::WavFormat{});
     Audio::SetMusicVolume(0.5f);
     Audio::PlayMusic(track, 0.8f);
     EXPECT_FLOAT_EQ(device_.musicVolume, 0.8f * 0.5f * 0.5f);
@@ -240,7 +240,7 @@ TEST_F(AudioTest, OneShotPoolIsReusedAndBounded) {
 }
 
 TEST_F(AudioTest, MusicPlaysOneTrackAndReportsMissingFiles) {
-    std::string track = testwav::Write("track.wav", testwav::Spec{});
+    std::string track = testwav::Write("track.wav", testwav::WavFormat{});
     Audio::PlayMusic(track, 1);
     EXPECT_TRUE(Audio::musicPlaying());
     EXPECT_EQ(Audio::musicPath(), track);
@@ -263,7 +263,7 @@ TEST_F(AudioTest, ChangingTheDeviceStopsWhatPlayed) {
     src->loop = true;
     src->Play();
     int oneShot = Audio::PlayOneShot(half_, 1);
-    Audio::PlayMusic(testwav::Write("track.wav", testwav::Spec{}), 1);
+    Audio::PlayMusic(testwav::Write("track.wav", testwav::WavFormat{}), 1);
 
     RecordingDevice other;
     Audio::SetDevice(&other);

@@ -32,7 +32,7 @@ TEST_F(SdlAudioDeviceTest, PlaysAndStopsThroughTheMixer) {
     ASSERT_TRUE(device);
     ASSERT_FALSE(device->silent()) << "the dummy driver opens";
 
-    auto sound = device->Load(testwav::Write("tone.wav", testwav::Spec{22050, 1, 16, 22050 * 2}));
+    auto sound = device->Load(testwav::Write("tone.wav", testwav::WavFormat{22050, 1, 16, 22050 * 2}));
     ASSERT_TRUE(sound);
     EXPECT_NEAR(sound->length(), 2.0f, 0.01f) << "converted to the mixer's format, still two seconds";
 
@@ -58,7 +58,7 @@ TEST_F(SdlAudioDeviceTest, PlaysAndStopsThroughTheMixer) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
     EXPECT_FALSE(device->musicPlaying());
 
-    device->PlayMusic(testwav::Write("music.wav", testwav::Spec{}), 0.3f);
+    device->PlayMusic(testwav::Write("music.wav", testwav::WavFormat{}), 0.3f);
     EXPECT_TRUE(device->musicPlaying());
     device->StopMusic();
     EXPECT_FALSE(device->musicPlaying());
@@ -73,7 +73,7 @@ TEST_F(SdlAudioDeviceTest, FallsBackToTheSilentDeviceWithOneLine) {
     EXPECT_TRUE(device->silent());
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 
-    auto sound = device->Load(testwav::Write("tone.wav", testwav::Spec{8000, 1, 16, 8000}));
+    auto sound = device->Load(testwav::Write("tone.wav", testwav::WavFormat{8000, 1, 16, 8000}));
     ASSERT_TRUE(sound);
     int voice = device->Play(*sound, 1, false);
     device->Update(0.5f);

@@ -19,8 +19,8 @@ inline void Put16(std::string& s, uint16_t v) {
     s.push_back(static_cast<char>(v >> 8));
 }
 
-struct Spec {
-    Spec(int rate = 8000, int ch = 1, int bitsPerSample = 16, int frameCount = 800, std::string extra = "",
+struct WavFormat {
+    WavFormat(int rate = 8000, int ch = 1, int bitsPerSample = 16, int frameCount = 800, std::string extra = "",
          bool unsetSize = false)
         : sampleRate(rate),
           channels(ch),
@@ -33,7 +33,7 @@ struct Spec {
     bool unsetDataSize;      // write 0xFFFFFFFF as the data size, as streaming writers do
 };
 
-inline std::string Bytes(const Spec& w) {
+inline std::string Bytes(const WavFormat& w) {
     int block = w.channels * w.bits / 8;
     uint32_t dataBytes = static_cast<uint32_t>(w.frames * block);
     std::string body = "WAVE";
@@ -73,8 +73,8 @@ inline std::string Write(const std::string& name, const std::string& bytes) {
     return path.string();
 }
 
-inline std::string Write(const std::string& name, const Spec& spec) {
-    return Write(name, Bytes(spec));
+inline std::string Write(const std::string& name, const WavFormat& format) {
+    return Write(name, Bytes(format));
 }
 
 }  // namespace testwav
