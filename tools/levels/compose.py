@@ -144,12 +144,12 @@ class Composer:
     def zones_of(self, scene, zone, to_world, where):
         """The zone's world rectangles, and whether they hold the sticker's foot (a shelf, a
         table top: the bottom of its box) rather than its centre."""
-        spec = SCENES.get(scene)
-        if spec is None:
+        scene_zones = SCENES.get(scene)
+        if scene_zones is None:
             raise RecipeError("%s: no scene %r" % (where, scene))
-        if zone not in spec["zones"]:
+        if zone not in scene_zones["zones"]:
             raise RecipeError("%s: scene %r has no zone %r" % (where, scene, zone))
-        z = spec["zones"][zone]
+        z = scene_zones["zones"][zone]
         stand = isinstance(z, dict)
         out = []
         for (x0, y0, x1, y1) in (z["stand"] if stand else z):
