@@ -1,8 +1,10 @@
 #include "game/ui/LobbyScene.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -28,6 +30,7 @@ constexpr float kTop = 200;  // below the title
 constexpr float kContentWidth = 1020;
 constexpr float kLabelHeight = 52;
 constexpr float kButtonW = 156, kButtonH = 100, kGap = 14, kRowGap = 18;
+constexpr float kSideMargin = 20, kBottomMargin = 30;
 constexpr int kMaxDIYBackgrounds = 100;
 
 const char* ModeLabel(EModeGamePlay mode) {
@@ -83,6 +86,26 @@ RectTransform* PinTopLeft(GameObject* go, Vec2 pos, Vec2 size) {
     return rt;
 }
 
+// Keeps the level list inside the window: scaled down (never up) so that its natural size fits
+// the room the canvas leaves below the title, for the window as it is now (it follows resizes).
+class FitLevelList : public Component {
+  public:
+    Vec2 natural;  // the list's unscaled size, canvas units
+
+    void Fit() {
+        const Canvas* canvas = RootCanvasOf(gameObject());
+        if (!canvas || natural.x <= 0 || natural.y <= 0) return;
+        const Vec2 room = canvas->size() - Vec2{2 * kSideMargin, kTop + kBottomMargin};
+        float scale = std::min({1.0f, room.x / natural.x, room.y / natural.y});
+        if (scale <= 0) scale = 0.01f;  // a window too small for anything: keep it drawable
+        transform().localScale = {scale, scale};
+    }
+
+  protected:
+    void Start() override { Fit(); }
+    void Update() override { Fit(); }
+};
+
 // One mode's row; returns its height.
 float BuildRow(Transform* content, EModeGamePlay mode, int count, float top) {
     const std::string modeName = ModeName(mode);
@@ -132,9 +155,15 @@ int LobbyLevelCount(EModeGamePlay mode) {
         case EModeGamePlay::MODE_RANDOM_MAP:
             return data->LevelModeCount(EModeGamePlay::MAIN) > 0 ? 1 : 0;
         case EModeGamePlay::MODE_DIY: {
+            // Counted by looking for the next template without loading it: the first one that is
+            // not there ends the list and is no missing asset to report.
             int n = 0;
+            std::error_code ec;
             while (n < kMaxDIYBackgrounds &&
-                   !Resources::Locate(DataSystem::MapPathDIY(EModeGamePlay::MODE_DIY, n), {".json"}).empty())
+                   std::filesystem::is_regular_file(
+                       std::filesystem::path(Resources::root()) /
+                           (DataSystem::MapPathDIY(EModeGamePlay::MODE_DIY, n) + ".json"),
+                       ec))
                 ++n;
             return n;
         }
@@ -151,7 +180,7 @@ void BuildLobbyScene(Scene&) {
     cam->cullingMask = ~Layers::Mask(Layers::UI);
 
     GameObject* canvasObj = CreateUiObject("Canvas Lobby", nullptr);
-    Canvas* canvas = canvasObj->AddComponent<Canvas>();
+    canvasObj->AddComponent<Canvas>();
     Transform* root = &canvasObj->transform();
 
     Text* title = uishell::MakeText("Title", root, {}, {}, "Lobby", 110, uishell::kCoral);
@@ -180,8 +209,8 @@ void BuildLobbyScene(Scene&) {
         height = 100;
     }
     contentRect->sizeDelta = {kContentWidth, height};
-    // Everything shows at once: a list taller than the room left is scaled down to fit.
-    const float room = canvas->referenceResolution.y - kTop - 30;
-    const float scale = height > room ? room / height : 1.0f;
-    content->transform().localScale = {scale, scale};
+    // Everything shows at once: a list larger than the room left is scaled down to fit.
+    auto* fit = content->AddComponent<FitLevelList>();
+    fit->natural = {kContentWidth, height};
+    fit->Fit();
 }

@@ -69,6 +69,28 @@ class Lobby : public testutil::CleanWorld {
         });
         return out;
     }
+    // Every level button lies inside a `w`x`h` window, readable (not shrunk to nothing) and
+    // visible; returns how many were checked.
+    static int ExpectAllButtonsInside(float w, float h) {
+        int checked = 0;
+        for (const auto& [mode, list] : Buttons())
+            for (GameObject* go : list) {
+                SCOPED_TRACE(go->name);
+                auto rect = UiScreenRect(go);
+                if (!rect) {
+                    ADD_FAILURE() << "no screen rectangle";
+                    continue;
+                }
+                EXPECT_GE(rect->x, 0);
+                EXPECT_GE(rect->y, 0);
+                EXPECT_LE(rect->xMax(), w);
+                EXPECT_LE(rect->yMax(), h);
+                EXPECT_GT(rect->w, 10);
+                EXPECT_TRUE(UiIsVisible(go));
+                ++checked;
+            }
+        return checked;
+    }
     static std::string Label(GameObject* button) {
         Transform* text = button->transform().Find("Text");
         return text ? text->gameObject()->GetComponent<Text>()->text : "";
@@ -140,6 +162,18 @@ TEST_F(Lobby, TheShippedCatalogueGetsAButtonForEveryLevel) {
     EXPECT_EQ(static_cast<int>(buttons["MODE_DIY"].size()), diy);
 }
 
+// Counting the DIY backgrounds looks one past the last: that is the end of the list, not a
+// missing asset, and says nothing on stderr.
+TEST_F(Lobby, CountingTheDIYBackgroundsReportsNoMissingAsset) {
+    data->LoadDesignerData();
+    Resources::Clear();  // forget paths already reported by earlier tests
+    testing::internal::CaptureStderr();
+    Load();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_GT(LobbyLevelCount(M::MODE_DIY), 0);
+    EXPECT_EQ(said.find("MODE_DIY"), std::string::npos) << said;
+}
+
 TEST_F(Lobby, ModesWithoutLevelsGetNoRowAndAManyLevelListStillFitsTheScreen) {
     Levels(data->lstDataLevelNormal, nullptr, 40);
     Levels(data->lstDataLevelEndless, nullptr, 25);
@@ -149,21 +183,29 @@ TEST_F(Lobby, ModesWithoutLevelsGetNoRowAndAManyLevelListStillFitsTheScreen) {
     EXPECT_EQ(buttons["MODE_ENDLESS"].size(), 25u);
     EXPECT_EQ(buttons.count("MODE_COLLECT"), 0u);
     EXPECT_EQ(buttons.count("MODE_CHALLENGE"), 0u);
-    int checked = 0;
-    for (const auto& [mode, list] : buttons)
-        for (GameObject* go : list) {
-            SCOPED_TRACE(go->name);
-            auto rect = UiScreenRect(go);
-            ASSERT_TRUE(rect);
-            EXPECT_GE(rect->x, 0);
-            EXPECT_GE(rect->y, 0);
-            EXPECT_LE(rect->xMax(), 540);
-            EXPECT_LE(rect->yMax(), 960);
-            EXPECT_GT(rect->w, 10);
-            EXPECT_TRUE(UiIsVisible(go));
-            ++checked;
+    EXPECT_GT(ExpectAllButtonsInside(540, 960), 40 + 40 + 25);  // main, hard and endless at least
+}
+
+// A desktop window can have any shape, and can change it while the lobby is open: the whole
+// list stays on screen, whether the lobby is opened in that window or the window is resized to
+// it afterwards.
+TEST_F(Lobby, TheShippedListFitsWindowsOfOtherShapesAndFollowsAResize) {
+    data->LoadDesignerData();
+    struct Size {
+        int w, h;
+    };
+    for (Size opened : {Size{540, 960}, Size{900, 600}}) {
+        for (Size now : {Size{900, 600}, Size{1280, 480}, Size{360, 960}, Size{540, 960}}) {
+            SCOPED_TRACE("opened at " + std::to_string(opened.w) + "x" + std::to_string(opened.h) + ", now " +
+                         std::to_string(now.w) + "x" + std::to_string(now.h));
+            Camera::SetScreenSize(opened.w, opened.h);
+            Load();
+            Camera::SetScreenSize(now.w, now.h);
+            testutil::LogicFrame();
+            Canvas::ForceUpdateCanvases();
+            EXPECT_GT(ExpectAllButtonsInside(static_cast<float>(now.w), static_cast<float>(now.h)), 50);
         }
-    EXPECT_GT(checked, 40 + 40 + 25);  // main, hard (the main list) and endless at least
+    }
 }
 
 TEST_F(Lobby, WithoutACatalogueItSaysSoInsteadOfShowingButtons) {
