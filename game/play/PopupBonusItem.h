@@ -1,8 +1,8 @@
 #pragma once
 // A bonus popup of a map: a close-up picture with stickers of its own, opened by tapping a found
 // container item. It opens centred on the current view, in front of the picture, at a scale that
-// follows the zoom so that it has the same size on screen at every zoom. Its background turns to
-// colour once every sticker inside it is found.
+// follows the zoom so that it has the same size on screen at every zoom, shrunk when it would
+// not fit the view. Its background turns to colour once every sticker inside it is found.
 //
 // Object layout made by MapLoader ("Popup <index>", layer Popup): the first child "Content"
 // (offset (0, 1.8), scale 0.9) holds a dimming backdrop, the background item, the items of the
@@ -35,6 +35,11 @@ class PopupBonusItem : public engine::Component {
 
     // Places the first child at (0, 1.8) scaled 0.9, as the popup's layout wants it.
     void LayOut();
+
+    // How much the popup, as placed now, must shrink for its picture and close button to lie
+    // inside `view` (world units) with a small margin; 1 when it already fits.
+    float FitFactor(const engine::Rect& view) const;
+    static constexpr float kFitMargin = 0.96f;
 
   protected:
     void OnEnable() override;

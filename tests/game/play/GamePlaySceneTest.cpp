@@ -128,7 +128,8 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     EXPECT_FALSE(gm->handSelectCustom->activeSelf());
     EXPECT_FALSE(gm->cameraController->breakCamera);
     EXPECT_TRUE(gm->IsClickPopupBonusTut());
-    EXPECT_NEAR(popup->transform().localScale.x, gm->cameraController->sizeCameraInPopup(), 1e-4f);
+    // At most the zoom's popup scale, less when the close-up would not fit the window.
+    EXPECT_LE(popup->transform().localScale.x, gm->cameraController->sizeCameraInPopup() + 1e-4f);
     EXPECT_GT(Render(), 0);
 
     // Its stickers, then the close button.
@@ -139,6 +140,9 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     EXPECT_TRUE(popup->BGPopup->IconFull->gameObject()->activeSelf());
     engine::Transform* close = popup->transform().Find("Content/Close");
     ASSERT_NE(close, nullptr);
+    // A player can only press what the window shows.
+    const engine::Vec2 onScreen = engine::Camera::main()->WorldToScreenPoint(close->position());
+    EXPECT_TRUE(engine::Rect(0, 0, 540, 960).Contains(onScreen)) << onScreen.x << "," << onScreen.y;
     Tap(close->position());
     EXPECT_FALSE(gm->isExistPopup);
     EXPECT_FALSE(popup->gameObject()->activeSelf());

@@ -2,6 +2,7 @@
 
 #include "PlayMapFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -151,6 +152,69 @@ TEST_F(MapState, PopupBackgroundTurnsToColourWithItsLastItem) {
     // Opened again, its background shows in colour at once.
     GameplayManager::EV_OPEN_POPUP_BONUS.Raise(0);
     EXPECT_TRUE(Shown(popup->BGPopup->IconFull));
+}
+
+// The view cannot move while a popup is open: a popup larger than the view would leave stickers
+// and its close button out of reach. It opens at the zoom's popup scale when that fits, shrunk to
+// fit otherwise, in any window shape.
+TEST_F(MapState, AnOpenPopupWithItsCloseButtonLiesInsideTheView) {
+    struct Case {
+        int w, h;
+        float background;  // the close-up's height in its layout
+        bool shrinks;
+    };
+    // With no play controller the popup scale is the camera size / 25 x 2 = 0.8.
+    const Case cases[] = {
+        {540, 960, 5, false},  {540, 960, 16, true},  // portrait: small, and wider than the view
+        {360, 960, 8, false},  {360, 960, 12, true},  // a narrow window
+        {900, 600, 16, false}, {900, 600, 26, true},  // landscape: taller than the view
+    };
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 10;
+    cameraObject->transform().SetPosition({1.5f, -2});  // the view is off the map's centre
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + ", close-up " +
+                     std::to_string(c.background));
+        engine::Camera::SetScreenSize(c.w, c.h);
+        json t = Template(2);
+        t["items"][0]["containPopup"] = true;
+        t["items"][1].update({{"OnPopup", true}, {"indexParentPopup", 0}});
+        t["popups"] = {
+            {{"indexBonusPopup", 0}, {"BGPopup", {{"IconFull", kSquare}, {"height", c.background}}}}};
+        Map* map = Load(t);
+        ASSERT_NE(map, nullptr);
+        play_test::Frame();
+        GameplayManager::EV_OPEN_POPUP_BONUS.Raise(0);
+        PopupBonusItem* popup = map->lstPopup[0];
+        ASSERT_TRUE(popup->gameObject()->activeSelf());
+        EXPECT_EQ(popup->transform().position(), engine::Vec2(1.5f, -2));
+        const float scale = popup->transform().localScale.x;
+        if (c.shrinks)
+            EXPECT_LT(scale, 0.8f - 1e-3f);
+        else
+            EXPECT_NEAR(scale, 0.8f, 1e-5f);
+
+        const engine::Rect view = camera->ViewRect();
+        engine::Transform* close = popup->transform().Find("Content/Close");
+        ASSERT_NE(close, nullptr);
+        for (const engine::Renderer* part :
+             {static_cast<const engine::Renderer*>(popup->BGPopup->IconMono),
+              static_cast<const engine::Renderer*>(
+                  close->gameObject()->GetComponent<engine::SpriteRenderer>())}) {
+            engine::Rect box;
+            ASSERT_TRUE(part && part->WorldBounds(box));
+            EXPECT_GE(box.x, view.x);
+            EXPECT_LE(box.xMax(), view.xMax());
+            EXPECT_GE(box.y, view.y);
+            EXPECT_LE(box.yMax(), view.yMax());
+        }
+        GameplayManager::EV_CLOSE_POPUP_BONUS.Raise();
+        engine::Destroy(map->gameObject());
+        play_test::Frame();
+    }
+    engine::Camera::SetScreenSize(540, 960);
 }
 
 TEST_F(MapState, FoundItemsStartTheirIdleMotionWithinHalfASecond) {
