@@ -107,4 +107,13 @@ BENCHMARK(BM_Frame30LogicOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The engine is shut down before the program exits: left to the static destructors, the world's
+// objects would outlive the handle table and the render device they release themselves into.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Engine::Shutdown();
+    return 0;
+}

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/SdlRenderDevice.h"
@@ -30,6 +34,13 @@ public:
     }
 
     bool Start(const BackendConfig& config) {
+#if defined(__GLIBC__)
+        // Pictures are large, short-lived buffers (rasters, their derived copies, scratch
+        // surfaces). Left to its own threshold, the allocator soon keeps such buffers in its
+        // heaps once freed, so memory stays resident after every load; mapped directly they go
+        // back to the system when freed.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
         headless_ = config.headless;
         const int w = config.width > 0 ? config.width : 540;
         const int h = config.height > 0 ? config.height : 960;

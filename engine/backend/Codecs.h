@@ -15,6 +15,13 @@ Image LoadImageFile(const std::string& path, std::string* error = nullptr);
 // its aspect; with one side 0 the other follows the aspect; with both 0 it keeps its own size.
 Image RasterizeSvg(const std::string& svgText, int width, int height, std::string* error = nullptr);
 
+// Rows [firstRow, firstRow + rowCount) of the picture as RasterizeSvg(svgText, 0, height) draws
+// it, so that a large picture can be rasterised in bands on several threads. Empty (without an
+// error) when the document cannot be cut so: it needs a viewBox of the same aspect as its size
+// and no lengths in percent of the view (gradient stop offsets aside).
+Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int rowCount,
+                       std::string* error = nullptr);
+
 // The size an SVG declares (width/height attributes in px, else its viewBox); false if unknown.
 bool SvgNaturalSize(const std::string& svgText, float& width, float& height);
 

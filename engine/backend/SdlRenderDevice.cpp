@@ -34,8 +34,10 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& image) {
     SDL_UpdateTexture(tex, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    bool opaque = true;
+    for (size_t i = 3; i < image.pixels.size() && opaque; i += 4) opaque = image.pixels[i] == 255;
     uint32_t id = NewTextureId();
-    textures_[id] = {tex, image.width, image.height};
+    textures_[id] = {tex, image.width, image.height, opaque};
     return std::make_shared<Texture>(this, id, image.width, image.height);
 }
 
@@ -48,7 +50,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateRenderTarget(int width, int heig
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     uint32_t id = NewTextureId();
-    textures_[id] = {tex, width, height};
+    textures_[id] = {tex, width, height, false};
     // Start transparent, then go back to whatever was being drawn to.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, tex);
@@ -91,10 +93,12 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertice
                                    const int* indices, int indexCount) {
     if (clipEmpty_ || !vertices || vertexCount <= 0) return;
     SDL_Texture* tex = nullptr;
+    const Entry* entry = nullptr;
     if (texture) {
         auto it = textures_.find(texture->id());
         if (it == textures_.end()) return;  // released, or another device's
-        tex = it->second.texture;
+        entry = &it->second;
+        tex = entry->texture;
     }
     scratch_.resize(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
@@ -120,7 +124,7 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertice
             const SDL_Vertex *a2 = at(t + 3), *c2 = at(t + 4), *d = at(t + 5);
             if (a2 && c2 && d && SameVertex(*a, *a2) && SameVertex(*c, *c2) && IsCopyableRect(*a, *b, *c, *d)) {
                 FlushGeometry(tex);  // keep the drawing order
-                CopyRect(tex, *a, *b, *d);
+                CopyRect(entry, *a, *b, *d);
                 t += 3;
                 continue;
             }
@@ -157,30 +161,72 @@ bool SdlRenderDevice::IsCopyableRect(const SDL_Vertex& tl, const SDL_Vertex& tr,
     return true;
 }
 
-void SdlRenderDevice::CopyRect(SDL_Texture* tex, const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& bl) {
+void SdlRenderDevice::CopyRect(const Entry* entry, const SDL_Vertex& tl, const SDL_Vertex& tr,
+                               const SDL_Vertex& bl) {
     float x0 = std::min(tl.position.x, tr.position.x), x1 = std::max(tl.position.x, tr.position.x);
     float y0 = std::min(tl.position.y, bl.position.y), y1 = std::max(tl.position.y, bl.position.y);
     if (x1 - x0 <= 0 || y1 - y0 <= 0) return;  // nothing to draw
-    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     const SDL_Color& col = tl.color;
-    if (!tex) {
+    if (!entry) {
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    float u0 = std::min(tl.tex_coord.x, tr.tex_coord.x), u1 = std::max(tl.tex_coord.x, tr.tex_coord.x);
-    float v0 = std::min(tl.tex_coord.y, bl.tex_coord.y), v1 = std::max(tl.tex_coord.y, bl.tex_coord.y);
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                 static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
-    if (src.w <= 0 || src.h <= 0) return;
+    SDL_Texture* tex = entry->texture;
+    const int tw = entry->width, th = entry->height;
+    const float u0 = std::min(tl.tex_coord.x, tr.tex_coord.x) * tw,
+                u1 = std::max(tl.tex_coord.x, tr.tex_coord.x) * tw;
+    const float v0 = std::min(tl.tex_coord.y, bl.tex_coord.y) * th,
+                v1 = std::max(tl.tex_coord.y, bl.tex_coord.y) * th;
+    if (u1 - u0 < 0.5f || v1 - v0 < 0.5f) return;
     int flip = SDL_FLIP_NONE;
     if ((tl.position.x > tr.position.x) != (tl.tex_coord.x > tr.tex_coord.x)) flip |= SDL_FLIP_HORIZONTAL;
     if ((tl.position.y > bl.position.y) != (tl.tex_coord.y > bl.tex_coord.y)) flip |= SDL_FLIP_VERTICAL;
+
+    SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                 static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+    // Drawn within half a pixel of its own size: a plain copy to the nearest pixel. The software
+    // renderer copies those directly; anything it has to scale goes through scratch surfaces.
+    const bool unscaled = std::abs((x1 - x0) - src.w) < 1 && std::abs((y1 - y0) - src.h) < 1;
+    SDL_Rect dst{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), src.w, src.h};
+    if (!unscaled) {
+        dst = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+               static_cast<int>(std::lround(x1)) - static_cast<int>(std::lround(x0)),
+               static_cast<int>(std::lround(y1)) - static_cast<int>(std::lround(y0))};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        // Scaled copies reaching past the target are scaled whole into a scratch surface first:
+        // cut them to the target here, with the matching part of the texture.
+        const int ow = outputWidth(), oh = outputHeight();
+        if (flip == SDL_FLIP_NONE && (dst.x < 0 || dst.y < 0 || dst.x + dst.w > ow || dst.y + dst.h > oh)) {
+            const float sx = (u1 - u0) / (x1 - x0), sy = (v1 - v0) / (y1 - y0);
+            const int cx0 = std::max(dst.x, 0), cy0 = std::max(dst.y, 0);
+            const int cx1 = std::min(dst.x + dst.w, ow), cy1 = std::min(dst.y + dst.h, oh);
+            if (cx1 <= cx0 || cy1 <= cy0) return;
+            const float su0 = u0 + (cx0 - x0) * sx, su1 = u0 + (cx1 - x0) * sx;
+            const float sv0 = v0 + (cy0 - y0) * sy, sv1 = v0 + (cy1 - y0) * sy;
+            src = {static_cast<int>(std::floor(su0)), static_cast<int>(std::floor(sv0)), 0, 0};
+            src.w = std::max(1, static_cast<int>(std::ceil(su1)) - src.x);
+            src.h = std::max(1, static_cast<int>(std::ceil(sv1)) - src.y);
+            src.x = std::clamp(src.x, 0, tw - 1);
+            src.y = std::clamp(src.y, 0, th - 1);
+            src.w = std::min(src.w, tw - src.x);
+            src.h = std::min(src.h, th - src.y);
+            dst = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+        }
+    }
+    // Opaque pictures drawn opaque need no blending: a straight copy.
+    const bool opaque = entry->opaque && col.a == 255;
+    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(renderer_, tex, &src, &dst);
+    else
+        SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Triangles of the same texture that follow take their colour from the vertices alone.
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
 }

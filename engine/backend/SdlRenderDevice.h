@@ -38,6 +38,7 @@ private:
     struct Entry {
         SDL_Texture* texture;
         int width, height;
+        bool opaque;  // every pixel of the picture fully opaque
     };
     SDL_Renderer* renderer_;
     std::unordered_map<uint32_t, Entry> textures_;
@@ -45,7 +46,7 @@ private:
     bool clipEmpty_ = false;  // an empty clip rect: draw nothing
     static bool SameVertex(const SDL_Vertex& p, const SDL_Vertex& q);
     bool IsCopyableRect(const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& br, const SDL_Vertex& bl) const;
-    void CopyRect(SDL_Texture* tex, const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& bl);
+    void CopyRect(const Entry* entry, const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& bl);
     void FlushGeometry(SDL_Texture* tex);
     static void ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Rect& r,
                              std::vector<SDL_Vertex>& out);

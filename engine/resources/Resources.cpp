@@ -1,15 +1,18 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/backend/Codecs.h"
+#include "engine/resources/ParallelFor.h"
 
 #ifndef PEELWORKS_ASSET_DIR
 #define PEELWORKS_ASSET_DIR "assets"
@@ -49,8 +52,15 @@ std::string DefaultRoot() {
     return PEELWORKS_ASSET_DIR;
 }
 
+// Guards what LoadPixels may touch from worker threads: the reported paths and the lazily set root.
+std::mutex& SharedMutex() {
+    static std::mutex m;
+    return m;
+}
+
 // One line per path, however often it is asked for.
 void Report(const std::string& path, const std::string& why) {
+    std::lock_guard<std::mutex> lock(SharedMutex());
     if (S().reported.insert(path).second)
         std::fprintf(stderr, "Resources: cannot load \"%s\": %s\n", path.c_str(), why.c_str());
 }
@@ -92,6 +102,35 @@ bool IsSvg(const std::string& file) {
     return ext == ".svg";
 }
 
+// Large rasters are cut into bands of about this many rows, rasterised on several cores.
+constexpr int kBandRows = 256;
+constexpr unsigned kMaxBands = 4;
+
+// The whole picture `height` rows high, from bands rasterised at once; empty when the document
+// cannot be cut into bands (or a band fails): then it is rasterised whole.
+Image RasterizeInBands(const std::string& text, int height) {
+    const int bands =
+        std::min<int>({static_cast<int>(kMaxBands), static_cast<int>(ParallelThreads()), height / kBandRows});
+    if (bands < 2) return {};
+    std::vector<Image> parts(bands);
+    ParallelFor(parts.size(), [&](size_t i) {
+        const int first = static_cast<int>(static_cast<long long>(height) * i / bands);
+        const int last = static_cast<int>(static_cast<long long>(height) * (i + 1) / bands);
+        parts[i] = RasterizeSvgRows(text, height, first, last - first);
+    });
+    int width = 0;
+    for (const Image& part : parts) {
+        if (part.empty()) return {};
+        width = width ? std::min(width, part.width) : part.width;
+    }
+    Image image(width, height);
+    int row = 0;
+    for (const Image& part : parts)
+        for (int y = 0; y < part.height; ++y, ++row)
+            std::copy_n(part.At(0, y), static_cast<size_t>(width) * 4, image.At(0, row));
+    return image;
+}
+
 // Locates and decodes a picture; `pixelHeight` only applies to SVGs. `scale` is the raster
 // size over the picture's own size (1 for bitmaps).
 bool LoadPicture(const std::string& path, int pixelHeight, Image& image, float& scale) {
@@ -105,7 +144,8 @@ bool LoadPicture(const std::string& path, int pixelHeight, Image& image, float& 
             Report(path, "unreadable file " + file);
             return false;
         }
-        image = RasterizeSvg(text, 0, std::max(0, pixelHeight), &error);
+        image = pixelHeight >= 2 * kBandRows ? RasterizeInBands(text, pixelHeight) : Image{};
+        if (image.empty()) image = RasterizeSvg(text, 0, std::max(0, pixelHeight), &error);
         if (!image.empty() && pixelHeight > 0) {
             float w = 0, h = 0;
             if (!SvgNaturalSize(text, w, h)) {
@@ -132,6 +172,7 @@ std::string FileName(const std::string& path) {
 }  // namespace
 
 void Resources::SetRoot(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(SharedMutex());
     if (S().rootSet && S().root == dir) return;
     S().root = dir;
     S().rootSet = true;
@@ -140,6 +181,7 @@ void Resources::SetRoot(const std::string& dir) {
 }
 
 const std::string& Resources::root() {
+    std::lock_guard<std::mutex> lock(SharedMutex());
     if (!S().rootSet) {
         S().root = DefaultRoot();
         S().rootSet = true;
@@ -220,6 +262,14 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, int pixel
     if (keepPixels) sprite->pixels = std::make_shared<Image>(std::move(image));
     Store(key, path, sprite, true);
     return sprite;
+}
+
+Image Resources::LoadPixels(const std::string& path, int pixelHeight, float* rasterScale) {
+    Image image;
+    float scale = 1;
+    if (!LoadPicture(path, pixelHeight, image, scale)) return {};
+    if (rasterScale) *rasterScale = scale;
+    return image;
 }
 
 template <>

@@ -74,6 +74,12 @@ public:
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path, int pixelHeight = 0,
                                               float pixelsPerUnit = 100, bool keepPixels = false);
 
+    // The pixels of a picture, uncached: an SVG rasterised `pixelHeight` high (0: its own size),
+    // a bitmap as it is. `rasterScale` (if given) gets the raster size over the picture's own
+    // size. Empty, with the one line on stderr, when the picture cannot be read. Safe to call
+    // from several threads at once (see ParallelFor), unlike the rest of this class.
+    static Image LoadPixels(const std::string& path, int pixelHeight, float* rasterScale = nullptr);
+
     template <class T>
     static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {
         auto req = std::make_shared<ResourceRequest<T>>();

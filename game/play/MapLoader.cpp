@@ -13,14 +13,17 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/play/ControllerAnimItem.h"
+#include "game/play/GamePlayScene.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
+#include "game/play/MapArt.h"
 #include "game/play/PopupBonusItem.h"
 #include "game/play/XButtonHidePopupBonus.h"
 
@@ -377,51 +380,24 @@ MapDesc Parse(const json& t) {
 // ---------------------------------------------------------------------------------------------
 // Building.
 
-int RasterHeight(float worldHeight) {
-    const int px = static_cast<int>(std::ceil(worldHeight * MapLoader::kPixelsPerUnitClosest));
+int RasterHeight(float worldHeight, float pixelsPerUnit = MapLoader::PixelsPerUnitClosest()) {
+    const int px = static_cast<int>(std::ceil(worldHeight * pixelsPerUnit - 1e-3f));
     return std::clamp(px, 8, MapLoader::kMaxRasterHeight);
 }
 
-struct ItemArt {
-    std::shared_ptr<Sprite> full, mono, clone, outline;
-    float iconScale = 1;  // of the "Icon" node: the wanted height over the sprite's own
-};
-
-// Loads (and derives) the art of one item; false with a reason when a picture cannot be read.
-bool LoadArt(const ItemDesc& d, ItemArt& art, std::string& reason) {
-    float height = 0;
-    if (d.height) {
-        height = *d.height;
-    } else {
-        auto natural = engine::Resources::LoadSprite(d.full);
-        if (!natural) {
-            reason = d.where + ": sprite \"" + d.full + "\" cannot be read";
-            return false;
-        }
-        height = natural->size().y * d.scale;
-    }
-    const int px = RasterHeight(height);
-    art.full = engine::Resources::LoadSprite(d.full, px, 100, true);
-    if (!art.full || art.full->size().y <= 0) {
-        reason = d.where + ": sprite \"" + d.full + "\" cannot be read";
-        return false;
-    }
-    art.iconScale = height / art.full->size().y;
-    auto load = [&](const std::string& path, std::shared_ptr<Sprite>& out) {
-        if (path.empty()) return true;
-        out = engine::Resources::LoadSprite(path, px, 100);
-        if (!out) reason = d.where + ": sprite \"" + path + "\" cannot be read";
-        return out != nullptr;
-    };
-    if (!load(d.mono, art.mono) || !load(d.clone, art.clone) || !load(d.outline, art.outline)) return false;
-    if (!art.mono)
-        art.mono = d.IgnoreItem ? MapLoader::Washed(art.full)
-                                : MapLoader::Silhouette(art.full, Color::FromHex(MapLoader::kSilhouetteGrey));
-    if (!art.clone && !d.noClone && !d.IgnoreItem)
-        art.clone = MapLoader::Silhouette(art.full, Color::White());
-    if (!art.outline)
-        art.outline = d.IgnoreItem ? art.full : MapLoader::Outline(art.full, MapLoader::kOutlinePixels);
-    return true;
+MapArtSource ArtSource(const ItemDesc& d) {
+    MapArtSource s;
+    s.where = d.where;
+    s.full = d.full;
+    s.mono = d.mono;
+    s.clone = d.clone;
+    s.outline = d.outline;
+    s.noClone = d.noClone;
+    s.ignoreItem = d.IgnoreItem;
+    s.height = d.height;
+    s.scale = d.scale;
+    s.labelSize = d.numberSize;
+    return s;
 }
 
 engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, std::shared_ptr<Sprite> sprite,
@@ -435,8 +411,8 @@ engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, std::sha
     return r;
 }
 
-ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, engine::Transform* parent, const char* name,
-                    int layer, int sortingLayer) {
+ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, float density, engine::Transform* parent,
+                    const char* name, int layer, int sortingLayer) {
     GameObject* go = GameObject::Create(name, parent);
     go->layer = layer;
     go->transform().localPosition = d.position;
@@ -459,10 +435,16 @@ ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, engine::Transform* pa
     icon->transform().localScale = {art.iconScale, art.iconScale};
     icon->transform().localRotation = d.rotation;
     const int order = d.order.value_or(d.index < 0 ? 0 : 10 + 4 * d.index);
+    // Built in the look of an item not found yet (Map::InitMap then shows what the level's
+    // state says): the full sticker and the hard-mode silhouette start hidden, so nothing is drawn
+    // under the silhouette that covers it.
     item->IconMono = AddSprite(icon, "IconMono", art.mono, layer, sortingLayer, order);
-    if (art.clone)
+    if (art.clone) {
         item->IconMonoClone = AddSprite(icon, "IconMonoClone", art.clone, layer, sortingLayer, order + 1);
+        item->IconMonoClone->gameObject()->SetActive(false);
+    }
     item->IconFull = AddSprite(icon, "IconFull", art.full, layer, sortingLayer, order + 2);
+    item->IconFull->gameObject()->SetActive(false);
 
     // The world size of the sticker at unit scale: the sticking animation's plane, and the bar's
     // size class.
@@ -476,9 +458,8 @@ ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, engine::Transform* pa
         auto* text = number->AddComponent<engine::TextRenderer>();
         text->text = std::to_string(d.index + 1);
         text->fontPath = engine::Resources::FontPath(kNumberFont);
-        text->pixelSize =
-            std::max(8, static_cast<int>(std::lround(d.numberSize * MapLoader::kPixelsPerUnitClosest)));
-        text->pixelsPerUnit = MapLoader::kPixelsPerUnitClosest;
+        text->pixelSize = MapLoader::LabelPixels(d.numberSize, density);
+        text->pixelsPerUnit = density;
         text->color = kNumberColor;
         text->sortingLayer = sortingLayer;
         text->sortingOrder = order + 3;
@@ -573,17 +554,21 @@ std::shared_ptr<Sprite> SolidSprite() {
     return sprite;
 }
 
-std::shared_ptr<Sprite> FromImage(const Sprite& source, Image image, const std::string& name) {
+}  // namespace
+
+std::shared_ptr<Sprite> MapLoader::SpriteFromImage(const std::string& name, Image image,
+                                                   float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
-    sprite->pivot = source.pivot;
-    sprite->pixelsPerUnit = source.pixelsPerUnit;
+    sprite->pixelsPerUnit = pixelsPerUnit;
     if (engine::RenderDevice* device = engine::Resources::device())
         sprite->texture = device->CreateTexture(image);
-    sprite->pixels = std::make_shared<Image>(std::move(image));
+    if (!sprite->texture) sprite->pixels = std::make_shared<Image>(std::move(image));
     return sprite;
 }
+
+namespace {
 
 struct DerivedEntry {
     std::weak_ptr<Sprite> source, derived;
@@ -601,26 +586,42 @@ std::shared_ptr<Sprite> Derive(const std::shared_ptr<Sprite>& full, const std::s
     std::erase_if(entries, [](const DerivedEntry& e) { return e.source.expired() || e.derived.expired(); });
     for (const DerivedEntry& e : entries)
         if (e.source.lock() == full && e.device == engine::Resources::device()) return e.derived.lock();
-    auto sprite = FromImage(*full, make(*full->pixels), full->name + " " + kind);
+    auto sprite =
+        MapLoader::SpriteFromImage(full->name + " " + kind, make(*full->pixels), full->pixelsPerUnit);
+    sprite->pivot = full->pivot;
     entries.push_back({full, sprite, engine::Resources::device()});
     return sprite;
 }
 
+uint8_t RoundByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+}
+
 }  // namespace
+
+int MapLoader::LabelPixels(float worldSize, float pixelsPerUnit) {
+    return std::max(8, static_cast<int>(std::lround(worldSize * pixelsPerUnit)));
+}
+
+float MapLoader::PixelsPerUnitClosest() {
+    return static_cast<float>(engine::Camera::screenHeight()) / (2 * kPlayMaxZoomIn);
+}
+
+float MapLoader::PixelsPerUnitBackground() {
+    return static_cast<float>(engine::Camera::screenHeight()) / (2 * kPlayMaxZoomOut);
+}
 
 Image MapLoader::SilhouetteImage(const Image& full, Color fill) {
     Image out(full.width, full.height);
-    const uint8_t r = static_cast<uint8_t>(std::lround(fill.r * 255)),
-                  g = static_cast<uint8_t>(std::lround(fill.g * 255)),
-                  b = static_cast<uint8_t>(std::lround(fill.b * 255));
-    for (int y = 0; y < full.height; ++y) {
-        for (int x = 0; x < full.width; ++x) {
-            uint8_t* o = out.At(x, y);
-            o[0] = r;
-            o[1] = g;
-            o[2] = b;
-            o[3] = static_cast<uint8_t>(std::lround(full.At(x, y)[3] * engine::Clamp01(fill.a)));
-        }
+    const uint8_t r = RoundByte(fill.r * 255), g = RoundByte(fill.g * 255), b = RoundByte(fill.b * 255);
+    uint8_t alpha[256];
+    for (int a = 0; a < 256; ++a) alpha[a] = RoundByte(a * engine::Clamp01(fill.a));
+    const size_t n = std::min(out.pixels.size(), full.pixels.size());
+    for (size_t i = 0; i + 3 < n; i += 4) {
+        out.pixels[i] = r;
+        out.pixels[i + 1] = g;
+        out.pixels[i + 2] = b;
+        out.pixels[i + 3] = alpha[full.pixels[i + 3]];
     }
     return out;
 }
@@ -631,53 +632,58 @@ Image MapLoader::OutlineImage(const Image& full, int border) {
     Image out(w, h);
     if (full.empty()) return out;
     // The border: the sticker's alpha spread over a disc of radius `border`, in white. First the
-    // widest alpha along each row for every half-width up to `border`, then, for each row offset
-    // of the disc, the row at the half-width the disc has there.
+    // widest alpha along each row for every half-width up to `border` (each from the one before),
+    // then, for each row offset of the disc, the row at the half-width the disc has there. Whole
+    // rows at a time, so the compiler can take many pixels per instruction.
     const size_t plane = static_cast<size_t>(w) * h;
     std::vector<uint8_t> rows(plane * (border + 1), 0);
-    for (int y = 0; y < full.height; ++y)
-        for (int x = 0; x < full.width; ++x)
-            rows[static_cast<size_t>(y + border) * w + x + border] = full.At(x, y)[3];
+    for (int y = 0; y < full.height; ++y) {
+        uint8_t* dst = &rows[static_cast<size_t>(y + border) * w + border];
+        const uint8_t* src = full.At(0, y);
+        for (int x = 0; x < full.width; ++x) dst[x] = src[4 * x + 3];
+    }
     for (int hw = 1; hw <= border; ++hw) {
-        const uint8_t* prev = &rows[plane * (hw - 1)];
-        uint8_t* cur = &rows[plane * hw];
         for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                uint8_t a = prev[static_cast<size_t>(y) * w + x];
-                if (x > 0) a = std::max(a, prev[static_cast<size_t>(y) * w + x - 1]);
-                if (x + 1 < w) a = std::max(a, prev[static_cast<size_t>(y) * w + x + 1]);
-                cur[static_cast<size_t>(y) * w + x] = a;
-            }
+            const uint8_t* prev = &rows[plane * (hw - 1) + static_cast<size_t>(y) * w];
+            uint8_t* cur = &rows[plane * hw + static_cast<size_t>(y) * w];
+            cur[0] = std::max(prev[0], w > 1 ? prev[1] : uint8_t{0});
+            for (int x = 1; x + 1 < w; ++x) cur[x] = std::max(prev[x], std::max(prev[x - 1], prev[x + 1]));
+            if (w > 1) cur[w - 1] = std::max(prev[w - 1], prev[w - 2]);
         }
     }
     std::vector<int> halfWidth(2 * border + 1);
     for (int dy = -border; dy <= border; ++dy)
         halfWidth[dy + border] =
             static_cast<int>(std::floor(std::sqrt(static_cast<float>(border * border - dy * dy))));
+    std::vector<uint8_t> line(w);
     for (int y = 0; y < h; ++y) {
+        std::fill(line.begin(), line.end(), uint8_t{0});
+        for (int dy = -border; dy <= border; ++dy) {
+            const int sy = y + dy;
+            if (sy < 0 || sy >= h) continue;
+            const uint8_t* row = &rows[plane * halfWidth[dy + border] + static_cast<size_t>(sy) * w];
+            for (int x = 0; x < w; ++x) line[x] = std::max(line[x], row[x]);
+        }
+        uint8_t* o = out.At(0, y);
         for (int x = 0; x < w; ++x) {
-            uint8_t a = 0;
-            for (int dy = -border; dy <= border && a < 255; ++dy) {
-                const int sy = y + dy;
-                if (sy < 0 || sy >= h) continue;
-                a = std::max(a, rows[plane * halfWidth[dy + border] + static_cast<size_t>(sy) * w + x]);
-            }
-            uint8_t* o = out.At(x, y);
-            o[0] = o[1] = o[2] = 255;
-            o[3] = a;
+            o[4 * x] = o[4 * x + 1] = o[4 * x + 2] = 255;
+            o[4 * x + 3] = line[x];
         }
     }
     // The sticker over it.
     for (int y = 0; y < full.height; ++y) {
-        for (int x = 0; x < full.width; ++x) {
-            const uint8_t* s = full.At(x, y);
-            uint8_t* d = out.At(x + border, y + border);
+        const uint8_t* s = full.At(0, y);
+        uint8_t* d = out.At(border, y + border);
+        for (int x = 0; x < full.width; ++x, s += 4, d += 4) {
+            if (s[3] == 0) continue;
+            if (s[3] == 255) {
+                std::copy(s, s + 4, d);
+                continue;
+            }
             const float sa = s[3] / 255.0f, da = d[3] / 255.0f;
             const float oa = sa + da * (1 - sa);
-            if (oa <= 0) continue;
-            for (int c = 0; c < 3; ++c)
-                d[c] = static_cast<uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / oa));
-            d[3] = static_cast<uint8_t>(std::lround(oa * 255));
+            for (int c = 0; c < 3; ++c) d[c] = RoundByte((s[c] * sa + d[c] * da * (1 - sa)) / oa);
+            d[3] = RoundByte(oa * 255);
         }
     }
     return out;
@@ -688,8 +694,7 @@ Image MapLoader::WashedImage(const Image& full) {
     for (size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
         uint8_t* p = &out.pixels[i];
         const float luma = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
-        const uint8_t grey = static_cast<uint8_t>(std::lround(0.5f * luma + 0.5f * 238));
-        p[0] = p[1] = p[2] = grey;
+        p[0] = p[1] = p[2] = RoundByte(0.5f * luma + 0.5f * 238);
     }
     return out;
 }
@@ -734,17 +739,35 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
         return report(std::string("bad JSON shape: ") + e.what());
     }
 
-    // Every picture first, so that a broken one leaves nothing half-built in the scene.
+    // Every picture first, so that a broken one leaves nothing half-built in the scene. The
+    // stickers for the map camera's zoom now (MapArt keeps them at what the view needs later);
+    // the pictures of popups, which show at one size whatever the zoom, for the closest zoom; the
+    // map's background, soft flat art filling the screen, for the widest zoom, where it is drawn
+    // pixel for pixel.
     std::string reason;
-    std::vector<ItemArt> itemArt(desc.items.size());
-    for (size_t i = 0; i < desc.items.size(); ++i)
-        if (!LoadArt(desc.items[i], itemArt[i], reason)) return report(reason);
-    ItemArt bgArt;
-    if (desc.background && !LoadArt(*desc.background, bgArt, reason)) return report(reason);
-    std::vector<ItemArt> popupArt(desc.popups.size());
+    const engine::Camera* camera = engine::Camera::main();
+    const float itemDensity = MapArt::DensityFor(camera ? camera->orthographicSize : kPlayMaxZoomOut);
+    std::vector<MapArtSource> sources;
+    std::vector<float> densities;
+    for (const ItemDesc& d : desc.items) {
+        sources.push_back(ArtSource(d));
+        densities.push_back(d.OnPopup ? PixelsPerUnitClosest() : itemDensity);
+    }
+    if (desc.background) {
+        sources.push_back(ArtSource(*desc.background));
+        densities.push_back(PixelsPerUnitBackground());
+    }
+    for (const PopupDesc& p : desc.popups) {
+        sources.push_back(ArtSource(p.background));
+        densities.push_back(PixelsPerUnitClosest());
+    }
+    std::vector<ItemArt> art;
+    if (!MapArt::Load(sources, densities, art, reason)) return report(reason);
+    std::vector<ItemArt> itemArt(art.begin(), art.begin() + desc.items.size());
+    ItemArt bgArt = desc.background ? art[desc.items.size()] : ItemArt{};
+    std::vector<ItemArt> popupArt(art.end() - desc.popups.size(), art.end());
     std::vector<std::shared_ptr<Sprite>> closeArt(desc.popups.size());
     for (size_t i = 0; i < desc.popups.size(); ++i) {
-        if (!LoadArt(desc.popups[i].background, popupArt[i], reason)) return report(reason);
         closeArt[i] =
             engine::Resources::LoadSprite(desc.popups[i].closeIcon, RasterHeight(desc.popups[i].closeSize));
         if (!closeArt[i])
@@ -769,8 +792,8 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
     map->ColliderMap = area;
 
     if (desc.background)
-        map->itemBGMap =
-            MakeItem(*desc.background, bgArt, &root->transform(), "Background", engine::Layers::Map, 0);
+        map->itemBGMap = MakeItem(*desc.background, bgArt, PixelsPerUnitBackground(), &root->transform(),
+                                  "Background", engine::Layers::Map, 0);
 
     GameObject* onWin = GameObject::Create("ShowOnWin", &root->transform());
     for (const DecorDesc& d : desc.onWin) {
@@ -813,7 +836,7 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
         dim->sortingLayer = 1;
         dim->sortingOrder = -10;
 
-        popup->BGPopup = MakeItem(p.background, popupArt[i], &content->transform(),
+        popup->BGPopup = MakeItem(p.background, popupArt[i], PixelsPerUnitClosest(), &content->transform(),
                                   ("BG Popup " + std::to_string(p.index)).c_str(), engine::Layers::Popup, 1);
 
         GameObject* close = GameObject::Create("Close", &content->transform());
@@ -834,15 +857,17 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
         map->lstPopup.push_back(popup);
     }
 
+    auto* mapArt = root->AddComponent<MapArt>();
     GameObject* items = GameObject::Create("Items", &root->transform());
     for (size_t i = 0; i < desc.items.size(); ++i) {
         const ItemDesc& d = desc.items[i];
         const bool inPopup = d.OnPopup;
         engine::Transform* parentNode = inPopup ? popupContent[d.indexParentPopup] : &items->transform();
         const std::string name = "Item " + std::to_string(d.index);
-        ItemInMap* item = MakeItem(d, itemArt[i], parentNode, name.c_str(),
+        ItemInMap* item = MakeItem(d, itemArt[i], densities[i], parentNode, name.c_str(),
                                    inPopup ? engine::Layers::Popup : engine::Layers::Map, inPopup ? 1 : 0);
         map->lstItem.push_back(item);
+        if (!inPopup) mapArt->Track(item, sources[i], itemArt[i], densities[i]);
         if (inPopup)
             for (PopupBonusItem* popup : map->lstPopup)
                 if (popup->indexBonusPopup == d.indexParentPopup) popup->itemInMapPopup.push_back(item);

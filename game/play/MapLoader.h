@@ -5,12 +5,9 @@
 // does not exist, a sprite path with no file) builds nothing: one line on stderr names the file
 // and the reason, and the result is null, as for a missing template.
 //
-// Stickers are rasterised from their SVG at the pixel height the closest zoom needs
-// (kPixelsPerUnitClosest), so they stay sharp when the player zooms in. Art the template leaves
-// out is derived from the full sticker: the silhouette (its alpha filled with a soft grey), the
-// hard-mode silhouette (its alpha in white, tinted at run time) and the outlined bar picture
-// (the sticker on a white, dilated border). A background (an IgnoreItem) without its own
-// uncoloured art gets the full picture washed out to pale greys.
+// The pictures come from MapArt (see there for the densities they are rasterised at and the
+// derived art: silhouettes, outlines, a background's washed look); the map's background is
+// rasterised for the widest zoom, where it fills the screen pixel for pixel.
 
 #include <memory>
 #include <string>
@@ -28,9 +25,14 @@ class Map;
 
 class MapLoader {
   public:
-    // Screen pixels per world unit at the closest zoom: a 960-pixel-high screen showing twice the
-    // smallest orthographic size (4).
+    // Screen pixels per world unit at the closest zoom of a 960-pixel-high screen, showing twice
+    // the smallest orthographic size (4).
     static constexpr float kPixelsPerUnitClosest = 120;
+    // The same for the current screen (Camera::screenHeight), at the closest and the widest zoom.
+    static float PixelsPerUnitClosest();
+    static float PixelsPerUnitBackground();
+    // The text size of an item's number label of this world height at that density.
+    static int LabelPixels(float worldSize, float pixelsPerUnit);
     static constexpr int kMaxRasterHeight = 2048;
     static constexpr int kOutlinePixels = 6;
     static constexpr uint32_t kSilhouetteGrey = 0xC9CCD3;
@@ -41,6 +43,11 @@ class MapLoader {
                       engine::Transform* parent = nullptr);
     // Only the checks of Build: empty when the template would build, else the reason.
     static std::string Check(const nlohmann::json& mapTemplate);
+
+    // A sprite over a picture made here: a texture when there is a render device, the pixels
+    // kept only without one (nothing reads them back once the texture exists).
+    static std::shared_ptr<engine::Sprite> SpriteFromImage(const std::string& name, engine::Image image,
+                                                           float pixelsPerUnit);
 
     // Derived art. Same size as the sticker (the outline grows by `border` on each side).
     static engine::Image SilhouetteImage(const engine::Image& full, engine::Color fill);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -122,6 +123,50 @@ TEST(SvgNaturalSize, ReadsPixelsElseTheViewBox) {
             EXPECT_FLOAT_EQ(w, c.w);
             EXPECT_FLOAT_EQ(h, c.h);
         }
+    }
+}
+
+// A large picture is rasterised in bands on several threads: the bands put together are the
+// whole picture, and documents that cannot be cut so are refused rather than drawn wrongly.
+TEST(RasterizeSvgRows, BandsTogetherAreTheWholePicture) {
+    const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 800 600">
+<defs><linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="600">
+<stop offset="0%" stop-color="#3080F0"/><stop offset="100%" stop-color="#F0F0FF"/></linearGradient></defs>
+<rect x="0" y="0" width="800" height="600" fill="url(#sky)"/>
+<circle cx="400" cy="300" r="170" fill="#E04030" opacity="0.8"/>
+<path d="M0 590 C200 380 600 380 800 590 Z" fill="#40A040" stroke="#204020" stroke-width="9"/>
+</svg>)svg";
+    const int height = 300;
+    const Image whole = RasterizeSvg(svg, 0, height);
+    ASSERT_EQ(whole.height, height);
+    const int cuts[] = {0, 77, 150, 151, 300};
+    int worst = 0;
+    for (size_t b = 0; b + 1 < std::size(cuts); ++b) {
+        SCOPED_TRACE(cuts[b]);
+        const Image band = RasterizeSvgRows(svg, height, cuts[b], cuts[b + 1] - cuts[b]);
+        ASSERT_EQ(band.height, cuts[b + 1] - cuts[b]);
+        ASSERT_EQ(band.width, whole.width);
+        for (int y = 0; y < band.height; ++y)
+            for (int x = 0; x < band.width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    worst = std::max(worst, std::abs(band.At(x, y)[c] - whole.At(x, cuts[b] + y)[c]));
+    }
+    EXPECT_LE(worst, 2);  // float rounding in the rasteriser, nowhere a seam
+
+    const struct {
+        const char* name;
+        std::string svg;
+    } refused[] = {
+        {"no viewBox", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><rect width="40" height="30"/></svg>)"},
+        {"percent of the view",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30" viewBox="0 0 40 30"><rect y="50%" width="40" height="15"/></svg>)"},
+        {"other aspect",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 30"><rect width="40" height="30"/></svg>)"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        EXPECT_FALSE(RasterizeSvg(r.svg, 0, 60).empty());
+        EXPECT_TRUE(RasterizeSvgRows(r.svg, 60, 0, 30).empty());
     }
 }
 

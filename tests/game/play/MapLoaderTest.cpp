@@ -7,11 +7,13 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/play/ControllerAnimItem.h"
+#include "game/play/GamePlayScene.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapLoader.h"
@@ -87,16 +89,47 @@ TEST_F(MapLoaderTest, GoodTemplateBecomesTheMapTree) {
     EXPECT_EQ(map->itemBGMap->Number, nullptr);
 }
 
-// Stickers are rasterised for the closest zoom: 120 pixels per world unit of height.
-TEST_F(MapLoaderTest, StickersAreRasterisedForTheClosestZoom) {
-    json t = Template(1);
+// Stickers are rasterised for the view: with no camera yet, for the widest zoom (48 pixels per
+// world unit of height on a 960-pixel screen). Once the camera rests at the closest zoom, the
+// stickers in view have 120 and those far off keep theirs; zoomed out again, the first pictures
+// come back. The world size never changes, nor does the label's.
+TEST_F(MapLoaderTest, StickersAreRasterisedForTheZoomOfTheView) {
+    json t = Template(2);
     t["items"][0]["height"] = 2.5;
+    t["items"][1]["position"] = {40, 0};
     Map* map = MapLoader::Build(t, "test.json");
     ASSERT_NE(map, nullptr);
-    const auto& sprite = map->lstItem[0]->IconFull->sprite;
-    EXPECT_EQ(sprite->rect.h, 300);
-    // The world height is the template's.
-    EXPECT_NEAR(sprite->size().y * map->lstItem[0]->IconFull->transform().lossyScale().y, 2.5f, 1e-3f);
+    ItemInMap* near = map->lstItem[0];
+    ItemInMap* far = map->lstItem[1];
+    auto worldHeight = [](engine::SpriteRenderer* r) {
+        return r->sprite->size().y * r->transform().lossyScale().y;
+    };
+    auto labelHeight = [](engine::TextRenderer* label) { return label->pixelSize / label->pixelsPerUnit; };
+    EXPECT_EQ(near->IconMono->sprite->rect.h, 120);
+    EXPECT_EQ(near->IconFull->sprite->rect.h, 120);
+    EXPECT_NEAR(worldHeight(near->IconMono), 2.5f, 1e-3f);
+    const float label = labelHeight(near->Number);
+    const auto first = near->IconMono->sprite;
+
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = kPlayMaxZoomIn;
+    play_test::Frames(0.5f);
+    EXPECT_EQ(near->IconMono->sprite->rect.h, 300);
+    EXPECT_EQ(near->IconFull->sprite->rect.h, 300);
+    EXPECT_EQ(near->IconMonoClone->sprite->rect.h, 300);
+    EXPECT_GT(near->IconFullOutline->rect.h, 300);
+    EXPECT_NEAR(worldHeight(near->IconMono), 2.5f, 1e-3f);
+    EXPECT_NEAR(worldHeight(near->IconFull), 2.5f, 1e-3f);
+    EXPECT_NEAR(labelHeight(near->Number), label, 0.01f);
+    EXPECT_EQ(near->Number->pixelSize, 72);
+    EXPECT_EQ(far->IconMono->sprite->rect.h, 48);
+
+    camera->orthographicSize = kPlayMaxZoomOut;
+    play_test::Frames(0.5f);
+    EXPECT_EQ(near->IconMono->sprite, first);
+    EXPECT_NEAR(labelHeight(near->Number), label, 0.01f);
 }
 
 TEST_F(MapLoaderTest, MalformedTemplatesLoadAsMissingWithTheFileAndReason) {

@@ -1,0 +1,65 @@
+#include "engine/resources/ParallelFor.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+unsigned ParallelThreads() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void ParallelFor(size_t count, const std::function<void(size_t)>& work,
+                 const std::function<void(size_t)>& done, unsigned maxThreads) {
+    if (count == 0) return;
+    if (maxThreads == 0) maxThreads = ParallelThreads();
+    const size_t threads = std::min<size_t>(count, maxThreads);
+    // Items are taken in order as threads come free, so a long one does not hold up the rest.
+    std::mutex m;
+    std::condition_variable finishedOne;
+    size_t next = 0;
+    std::deque<size_t> finished;
+    auto take = [&](size_t& i) {
+        std::lock_guard<std::mutex> lock(m);
+        if (next >= count) return false;
+        i = next++;
+        return true;
+    };
+    auto helper = [&] {
+        for (size_t i = 0; take(i);) {
+            work(i);
+            std::lock_guard<std::mutex> lock(m);
+            finished.push_back(i);
+            finishedOne.notify_one();
+        }
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(helper);
+    // The calling thread finishes what is done, else works itself, else waits.
+    for (size_t handled = 0; handled < count;) {
+        std::unique_lock<std::mutex> lock(m);
+        if (!finished.empty()) {
+            const size_t i = finished.front();
+            finished.pop_front();
+            lock.unlock();
+            if (done) done(i);
+            ++handled;
+        } else if (next < count) {
+            const size_t i = next++;
+            lock.unlock();
+            work(i);
+            if (done) done(i);
+            ++handled;
+        } else {
+            finishedOne.wait(lock, [&] { return !finished.empty(); });
+        }
+    }
+    for (std::thread& h : helpers) h.join();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// The pictures of a map's stickers, at the density the view needs. MapLoader has them rasterised
+// for the camera's zoom when it builds the map (the widest zoom, as a level starts), where they
+// cost little memory and draw pixel for pixel. When the player zooms in and the view rests for a
+// moment (settleSeconds), the stickers in and near the view are rasterised again for that zoom,
+// up to the closest zoom's density, so they stay sharp; those the view leaves again go back to
+// the pictures the map was built with. The number labels follow the same density.
+//
+// Art the template leaves out is derived from the full sticker's raster: the silhouette (its
+// alpha filled with a soft grey), the hard-mode silhouette (its alpha in white, tinted at run
+// time), the outlined bar picture (the sticker on a white, dilated border of the same world
+// thickness at every density) and, for a background, the washed-out look. Pictures are
+// rasterised on several cores; a picture already made at the same size for a map still standing
+// is shared. A sprite's world size does not depend on its raster size, so swapping one for
+// another of a different density leaves every transform and collider as it is.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+struct Sprite;
+}
+class ItemInMap;
+
+// What a template says about one item's pictures.
+struct MapArtSource {
+    std::string where;                       // for messages: "item 3", "itemBGMap"
+    std::string full, mono, clone, outline;  // resource paths; empty: derived from `full`
+    bool noClone = false;                    // no hard-mode silhouette at all
+    bool ignoreItem = false;                 // a background: washed look, no silhouettes
+    std::optional<float> height;             // world height; else the picture's own size x scale
+    float scale = 1;
+    float labelSize = 0;  // the number label's world height (its text size)
+};
+
+struct ItemArt {
+    std::shared_ptr<engine::Sprite> full, mono, clone, outline;
+    float iconScale = 1;  // of the "Icon" node: the wanted height over the sprite's own
+};
+
+class MapArt : public engine::Component {
+  public:
+    // Seconds the view must rest before the stickers in it are rasterised for its zoom.
+    float settleSeconds = 0.3f;
+
+    // Every source's art at its density (screen pixels per world unit), rasterised on several
+    // cores; false with the reason of the first picture that cannot be read.
+    static bool Load(const std::vector<MapArtSource>& sources, const std::vector<float>& densities,
+                     std::vector<ItemArt>& out, std::string& reason);
+
+    // The density a map camera of this orthographic size needs: the first step at or above
+    // what the screen shows, the steps running from the widest zoom's density up by factors of
+    // the square root of two to the closest zoom's.
+    static float DensityFor(float orthographicSize);
+
+    // From now on `item` (built with `art` at `density`) follows the view.
+    void Track(ItemInMap* item, const MapArtSource& source, const ItemArt& art, float density);
+    size_t trackedCount() const { return tracked_.size(); }
+    // The density `item`'s pictures have now (0 for an item not tracked).
+    float DensityOf(const ItemInMap* item) const;
+
+  protected:
+    void LateUpdate() override;
+
+  private:
+    struct Tracked {
+        engine::Ref<ItemInMap> item;
+        MapArtSource source;
+        ItemArt base, current;
+        float baseDensity = 0, density = 0;
+    };
+    void Apply(Tracked& t, const ItemArt& art, float density);
+    void FollowView(float orthographicSize, const engine::Rect& view);
+
+    std::vector<Tracked> tracked_;
+    float lastSize_ = -1;
+    engine::Vec2 lastPosition_;
+    float restingFor_ = 0;
+    bool pending_ = true;
+};
