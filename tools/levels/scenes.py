@@ -20,6 +20,10 @@ SCENES = {
             "sky": [(120, 90, 1580, 620)],
             "fence": [(120, 880, 1930, 1000)],
             "ground": [(90, 1120, 1960, 1450)],
+            # The middle of the picture that a phone shows at the start, clear of the HUD and
+            # the sticker bar: the first level keeps every sticker in view there.
+            "first_view_sky": [(620, 150, 1430, 600)],
+            "first_view_ground": [(620, 640, 1330, 1010)],
         },
         "keep_out": [(1640, 100, 1880, 340), tree(180, 820, 1), tree(1500, 820, 1), tree(1900, 820, 0.8)],
     },

@@ -4,8 +4,9 @@ from recipes import S
 
 LEVELS = [
     # Level 0 teaches the game: a handful of large, clearly different stickers.
-    dict(name="Morning Garden", scene="garden", scale=1.3, stickers=[
-        S("sun", "sky"), S("tree", "ground"), S("house", "ground"), S("cloud", "sky"), S("flower", "ground"),
+    dict(name="Morning Garden", scene="garden", scale=1.0, stickers=[
+        S("sun", "first_view_sky"), S("tree", "first_view_ground"), S("house", "first_view_ground"),
+        S("cloud", "first_view_sky"), S("flower", "first_view_ground"),
     ], win=[{"name": "Rainbow", "sprite": "stickers/rainbow", "position": [-3.2, 6.2], "height": 4.2, "order": 2}]),
 
     dict(name="Sunny Beach", scene="beach", stickers=[
