@@ -86,7 +86,10 @@ public:
     RenderDevice& device() override { return *device_; }
     AudioDevice& audio() override { return *audio_; }
 
-    void Present() override { SDL_RenderPresent(renderer_); }
+    void Present() override {
+        SDL_RenderPresent(renderer_);
+        device_->EndFrame();
+    }
 
     int width() const override { return OutputSize().first; }
     int height() const override { return OutputSize().second; }

@@ -19,25 +19,79 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlRenderDevice::~SdlRenderDevice() {
     SDL_SetRenderTarget(renderer_, nullptr);
+    for (auto& [key, copy] : scaled_)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+}
+
+void SdlRenderDevice::EndFrame() {
+    ++frame_;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastFrame > kScaledKeepFrames) {
+            scaledPixels_ -= it->second.pixels;
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* SdlRenderDevice::ScaledCopy(uint32_t id, const Entry& entry, const SDL_Rect& src, int w, int h) {
+    // Only on the screen (switching targets there keeps its clip), and within its size.
+    if (entry.target || target_ != 0 || w <= 0 || h <= 0 || w > outputWidth() || h > outputHeight())
+        return nullptr;
+    const ScaledKey key{id, src.x, src.y, src.w, src.h, w, h};
+    auto [it, added] = scaled_.try_emplace(key);
+    Scaled& copy = it->second;
+    const bool again = !added && copy.lastFrame + 1 == frame_;  // drawn so in the frame before
+    copy.lastFrame = frame_;
+    if (copy.texture || !again) return copy.texture;
+    const size_t pixels = static_cast<size_t>(w) * h;
+    if (scaledPixels_ + pixels > kScaledPixelBudget) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) return nullptr;
+    // The renderer's own scaling, done once: the copy keeps straight alpha, as the source does.
+    SDL_SetRenderTarget(renderer_, tex);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture, 255);
+    SDL_RenderCopy(renderer_, entry.texture, &src, nullptr);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    copy.texture = tex;
+    copy.pixels = pixels;
+    scaledPixels_ += pixels;
+    return tex;
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& image) {
     if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) return nullptr;
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    // Held in the layout of the screen and the render targets: the software renderer then copies
+    // and blends with its fastest loops instead of converting every pixel of every draw.
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         image.width, image.height);
     if (!tex) {
         std::fprintf(stderr, "render: cannot create a %dx%d texture: %s\n", image.width, image.height,
                      SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(tex, nullptr, image.pixels.data(), image.width * 4);
+    // A band of rows at a time, so that a large picture needs no second copy of itself.
+    const int pitch = image.width * 4;
+    const int rows = std::max(1, std::min(image.height, kConvertBytes / pitch));
+    convert_.resize(static_cast<size_t>(pitch) * rows);
+    for (int y = 0; y < image.height; y += rows) {
+        SDL_Rect band{0, y, image.width, std::min(rows, image.height - y)};
+        SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, image.At(0, y), pitch,
+                          SDL_PIXELFORMAT_ARGB8888, convert_.data(), pitch);
+        SDL_UpdateTexture(tex, &band, convert_.data(), pitch);
+    }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     bool opaque = true;
     for (size_t i = 3; i < image.pixels.size() && opaque; i += 4) opaque = image.pixels[i] == 255;
     uint32_t id = NewTextureId();
-    textures_[id] = {tex, image.width, image.height, opaque};
+    textures_[id] = {tex, image.width, image.height, opaque, false};
     return std::make_shared<Texture>(this, id, image.width, image.height);
 }
 
@@ -50,7 +104,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateRenderTarget(int width, int heig
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     uint32_t id = NewTextureId();
-    textures_[id] = {tex, width, height, false};
+    textures_[id] = {tex, width, height, false, true};
     // Start transparent, then go back to whatever was being drawn to.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, tex);
@@ -124,7 +178,7 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertice
             const SDL_Vertex *a2 = at(t + 3), *c2 = at(t + 4), *d = at(t + 5);
             if (a2 && c2 && d && SameVertex(*a, *a2) && SameVertex(*c, *c2) && IsCopyableRect(*a, *b, *c, *d)) {
                 FlushGeometry(tex);  // keep the drawing order
-                CopyRect(entry, *a, *b, *d);
+                CopyRect(texture ? texture->id() : 0, entry, *a, *b, *d);
                 t += 3;
                 continue;
             }
@@ -161,7 +215,7 @@ bool SdlRenderDevice::IsCopyableRect(const SDL_Vertex& tl, const SDL_Vertex& tr,
     return true;
 }
 
-void SdlRenderDevice::CopyRect(const Entry* entry, const SDL_Vertex& tl, const SDL_Vertex& tr,
+void SdlRenderDevice::CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex& tl, const SDL_Vertex& tr,
                                const SDL_Vertex& bl) {
     float x0 = std::min(tl.position.x, tr.position.x), x1 = std::max(tl.position.x, tr.position.x);
     float y0 = std::min(tl.position.y, bl.position.y), y1 = std::max(tl.position.y, bl.position.y);
@@ -191,11 +245,14 @@ void SdlRenderDevice::CopyRect(const Entry* entry, const SDL_Vertex& tl, const S
     // renderer copies those directly; anything it has to scale goes through scratch surfaces.
     const bool unscaled = std::abs((x1 - x0) - src.w) < 1 && std::abs((y1 - y0) - src.h) < 1;
     SDL_Rect dst{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), src.w, src.h};
+    const SDL_Rect fullSrc = src;
+    SDL_Rect fullDst = dst;
     if (!unscaled) {
         dst = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                static_cast<int>(std::lround(x1)) - static_cast<int>(std::lround(x0)),
                static_cast<int>(std::lround(y1)) - static_cast<int>(std::lround(y0))};
         if (dst.w <= 0 || dst.h <= 0) return;
+        fullDst = dst;
         // Scaled copies reaching past the target are scaled whole into a scratch surface first:
         // cut them to the target here, with the matching part of the texture.
         const int ow = outputWidth(), oh = outputHeight();
@@ -214,6 +271,16 @@ void SdlRenderDevice::CopyRect(const Entry* entry, const SDL_Vertex& tl, const S
             src.w = std::min(src.w, tw - src.x);
             src.h = std::min(src.h, th - src.y);
             dst = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+        }
+    }
+    // Scaled the same way frame after frame (interface art, a sticker between two densities):
+    // from a copy made at that size once.
+    if (!unscaled && flip == SDL_FLIP_NONE && src.x == fullSrc.x && src.y == fullSrc.y &&
+        src.w == fullSrc.w && src.h == fullSrc.h) {
+        if (SDL_Texture* copy = ScaledCopy(id, *entry, fullSrc, fullDst.w, fullDst.h)) {
+            tex = copy;
+            src = {0, 0, fullDst.w, fullDst.h};
+            dst = fullDst;
         }
     }
     // Opaque pictures drawn opaque need no blending: a straight copy.
@@ -350,6 +417,15 @@ void SdlRenderDevice::ReleaseTexture(uint32_t id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
     if (target_ == id) SetRenderTarget(nullptr);
+    for (auto copy = scaled_.begin(); copy != scaled_.end();) {
+        if (copy->first.id == id) {
+            scaledPixels_ -= copy->second.pixels;
+            if (copy->second.texture) SDL_DestroyTexture(copy->second.texture);
+            copy = scaled_.erase(copy);
+        } else {
+            ++copy;
+        }
+    }
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }

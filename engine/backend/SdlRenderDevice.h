@@ -2,8 +2,16 @@
 // RenderDevice over an SDL_Renderer: textures, render targets, triangles (SDL_RenderGeometry),
 // clip rects and read-back. Textures hold straight alpha and blend with SDL_BLENDMODE_BLEND;
 // targets therefore accumulate premultiplied colour, which ReadPixels undoes.
+//
+// Kept fast on the software renderer: textures share the screen's pixel layout; unrotated
+// rectangles go as copies (one drawn within half a pixel of its size as a plain copy; an opaque
+// picture drawn opaque without blending); a picture drawn scaled to the same size frame after
+// frame is copied from a copy made at that size (dropped when unused for a while, or with its
+// texture); a scaled copy reaching past the target is cut to it first.
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +20,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -33,12 +42,16 @@ public:
     void ReleaseTexture(uint32_t id) override;
 
     size_t textureCount() const { return textures_.size(); }
+    // The end of a frame: scaled copies not drawn for a while are dropped.
+    void EndFrame();
+    size_t scaledCopyCount() const { return scaled_.size(); }
 
 private:
     struct Entry {
         SDL_Texture* texture;
         int width, height;
         bool opaque;  // every pixel of the picture fully opaque
+        bool target;  // a render target: its pixels change
     };
     SDL_Renderer* renderer_;
     std::unordered_map<uint32_t, Entry> textures_;
@@ -46,13 +59,34 @@ private:
     bool clipEmpty_ = false;  // an empty clip rect: draw nothing
     static bool SameVertex(const SDL_Vertex& p, const SDL_Vertex& q);
     bool IsCopyableRect(const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& br, const SDL_Vertex& bl) const;
-    void CopyRect(const Entry* entry, const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& bl);
+    void CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex& tl, const SDL_Vertex& tr,
+                  const SDL_Vertex& bl);
+    // A texture's part scaled to w x h, for pictures drawn so frame after frame: made the second
+    // frame in a row it is asked for; null until then (or over budget, or not on the screen).
+    SDL_Texture* ScaledCopy(uint32_t id, const Entry& entry, const SDL_Rect& src, int w, int h);
+    struct ScaledKey {
+        uint32_t id;
+        int x, y, w, h, toW, toH;
+        auto operator<=>(const ScaledKey&) const = default;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+        size_t pixels = 0;
+    };
+    static constexpr uint64_t kScaledKeepFrames = 90;
+    static constexpr size_t kScaledPixelBudget = 4 * 540 * 960;  // about four screens
+    std::map<ScaledKey, Scaled> scaled_;
+    size_t scaledPixels_ = 0;
+    uint64_t frame_ = 1;
     void FlushGeometry(SDL_Texture* tex);
     static void ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Rect& r,
                              std::vector<SDL_Vertex>& out);
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_Vertex> clipped_;
     std::vector<SDL_Vertex> pending_;
+    static constexpr int kConvertBytes = 64 * 1024;
+    std::vector<uint8_t> convert_;  // rows of a picture in the textures' layout, on their way in
 };
 
 }  // namespace engine

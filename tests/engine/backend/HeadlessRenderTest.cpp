@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/SdlRenderDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -270,3 +271,53 @@ TEST_F(HeadlessRender, RenderTextureReadsBackStraightAlpha) {
 }
 
 }  // namespace
+
+// A picture drawn scaled to the same size frame after frame is copied from a copy made at that
+// size: it looks as it did when scaled afresh. A render target's copy would go stale, so a target
+// is always scaled afresh and shows what was drawn into it last.
+TEST(HeadlessScaledCopies, LookAsScaledAfreshAndNeverGoStale) {
+    BackendConfig config;
+    config.headless = true;
+    config.width = 200;
+    config.height = 100;
+    auto backend = CreateBackend(config);
+    ASSERT_NE(backend, nullptr);
+    auto* device = dynamic_cast<SdlRenderDevice*>(&backend->device());
+    ASSERT_NE(device, nullptr);
+    Image picture(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* p = picture.At(x, y);
+            p[0] = static_cast<uint8_t>(x * 4), p[1] = static_cast<uint8_t>(y * 4);
+            p[2] = static_cast<uint8_t>((x ^ y) * 4), p[3] = static_cast<uint8_t>(x < 32 ? 255 : 120);
+        }
+    auto tex = device->CreateTexture(picture);
+    auto target = device->CreateRenderTarget(16, 16);
+    ASSERT_TRUE(tex && target);
+    const Vec2 corners[4] = {{10.3f, 20}, {47.3f, 20}, {47.3f, 57}, {10.3f, 57}};
+    const Vec2 targetCorners[4] = {{120, 10}, {180, 10}, {180, 70}, {120, 70}};
+    auto frame = [&](Color fill) {
+        device->SetRenderTarget(target.get());
+        device->Clear(fill);
+        device->SetRenderTarget(nullptr);
+        device->Clear({0, 0, 0.25f, 1});
+        device->DrawQuad(tex.get(), corners, {0, 0, 1, 1}, {1, 0.8f, 0.9f, 1});
+        device->DrawQuad(target.get(), targetCorners, {0, 0, 1, 1}, Color::White());
+        Image shot = Screenshot::Capture(*device);
+        backend->Present();
+        return shot;
+    };
+    const Image afresh = frame({1, 0, 0, 1});
+    EXPECT_EQ(device->scaledCopyCount(), 1u);  // asked for, not made yet
+    frame({1, 0, 0, 1});
+    const Image copied = frame({0, 1, 0, 1});
+    int worst = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 120; ++x)
+            for (int c = 0; c < 4; ++c)
+                worst = std::max(worst, std::abs(afresh.At(x, y)[c] - copied.At(x, y)[c]));
+    EXPECT_LE(worst, 2);
+    EXPECT_TRUE(Near(PixelAt(copied, 150, 40), {0, 255, 0, 255})) << Str(PixelAt(copied, 150, 40));
+    tex.reset();  // its copies go with it
+    EXPECT_EQ(device->scaledCopyCount(), 0u);
+}
