@@ -599,6 +599,17 @@ uint8_t RoundByte(float v) {
 
 }  // namespace
 
+namespace {
+float& FixedDensity() {
+    static float density = 0;
+    return density;
+}
+}  // namespace
+
+void MapLoader::SetFixedDensity(float pixelsPerUnit) {
+    FixedDensity() = std::max(0.0f, pixelsPerUnit);
+}
+
 int MapLoader::LabelPixels(float worldSize, float pixelsPerUnit) {
     return std::max(8, static_cast<int>(std::lround(worldSize * pixelsPerUnit)));
 }
@@ -746,20 +757,24 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
     // pixel for pixel.
     std::string reason;
     const engine::Camera* camera = engine::Camera::main();
-    const float itemDensity = MapArt::DensityFor(camera ? camera->orthographicSize : kPlayMaxZoomOut);
+    const float fixed = FixedDensity();
+    const float itemDensity =
+        fixed > 0 ? fixed : MapArt::DensityFor(camera ? camera->orthographicSize : kPlayMaxZoomOut);
+    const float popupDensity = fixed > 0 ? fixed : PixelsPerUnitClosest();
+    const float backgroundDensity = fixed > 0 ? fixed : PixelsPerUnitBackground();
     std::vector<MapArtSource> sources;
     std::vector<float> densities;
     for (const ItemDesc& d : desc.items) {
         sources.push_back(ArtSource(d));
-        densities.push_back(d.OnPopup ? PixelsPerUnitClosest() : itemDensity);
+        densities.push_back(d.OnPopup ? popupDensity : itemDensity);
     }
     if (desc.background) {
         sources.push_back(ArtSource(*desc.background));
-        densities.push_back(PixelsPerUnitBackground());
+        densities.push_back(backgroundDensity);
     }
     for (const PopupDesc& p : desc.popups) {
         sources.push_back(ArtSource(p.background));
-        densities.push_back(PixelsPerUnitClosest());
+        densities.push_back(popupDensity);
     }
     std::vector<ItemArt> art;
     if (!MapArt::Load(sources, densities, art, reason)) return report(reason);
@@ -792,7 +807,7 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
     map->ColliderMap = area;
 
     if (desc.background)
-        map->itemBGMap = MakeItem(*desc.background, bgArt, PixelsPerUnitBackground(), &root->transform(),
+        map->itemBGMap = MakeItem(*desc.background, bgArt, backgroundDensity, &root->transform(),
                                   "Background", engine::Layers::Map, 0);
 
     GameObject* onWin = GameObject::Create("ShowOnWin", &root->transform());
@@ -836,7 +851,7 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
         dim->sortingLayer = 1;
         dim->sortingOrder = -10;
 
-        popup->BGPopup = MakeItem(p.background, popupArt[i], PixelsPerUnitClosest(), &content->transform(),
+        popup->BGPopup = MakeItem(p.background, popupArt[i], popupDensity, &content->transform(),
                                   ("BG Popup " + std::to_string(p.index)).c_str(), engine::Layers::Popup, 1);
 
         GameObject* close = GameObject::Create("Close", &content->transform());

@@ -31,6 +31,9 @@ class MapLoader {
     // The same for the current screen (Camera::screenHeight), at the closest and the widest zoom.
     static float PixelsPerUnitClosest();
     static float PixelsPerUnitBackground();
+    // Offline renders (pictures of whole maps, review sheets) have every picture rasterised at
+    // one density instead of the view's; 0, the default, follows the view.
+    static void SetFixedDensity(float pixelsPerUnit);
     // The text size of an item's number label of this world height at that density.
     static int LabelPixels(float worldSize, float pixelsPerUnit);
     static constexpr int kMaxRasterHeight = 2048;

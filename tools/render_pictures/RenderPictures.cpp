@@ -129,6 +129,9 @@ class Renderer {
 public:
     Renderer(engine::RenderDevice& device, fs::path assets, fs::path out, fs::path qa)
         : device_(device), assets_(std::move(assets)), out_(std::move(out)), qa_(std::move(qa)) {
+        // Every picture at the closest zoom's density, as the review tiles show them (the game
+        // itself rasterises for the zoom of the view).
+        MapLoader::SetFixedDensity(MapLoader::kPixelsPerUnitClosest);
         engine::GameObject* go = engine::GameObject::Create("Picture Camera");
         camera_ = go->AddComponent<engine::Camera>();
         camera_->cullingMask = engine::Layers::Mask(engine::Layers::Map);

@@ -132,6 +132,25 @@ TEST_F(MapLoaderTest, StickersAreRasterisedForTheZoomOfTheView) {
     EXPECT_NEAR(labelHeight(near->Number), label, 0.01f);
 }
 
+// Offline renders fix one density for every picture, the background's too.
+TEST_F(MapLoaderTest, AFixedDensityRastersEveryPictureAtIt) {
+    json t = Template(1);
+    t["items"][0]["height"] = 2.5;
+    t["itemBGMap"] = {{"IconFull", kSquare}, {"height", 10}};
+    MapLoader::SetFixedDensity(MapLoader::kPixelsPerUnitClosest);
+    Map* map = MapLoader::Build(t, "test.json");
+    MapLoader::SetFixedDensity(0);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->lstItem[0]->IconMono->sprite->rect.h, 300);
+    EXPECT_EQ(map->itemBGMap->IconMono->sprite->rect.h, 1200);
+    EXPECT_EQ(map->lstItem[0]->Number->pixelSize, 72);
+
+    Map* following = MapLoader::Build(t, "test.json");
+    ASSERT_NE(following, nullptr);
+    EXPECT_EQ(following->lstItem[0]->IconMono->sprite->rect.h, 120);
+    EXPECT_EQ(following->itemBGMap->IconMono->sprite->rect.h, 480);
+}
+
 TEST_F(MapLoaderTest, MalformedTemplatesLoadAsMissingWithTheFileAndReason) {
     struct Case {
         const char* name;
