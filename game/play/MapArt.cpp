@@ -175,7 +175,7 @@ bool TakeArt(const MapArtSource& d, const ItemPlan& plan, const ArtJob& job, Ite
 }
 
 // A few threads: the scratch pictures of each one in flight add to the memory the level peaks at.
-constexpr unsigned kLoadThreads = 4;
+constexpr unsigned kLoadThreads = 2;
 
 }  // namespace
 
