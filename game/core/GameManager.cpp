@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
@@ -50,8 +51,10 @@ std::string DownloadFolder(EModeGamePlay mode) {
     switch (mode) {
         case EModeGamePlay::MODE_CLONE_LEVEL:
         case EModeGamePlay::MODE_RANDOM_MAP:
-        case EModeGamePlay::MODE_ENDLESS: return ModeName(EModeGamePlay::MAIN);
-        default: return ModeName(mode);
+        case EModeGamePlay::MODE_ENDLESS:
+            return ModeName(EModeGamePlay::MAIN);
+        default:
+            return ModeName(mode);
     }
 }
 }  // namespace
@@ -118,7 +121,9 @@ void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void GameManager::ReadConfigTime() { configTime = GameConfigManager::GetAdsConfigTime(); }
+void GameManager::ReadConfigTime() {
+    configTime = GameConfigManager::GetAdsConfigTime();
+}
 
 void GameManager::ChangeStateGame(EStateGame state) {
     stateGame = state;
@@ -219,8 +224,13 @@ Routine GameManager::WaitHideLoading() {
     LoadGameLobbySucceed = true;
 }
 
+bool GameManager::StartsInLobby() const {
+    if (tutorialManager && tutorialManager->IsDoneAllTut) return true;
+    return controllerItemModeGame && controllerItemModeGame->IsClearMap(EModeGamePlay::MAIN, 0);
+}
+
 void GameManager::LoadGameStart() {
-    if (tutorialManager && tutorialManager->IsDoneAllTut) {
+    if (StartsInLobby()) {
         LoadSceneLobby();
         return;
     }
@@ -247,7 +257,9 @@ void GameManager::OnRemoteConfigReady() {
     controllerInfoLevelToLog->LoadDataRemoteSwitch();
 }
 
-void GameManager::OnAnalyticsReady() { AnalyticsManager::InitProperty(); }
+void GameManager::OnAnalyticsReady() {
+    AnalyticsManager::InitProperty();
+}
 
 void GameManager::LoadDataEvent() {
     if (!eventController) eventController = std::make_unique<EventGameController>();
@@ -257,7 +269,9 @@ void GameManager::LoadDataEvent() {
     EV_RELOAD_EVENT_REMOTE_EVENT.Raise();
 }
 
-void GameManager::LoadData() { StartRoutine(ReloadData()); }
+void GameManager::LoadData() {
+    StartRoutine(ReloadData());
+}
 
 // ---- playing levels ----
 
@@ -265,26 +279,43 @@ void GameManager::SendLevelStart(EModeGamePlay mode, int index, int playCount) {
     AnalyticsManager::LogLevelStart(mode, index, playCount);
 }
 
-void GameManager::PlayLevelNormal(EModeGamePlay mode, int index) {
+bool GameManager::IsLevelOpen(EModeGamePlay mode, int index) const {
+    if (!controllerItemModeGame || !controllerItemModeGame->TableOf(mode)) return true;
+    return controllerItemModeGame->IsUnlockMap(mode, index);
+}
+
+bool GameManager::PlayLevelNormal(EModeGamePlay mode, int index) {
+    if (!OpenOrRefuse(mode, index)) return false;
     SelectModePlay(mode);
     SelectCurrentIndex(index);
     LoadSceneGamePlay(index, false, false);
     SendLevelStart(mode, index, 1);
+    return true;
 }
 
-void GameManager::PlayLevelPreview(EModeGamePlay mode, int index) {
+bool GameManager::PlayLevelPreview(EModeGamePlay mode, int index) {
+    if (!OpenOrRefuse(mode, index)) return false;
     SelectModePlay(mode);
     SelectCurrentIndex(index);
     LoadSceneGamePlay(index, false, false);
+    return true;
 }
 
-void GameManager::PlayLevelReset(EModeGamePlay mode, int index) {
+bool GameManager::PlayLevelReset(EModeGamePlay mode, int index) {
+    if (!OpenOrRefuse(mode, index)) return false;
     SelectModePlay(mode);
     SelectCurrentIndex(index);
     LoadSceneGamePlay(index, true, false);
     int count = QXPlayerPrefs::GetInt(Count_Play, 0) + 1;
     QXPlayerPrefs::SetInt(Count_Play, count);
     SendLevelStart(mode, index, count);
+    return true;
+}
+
+bool GameManager::OpenOrRefuse(EModeGamePlay mode, int index) const {
+    if (IsLevelOpen(mode, index)) return true;
+    engine::Log::Warning("game", "{} level {} is locked; not opening it", ModeName(mode), index);
+    return false;
 }
 
 void GameManager::PlayLevelRandom(EModeGamePlay mode, int) {
@@ -310,7 +341,8 @@ void GameManager::LoadSceneGamePlay(int index, bool isResetMapWin, bool isTutLoa
 Routine GameManager::LoadSceneGamePlayRoutine(int index, bool isResetMapWin, bool isTutLoad) {
     bool diy = play.modeGame == EModeGamePlay::MODE_DIY;
     if (!isTutLoad && uILoading)
-        uILoading->Loading(play.modeGame == EModeGamePlay::MODE_ENDLESS ? 3.5f : 2.5f, nullptr, nullptr, nullptr);
+        uILoading->Loading(play.modeGame == EModeGamePlay::MODE_ENDLESS ? 3.5f : 2.5f, nullptr, nullptr,
+                           nullptr);
     auto op = SceneManager::LoadSceneAsync(diy ? SCENE_GAME_DIY : SCENE_GAME_PLAY);
     if (!op) co_return;
     while (!op->isDone) co_await NextFrame();
@@ -327,9 +359,11 @@ Routine GameManager::LoadSceneGamePlayRoutine(int index, bool isResetMapWin, boo
         if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
     };
     if (diy) {
-        gm->StartMapDIY(index, false, [] {}, onError);
+        gm->StartMapDIY(
+            index, false, [] {}, onError);
     } else {
-        gm->StartMap(index, isResetMapWin, [] {}, onError);
+        gm->StartMap(
+            index, isResetMapWin, [] {}, onError);
         if (++CountMap > 2) {
             CountMap = 0;
             isShowPopupEventNoel = false;
@@ -366,7 +400,7 @@ void GameManager::SaveData(int index) {
     Prefs::Batch batch;  // one transaction: durable when it closes, far cheaper than a commit each
     controllerItemModeGame->SaveData();
     controllerItemModeGame->SaveDataUnlock(play.modeGame, index);
-    if (controllerInfoLevelToLog->IsLog) controllerInfoLevelToLog->SaveData(play.modeGame);
+    if (controllerInfoLevelToLog->IsLog) controllerInfoLevelToLog->SaveData();
     if (controllerItemDIY) controllerItemDIY->SaveDataMap();
 }
 
@@ -397,7 +431,9 @@ void GameManager::SetWinLevelMax() {
     AnalyticsManager::SetUserProperty("level_reach", std::to_string(reach));
 }
 
-void GameManager::ShowLogLevelWin() { controllerInfoLevelToLog->LogLevelWin(play.modeGame); }
+void GameManager::ShowLogLevelWin() {
+    controllerInfoLevelToLog->LogLevelWin();
+}
 
 bool GameManager::IsShowRate(int index) const {
     bool shown = QXPlayerPrefs::GetBool("Pref_Show_Rate", false);
@@ -406,7 +442,9 @@ bool GameManager::IsShowRate(int index) const {
     return shown;
 }
 
-void GameManager::SetShowRate(bool show) { QXPlayerPrefs::SetBool("Pref_Show_Rate", show); }
+void GameManager::SetShowRate(bool show) {
+    QXPlayerPrefs::SetBool("Pref_Show_Rate", show);
+}
 
 void GameManager::DownloadImage(const std::string& placement) {
     AdsManager* ads = SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr;
@@ -450,7 +488,8 @@ std::string GameManager::SaveLevelPicture() {
         if (toastManager) toastManager->ShowMessage(kToastSaveError);
         return std::string();
     };
-    std::string path = "DOWNLOAD/" + DownloadFolder(play.modeGame) + "/Map " + std::to_string(play.IndexCurrent);
+    std::string path =
+        "DOWNLOAD/" + DownloadFolder(play.modeGame) + "/Map " + std::to_string(play.IndexCurrent);
     auto picture = Resources::Load<Image>(path);
     if (!picture || picture->empty()) return fail();
 
@@ -458,7 +497,8 @@ std::string GameManager::SaveLevelPicture() {
     if (!Platform::EnsureDirectory(folder)) return fail();
     std::string name = "Map " + std::to_string(play.IndexCurrent);
     if (dataSystem) {
-        if (const InfoLevelShow* info = dataSystem->DataConfigLevelInfo.GetLevel(play.modeGame, play.IndexCurrent))
+        if (const InfoLevelShow* info =
+                dataSystem->DataConfigLevelInfo.GetLevel(play.modeGame, play.IndexCurrent))
             if (!info->name.empty()) name = info->name;
     }
     std::string file = folder + "/" + SafeFileName(name) + ".png";

@@ -40,7 +40,7 @@ class RankController;
 class ControllerItemDIY;
 
 class GameManager : public engine::Component {
-public:
+  public:
     static constexpr const char* SCENE_GAME_PLAY = "GamePlay";
     static constexpr const char* SCENE_GAME_DIY = "GamePlay DIY";
     static constexpr const char* SCENE_LOBBY = "Lobby";
@@ -112,9 +112,14 @@ public:
     void SelectModePlay(EModeGamePlay mode) { play.modeGame = mode; }
     void SelectCurrentIndex(int index) { play.IndexCurrent = index; }
 
-    void PlayLevelNormal(EModeGamePlay mode, int index);
-    void PlayLevelPreview(EModeGamePlay mode, int index);
-    void PlayLevelReset(EModeGamePlay mode, int index);
+    // A locked level of a mode that keeps unlock records never opens, whoever asks: each of
+    // these refuses it with one line and returns false. Callers that unlock first (the win
+    // popup's next level, a level paid for) unlock in memory before they call, so they pass.
+    // Modes without unlock records (random, challenge, DIY) follow their own rules.
+    bool IsLevelOpen(EModeGamePlay mode, int index) const;
+    bool PlayLevelNormal(EModeGamePlay mode, int index);
+    bool PlayLevelPreview(EModeGamePlay mode, int index);
+    bool PlayLevelReset(EModeGamePlay mode, int index);
     void PlayLevelRandom(EModeGamePlay mode, int index);
     void PlayLevelTut(EModeGamePlay mode, int index);
     void LoadSceneGamePlay(int index, bool isResetMapWin, bool isTutLoad);
@@ -142,14 +147,17 @@ public:
     // Start-up steps, public for tests and the services layer.
     void InitInfoAds();
     void LoadGameStart();
+    // Whether start-up sends the player to the lobby: the tutorial is complete, or (until the
+    // tutorial's later steps can be played) the first main level has been cleared.
+    bool StartsInLobby() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Routine ReloadData();
     engine::Routine LoadDataController();
     engine::Routine StartForceWhenDone();
@@ -163,6 +171,7 @@ private:
     void OnAnalyticsReady();
     void LoadDataEvent();
     void SendLevelStart(EModeGamePlay mode, int index, int playCount);
+    bool OpenOrRefuse(EModeGamePlay mode, int index) const;
 
     std::unique_ptr<TutorialManager> ownedTutorial_;
     engine::SignalHandle pauseHandle_, quitHandle_, lowMemoryHandle_, consentHandle_;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -123,26 +124,17 @@ void ControllerItemModeNormal::LoadDataUnlockLevelEndless() {
 }
 
 void ControllerItemModeNormal::LoadDataLevelCurrent(EModeGamePlay mode, int i) {
+    levelCurrentMode = mode;
     const std::string key = KeyDataLevel(mode, i);
-    const DataLevelItem* listed =
-        DataSystem::Instance ? DataSystem::Instance->FindItemLevelMode(mode, i) : nullptr;
     if (QXPlayerPrefs::HasKey(key)) {
         const std::string text = QXPlayerPrefs::GetString(key, "");
         if (std::optional<InforLevel> stored = HelperTool::JsonToObject<InforLevel>(text)) {
             stored->index = i;  // the key says which level this is
-            // The level's content may have changed since the record was written (an update
-            // added or removed stickers): keep what still exists, as found.
-            const size_t storedCount = stored->lstItem.size();
-            if (listed && stored->FitToCount(listed->countLevel))
-                std::fprintf(stderr,
-                             "progress: %s held %zu items not matching the level's %d; fitted to it\n",
-                             key.c_str(), storedCount, listed->countLevel);
             levelCurrent = std::move(*stored);
             return;
         }
         if (!text.empty())
-            std::fprintf(stderr, "progress: unreadable record under %s, starting the level afresh\n",
-                         key.c_str());
+            engine::Log::Warning("progress", "unreadable record under {}, starting the level afresh", key);
     }
     const DataLevelItem* sized =
         DataSystem::Instance ? DataSystem::Instance->GetItemLevelMode(mode, i) : nullptr;
@@ -152,12 +144,19 @@ void ControllerItemModeNormal::LoadDataLevelCurrent(EModeGamePlay mode, int i) {
     levelCurrent = std::move(fresh);
 }
 
+void ControllerItemModeNormal::FitLevelCurrent(int count) {
+    if (!levelCurrent) return;
+    const int stored = levelCurrent->GetAllItem();
+    if (levelCurrent->FitToCount(count))
+        engine::Log::Warning("progress", "{} {} record held {} items, its map has {}; fitted to the map",
+                             ModeName(levelCurrentMode), levelCurrent->index, stored, count);
+}
+
 // --- Saving --------------------------------------------------------------------------------
 
 void ControllerItemModeNormal::SaveData() {
-    const EModeGamePlay mode = RootPlayState::CurrentMode();
-    if (mode == EModeGamePlay::MODE_CHALLENGE || !levelCurrent) return;
-    QXPlayerPrefs::SaveRecord(KeyDataLevel(mode, levelCurrent->index), *levelCurrent);
+    if (!levelCurrent || levelCurrentMode == EModeGamePlay::MODE_CHALLENGE) return;
+    QXPlayerPrefs::SaveRecord(KeyDataLevel(levelCurrentMode, levelCurrent->index), levelCurrent->Saved());
 }
 
 // Unlock records are written only inside the batch of `SaveDataUnlock`, straight to the store:
@@ -173,7 +172,7 @@ void ControllerItemModeNormal::WriteTable(EModeGamePlay mode, const InforUnlockT
 
 void ControllerItemModeNormal::SaveDataUnlock(EModeGamePlay Emode, int index) {
     if (levelCurrent)
-        SetCountItem(RootPlayState::CurrentMode(), levelCurrent->index, levelCurrent->GetFoundItem(),
+        SetCountItem(levelCurrentMode, levelCurrent->index, levelCurrent->GetFoundItem(),
                      levelCurrent->GetAllItem());
 
     engine::Prefs::Batch batch;  // one transaction, however many records (see WriteRecord)
@@ -264,9 +263,8 @@ void ControllerItemModeNormal::CheckWinMapCurrent() {
 
 void ControllerItemModeNormal::SetWinMapCurrent() {
     if (levelCurrent) {
-        const EModeGamePlay mode = RootPlayState::CurrentMode();
-        SetClearMap(mode, levelCurrent->index, true);
-        SetNextMapUnlock(mode, levelCurrent->index);
+        SetClearMap(levelCurrentMode, levelCurrent->index, true);
+        SetNextMapUnlock(levelCurrentMode, levelCurrent->index);
     }
     onStopCountAds.Raise();
     onWinAction.Raise(true);
@@ -274,14 +272,9 @@ void ControllerItemModeNormal::SetWinMapCurrent() {
 
 void ControllerItemModeNormal::ResetMapWin() {
     if (!levelCurrent) return;
-    const EModeGamePlay mode = RootPlayState::CurrentMode();
-    const DataLevelItem* sized =
-        DataSystem::Instance ? DataSystem::Instance->GetItemLevelMode(mode, levelCurrent->index) : nullptr;
-    if (sized)
-        levelCurrent->ResetMap(sized->countLevel);
-    else
-        levelCurrent->ResetData();
-    SetClearMap(mode, levelCurrent->index, false);
+    // The record has been fitted to the placed map, so its length is the map's item count.
+    levelCurrent->ResetMap(levelCurrent->GetAllItem());
+    SetClearMap(levelCurrentMode, levelCurrent->index, false);
     SaveData();
 }
 

@@ -25,13 +25,17 @@
 #include "game/levels/InforUnlockTable.h"
 
 class ControllerItemModeNormal {
-public:
+  public:
     static constexpr const char* PREF_DATA_LEVEL_MODE = "PREF_DATA_LEVEL_MODE_";
     static constexpr const char* PREF_INFOR_UNLOCK_LEVEL_MODE = "PREF_INFOR_UNLOCK_LEVEL_MODE_";
     static constexpr const char* PREF_INFOR_UNLOCK_BY_ADS = "PREF_INFOR_UNLOCK_BY_ADS_";
 
     // Record of the level being played, or of the last one played; none before the first.
     std::optional<InforLevel> levelCurrent;
+    // The mode `levelCurrent` was loaded for. The root switches its current mode as soon as a
+    // level is chosen, frames before the new record is loaded; a save in between must still
+    // write the old record (and its counts) under the mode and index it belongs to.
+    EModeGamePlay levelCurrentMode = EModeGamePlay::NONE;
     InforUnlockTable inforUnlockLevelsMain;
     InforUnlockTable inforUnlockLevelsCollect;
     InforUnlockTable inforUnlockLevelsHard;
@@ -61,11 +65,14 @@ public:
     void LoadDataUnlockLevelTest();     // MODE_TEST
     void LoadDataUnlockLevelEndless();  // MODE_ENDLESS
 
-    // Makes the stored record of level i of `mode` current, or a fresh one sized by the
-    // catalogue. A stored list whose size no longer matches the catalogue is fitted to it
-    // (`InforLevel::FitToCount`); a level the catalogue does not list is used as stored.
+    // Makes the stored record of level i of `mode` current, as stored, or a fresh one sized by
+    // the catalogue.
     void LoadDataLevelCurrent(EModeGamePlay mode, int i);
-    // Writes the current level's record under the root's current mode (not in the challenge).
+    // Fits the current record to the placed map's item count, once, when the map is up: the map
+    // is what can be played, whatever the record or the catalogue say (`InforLevel::FitToCount`).
+    void FitLevelCurrent(int count);
+    // Writes the current level's record under the mode and index it was loaded for (never in
+    // the challenge).
     void SaveData();
     // Stores the current level's counts, then writes unlock records: every table for NONE,
     // the whole table of `Emode` for a negative index, else that level's record.
@@ -120,7 +127,7 @@ public:
     static std::string KeyUnlockLevel(EModeGamePlay mode, int i);
     static std::string KeyUnlockByAds(int i);
 
-private:
+  private:
     struct LoaderRules {
         bool freshUnlocked;  // a fresh record starts unlocked
         bool forceLevel0;    // level 0 is always unlocked

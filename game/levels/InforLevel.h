@@ -27,11 +27,18 @@ struct InforLevel {
     // Every entry back to not found, keeping the list.
     void ResetData();
 
-    // Brings a stored list in line with a level that now has `count` items: entries whose item
+    // Brings a stored list in line with a map that now has `count` items: entries whose item
     // number is still in 0..count-1 keep their found flag (a number listed twice counts as
-    // found if either says so), missing numbers are added as not found, numbers at or beyond
-    // `count` (or negative) are dropped, and the list ends up in item-number order. Returns
-    // whether anything changed.
+    // found if either says so), missing numbers are added as not found, and the list ends up in
+    // item-number order. Found entries for numbers the map no longer has leave the list (the
+    // level must stay winnable) but are held in `lstItemBeyond`, so a save never writes fewer
+    // finds than were stored unless the player replays the level. Returns whether the list
+    // changed.
     bool FitToCount(int count);
+    // The record as it is written: the list plus the finds held aside by `FitToCount`.
+    InforLevel Saved() const;
+
+    // Not part of the saved field list; see FitToCount.
+    std::vector<ItemInfoFind> lstItemBeyond = {};
 };
 PW_RECORD(InforLevel, index, lstItem)

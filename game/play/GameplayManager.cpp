@@ -185,24 +185,21 @@ void GameplayManager::InitMap(int index, bool isResetMapWin) {
     ControllerItemModeNormal* store = PlayServices::Store();
     if (store) {
         store->LoadDataLevelCurrent(mode, index);
-        // The placed map is what exists now: a stored record (or a catalogue count) left over
-        // from other content is fitted to it, keeping the finds of items that still exist.
-        if (store->levelCurrent && map) {
-            const int count = static_cast<int>(map->lstItem.size());
-            const int stored = store->levelCurrent->GetAllItem();
-            if (store->levelCurrent->FitToCount(count))
-                std::fprintf(stderr,
-                             "play: level %d record held %d items, its map has %d; fitted to the map\n",
-                             index, stored, count);
-        }
+        if (map) store->FitLevelCurrent(static_cast<int>(map->lstItem.size()));
         if (isResetMapWin) store->ResetMapWin();
     }
     if (map) map->InitMap();
     InitUIGame();
     CountAds = true;
-    if (store && store->levelCurrent && !store->IsClearMap(mode, store->levelCurrent->index))
-        if (ControllerInfoLevelToLog* log = PlayServices::LevelLog(); log && log->IsLog)
+    // The play log follows the level on screen: a level not yet cleared gathers play time
+    // toward its first win; a cleared one being looked at again logs nothing (and must not add
+    // its time to the level played before it).
+    if (ControllerInfoLevelToLog* log = PlayServices::LevelLog(); log && log->IsLog) {
+        if (store && store->levelCurrent && !store->IsClearMap(mode, store->levelCurrent->index))
             log->LoadDataLevel(mode, index);
+        else
+            log->DropLevelCurrent();
+    }
 }
 
 // --- Per-second pacing ------------------------------------------------------------------------

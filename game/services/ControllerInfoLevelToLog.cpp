@@ -5,7 +5,9 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/services/AnalyticsManager.h"
 
-ControllerInfoLevelToLog::ControllerInfoLevelToLog() { LoadDataRemoteSwitch(); }
+ControllerInfoLevelToLog::ControllerInfoLevelToLog() {
+    LoadDataRemoteSwitch();
+}
 
 void ControllerInfoLevelToLog::LoadDataLevel(EModeGamePlay mode, int i) {
     modeCurrent = mode;
@@ -41,20 +43,20 @@ void ControllerInfoLevelToLog::ResetLevelCurrent() {
     LevelCurrent->item.assign(HelperTool::GetMaxEnum<EItemHint>(), 0);
 }
 
-void ControllerInfoLevelToLog::SaveData(EModeGamePlay mode) {
+void ControllerInfoLevelToLog::SaveData() {
     if (!LevelCurrent || LevelCurrent->index < 0) return;
-    QXPlayerPrefs::SaveRecord(PrefKeys::ModeIndex(PrefKeys::PREF_LEVEL_PLAY_, mode, LevelCurrent->index),
-                              *LevelCurrent);
+    QXPlayerPrefs::SaveRecord(
+        PrefKeys::ModeIndex(PrefKeys::PREF_LEVEL_PLAY_, modeCurrent, LevelCurrent->index), *LevelCurrent);
 }
 
-void ControllerInfoLevelToLog::SaveData() { SaveData(modeCurrent); }
+void ControllerInfoLevelToLog::LoadDataRemoteSwitch() {
+    IsLog = GameConfigManager::PRG_CONFIG_LOG_INFOMAP();
+}
 
-void ControllerInfoLevelToLog::LoadDataRemoteSwitch() { IsLog = GameConfigManager::PRG_CONFIG_LOG_INFOMAP(); }
-
-void ControllerInfoLevelToLog::LogLevelWin(EModeGamePlay mode) {
+void ControllerInfoLevelToLog::LogLevelWin() {
     if (!IsLog) return;
     InfoLevelPlay record = GetDataLevelLog();
     if (record.index < 0) return;
-    AnalyticsManager::LogLevelWin(mode, record.index, record.timeplay);
+    AnalyticsManager::LogLevelWin(modeCurrent, record.index, record.timeplay);
     ResetLevelCurrent();
 }

@@ -13,7 +13,7 @@
 #include "game/services/InfoLevelPlay.h"
 
 class ControllerInfoLevelToLog {
-public:
+  public:
     ControllerInfoLevelToLog();
 
     // The stored record of level `i` of `mode` (its index forced to i), or a fresh one.
@@ -24,15 +24,16 @@ public:
     // A copy of the current record; index -1 when there is none.
     InfoLevelPlay GetDataLevelLog() const;
     void ResetLevelCurrent();
-    // Stores the current record under the key of `mode` (the root controller's current mode) and
-    // the record's index; nothing without a record.
-    void SaveData(EModeGamePlay mode);
-    // The same with the mode the record was loaded for.
+    // No level is being logged (a cleared level is only being looked at).
+    void DropLevelCurrent() { LevelCurrent.reset(); }
+    // Stores the current record under the mode it was loaded for and its index; nothing without
+    // a record.
     void SaveData();
     // Re-reads the remote switch into IsLog.
     void LoadDataRemoteSwitch();
-    // The win popup shows: if IsLog and there is a record, send "level_win" and reset it.
-    void LogLevelWin(EModeGamePlay mode);
+    // The win popup shows: if IsLog and there is a record, send "level_win" for the level the
+    // record belongs to and reset it.
+    void LogLevelWin();
 
     std::optional<InfoLevelPlay> LevelCurrent;
     EModeGamePlay modeCurrent = EModeGamePlay::NONE;

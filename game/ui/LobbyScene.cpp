@@ -32,6 +32,7 @@ constexpr float kLabelHeight = 52;
 constexpr float kButtonW = 156, kButtonH = 100, kGap = 14, kRowGap = 18;
 constexpr float kSideMargin = 20, kBottomMargin = 30;
 constexpr int kMaxDIYBackgrounds = 100;
+constexpr Color kLockedFace = Color::FromHex(0x9A9AA4);
 
 const char* ModeLabel(EModeGamePlay mode) {
     switch (mode) {
@@ -121,15 +122,19 @@ float BuildRow(Transform* content, EModeGamePlay mode, int count, float top) {
 
     for (int i = 0; i < count; ++i) {
         const Vec2 at{(i % perLine) * (kButtonW + kGap), kLabelHeight + (i / perLine) * (kButtonH + kGap)};
-        UIImage* face = uishell::MakeImage("", &row->transform(), {}, {}, uishell::kSky);
+        const bool open = LobbyLevelOpen(mode, i);
+        UIImage* face = uishell::MakeImage("", &row->transform(), {}, {}, open ? uishell::kSky : kLockedFace);
         GameObject* go = face->gameObject();
         go->name = "Level " + modeName + " " + std::to_string(i);
         PinTopLeft(go, at, {kButtonW, kButtonH});
         Button* button = go->AddComponent<Button>();
-        go->AddComponent<SoundButton>();
-        button->onClick.AddListener([mode, i] { PlayLevel(mode, i); });
-        Text* text =
-            uishell::MakeText("Text", &go->transform(), {}, {}, ButtonText(mode, i), 30, Color::White());
+        button->interactable = open;
+        if (open) {
+            go->AddComponent<SoundButton>();
+            button->onClick.AddListener([mode, i] { PlayLevel(mode, i); });
+        }
+        const std::string label = open ? ButtonText(mode, i) : ButtonText(mode, i) + "\nLocked";
+        Text* text = uishell::MakeText("Text", &go->transform(), {}, {}, label, 30, Color::White());
         text->rectTransform()->Stretch(8);
     }
     return height;
@@ -146,6 +151,23 @@ const std::vector<EModeGamePlay>& LobbyModes() {
         EModeGamePlay::MODE_DIY,
     };
     return modes;
+}
+
+bool LobbyLevelOpen(EModeGamePlay mode, int index) {
+    const GameManager* root = GameManager::Instance;
+    if (!root) return false;
+    switch (mode) {
+        case EModeGamePlay::MODE_HARD:
+            return root->IsLevelOpen(EModeGamePlay::MAIN, 1) && root->IsLevelOpen(mode, index);
+        case EModeGamePlay::MODE_RANDOM_MAP: {
+            const int clones = DataSystem::Instance
+                                   ? DataSystem::Instance->LevelModeCount(EModeGamePlay::MODE_CLONE_LEVEL)
+                                   : 0;
+            return clones > 0 && root->IsLevelOpen(EModeGamePlay::MODE_CLONE_LEVEL, clones - 1);
+        }
+        default:
+            return root->IsLevelOpen(mode, index);
+    }
 }
 
 int LobbyLevelCount(EModeGamePlay mode) {

@@ -54,17 +54,18 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
     if (buttonNextMap) {
         EModeGamePlay current = PlayServices::Mode();
         bool noNext = current == EModeGamePlay::MODE_COLLECT || current == EModeGamePlay::MODE_CHALLENGE ||
-                      current == EModeGamePlay::MODE_RANDOM_MAP ||
-                      (catalogue && catalogue->DataConfigLevelInfo.IsEndLeveMain(level));
+                      current == EModeGamePlay::MODE_RANDOM_MAP || !catalogue ||
+                      catalogue->DataConfigLevelInfo.IsEndLeveMain(level) ||
+                      !NextLevelOf(mode, level, *catalogue);
         buttonNextMap->gameObject()->SetActive(!noNext);
     }
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundWinGame();
     Show();
+    // The rate offer is used up only when its popup really opened.
     GameManager* root = GameManager::Instance;
-    if (root && !root->IsShowRate(level)) {
-        if (UIGameplayController::Instance) UIGameplayController::Instance->OpenUIRate();
+    if (root && !root->IsShowRate(level) && UIGameplayController::Instance &&
+        UIGameplayController::Instance->OpenUIRate())
         root->SetShowRate(true);
-    }
 }
 
 void UIPopupWin::Show() {
@@ -105,16 +106,41 @@ Routine UIPopupWin::LeaveRoutine(bool nextLevel) {
     }
 }
 
+std::optional<UIPopupWin::LevelRef> UIPopupWin::NextLevelOf(EModeGamePlay mode, int level,
+                                                            const DataSystem& catalogue) {
+    auto inList = [&catalogue](EModeGamePlay m, int i) -> std::optional<LevelRef> {
+        if (i < 0 || i >= catalogue.LevelModeCount(m)) return std::nullopt;
+        return LevelRef{m, i};
+    };
+    switch (mode) {
+        case EModeGamePlay::MAIN:
+            if (level == catalogue.LevelModeCount(EModeGamePlay::MAIN) - 1)
+                return inList(EModeGamePlay::MODE_CLONE_LEVEL, 0);
+            return inList(mode, level + 1);
+        case EModeGamePlay::MODE_HARD:
+        case EModeGamePlay::MODE_CLONE_LEVEL:
+            return inList(mode, level + 1);
+        case EModeGamePlay::MODE_TEST:
+            if (level == catalogue.LevelModeCount(EModeGamePlay::MODE_TEST) - 1)
+                return inList(EModeGamePlay::MAIN, 0);
+            return inList(mode, level + 1);
+        default:
+            return std::nullopt;
+    }
+}
+
 void UIPopupWin::NextMap() {
     GameManager* root = GameManager::Instance;
     if (root) root->SaveData(cacheLevel);
     DataSystem* catalogue = PlayServices::Catalogue();
-    int count = catalogue ? catalogue->LevelModeCount(cacheMode) : -1;
-    if (root) {
-        if (cacheLevel + 1 < count)
-            root->PlayLevelNormal(cacheMode, cacheLevel + 1);
+    std::optional<LevelRef> next = catalogue ? NextLevelOf(cacheMode, cacheLevel, *catalogue) : std::nullopt;
+    if (root && next) {
+        // A level already won opens as it was left, to look at; a new one starts afresh.
+        const ControllerItemModeNormal* store = PlayServices::Store();
+        if (store && store->IsClearMap(next->mode, next->index))
+            root->PlayLevelPreview(next->mode, next->index);
         else
-            root->LoadSceneLobby();  // that was the mode's last level
+            root->PlayLevelNormal(next->mode, next->index);
     }
     Hide();
 }

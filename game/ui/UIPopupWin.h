@@ -1,12 +1,13 @@
 #pragma once
 // The popup that ends a won level, registered as "Popup/UI Popup Win": the finished picture with
-// its name, "Button Next" (the next level of the same mode, or the lobby after the last one) and
-// "Button Lobby". Opening it records the level's first win for analytics (once per level) and
+// its name, "Button Next" (the level that follows, see `NextLevelOf`; hidden where there is
+// none) and "Button Lobby". Opening it records the level's first win for analytics (once per level) and
 // the highest main level reached; moving on saves the current level and tries an interstitial.
 //
 // Object layout (RegisterPrefab): "UI Popup Win" (full screen: a dim backdrop and the "Panel"
 // with "Title", "Icon Map", "Name Map", "Button Next", "Button Lobby").
 
+#include <optional>
 #include <string>
 
 #include "engine/routine/Routine.h"
@@ -21,8 +22,20 @@ class Text;
 class UIImage;
 }  // namespace engine
 
+class DataSystem;
+
 class UIPopupWin : public UIBase {
   public:
+    struct LevelRef {
+        EModeGamePlay mode = EModeGamePlay::NONE;
+        int index = 0;
+        bool operator==(const LevelRef&) const = default;
+    };
+    // Where "Next" leads from a won level: the following level of a main, hard or clone run, clone
+    // level 0 after the last main level, main level 0 after the last test level; nothing in other
+    // modes or past the end of a list.
+    static std::optional<LevelRef> NextLevelOf(EModeGamePlay mode, int level, const DataSystem& catalogue);
+
     static constexpr const char* kPath = "Popup/UI Popup Win";
     static constexpr const char* kObjectName = "UI Popup Win";
     static constexpr const char* kPlacementInter = "inter_win_game";

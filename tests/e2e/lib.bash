@@ -28,3 +28,44 @@ expect_exit() {
 write_script() {
     cat >"$WORK/$1.txt"
 }
+
+# use_test_garden: points the game at its own assets with main level 0 replaced by a five-sticker
+# picture whose spots all show at the start, clear of the interface, so scripts need no panning
+# whatever the shipped content. Sets PEELWORKS_ASSETS.
+use_test_garden() {
+    ASSETS="$(cd "$E2E_DIR/../../assets" && pwd)"
+    export PEELWORKS_ASSETS="$WORK/assets"
+    mkdir -p "$PEELWORKS_ASSETS/MAP/MAIN"
+    for entry in "$ASSETS"/*; do
+        [ "$(basename "$entry")" = MAP ] || ln -s "$entry" "$PEELWORKS_ASSETS/"
+    done
+    for entry in "$ASSETS"/MAP/*; do
+        [ "$(basename "$entry")" = MAIN ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/"
+    done
+    for entry in "$ASSETS"/MAP/MAIN/*; do
+        [ "$(basename "$entry")" = Map_0.json ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/MAIN/"
+    done
+    cat >"$PEELWORKS_ASSETS/MAP/MAIN/Map_0.json" <<'JSON'
+    {"name": "Test Garden",
+     "itemBGMap": {"IconFull": "backgrounds/garden", "position": [0, 0], "height": 20},
+     "items": [
+      {"index": 0, "IconFull": "stickers/sun", "position": [-3, 5], "height": 2.4},
+      {"index": 1, "IconFull": "stickers/tree", "position": [0, 5.5], "height": 2.4},
+      {"index": 2, "IconFull": "stickers/house", "position": [3, 5], "height": 2.4},
+      {"index": 3, "IconFull": "stickers/cloud", "position": [-2, 1], "height": 2.4},
+      {"index": 4, "IconFull": "stickers/flower", "position": [2, 1], "height": 2.4}],
+     "LeftDownPos": [-6, -10], "UpRightPos": [6, 10], "centerMap": [0, 0]}
+JSON
+}
+
+# garden_finds: script lines that drop the test garden's five stickers, the first in the bar onto
+# its spot each time, ending on the win popup.
+garden_finds() {
+    local i
+    for ((i = 0; i < 5; i++)); do
+        echo "drag @\"Slot 0\" @\"Item $i\" 0.4"
+        echo "wait 0.6"
+    done
+    echo "wait 6"
+    echo "expect visible @\"UI Popup Win\""
+}

@@ -26,7 +26,7 @@ void StoreUnlock(M mode, const InforUnlockLevel& r) {
 }  // namespace
 
 class ProgressStore : public LevelsFixture {
-protected:
+  protected:
     // A fresh store loaded from the preference file, as at start-up.
     std::unique_ptr<ControllerItemModeNormal> Load() {
         auto store = std::make_unique<ControllerItemModeNormal>();
@@ -118,7 +118,9 @@ TEST_F(ProgressStore, ACorruptRecordLoadsAsFreshAndOverwritesNothingElse) {
     // Loading wrote nothing.
     EXPECT_EQ(QXPlayerPrefs::GetString(UnlockKey(M::MAIN, 0)), level0Text);
     EXPECT_EQ(QXPlayerPrefs::GetString(LevelKey(M::MAIN, 0)), "[not json");
-    // Saving the table replaces the damaged records with the fresh ones, and only them.
+    // Saving the table (in the lobby, no level on screen) replaces the damaged records with the
+    // fresh ones, and only them.
+    store->levelCurrent.reset();
     store->SaveDataUnlock(M::MAIN, -1);
     EXPECT_EQ(QXPlayerPrefs::GetString(UnlockKey(M::MAIN, 0)), level0Text);
     EXPECT_EQ(QXPlayerPrefs::GetString(UnlockKey(M::MAIN, 2)),

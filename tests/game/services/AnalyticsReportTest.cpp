@@ -12,7 +12,7 @@ namespace services_test {
 namespace {
 
 class AnalyticsReports : public ServicesFixture {
-protected:
+  protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         // Local time is UTC here, so "midnight" below is predictable.
@@ -71,7 +71,7 @@ TEST_F(AnalyticsReports, FirstWinIsSentOncePerInstallation) {
 }
 
 class LevelLog : public AnalyticsReports {
-protected:
+  protected:
     void SetUp() override {
         AnalyticsReports::SetUp();
         StartServices();
@@ -86,21 +86,23 @@ TEST_F(LevelLog, PlayTimeAddsUpOverVisitsUntilTheWin) {
         ControllerInfoLevelToLog log;
         log.LoadDataLevel(EModeGamePlay::MAIN, 3);
         Seconds(log, 40);
-        log.SaveData(EModeGamePlay::MAIN);
+        log.SaveData();
     }
-    EXPECT_EQ(QXPlayerPrefs::GetString("PREF_LEVEL_PLAY_MAIN_3"), R"({"index":3,"timeplay":40,"item":[0,0]})");
+    EXPECT_EQ(QXPlayerPrefs::GetString("PREF_LEVEL_PLAY_MAIN_3"),
+              R"({"index":3,"timeplay":40,"item":[0,0]})");
     ControllerInfoLevelToLog log;  // the next run
     log.LoadDataLevel(EModeGamePlay::MAIN, 3);
     Seconds(log, 35);
     log.AddHint(EItemHint::Direction);
-    log.LogLevelWin(EModeGamePlay::MAIN);
+    log.LogLevelWin();
 
     auto wins = Events("level_win");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]["params"].dump(), R"({"level":3,"mode_play":"MAIN","time_play":75})");
     auto hints = Events("items_used");
     ASSERT_EQ(hints.size(), 1u);
-    EXPECT_EQ(hints[0]["params"].dump(), R"({"level":3,"mode_play":"MAIN","type_hint":"Direction","quantity":1})");
+    EXPECT_EQ(hints[0]["params"].dump(),
+              R"({"level":3,"mode_play":"MAIN","type_hint":"Direction","quantity":1})");
 
     // The reported win starts the record over.
     EXPECT_EQ(log.GetDataLevelLog().timeplay, 0);
@@ -116,7 +118,7 @@ TEST_F(LevelLog, SwitchedOffRemotelyNothingIsSentAndNothingReset) {
     EXPECT_FALSE(log.IsLog);
     log.LoadDataLevel(EModeGamePlay::MODE_COLLECT, 1);
     Seconds(log, 12);
-    log.LogLevelWin(EModeGamePlay::MODE_COLLECT);
+    log.LogLevelWin();
     EXPECT_TRUE(Events("level_win").empty());
     EXPECT_EQ(log.GetDataLevelLog().timeplay, 12);
 }
@@ -124,8 +126,8 @@ TEST_F(LevelLog, SwitchedOffRemotelyNothingIsSentAndNothingReset) {
 TEST_F(LevelLog, NoRecordMeansNoWinAndStoredRecordKeepsTheLoadedIndex) {
     ControllerInfoLevelToLog log;
     EXPECT_EQ(log.GetDataLevelLog().index, -1);
-    log.LogLevelWin(EModeGamePlay::MAIN);
-    log.SaveData(EModeGamePlay::MAIN);
+    log.LogLevelWin();
+    log.SaveData();
     EXPECT_TRUE(Events("level_win").empty());
 
     // A record saved under one key but holding another index, and a short hint list.
@@ -137,7 +139,7 @@ TEST_F(LevelLog, NoRecordMeansNoWinAndStoredRecordKeepsTheLoadedIndex) {
 }
 
 class RevenueThreshold : public AnalyticsReports {
-protected:
+  protected:
     void SetUp() override {
         AnalyticsReports::SetUp();
         StartServices();
@@ -150,7 +152,8 @@ TEST_F(RevenueThreshold, ThreeImpressionsOfFortyCentsReportOnTheThird) {
     Analytics::SendEvent(Inter(0.4), AdFormat::interstitial, "", "", "");
     EXPECT_TRUE(Thresholds().empty());
     EXPECT_NEAR(engine::Prefs::GetFloat("revenueAdinterstitial"), 0.8f, 1e-6);
-    EXPECT_FALSE(engine::Prefs::HasKey("time_login_check_revinterstitial")) << "no time before the first batch";
+    EXPECT_FALSE(engine::Prefs::HasKey("time_login_check_revinterstitial"))
+        << "no time before the first batch";
 
     Analytics::SendEvent(Inter(0.4), AdFormat::interstitial, "", "", "");
     auto sent = Thresholds();
@@ -171,10 +174,12 @@ TEST_F(RevenueThreshold, EveryPaidImpressionIsReportedThreeTimesInOrder) {
                          AdFormat::video_rewarded, "", "", "");
     std::vector<std::string> names;
     for (auto& e : LogLines("event")) names.push_back(e["name"]);
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_impression_rocket", "ad_impression", "ad_impression_d14"}));
-    EXPECT_EQ(Events("ad_impression")[0]["params"].dump(),
-              R"({"ad_platform":"peel_mediation","ad_source":"netB","ad_unit_name":"unit-rw","currency":"USD",)"
-              R"("value":0.02,"placement":"rw_hint_glass","country_code":"VN","ad_format":"video_reward"})");
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ad_impression_rocket", "ad_impression", "ad_impression_d14"}));
+    EXPECT_EQ(
+        Events("ad_impression")[0]["params"].dump(),
+        R"({"ad_platform":"peel_mediation","ad_source":"netB","ad_unit_name":"unit-rw","currency":"USD",)"
+        R"("value":0.02,"placement":"rw_hint_glass","country_code":"VN","ad_format":"video_reward"})");
     auto revenue = LogLines("ad_revenue");
     ASSERT_EQ(revenue.size(), 1u);
     EXPECT_EQ(revenue[0]["network"], "netB");

@@ -21,6 +21,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
 #include "game/ui/LobbyScene.h"
@@ -95,6 +96,8 @@ class Lobby : public testutil::CleanWorld {
         Transform* text = button->transform().Find("Text");
         return text ? text->gameObject()->GetComponent<Text>()->text : "";
     }
+    // The label's first line: the level's name (a locked level adds a second line).
+    static std::string Name(GameObject* button) { return Label(button).substr(0, Label(button).find('\n')); }
 
     DataSystem* data = nullptr;
 };
@@ -127,12 +130,12 @@ TEST_F(Lobby, BuildsOneButtonPerLevelOfTheCatalogueNamedByModeAndIndex) {
             EXPECT_EQ(buttons[mode][i]->name, "Level " + mode + " " + std::to_string(i));
     }
     EXPECT_EQ(buttons.size(), want.size());
-    EXPECT_EQ(Label(buttons["MAIN"][0]), "Picture 0");
-    EXPECT_EQ(Label(buttons["MAIN"][2]), "3");               // a nameless level shows its number
-    EXPECT_EQ(Label(buttons["MODE_HARD"][1]), "Picture 1");  // hard levels share the main names
-    EXPECT_EQ(Label(buttons["MODE_CLONE_LEVEL"][1]), "2");
-    EXPECT_EQ(Label(buttons["MODE_COLLECT"][2]), "Picture 2");
-    EXPECT_EQ(Label(buttons["MODE_RANDOM_MAP"][0]), "Random");
+    EXPECT_EQ(Name(buttons["MAIN"][0]), "Picture 0");
+    EXPECT_EQ(Name(buttons["MAIN"][2]), "3");               // a nameless level shows its number
+    EXPECT_EQ(Name(buttons["MODE_HARD"][1]), "Picture 1");  // hard levels share the main names
+    EXPECT_EQ(Name(buttons["MODE_CLONE_LEVEL"][1]), "2");
+    EXPECT_EQ(Name(buttons["MODE_COLLECT"][2]), "Picture 2");
+    EXPECT_EQ(Name(buttons["MODE_RANDOM_MAP"][0]), "Random");
 
     // The title, and a world camera that clears the screen.
     bool title = false;
@@ -264,23 +267,54 @@ class LobbyInTheGame : public testutil::CleanWorld {
         return found;
     }
 
+    static std::string Label(Button* button) {
+        Transform* text = button->transform().Find("Text");
+        return text ? text->gameObject()->GetComponent<Text>()->text : "";
+    }
+
     std::filesystem::path dir;
     int playLoads = 0;
 };
 
-TEST_F(LobbyInTheGame, ALevelButtonStartsItsLevelThroughTheRootController) {
+TEST_F(LobbyInTheGame, AnOpenLevelButtonStartsItsLevelThroughTheRootController) {
     RunSeconds(12);
     ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
-    Button* button = Find("Level MODE_HARD 1");
+    Button* button = Find("Level MODE_TEST 0");
     ASSERT_NE(button, nullptr);
+    EXPECT_EQ(Label(button).find("Locked"), std::string::npos);
     button->Click();
     RunSeconds(0.5f);
     EXPECT_EQ(playLoads, 1);
-    EXPECT_EQ(GameManager::Instance->CurrentMode(), M::MODE_HARD);
-    EXPECT_EQ(GameManager::Instance->play.IndexCurrent, 1);
+    EXPECT_EQ(GameManager::Instance->CurrentMode(), M::MODE_TEST);
+    EXPECT_EQ(GameManager::Instance->play.IndexCurrent, 0);
+}
+
+// Nothing cleared yet: main level 1 waits for level 0, the hard page for main level 1, collection
+// levels for keys or videos, the random map for the last clone level.
+TEST_F(LobbyInTheGame, ALockedLevelSaysSoAndDoesNotStart) {
+    RunSeconds(12);
+    for (const char* name : {"Level MAIN 1", "Level MODE_HARD 0", "Level MODE_COLLECT 0",
+                             "Level MODE_CLONE_LEVEL 0", "Level MODE_RANDOM_MAP 0"}) {
+        SCOPED_TRACE(name);
+        Button* button = Find(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(Label(button).find("Locked"), std::string::npos);
+        button->Click();
+        RunSeconds(0.5f);
+        EXPECT_EQ(playLoads, 0);
+    }
+    // Asked directly, the root refuses a locked level too.
+    EXPECT_FALSE(GameManager::Instance->PlayLevelNormal(M::MODE_COLLECT, 0));
+    RunSeconds(0.5f);
+    EXPECT_EQ(playLoads, 0);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
 }
 
 TEST_F(LobbyInTheGame, TheRandomMapButtonDrawsAMainLevel) {
+    const int lastClone = 3;  // the shipped clone list has four levels
+    QXPlayerPrefs::SetString(
+        ControllerItemModeNormal::KeyUnlockLevel(M::MODE_CLONE_LEVEL, lastClone),
+        R"({"index":3,"isUnlock":true,"isClearLevel":false,"CountCurrent":0,"CountAll":0})");
     RunSeconds(12);
     Button* button = Find("Level MODE_RANDOM_MAP 0");
     ASSERT_NE(button, nullptr);

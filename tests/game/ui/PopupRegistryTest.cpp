@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/levels/DataSystem.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UIPopupWin.h"
@@ -168,14 +170,19 @@ class WinPopupTest : public PopupRegistryTest {
         dir = pattern;
         ASSERT_TRUE(Prefs::Open(dir + "/prefs.db"));
         UIPopupWin::RegisterPrefab();
+        catalogue = GameObject::Create("Catalogue")->AddComponent<DataSystem>();
+        DataSystem::Instance = catalogue;
+        for (int i = 0; i < 6; ++i) catalogue->lstDataLevelNormal.push_back({i, 3});
     }
     void TearDown() override {
+        DataSystem::Instance = nullptr;
         PopupRegistryTest::TearDown();
         Prefs::Close();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
     std::string dir;
+    DataSystem* catalogue = nullptr;
 };
 
 TEST_F(WinPopupTest, OpensFromItsPathWithItsButtonsAndMarksTheFirstWin) {
@@ -199,3 +206,38 @@ TEST_F(WinPopupTest, OpensFromItsPathWithItsButtonsAndMarksTheFirstWin) {
 }
 
 }  // namespace
+
+TEST(WinPopupNext, LeadsWhereTheRunContinues) {
+    using M = EModeGamePlay;
+    using Ref = UIPopupWin::LevelRef;
+    DataSystem catalogue;  // plain data: never added to a scene
+    catalogue.lstDataLevelNormal.resize(5);
+    catalogue.lstDataLevelClone.resize(2);
+    catalogue.lstDataLevelTest.resize(3);
+    catalogue.lstDataLevelCollect.resize(4);
+    struct Case {
+        M mode;
+        int level;
+        std::optional<Ref> next;
+    };
+    const Case cases[] = {
+        {M::MAIN, 0, Ref{M::MAIN, 1}},
+        {M::MAIN, 4, Ref{M::MODE_CLONE_LEVEL, 0}},  // the last main level goes on into the clones
+        {M::MODE_HARD, 2, Ref{M::MODE_HARD, 3}},
+        {M::MODE_HARD, 4, std::nullopt},  // the end of the hard list: no level one past it
+        {M::MODE_CLONE_LEVEL, 0, Ref{M::MODE_CLONE_LEVEL, 1}},
+        {M::MODE_CLONE_LEVEL, 1, std::nullopt},
+        {M::MODE_TEST, 1, Ref{M::MODE_TEST, 2}},
+        {M::MODE_TEST, 2, Ref{M::MAIN, 0}},  // after the test list, the main run
+        {M::MODE_COLLECT, 0, std::nullopt},
+        {M::MODE_CHALLENGE, 0, std::nullopt},
+        {M::MODE_RANDOM_MAP, 3, std::nullopt},
+        {M::MODE_ENDLESS, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ModeName(c.mode) + " " + std::to_string(c.level));
+        EXPECT_EQ(UIPopupWin::NextLevelOf(c.mode, c.level, catalogue), c.next);
+    }
+    catalogue.lstDataLevelClone.clear();
+    EXPECT_EQ(UIPopupWin::NextLevelOf(M::MAIN, 4, catalogue), std::nullopt);
+}
