@@ -312,6 +312,17 @@ bool GameManager::PlayLevelReset(EModeGamePlay mode, int index) {
     return true;
 }
 
+bool GameManager::UnlockLevelForKeys(EModeGamePlay mode, int index, int price) {
+    if (!controllerItemModeGame || !keyController || !controllerItemModeGame->TableOf(mode)) return false;
+    if (controllerItemModeGame->IsUnlockMap(mode, index)) return true;
+    Prefs::Batch batch;
+    if (!keyController->TrySpendKeys(price)) return false;
+    keyController->SaveData();
+    controllerItemModeGame->SetUnlockMap(mode, index);
+    controllerItemModeGame->SaveDataUnlock(mode, index);
+    return true;
+}
+
 bool GameManager::OpenOrRefuse(EModeGamePlay mode, int index) const {
     if (IsLevelOpen(mode, index)) return true;
     engine::Log::Warning("game", "{} level {} is locked; not opening it", ModeName(mode), index);

@@ -118,6 +118,10 @@ class GameManager : public engine::Component {
     // Modes without unlock records (random, challenge, DIY) follow their own rules.
     bool IsLevelOpen(EModeGamePlay mode, int index) const;
     bool PlayLevelNormal(EModeGamePlay mode, int index);
+    // Buys a locked collection level for `price` keys: the keys and the unlock are written in
+    // one store transaction, so a crash can neither take the keys and leave the level locked
+    // nor open it unpaid. Too few keys change nothing. Returns whether the level is now open.
+    bool UnlockLevelForKeys(EModeGamePlay mode, int index, int price);
     bool PlayLevelPreview(EModeGamePlay mode, int index);
     bool PlayLevelReset(EModeGamePlay mode, int index);
     void PlayLevelRandom(EModeGamePlay mode, int index);

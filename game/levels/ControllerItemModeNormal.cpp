@@ -333,7 +333,12 @@ void ControllerItemModeNormal::SetNextMapUnlock(EModeGamePlay mode, int i) {
 void ControllerItemModeNormal::SeenAdsUnlockMapCollection(EModeGamePlay mode, int i, int quantityRequire) {
     const std::string key = KeyUnlockByAds(i);
     const int seen = QXPlayerPrefs::GetInt(key, 0);
-    if (seen + 1 >= quantityRequire) SetUnlockMap(mode, i);
+    // The watched count and the unlock it earns land together or not at all.
+    engine::Prefs::Batch batch;
+    if (seen + 1 >= quantityRequire) {
+        SetUnlockMap(mode, i);
+        SaveDataUnlock(mode, i);
+    }
     QXPlayerPrefs::SetInt(key, seen + 1);
 }
 

@@ -21,6 +21,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
@@ -325,6 +326,34 @@ TEST_F(LobbyInTheGame, TheRandomMapButtonDrawsAMainLevel) {
     const int index = GameManager::Instance->play.IndexCurrent;
     EXPECT_GE(index, 0);
     EXPECT_LT(index, DataSystem::Instance->LevelModeCount(M::MAIN));
+}
+
+}  // namespace
+
+namespace {
+
+// Keys buy a collection level in one store transaction: both the spent keys and the unlock are
+// on disk when the purchase returns; too few keys change nothing.
+TEST_F(LobbyInTheGame, ACollectionLevelBoughtWithKeysIsPaidAndOpenOnDisk) {
+    RunSeconds(12);
+    GameManager* root = GameManager::Instance;
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->keyController, nullptr);
+    root->keyController->AddKey(5);
+    const std::string unlockKey = ControllerItemModeNormal::KeyUnlockLevel(M::MODE_COLLECT, 0);
+
+    EXPECT_FALSE(root->UnlockLevelForKeys(M::MODE_COLLECT, 0, 8));
+    EXPECT_EQ(root->keyController->QuantityKey(), 5);
+    EXPECT_FALSE(root->IsLevelOpen(M::MODE_COLLECT, 0));
+
+    EXPECT_TRUE(root->UnlockLevelForKeys(M::MODE_COLLECT, 0, 3));
+    EXPECT_EQ(root->keyController->QuantityKey(), 2);
+    EXPECT_TRUE(root->IsLevelOpen(M::MODE_COLLECT, 0));
+    EXPECT_EQ(QXPlayerPrefs::GetString(KeyItemController::PREF_SAVE_INFO_KEY_ITEM), R"({"QuantityKey":2})");
+    EXPECT_NE(QXPlayerPrefs::GetString(unlockKey).find(R"("isUnlock":true)"), std::string::npos);
+    // An open level is not bought twice.
+    EXPECT_TRUE(root->UnlockLevelForKeys(M::MODE_COLLECT, 0, 3));
+    EXPECT_EQ(root->keyController->QuantityKey(), 2);
 }
 
 }  // namespace
