@@ -5,6 +5,7 @@
 #include "engine/automation/Locate.h"
 #include "engine/backend/Codecs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -56,7 +57,7 @@ LocatedTarget ScriptRunner::Locate(const ScriptTarget& target) {
 bool ScriptRunner::FindText(GameObject* object, std::string& text) { return ObjectText(object, text); }
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
-    std::fprintf(stderr, "script line %d: %s: %s\n", c.line, c.source.c_str(), why.c_str());
+    Log::Warning("", "script line {}: {}: {}", c.line, c.source, why);
     Finish(1);
 }
 
@@ -242,7 +243,7 @@ void ScriptRunner::OnAfterRender() {
     pendingScreenshot_.clear();
     Image image;
     if (!Engine::initialized() || !Engine::backend().device().ReadPixels(image) || !SavePng(path, image)) {
-        std::fprintf(stderr, "script: could not write screenshot %s\n", path.c_str());
+        Log::Warning("script", "could not write screenshot {}", path);
         Finish(1);
     }
 }

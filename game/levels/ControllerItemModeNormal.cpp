@@ -1,7 +1,6 @@
 #include "game/levels/ControllerItemModeNormal.h"
 
-#include <cstdio>
-
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -82,8 +81,7 @@ void ControllerItemModeNormal::LoadTable(EModeGamePlay mode, InforUnlockTable& t
             if (stored && stored->index == i) {
                 record = *stored;
             } else if (!text.empty()) {
-                std::fprintf(stderr, "progress: unreadable record under %s, using a fresh one\n",
-                             key.c_str());
+                engine::Log::Warning("progress", "unreadable record under {}, using a fresh one", key);
             }
         }
         if (rules.forceLevel0 && record.index == 0) record.isUnlock = true;
@@ -134,15 +132,13 @@ void ControllerItemModeNormal::LoadDataLevelCurrent(EModeGamePlay mode, int i) {
             // added or removed stickers): keep what still exists, as found.
             const size_t storedCount = stored->lstItem.size();
             if (listed && stored->FitToCount(listed->countLevel))
-                std::fprintf(stderr,
-                             "progress: %s held %zu items not matching the level's %d; fitted to it\n",
-                             key.c_str(), storedCount, listed->countLevel);
+                engine::Log::Warning("progress", "{} held {} items not matching the level's {}; fitted to it",
+                                     key, storedCount, listed->countLevel);
             levelCurrent = std::move(*stored);
             return;
         }
         if (!text.empty())
-            std::fprintf(stderr, "progress: unreadable record under %s, starting the level afresh\n",
-                         key.c_str());
+            engine::Log::Warning("progress", "unreadable record under {}, starting the level afresh", key);
     }
     const DataLevelItem* sized =
         DataSystem::Instance ? DataSystem::Instance->GetItemLevelMode(mode, i) : nullptr;
