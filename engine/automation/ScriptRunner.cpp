@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/automation/Locate.h"
-#include "engine/backend/Codecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -11,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
@@ -242,7 +242,9 @@ void ScriptRunner::OnAfterRender() {
     std::string path = pendingScreenshot_;
     pendingScreenshot_.clear();
     Image image;
-    if (!Engine::initialized() || !Engine::backend().device().ReadPixels(image) || !SavePng(path, image)) {
+    std::string why;  // the script's own line says what failed
+    if (!Engine::initialized() || !Engine::backend().device().ReadPixels(image) ||
+        !Platform::WritePNG(path, image, Platform::PngChannels::RGBA, &why)) {
         Log::Warning("script", "could not write screenshot {}", path);
         Finish(1);
     }

@@ -327,12 +327,17 @@ std::vector<uint8_t> Platform::EncodePNG(const Image& image, PngChannels channel
     return png;
 }
 
-bool Platform::WritePNG(const std::string& path, const Image& image, PngChannels channels) {
-    std::vector<uint8_t> png = EncodePNG(image, channels);
-    if (png.empty()) {
-        Log::Warning("platform", "cannot write {}: the image is empty or malformed", path);
+bool Platform::WritePNG(const std::string& path, const Image& image, PngChannels channels,
+                        std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        else
+            Log::Warning("platform", "cannot write {}: {}", path, why);
         return false;
-    }
+    };
+    std::vector<uint8_t> png = EncodePNG(image, channels);
+    if (png.empty()) return fail("the image is empty or malformed");
     const std::string temp = path + ".tmp-" + std::to_string(getpid());
     int err = 0;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -350,12 +355,9 @@ bool Platform::WritePNG(const std::string& path, const Image& image, PngChannels
     if (fd >= 0 && !err && ::fsync(fd) != 0) err = errno;
     if (fd >= 0 && ::close(fd) != 0 && !err) err = errno;
     if (!err && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-    const bool ok = err == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        Log::Warning("platform", "cannot write {}: {}", path, std::strerror(err));
-    }
-    return ok;
+    if (err == 0) return true;
+    ::unlink(temp.c_str());
+    return fail(std::strerror(err));
 }
 
 void Platform::ScanMediaFile(const std::string& path) {
