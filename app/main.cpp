@@ -11,6 +11,7 @@
 #include "app/StartScenes.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     Options opt;
     std::string error;
     if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), opt, error)) {
-        std::fprintf(stderr, "peelworks: %s (see --help)\n", error.c_str());
+        engine::Log::Warning("peelworks", "{} (see --help)", error);
         return 2;
     }
     if (opt.help) {
@@ -48,12 +49,12 @@ int main(int argc, char** argv) {
     if (!opt.scriptPath.empty()) {
         std::string text;
         if (!ReadFile(opt.scriptPath, text)) {
-            std::fprintf(stderr, "peelworks: cannot read script %s\n", opt.scriptPath.c_str());
+            engine::Log::Warning("peelworks", "cannot read script {}", opt.scriptPath);
             return 2;
         }
         auto parsed = engine::ParseScript(text);
         if (!parsed.ok()) {
-            std::fprintf(stderr, "peelworks: %s: %s\n", opt.scriptPath.c_str(), parsed.error.c_str());
+            engine::Log::Warning("peelworks", "{}: {}", opt.scriptPath, parsed.error);
             return 2;
         }
         script = std::move(parsed.commands);
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
 
     std::string dataDir = opt.dataDir.empty() ? engine::Platform::UserDataDirectory() : opt.dataDir;
     if (!engine::Platform::EnsureDirectory(dataDir)) {
-        std::fprintf(stderr, "peelworks: cannot create the data folder %s\n", dataDir.c_str());
+        engine::Log::Warning("peelworks", "cannot create the data folder {}", dataDir);
         return 1;
     }
     engine::Prefs::Open(dataDir + "/prefs.db");
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     if (!opt.importPrefsPath.empty()) {
         std::string text;
         if (!ReadFile(opt.importPrefsPath, text)) {
-            std::fprintf(stderr, "peelworks: cannot read %s\n", opt.importPrefsPath.c_str());
+            engine::Log::Warning("peelworks", "cannot read {}", opt.importPrefsPath);
             return 2;
         }
         engine::Prefs::Import(engine::Prefs::ParseDump(text));

@@ -1,8 +1,7 @@
 #include "engine/anim/Animator.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -16,8 +15,7 @@ void Animator::AddTransition(const std::string& from, const std::string& trigger
 
 bool Animator::Play(const std::string& state) {
     if (!HasState(state)) {
-        std::fprintf(stderr, "animator: no state \"%s\" on %s\n", state.c_str(),
-                     gameObject()->Path().c_str());
+        Log::Warning("animator", "no state \"{}\" on {}", state, gameObject()->Path());
         return false;
     }
     if (!live_) {
@@ -61,8 +59,7 @@ void Animator::OnDisable() {
 bool Animator::Enter(const std::string& state) {
     auto it = states_.find(state);
     if (it == states_.end()) {
-        std::fprintf(stderr, "animator: no state \"%s\" on %s\n", state.c_str(),
-                     gameObject()->Path().c_str());
+        Log::Warning("animator", "no state \"{}\" on {}", state, gameObject()->Path());
         return false;
     }
     sequence_.Kill();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -66,8 +66,7 @@ float Timeline::Duration(const std::string& name) const {
 
 bool Timeline::SetAnimation(const std::string& name, bool loop) {
     if (!HasAnimation(name)) {
-        std::fprintf(stderr, "timeline: no animation \"%s\" on %s\n", name.c_str(),
-                     gameObject()->Path().c_str());
+        Log::Warning("timeline", "no animation \"{}\" on {}", name, gameObject()->Path());
         return false;
     }
     queue_.clear();
@@ -78,8 +77,7 @@ bool Timeline::SetAnimation(const std::string& name, bool loop) {
 bool Timeline::QueueAnimation(const std::string& name, bool loop, float delay) {
     if (!playing_) return SetAnimation(name, loop);
     if (!HasAnimation(name)) {
-        std::fprintf(stderr, "timeline: no animation \"%s\" on %s\n", name.c_str(),
-                     gameObject()->Path().c_str());
+        Log::Warning("timeline", "no animation \"{}\" on {}", name, gameObject()->Path());
         return false;
     }
     queue_.push_back({name, loop, Finite(delay)});
@@ -109,8 +107,7 @@ void Timeline::Begin(const Entry& entry, double startTime) {
     for (const TimelineTrack& track : anim_->tracks) {
         Transform* bone = track.bone.empty() ? &transform() : transform().Find(track.bone);
         if (!bone && track.channel != TimelineChannel::Alpha) {
-            std::fprintf(stderr, "timeline: no bone \"%s\" under %s\n", track.bone.c_str(),
-                         gameObject()->Path().c_str());
+            Log::Warning("timeline", "no bone \"{}\" under {}", track.bone, gameObject()->Path());
             continue;
         }
         bound_.push_back({&track, bone ? bone->gameObject() : nullptr});

@@ -1,12 +1,12 @@
 // The device of headless runs and tests: no sound, the same bookkeeping. A voice plays for its
 // sound's length of game time (advanced by Update), a looping one until stopped.
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/WavInfo.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ class SilentAudioDevice : public AudioDevice {
         WavInfo info;
         std::string error;
         if (!ReadWavInfo(path, info, error)) {
-            std::fprintf(stderr, "audio: cannot load \"%s\": %s\n", path.c_str(), error.c_str());
+            Log::Warning("audio", "cannot load \"{}\": {}", path, error);
             return nullptr;
         }
         return std::make_shared<SilentSound>(info.length());
@@ -45,7 +45,7 @@ class SilentAudioDevice : public AudioDevice {
     void PlayMusic(const std::string& path, float /*volume*/) override {
         // Nothing is decoded, but a missing track is reported as the real device would.
         if (!std::ifstream(path, std::ios::binary)) {
-            std::fprintf(stderr, "audio: cannot open music \"%s\"\n", path.c_str());
+            Log::Warning("audio", "cannot open music \"{}\"", path);
             music_.clear();
             return;
         }

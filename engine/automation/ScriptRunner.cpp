@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "engine/automation/Locate.h"
-#include "engine/backend/Codecs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
@@ -56,7 +57,7 @@ LocatedTarget ScriptRunner::Locate(const ScriptTarget& target) {
 bool ScriptRunner::FindText(GameObject* object, std::string& text) { return ObjectText(object, text); }
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
-    std::fprintf(stderr, "script line %d: %s: %s\n", c.line, c.source.c_str(), why.c_str());
+    Log::Warning("", "script line {}: {}: {}", c.line, c.source, why);
     Finish(1);
 }
 
@@ -241,8 +242,10 @@ void ScriptRunner::OnAfterRender() {
     std::string path = pendingScreenshot_;
     pendingScreenshot_.clear();
     Image image;
-    if (!Engine::initialized() || !Engine::backend().device().ReadPixels(image) || !SavePng(path, image)) {
-        std::fprintf(stderr, "script: could not write screenshot %s\n", path.c_str());
+    std::string why;  // the script's own line says what failed
+    if (!Engine::initialized() || !Engine::backend().device().ReadPixels(image) ||
+        !Platform::WritePNG(path, image, Platform::PngChannels::RGBA, &why)) {
+        Log::Warning("script", "could not write screenshot {}", path);
         Finish(1);
     }
 }

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -12,6 +10,7 @@
 #include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/SdlRenderDevice.h"
 #include "engine/backend/SdlTextRasterizer.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -67,8 +66,7 @@ public:
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                                SDL_RENDERER_PRESENTVSYNC);
             if (!renderer_) {
-                std::fprintf(stderr, "backend: no accelerated renderer (%s), drawing in software\n",
-                             SDL_GetError());
+                Log::Info("backend", "no accelerated renderer ({}), drawing in software", SDL_GetError());
                 renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
             }
             if (!renderer_) return Fail("cannot create a renderer");
@@ -101,7 +99,7 @@ public:
 
 private:
     bool Fail(const char* what) {
-        std::fprintf(stderr, "backend: %s: %s\n", what, SDL_GetError());
+        Log::Warning("backend", "{}: {}", what, SDL_GetError());
         return false;
     }
 

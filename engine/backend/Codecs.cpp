@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <regex>
 #include <system_error>
 
@@ -199,36 +198,6 @@ Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int
 
 bool SvgNaturalSize(const std::string& svgText, float& width, float& height) {
     return ReadSvgSize(svgText, width, height) == SvgSize::Known;
-}
-
-bool SavePng(const std::string& path, const Image& image, std::string* error) {
-    if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) {
-        SetError(error, "empty image");
-        return false;
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                              image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        SetError(error, SDL_GetError());
-        return false;
-    }
-    const std::string temp = path + ".tmp";
-    int rc = IMG_SavePNG(surface, temp.c_str());
-    SDL_FreeSurface(surface);
-    std::error_code ec;
-    if (rc != 0) {
-        SetError(error, IMG_GetError());
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        SetError(error, ec.message());
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Image files in and out, through SDL_image, in our own types. Nothing here needs a window.
-// Failures return an empty image / false and, when `error` is given, say why there.
+// Image files in, through SDL_image, in our own types. Nothing here needs a window. Failures
+// return an empty image / false and, when `error` is given, say why there. Pictures go out
+// through Platform::WritePNG.
 
 #include <string>
 
@@ -24,9 +25,5 @@ Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int
 
 // The size an SVG declares (width/height attributes in px, else its viewBox); false if unknown.
 bool SvgNaturalSize(const std::string& svgText, float& width, float& height);
-
-// Writes a PNG: to a temporary file next to `path`, then renamed over it, so a crash never
-// leaves a half-written picture.
-bool SavePng(const std::string& path, const Image& image, std::string* error = nullptr);
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/backend/SdlAudioDevice.h"
+#include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <unordered_map>
 #include <vector>
 
@@ -41,12 +41,12 @@ class SdlAudioDevice : public AudioDevice {
     // Opens the mixer; false when there is no usable audio output.
     bool Open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fprintf(stderr, "audio: no audio output (%s); continuing without sound\n", SDL_GetError());
+            Log::Warning("audio", "no audio output ({}); continuing without sound", SDL_GetError());
             return false;
         }
         subsystem_ = true;
         if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            std::fprintf(stderr, "audio: cannot open the audio device (%s); continuing without sound\n",
+            Log::Warning("audio", "cannot open the audio device ({}); continuing without sound",
                          Mix_GetError());
             return false;
         }
@@ -73,7 +73,7 @@ class SdlAudioDevice : public AudioDevice {
     std::shared_ptr<SoundData> Load(const std::string& path) override {
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) {
-            std::fprintf(stderr, "audio: cannot load \"%s\": %s\n", path.c_str(), Mix_GetError());
+            Log::Warning("audio", "cannot load \"{}\": {}", path, Mix_GetError());
             return nullptr;
         }
         float length = bytesPerSecond_ > 0 ? static_cast<float>(chunk->alen / bytesPerSecond_) : 0.0f;
@@ -113,12 +113,12 @@ class SdlAudioDevice : public AudioDevice {
         StopMusic();
         music_ = Mix_LoadMUS(path.c_str());
         if (!music_) {
-            std::fprintf(stderr, "audio: cannot load music \"%s\": %s\n", path.c_str(), Mix_GetError());
+            Log::Warning("audio", "cannot load music \"{}\": {}", path, Mix_GetError());
             return;
         }
         Mix_VolumeMusic(ToMixVolume(volume));
         if (Mix_PlayMusic(music_, -1) != 0) {
-            std::fprintf(stderr, "audio: cannot play music \"%s\": %s\n", path.c_str(), Mix_GetError());
+            Log::Warning("audio", "cannot play music \"{}\": {}", path, Mix_GetError());
             StopMusic();
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/backend/SdlRenderDevice.h"
+#include "engine/core/Log.h"
 
 #include <functional>
 
@@ -6,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace engine {
 namespace {
@@ -72,7 +72,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& image) {
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                          image.width, image.height);
     if (!tex) {
-        std::fprintf(stderr, "render: cannot create a %dx%d texture: %s\n", image.width, image.height,
+        Log::Warning("render", "cannot create a {}x{} texture: {}", image.width, image.height,
                      SDL_GetError());
         return nullptr;
     }
@@ -99,7 +99,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateRenderTarget(int width, int heig
     if (width <= 0 || height <= 0) return nullptr;
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!tex) {
-        std::fprintf(stderr, "render: cannot create a %dx%d render target: %s\n", width, height, SDL_GetError());
+        Log::Warning("render", "cannot create a {}x{} render target: {}", width, height, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -126,7 +126,7 @@ void SdlRenderDevice::SetRenderTarget(Texture* target) {
         }
     }
     if (SDL_SetRenderTarget(renderer_, tex) != 0) {
-        std::fprintf(stderr, "render: cannot set the render target: %s\n", SDL_GetError());
+        Log::Warning("render", "cannot set the render target: {}", SDL_GetError());
         SDL_SetRenderTarget(renderer_, nullptr);
         id = 0;
     }
@@ -382,7 +382,7 @@ bool SdlRenderDevice::ReadPixels(Image& out) {
     out = Image(w, h);
     SDL_Rect all{0, 0, w, h};
     if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), w * 4) != 0) {
-        std::fprintf(stderr, "render: cannot read pixels: %s\n", SDL_GetError());
+        Log::Warning("render", "cannot read pixels: {}", SDL_GetError());
         out = {};
         return false;
     }

@@ -1,10 +1,10 @@
 #include "engine/backend/SdlTextRasterizer.h"
+#include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <utility>
@@ -125,7 +125,7 @@ private:
         if (it != fonts_.end()) return it->second;
         TTF_Font* font = TTF_OpenFont(path.c_str(), size);
         if (!font && reported_.insert(path).second)
-            std::fprintf(stderr, "text: cannot open font \"%s\": %s\n", path.c_str(), TTF_GetError());
+            Log::Warning("text", "cannot open font \"{}\": {}", path, TTF_GetError());
         fonts_[key] = font;  // a failure is remembered too, so it is not retried every frame
         return font;
     }
@@ -138,7 +138,7 @@ private:
 
 std::unique_ptr<TextRasterizer> CreateSdlTextRasterizer() {
     if (TTF_Init() != 0) {
-        std::fprintf(stderr, "text: cannot start SDL_ttf: %s\n", TTF_GetError());
+        Log::Warning("text", "cannot start SDL_ttf: {}", TTF_GetError());
         return nullptr;
     }
     return std::make_unique<SdlTextRasterizer>();

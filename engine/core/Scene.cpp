@@ -1,8 +1,8 @@
 #include "engine/core/Scene.h"
 
-#include <cstdio>
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ bool SceneManager::IsRegistered(const std::string& name) { return R().builders.c
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!IsRegistered(name)) {
-        std::fprintf(stderr, "error: no scene named \"%s\" is registered\n", name.c_str());
+        Log::Error("error", "no scene named \"{}\" is registered", name);
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();

@@ -1,4 +1,5 @@
 #include "engine/platform/Platform.h"
+#include "engine/core/Log.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -188,8 +189,7 @@ bool Platform::IsOpenableURL(const std::string& url) {
 bool Platform::OpenURL(const std::string& url) {
     ReapChildren();
     if (!IsOpenableURL(url)) {
-        std::fprintf(stderr, "platform: refusing to open \"%s\": only plain http:// and https:// addresses\n",
-                     url.c_str());
+        Log::Warning("platform", "refusing to open \"{}\": only plain http:// and https:// addresses", url);
         return false;
     }
     std::vector<std::string> argv{"xdg-open", url};
@@ -226,7 +226,7 @@ bool Platform::SpawnDetached(const std::vector<std::string>& argv) {
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        std::fprintf(stderr, "platform: cannot start %s: %s\n", args[0], std::strerror(rc));
+        Log::Warning("platform", "cannot start {}: {}", args[0], std::strerror(rc));
         return false;
     }
     Children().push_back(pid);
@@ -269,8 +269,7 @@ bool Platform::EnsureDirectory(const std::string& path) {
     if (fs::is_directory(path, ec)) return true;
     fs::create_directories(path, ec);
     if (fs::is_directory(path, ec)) return true;
-    std::fprintf(stderr, "platform: cannot create the directory %s: %s\n", path.c_str(),
-                 ec.message().c_str());
+    Log::Warning("platform", "cannot create the directory {}: {}", path, ec.message());
     return false;
 }
 
@@ -328,12 +327,17 @@ std::vector<uint8_t> Platform::EncodePNG(const Image& image, PngChannels channel
     return png;
 }
 
-bool Platform::WritePNG(const std::string& path, const Image& image, PngChannels channels) {
-    std::vector<uint8_t> png = EncodePNG(image, channels);
-    if (png.empty()) {
-        std::fprintf(stderr, "platform: cannot write %s: the image is empty or malformed\n", path.c_str());
+bool Platform::WritePNG(const std::string& path, const Image& image, PngChannels channels,
+                        std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        else
+            Log::Warning("platform", "cannot write {}: {}", path, why);
         return false;
-    }
+    };
+    std::vector<uint8_t> png = EncodePNG(image, channels);
+    if (png.empty()) return fail("the image is empty or malformed");
     const std::string temp = path + ".tmp-" + std::to_string(getpid());
     int err = 0;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -351,12 +355,9 @@ bool Platform::WritePNG(const std::string& path, const Image& image, PngChannels
     if (fd >= 0 && !err && ::fsync(fd) != 0) err = errno;
     if (fd >= 0 && ::close(fd) != 0 && !err) err = errno;
     if (!err && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-    const bool ok = err == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        std::fprintf(stderr, "platform: cannot write %s: %s\n", path.c_str(), std::strerror(err));
-    }
-    return ok;
+    if (err == 0) return true;
+    ::unlink(temp.c_str());
+    return fail(std::strerror(err));
 }
 
 void Platform::ScanMediaFile(const std::string& path) {

@@ -54,10 +54,12 @@ class Platform {
     // An empty image or one whose pixel buffer does not match its size gives an empty result.
     enum class PngChannels { RGBA, RGB };
     static std::vector<uint8_t> EncodePNG(const Image& image, PngChannels channels = PngChannels::RGBA);
-    // Writes the PNG through a temporary file renamed into place, so the file at `path` is either
-    // the old one or the complete new one. Returns false (and says why on stderr) on failure.
+    // Writes the PNG through a synced temporary file renamed into place, so the file at `path` is
+    // either the old one or the complete new one. The game's only PNG writer: saved pictures,
+    // screenshots and the tools all come through here. Returns false on failure and says why:
+    // in `error` when one is given (the caller words the message), else as one logged line.
     static bool WritePNG(const std::string& path, const Image& image,
-                         PngChannels channels = PngChannels::RGBA);
+                         PngChannels channels = PngChannels::RGBA, std::string* error = nullptr);
 
     // Asks the media scanner to index a saved file. The desktop has no scanner: listeners of
     // onMediaScan() hear the path.

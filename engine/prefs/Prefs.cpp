@@ -1,11 +1,11 @@
 #include "engine/prefs/Prefs.h"
+#include "engine/core/Log.h"
 
 #include <sqlite3.h>
 
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -263,8 +263,8 @@ class Store {
             std::string moveWhy;
             std::string aside = MoveAside(path, moveWhy);
             if (aside.empty()) return FallBack(path, why + "; " + moveWhy);
-            std::fprintf(stderr, "prefs: %s could not be used (%s); moved it to %s and started a new store\n",
-                         path.c_str(), why.c_str(), aside.c_str());
+            Log::Warning("prefs", "{} could not be used ({}); moved it to {} and started a new store", path,
+                         why, aside);
             conn = Connect(path, failure, why);
         }
         if (!conn) return FallBack(path, why);
@@ -297,14 +297,12 @@ class Store {
 
     // Reports a failed write; the value is simply not stored.
     void WriteFailed(const std::string& what) {
-        std::fprintf(stderr, "prefs: could not %s: %s\n", what.c_str(),
-                     conn_ ? conn_->error().c_str() : "no store");
+        Log::Warning("prefs", "could not {}: {}", what, conn_ ? conn_->error().c_str() : "no store");
     }
 
   private:
     bool FallBack(const std::string& path, const std::string& why) {
-        std::fprintf(stderr, "prefs: cannot use %s (%s); keeping preferences in memory for this run\n",
-                     path.c_str(), why.c_str());
+        Log::Warning("prefs", "cannot use {} ({}); keeping preferences in memory for this run", path, why);
         UseMemory();
         return false;
     }
@@ -314,7 +312,7 @@ class Store {
         std::string why;
         auto conn = Connect(":memory:", failure, why);
         if (!conn) {
-            std::fprintf(stderr, "prefs: cannot create an in-memory store: %s\n", why.c_str());
+            Log::Warning("prefs", "cannot create an in-memory store: {}", why);
             return;
         }
         Attach(std::move(conn), "");
@@ -599,8 +597,8 @@ int Prefs::Import(const std::vector<Entry>& entries) {
         if (ok) {
             ++stored;
         } else {
-            std::fprintf(stderr, "prefs: skipping \"%s\": \"%s\" is not a valid %s value\n", e.key.c_str(),
-                         e.text.c_str(), KindName(e.kind));
+            Log::Warning("prefs", "skipping \"{}\": \"{}\" is not a valid {} value", e.key, e.text,
+                         KindName(e.kind));
         }
     }
     return stored;
@@ -626,7 +624,7 @@ std::vector<Prefs::Entry> Prefs::ParseDump(const std::string& text) {
         if (line.empty()) continue;
         size_t tab = line.find('\t');
         if (tab == std::string_view::npos) {
-            std::fprintf(stderr, "prefs: line %d has no tab between key and value; skipped\n", lineNumber);
+            Log::Warning("prefs", "line {} has no tab between key and value; skipped", lineNumber);
             continue;
         }
         Entry e{Unescape(line.substr(0, tab)), Kind::String, Unescape(line.substr(tab + 1))};

@@ -1,9 +1,9 @@
 #include "engine/resources/Prefabs.h"
 
-#include <cstdio>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ bool Prefabs::Has(const std::string& path) { return Registry().count(path) != 0;
 GameObject* Prefabs::Instantiate(const std::string& path, Transform* parent) {
     auto it = Registry().find(path);
     if (it == Registry().end()) {
-        std::fprintf(stderr, "Prefabs: no template \"%s\"\n", path.c_str());
+        Log::Warning("Prefabs", "no template \"{}\"", path);
         return nullptr;
     }
     Factory factory = it->second;  // a copy: the factory may register templates itself
@@ -37,7 +37,7 @@ GameObject* Prefabs::Instantiate(const std::string& path, Transform* parent) {
         World::DeferredAwake scope;
         root = factory(parent);
     }
-    if (!root) std::fprintf(stderr, "Prefabs: template \"%s\" made nothing\n", path.c_str());
+    if (!root) Log::Warning("Prefabs", "template \"{}\" made nothing", path);
     return root;
 }
 

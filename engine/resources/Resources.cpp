@@ -1,7 +1,6 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <unordered_set>
 
 #include "engine/backend/Codecs.h"
+#include "engine/core/Log.h"
 #include "engine/resources/ParallelFor.h"
 
 #ifndef PEELWORKS_ASSET_DIR
@@ -61,8 +61,7 @@ std::mutex& SharedMutex() {
 // One line per path, however often it is asked for.
 void Report(const std::string& path, const std::string& why) {
     std::lock_guard<std::mutex> lock(SharedMutex());
-    if (S().reported.insert(path).second)
-        std::fprintf(stderr, "Resources: cannot load \"%s\": %s\n", path.c_str(), why.c_str());
+    if (S().reported.insert(path).second) Log::Warning("Resources", "cannot load \"{}\": {}", path, why);
 }
 
 std::string Key(const char* kind, const std::string& path, const std::string& variant = {}) {

@@ -1,12 +1,12 @@
 #include "engine/routine/Routine.h"
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -107,7 +107,7 @@ void Cleanup() {
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
-    std::fprintf(stderr, "fatal: a routine threw an exception\n");
+    Log::Error("fatal", "a routine threw an exception");
     std::terminate();
 }
 

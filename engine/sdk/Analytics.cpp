@@ -1,10 +1,10 @@
 #include "engine/sdk/Analytics.h"
 
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/Sdk.h"
 
@@ -86,7 +86,7 @@ const std::string& LocalAnalyticsService::installationId() {
     if (!path.empty()) {
         std::ofstream out(path, std::ios::trunc);
         out << installationId_ << '\n';
-        if (!out) std::fprintf(stderr, "analytics: cannot store the installation id in %s\n", path.c_str());
+        if (!out) Log::Warning("analytics", "cannot store the installation id in {}", path);
     }
     return installationId_;
 }

@@ -1,8 +1,8 @@
 #include "engine/sdk/EventLog.h"
 
-#include <cstdio>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/Sdk.h"
 
@@ -28,7 +28,7 @@ void EventLog::Append(const std::string& type, const nlohmann::ordered_json& fie
     out.flush();
     if (!out) {
         static bool said = false;
-        if (!said) std::fprintf(stderr, "sdk: cannot write the event log %s\n", file.c_str());
+        if (!said) Log::Warning("sdk", "cannot write the event log {}", file);
         said = true;
     }
 }

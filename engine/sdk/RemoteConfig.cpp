@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
 
 namespace engine {
@@ -132,7 +132,7 @@ void LocalRemoteConfigService::CompleteFetch(std::function<void(bool)> done) {
         error = file + ": " + error;
     }
     if (file.empty() || !error.empty()) {
-        if (!error.empty()) std::fprintf(stderr, "remote config: fetch failed: %s\n", error.c_str());
+        if (!error.empty()) Log::Warning("remote config", "fetch failed: {}", error);
         status_ = RemoteFetchStatus::Failure;
         if (done) done(false);
         return;
@@ -178,7 +178,7 @@ void LocalRemoteConfigService::LoadCache() {
     Json cache;
     std::string error;
     if (!ReadObject(path, cache, error)) {
-        std::fprintf(stderr, "remote config: ignoring the cache %s: %s\n", path.c_str(), error.c_str());
+        Log::Warning("remote config", "ignoring the cache {}: {}", path, error);
         return;
     }
     if (cache.contains("active")) values_->active = ToMap(cache["active"]);
@@ -201,13 +201,13 @@ void LocalRemoteConfigService::SaveCache() const {
         out << cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         out.flush();
         if (!out) {
-            std::fprintf(stderr, "remote config: cannot write the cache %s\n", temp.c_str());
+            Log::Warning("remote config", "cannot write the cache {}", temp);
             return;
         }
     }
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);
-    if (ec) std::fprintf(stderr, "remote config: cannot replace the cache %s: %s\n", path.c_str(), ec.message().c_str());
+    if (ec) Log::Warning("remote config", "cannot replace the cache {}: {}", path, ec.message());
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/sdk/Sdk.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Analytics.h"
@@ -70,7 +70,7 @@ void Sdk::SetDataDirectory(const std::string& path) {
     if (!path.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(path, ec);
-        if (ec) std::fprintf(stderr, "sdk: cannot create the data folder %s: %s\n", path.c_str(), ec.message().c_str());
+        if (ec) Log::Warning("sdk", "cannot create the data folder {}: {}", path, ec.message());
     }
     s.dataDirectory = path;
     DropServices();

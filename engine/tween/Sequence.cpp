@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "engine/core/Log.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -127,7 +127,7 @@ class SequenceCore final : public TweenCore {
 
 Sequence Sequence::Create(GameObject* owner) {
     if (!owner) {
-        std::fprintf(stderr, "tween: Sequence without an owner object ignored\n");
+        Log::Warning("tween", "Sequence without an owner object ignored");
         return {};
     }
     auto core = std::make_shared<detail::SequenceCore>();
@@ -143,7 +143,7 @@ Sequence& Sequence::Add(const char* what, double at, const Tween* tween, std::fu
     if (!base || !base->active()) return *this;
     auto* seq = static_cast<detail::SequenceCore*>(base.get());
     if (seq->started) {
-        std::fprintf(stderr, "tween: Sequence.%s after the sequence started ignored\n", what);
+        Log::Warning("tween", "Sequence.{} after the sequence started ignored", what);
         return *this;
     }
     detail::SequenceCore::Entry entry;
@@ -153,11 +153,11 @@ Sequence& Sequence::Add(const char* what, double at, const Tween* tween, std::fu
     if (tween) {
         auto t = tween->core();
         if (!t || !t->active() || t->inSequence || t == base) {
-            std::fprintf(stderr, "tween: Sequence.%s of a tween that is not free to join ignored\n", what);
+            Log::Warning("tween", "Sequence.{} of a tween that is not free to join ignored", what);
             return *this;
         }
         if (t->loops < 0) {
-            std::fprintf(stderr, "tween: a tween looping forever plays once inside a sequence\n");
+            Log::Warning("tween", "a tween looping forever plays once inside a sequence");
             t->loops = 1;
         }
         t->inSequence = true;

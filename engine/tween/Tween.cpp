@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenCore.h"
 
@@ -148,7 +148,7 @@ class WaitCore final : public TweenCore {
 };
 
 void Complain(const char* what) {
-    std::fprintf(stderr, "tween: %s ignored (no owner or no setter)\n", what);
+    Log::Warning("tween", "{} ignored (no owner or no setter)", what);
 }
 
 float Sanitize(float seconds) {
@@ -314,7 +314,7 @@ Tween& Tween::SetEase(std::function<float(float)> curve) {
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
     if (curve.empty()) {
-        std::fprintf(stderr, "tween: empty easing curve, using Linear\n");
+        Log::Warning("tween", "empty easing curve, using Linear");
         return SetEase(Ease::Linear);
     }
     return SetEase(std::function<float(float)>([curve](float t) { return curve.Evaluate(t); }));

@@ -1,12 +1,12 @@
 #include "game/core/GameConfigManager.h"
 
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/IRemoteValues.h"
 #include "game/core/PrefKeys.h"
@@ -82,9 +82,8 @@ T GameConfigManager::ParseSetting(const char* key, const std::string& text, cons
     // Said once per bad value: the settings are read every second by some callers.
     static std::set<std::pair<std::string, std::string>> reported;
     if (reported.emplace(key, text).second)
-        std::fprintf(stderr,
-                     "GameConfigManager: remote setting %s is not a valid record (%s); using its default\n",
-                     key, text.c_str());
+        engine::Log::Warning("GameConfigManager",
+                             "remote setting {} is not a valid record ({}); using its default", key, text);
     return HelperTool::JsonToObject<T>(defaultText).value_or(T{});
 }
 

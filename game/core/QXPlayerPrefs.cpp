@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
 int QXPlayerPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -72,6 +72,5 @@ float QXPlayerPrefs::ParseFloat(const std::string& text) {
 }
 
 void QXPlayerPrefs::ReportBadRecord(const std::string& key) {
-    std::fprintf(stderr, "QXPlayerPrefs: the record under \"%s\" is not readable; using its default\n",
-                 key.c_str());
+    engine::Log::Warning("QXPlayerPrefs", "the record under \"{}\" is not readable; using its default", key);
 }

@@ -1,7 +1,5 @@
 #include "game/levels/ControllerItemModeNormal.h"
 
-#include <cstdio>
-
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/PrefKeys.h"
@@ -83,8 +81,7 @@ void ControllerItemModeNormal::LoadTable(EModeGamePlay mode, InforUnlockTable& t
             if (stored && stored->index == i) {
                 record = *stored;
             } else if (!text.empty()) {
-                std::fprintf(stderr, "progress: unreadable record under %s, using a fresh one\n",
-                             key.c_str());
+                engine::Log::Warning("progress", "unreadable record under {}, using a fresh one", key);
             }
         }
         if (rules.forceLevel0 && record.index == 0) record.isUnlock = true;

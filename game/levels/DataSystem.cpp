@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "game/levels/RootPlayState.h"
 
 namespace {
@@ -22,7 +23,7 @@ void ReadField(const Json& entry, const char* name, T& out, bool required, std::
 }
 
 void Report(const std::string& source, const std::string& what) {
-    std::fprintf(stderr, "catalogue: %s: %s\n", source.c_str(), what.c_str());
+    engine::Log::Warning("catalogue", "{}: {}", source, what);
 }
 
 // The entries of list `name`: empty (and a line) when the list is missing or not an array.

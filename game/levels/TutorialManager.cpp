@@ -1,8 +1,8 @@
 #include "game/levels/TutorialManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/core/Log.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/util/HelperTool.h"
 
@@ -13,8 +13,8 @@ void TutorialManager::LoadData() {
         if (auto saved = HelperTool::JsonToObject<std::vector<TutInfo>>(text))
             lstTut = std::move(*saved);
         else if (!text.empty())
-            std::fprintf(stderr, "tutorial: unreadable record under %s, starting the tutorial afresh\n",
-                         PREF_KEY_TUTORIAL);
+            engine::Log::Warning("tutorial", "unreadable record under {}, starting the tutorial afresh",
+                                 PREF_KEY_TUTORIAL);
     }
     // A list saved before a step existed gains a fresh record for it; the saved list is
     // assumed to be in step order, as this class writes it.

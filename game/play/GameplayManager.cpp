@@ -1,8 +1,7 @@
 #include "game/play/GameplayManager.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameConfigManager.h"
@@ -120,7 +119,7 @@ void GameplayManager::StartMapDIY(int index, bool, std::function<void()> loadMap
     LoadMapSucced = std::move(loadMapSucced);
     LoadMapError = std::move(LoadError);
     // The DIY background is its own kind of map, placed by the DIY scene; this scene has none.
-    std::fprintf(stderr, "play: DIY map %d cannot be placed in this scene\n", index);
+    engine::Log::Warning("play", "DIY map {} cannot be placed in this scene", index);
     FailLoad();
 }
 
@@ -131,7 +130,7 @@ void GameplayManager::InitMapDIY(int) {
 engine::Routine GameplayManager::GenerateMap(int index, bool isResetMapWin) {
     DataSystem* catalogue = PlayServices::Catalogue();
     if (!catalogue) {
-        std::fprintf(stderr, "play: no level catalogue to load map %d from\n", index);
+        engine::Log::Warning("play", "no level catalogue to load map {} from", index);
         FailLoad();
         co_return;
     }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -272,7 +272,7 @@ void MapArt::FollowView(float orthographicSize, const engine::Rect& view) {
     std::vector<ItemArt> art;
     std::string reason;
     if (!Load(sources, densities, art, reason)) {
-        std::fprintf(stderr, "map: cannot rasterise for the zoom: %s\n", reason.c_str());
+        engine::Log::Warning("map", "cannot rasterise for the zoom: {}", reason);
         return;  // the pictures it has stay
     }
     for (size_t k = 0; k < load.size(); ++k) Apply(tracked_[load[k]], art[k], densities[k]);

@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -738,7 +739,7 @@ std::string MapLoader::Check(const json& mapTemplate) {
 
 Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine::Transform* parent) {
     auto report = [&source](const std::string& reason) {
-        std::fprintf(stderr, "map: %s: %s\n", source.c_str(), reason.c_str());
+        engine::Log::Warning("map", "{}: {}", source, reason);
         return nullptr;
     };
     MapDesc desc;

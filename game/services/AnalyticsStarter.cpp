@@ -1,8 +1,8 @@
 #include "game/services/AnalyticsStarter.h"
 
-#include <cstdio>
 #include <exception>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Sdk.h"
@@ -20,12 +20,12 @@ void AnalyticsStarter::InitInfo() {
                 starter->analyticsReady = VerifyAnalytics::Done;
             } else {
                 starter->analyticsReady = VerifyAnalytics::Error;
-                std::fprintf(stderr, "analytics: could not resolve the client's dependencies\n");
+                engine::Log::Warning("analytics", "could not resolve the client's dependencies");
             }
         });
     } catch (const std::exception& e) {
         analyticsReady = VerifyAnalytics::Error;
-        std::fprintf(stderr, "analytics: dependency check failed: %s\n", e.what());
+        engine::Log::Warning("analytics", "dependency check failed: {}", e.what());
     }
     StartRoutine(InitAnalytics());
 }
@@ -37,7 +37,7 @@ engine::Routine AnalyticsStarter::InitAnalytics() {
         ++waits;
     }
     if (analyticsReady == VerifyAnalytics::Verifying)
-        std::fprintf(stderr, "analytics: the dependency check did not answer in time; analytics is off\n");
+        engine::Log::Warning("analytics", "the dependency check did not answer in time; analytics is off");
     if (analyticsReady != VerifyAnalytics::Done) co_return;
 
     InitializeAnalytics();
@@ -51,7 +51,7 @@ void AnalyticsStarter::InitializeAnalytics() {
         RemoteConfigReader::FetchData();
         engine::Sdk::analytics().SetCollectionEnabled(true);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "analytics: start failed: %s\n", e.what());
+        engine::Log::Warning("analytics", "start failed: {}", e.what());
         _analyticsInitialized = false;
         return;
     }
@@ -65,9 +65,9 @@ void AnalyticsStarter::GetAnalyticsInstallId() {
             if (ok)
                 AnalyticsInstallId = id;
             else
-                std::fprintf(stderr, "analytics: could not get the installation id\n");
+                engine::Log::Warning("analytics", "could not get the installation id");
         });
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "analytics: installation id failed: %s\n", e.what());
+        engine::Log::Warning("analytics", "installation id failed: {}", e.what());
     }
 }

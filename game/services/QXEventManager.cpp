@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -216,8 +216,8 @@ void QXEventManager::StartListening(const std::string& eventName, QXCallback cal
 void QXEventManager::StartListening(const std::string& eventName, engine::GameObject* target, QXCallback callBack,
                                     const std::string& callBackID) {
     if (!target) {
-        std::fprintf(stderr, "QXEventManager: StartListening(%s): the target is not a valid scene object\n",
-                     eventName.c_str());
+        engine::Log::Warning("QXEventManager", "StartListening({}): the target is not a valid scene object",
+                             eventName);
         return;
     }
     StartListening(eventName, callBack);
@@ -324,8 +324,8 @@ void QXEventManager::EmitEvent(const std::string& eventName, const std::string& 
         if (!slot) continue;
         const std::string pattern = colon == std::string::npos ? std::string() : part.substr(colon + 1);
         if (slot->has_value() || pattern.empty()) {
-            std::fprintf(stderr, "QXEventManager: EmitEvent(%s): bad filter \"%s\" (%s)\n", eventName.c_str(),
-                         filter.c_str(), slot->has_value() ? "a key is given twice" : "a key has no pattern");
+            engine::Log::Warning("QXEventManager", "EmitEvent({}): bad filter \"{}\" ({})", eventName, filter,
+                                 slot->has_value() ? "a key is given twice" : "a key has no pattern");
             return;
         }
         *slot = ParseFilter(pattern);
@@ -380,7 +380,7 @@ std::any QXEventManager::GetSender(const std::string& eventName) {
 
 void QXEventManager::SetDataGroup(const std::string& eventName, std::vector<std::any> data) {
     if (S().storage3.count(eventName)) {
-        std::fprintf(stderr, "%s%s\n", eventName.c_str(), kGroupInUse);
+        engine::Log::Warning("", "{}{}", eventName, kGroupInUse);
         return;
     }
     for (auto& d : data) d = Normalize(std::move(d));
@@ -398,7 +398,7 @@ std::optional<std::vector<DataGroup>> QXEventManager::GetDataGroup(const std::st
 
 void QXEventManager::SetIndexedDataGroup(const std::string& eventName, std::vector<DataGroup> data) {
     if (S().storage2.count(eventName)) {
-        std::fprintf(stderr, "%s%s\n", eventName.c_str(), kGroupInUse);
+        engine::Log::Warning("", "{}{}", eventName, kGroupInUse);
         return;
     }
     for (auto& d : data) d.data = Normalize(std::move(d.data));

@@ -1,12 +1,12 @@
 #include "game/services/RemoteConfigReader.h"
 
+#include <cxxabi.h>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameVocabulary.h"
@@ -135,6 +135,6 @@ std::string RemoteConfigReader::TypeName(const char* mangled) {
 }
 
 void RemoteConfigReader::ReportJsonError(const std::string& typeName, const std::string& key) {
-    std::fprintf(stderr, "GetJsonConfig %s , key %s, exception: %s\n", typeName.c_str(), key.c_str(),
-                 "the text is not valid JSON for this record");
+    engine::Log::Warning("", "GetJsonConfig {} , key {}, exception: {}", typeName, key,
+                         "the text is not valid JSON for this record");
 }

@@ -1,7 +1,6 @@
 #include "game/services/RequestConsent.h"
 
-#include <cstdio>
-
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/sdk/Consent.h"
 #include "engine/sdk/Sdk.h"
@@ -43,5 +42,5 @@ void RequestConsent::Finish() {
 }
 
 void RequestConsent::LogError(const std::string& error) const {
-    if (IsDebugLog) std::fprintf(stderr, "RequestConsent: %s\n", error.c_str());
+    if (IsDebugLog) engine::Log::Info("RequestConsent", "{}", error);
 }

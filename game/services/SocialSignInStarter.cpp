@@ -1,7 +1,6 @@
 #include "game/services/SocialSignInStarter.h"
 
-#include <cstdio>
-
+#include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SocialSignIn.h"
 
@@ -16,6 +15,6 @@ void SocialSignInStarter::Awake() {
         if (s.isInitialized())
             s.ActivateApp();
         else
-            std::fprintf(stderr, "social sign-in: the client failed to initialise\n");
+            engine::Log::Warning("social sign-in", "the client failed to initialise");
     });
 }

@@ -1,9 +1,9 @@
 #include "game/ui/ToastManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/ui/Canvas.h"
@@ -76,8 +76,7 @@ ToastElement* ToastManager::Make(const std::string& templatePath) {
     if (!copy) return nullptr;
     auto* toast = copy->GetComponent<ToastElement>();
     if (!toast) {
-        std::fprintf(stderr, "toasts: template \"%s\" has no ToastElement; nothing shown\n",
-                     templatePath.c_str());
+        engine::Log::Warning("toasts", "template \"{}\" has no ToastElement; nothing shown", templatePath);
         Destroy(copy);
         return nullptr;
     }

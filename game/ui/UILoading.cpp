@@ -1,11 +1,11 @@
 #include "game/ui/UILoading.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -105,8 +105,8 @@ void UILoading::InitUI() {
     if (uishell::ParseHexColor(skin.colorOutLineText, outline))
         textLoading->color = outline;
     else
-        std::fprintf(stderr, "loading screen: theme outline colour \"%s\" is not #RRGGBB; kept\n",
-                     skin.colorOutLineText.c_str());
+        engine::Log::Warning("loading screen", "theme outline colour \"{}\" is not #RRGGBB; kept",
+                             skin.colorOutLineText);
 }
 
 void UILoading::Loading(float TimeLoading, Action done, Action updateOneSecond, Action Early2Second) {

@@ -1,10 +1,10 @@
 #include "game/util/HelperTool.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "game/util/ObjectPooler.h"
 
 namespace {
@@ -96,7 +96,6 @@ void HelperTool::Despawn(const engine::Ref<engine::GameObject>& copy) {
 }
 
 void HelperTool::ReturnWrongCopy(engine::GameObject* copy, const std::string& templatePath) {
-    std::fprintf(stderr, "HelperTool: a copy of \"%s\" lacks the component asked for\n",
-                 templatePath.c_str());
+    engine::Log::Warning("HelperTool", "a copy of \"{}\" lacks the component asked for", templatePath);
     Despawn(copy);
 }

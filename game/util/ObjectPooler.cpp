@@ -1,7 +1,6 @@
 #include "game/util/ObjectPooler.h"
 
-#include <cstdio>
-
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Prefabs.h"
 
@@ -139,7 +138,7 @@ void ObjectPooler::Despawn(engine::GameObject* copy) {
     if (!copy) return;
     auto it = Map.find(IdentityOf(copy));
     if (it == Map.end() || it->second->Object.Get() != copy) {
-        std::fprintf(stderr, "ObjectPooler: \"%s\" is not a pooled copy; left alone\n", copy->name.c_str());
+        engine::Log::Warning("ObjectPooler", "\"{}\" is not a pooled copy; left alone", copy->name);
         return;
     }
     PoolItemContainer& item = *it->second;

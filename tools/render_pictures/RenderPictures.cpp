@@ -27,6 +27,7 @@
 #include "engine/backend/Codecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/RenderTexture.h"
@@ -213,7 +214,8 @@ private:
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
         std::string error;
-        if (image.empty() || !engine::SavePng(path.string(), image, &error)) {
+        if (image.empty() ||
+            !engine::Platform::WritePNG(path.string(), image, engine::Platform::PngChannels::RGBA, &error)) {
             std::fprintf(stderr, "render_pictures: %s: %s\n", path.string().c_str(),
                          error.empty() ? "nothing drawn" : error.c_str());
             return false;
@@ -288,7 +290,8 @@ int main(int argc, char** argv) {
             ss << in.rdbuf();
             std::string error;
             const Image img = engine::RasterizeSvg(ss.str(), 0, 256, &error);
-            if (img.empty() || !engine::SavePng(argv[i + 2], img, &error)) {
+            if (img.empty() ||
+                !engine::Platform::WritePNG(argv[i + 2], img, engine::Platform::PngChannels::RGBA, &error)) {
                 std::fprintf(stderr, "render_pictures: %s: %s\n", argv[i + 1], error.c_str());
                 return 1;
             }

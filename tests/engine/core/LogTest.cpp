@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Scene.h"
+
 #include <string>
 #include <vector>
 
@@ -42,6 +44,17 @@ TEST_F(LogTest, DropsLinesBelowTheMinimumLevel) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].text, "shown");
     EXPECT_EQ(entries[1].text, "now shown");
+}
+
+// The engine's own messages come through the sink with their subsystem as the tag, and the
+// stderr form of the line is the wording people and scripts already know.
+TEST_F(LogTest, EngineMessagesReachTheSinkWithTheirTag) {
+    EXPECT_EQ(engine::SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(entries[0].tag, "error");
+    EXPECT_EQ(engine::Log::Line(entries[0].tag, entries[0].text),
+              "error: no scene named \"Nowhere\" is registered");
 }
 
 TEST(LogDefaultSink, WritesTheLineToStderr) {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -401,6 +403,33 @@ TEST(PlatformPNG, WritePNGReplacesTheFileWhole) {
     EXPECT_FALSE(Platform::WritePNG(path.string(), Image()));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(ReadBytes(path), bytes) << "a failed write leaves the old file alone";
+}
+
+// The reason goes to the caller when it asks for it (it words its own line), else to the log:
+// never both, never neither.
+TEST(PlatformPNG, AFailedWriteSaysWhyOnce) {
+    TempDir dir;
+    struct Case {
+        std::string path;
+        Image image;
+        std::string reason;
+    } cases[] = {
+        {(dir.path() / "missing/dir/x.png").string(), TestPicture(4, 4), std::strerror(ENOENT)},
+        {(dir.path() / "x.png").string(), Image(), "the image is empty or malformed"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Platform::WritePNG(c.path, c.image, Platform::PngChannels::RGBA, &error));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.path;
+        EXPECT_EQ(error, c.reason);
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Platform::WritePNG(c.path, c.image));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "platform: cannot write " + c.path + ": " + c.reason + "\n");
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "x.png"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
-#include "engine/backend/Codecs.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "support/LogicFrame.h"
 
@@ -48,7 +48,7 @@ protected:
         Image png(8, 4);
         for (size_t i = 0; i < png.pixels.size(); ++i) png.pixels[i] = 200;
         fs::create_directories(root / "MAP/MAIN");
-        ASSERT_TRUE(SavePng((root / "MAP/MAIN/Photo.png").string(), png));
+        ASSERT_TRUE(Platform::WritePNG((root / "MAP/MAIN/Photo.png").string(), png));
         WriteWav(root / "Sound/pop.wav");
         Resources::SetRoot(root.string());
         Resources::Clear();

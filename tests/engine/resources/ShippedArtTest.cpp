@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "engine/backend/Codecs.h"
+#include "engine/platform/Platform.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -122,7 +123,8 @@ void WriteSheets(const std::vector<Image>& images, int cellW, int cellH, int per
         }
         std::string error;
         const fs::path out = dir / (stem + "_" + std::to_string(page) + ".png");
-        EXPECT_TRUE(SavePng(out.string(), sheet, &error)) << out << ": " << error;
+        EXPECT_TRUE(Platform::WritePNG(out.string(), sheet, Platform::PngChannels::RGBA, &error))
+            << out << ": " << error;
     }
 }
 
