@@ -131,6 +131,11 @@ ScriptParseResult ParseScript(const std::string& source) {
         } else if (verb == "wheel" || verb == "pinch") {
             c.kind = verb == "wheel" ? K::Wheel : K::Pinch;
             ok = args(2, 2) && target(1, c.a) && ParseNumber(tok[2], c.number) && (c.kind == K::Wheel || c.number > 0);
+        } else if (verb == "key") {
+            c.kind = K::Key;
+            ok = args(1, 1);
+            if (ok) c.text = Unquote(tok[1]);
+            ok = ok && !c.text.empty();
         } else if (verb == "screenshot") {
             c.kind = K::Screenshot;
             ok = args(1, 1);

@@ -4,8 +4,9 @@
 //   wait SECONDS | frames N | press TARGET | move TARGET | release | drag TARGET TARGET [SECONDS]
 //   tap TARGET | wheel TARGET STEPS | pinch TARGET FACTOR | pause | resume | screenshot FILE.png
 //   expect scene NAME | expect visible TARGET | expect hidden TARGET | expect text TARGET "TEXT"
-//   locate TARGET | quit
+//   locate TARGET | key NAME | quit
 //
+// `key NAME` presses and releases a key by its name ("Escape", the phone's back button).
 // TARGET is "X,Y" in window pixels or @NAME / @"NAME WITH SPACES": the first active object whose
 // name path ends with NAME ("UI Popup Win/Button Next" names a path). Blank lines and lines
 // starting with # are ignored.
@@ -28,14 +29,14 @@ struct ScriptTarget {
 struct ScriptCommand {
     enum class Kind {
         Wait, Frames, Press, Move, Release, Drag, Tap, Wheel, Pinch, Pause, Resume, Screenshot,
-        ExpectScene, ExpectVisible, ExpectHidden, ExpectText, Locate, Quit
+        ExpectScene, ExpectVisible, ExpectHidden, ExpectText, Locate, Key, Quit
     };
     Kind kind;
     int line = 0;
     std::string source;  // the line as written
     ScriptTarget a, b;
     double number = 0;   // seconds, frames, steps, factor
-    std::string text;    // file name, scene name or expected text
+    std::string text;    // file name, scene name, key name or expected text
 };
 
 struct ScriptParseResult {

@@ -191,6 +191,9 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         case K::Screenshot:
             pendingScreenshot_ = c.text;
             return false;
+        case K::Key:
+            Input::QueueKeyDown(c.text);
+            return false;  // one input step a frame
         case K::ExpectScene: {
             Scene* s = SceneManager::GetActiveScene();
             std::string name = s ? s->name() : "";

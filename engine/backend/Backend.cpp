@@ -175,6 +175,13 @@ private:
                 if (steps != 0) Input::QueueWheel(ToPixels(static_cast<float>(mx), static_cast<float>(my)), steps);
                 break;
             }
+            case SDL_KEYDOWN:
+                // A held key repeats; the game reacts to presses only. A phone's back button
+                // reaches SDL as AC Back.
+                if (!e.key.repeat)
+                    Input::QueueKeyDown(e.key.keysym.sym == SDLK_AC_BACK ? "Escape"
+                                                                        : SDL_GetKeyName(e.key.keysym.sym));
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine {
 namespace {
@@ -15,6 +16,8 @@ struct Event {
 
 struct State {
     std::vector<Event> queue;
+    std::vector<std::string> keyQueue;
+    std::vector<std::string> keysDown;  // this frame
 
     // This frame's state.
     std::vector<Touch> touches;  // oldest first
@@ -165,6 +168,8 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         starts.emplace_back(t.fingerId, t.position);
     }
+    s.keysDown = std::move(s.keyQueue);
+    s.keyQueue.clear();
     const Vec2 previousMouse = s.mousePos;
     s.down = s.up = false;
     s.wheel = 0;
@@ -227,6 +232,21 @@ void Input::BeginFrame() {
         s.followsFinger = false;
     }
     s.fingerDriven = fingerLast;
+}
+
+bool Input::GetKeyDown(std::string_view name) {
+    auto same = [name](const std::string& key) {
+        return key.size() == name.size() &&
+               std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    return std::any_of(S().keysDown.begin(), S().keysDown.end(), same);
+}
+
+void Input::QueueKeyDown(std::string name) {
+    S().keyQueue.push_back(std::move(name));
 }
 
 void Input::Reset() {

@@ -12,6 +12,8 @@
 // release or a jump in `pointerDelta`. Ended and canceled touches are listed for one frame.
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -41,6 +43,8 @@ class Input {
     static float wheelDelta();    // this frame's wheel steps; positive = away from the user
     static Vec2 wheelPosition();  // pointer position when the wheel turned
 
+    static bool GetKeyDown(std::string_view name);  // pressed this frame (case-insensitive name)
+
     // "Is the pointer over an interface element": answered by the UI event system.
     static bool IsPointerOverUI();
     static bool IsPointOverUI(Vec2 screen);
@@ -52,6 +56,7 @@ class Input {
     static void QueuePointerUp(Vec2 pos);
     static void QueueWheel(Vec2 pos, float steps);
     static void QueueTouch(int fingerId, TouchPhase phase, Vec2 pos);
+    static void QueueKeyDown(std::string name);
 
     static void BeginFrame();
     static void Reset();

@@ -34,6 +34,9 @@ class UIBase : public engine::Component {
 
     virtual void Show();
     virtual void Hide();
+    // The back key (Escape; a phone's back button) while this popup is the top one: closes it.
+    // A popup whose closing would strand the player goes somewhere instead.
+    virtual void OnBackKey() { Hide(); }
 
     // The popup's usual "Open" / "Close" clips: a short scale-and-fade of `panel` (the dialog
     // box) and of the popup's CanvasGroup (added when missing). Both last kAnimWait seconds.

@@ -4,11 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
+#include "game/play/GameplayManager.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupWin.h"
 
 using namespace engine;
@@ -25,6 +28,28 @@ Transform* Container(const char* name, Transform* parent) {
 
 void UIGameplayController::Awake() {
     Instance = this;
+}
+
+void UIGameplayController::Update() {
+    if (Input::GetKeyDown("Escape")) HandleBackKey();
+}
+
+UIBase* UIGameplayController::TopUI() const {
+    for (auto it = lstUI.rbegin(); it != lstUI.rend(); ++it)
+        if (UIBase* ui = it->Get(); ui && ui->gameObject()->activeInHierarchy()) return ui;
+    return nullptr;
+}
+
+void UIGameplayController::HandleBackKey() {
+    if (UIBase* top = TopUI()) {
+        top->OnBackKey();
+        return;
+    }
+    if (GameplayManager* play = GameplayManager::Instance; play && play->isExistPopup) {
+        play->HidePopupBonus();
+        return;
+    }
+    OpenUIPause();
 }
 
 void UIGameplayController::OnDestroy() {
@@ -92,9 +117,15 @@ UIPopupWin* UIGameplayController::OpenUIPopupWin(EModeGamePlay mode, int level) 
     return win;
 }
 
-UIBase* UIGameplayController::OpenPlain(const char* path) {
+UIBase* UIGameplayController::OpenPlain(const char* path, const std::function<bool(UIBase*)>& isExpected) {
     UIBase* ui = GetUIByPath(path);
     if (!ui) return nullptr;
+    if (isExpected && !isExpected(ui)) {
+        // Not the popup this opening expects: it never shows.
+        MoveUIHide(ui);
+        engine::Destroy(ui->gameObject());
+        return nullptr;
+    }
     MoveTo(ui, canvasDialogPopup);
     ui->Show();
     return ui;
@@ -108,8 +139,9 @@ UIBase* UIGameplayController::OpenUIRewardFindItem() {
     return OpenPlain(kPopupRewardFindItem);
 }
 
-UIBase* UIGameplayController::OpenUIPause() {
-    return OpenPlain(kPopupSetting);
+UIPopupPause* UIGameplayController::OpenUIPause() {
+    return dynamic_cast<UIPopupPause*>(
+        OpenPlain(kPopupSetting, [](UIBase* ui) { return dynamic_cast<UIPopupPause*>(ui) != nullptr; }));
 }
 
 UIBase* UIGameplayController::OpenUIRate() {

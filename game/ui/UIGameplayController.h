@@ -11,6 +11,7 @@
 // Object layout (made by Create): the canvas "UI Popups" above the HUD with the containers
 // "Canvas Scene", "Canvas Dialog Popup" and "Canvas Ads Break Popup", bottom to top.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ namespace engine {
 class Transform;
 }
 class UIBase;
+class UIPopupPause;
 class UIPopupWin;
 
 class UIGameplayController : public engine::Component {
@@ -58,18 +60,25 @@ class UIGameplayController : public engine::Component {
     // Popups whose own classes come later: opened by path and shown as plain popups.
     UIBase* OpenUIMiniShop();
     UIBase* OpenUIRewardFindItem();
-    UIBase* OpenUIPause();
+    UIPopupPause* OpenUIPause();
     UIBase* OpenUIRate();
+
+    // The back key: the top open popup gets it (most close); with none, an open bonus popup of
+    // the map closes; with neither, the settings popup opens.
+    void HandleBackKey();
+    // The most recently opened popup still on screen, or null.
+    UIBase* TopUI() const;
 
     // Builds the registry with its canvas and containers (a root of the active scene).
     static UIGameplayController* Create();
 
   protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     // Step 3 of an opening: into `container`, keeping its place on screen.
     static void MoveTo(UIBase* ui, engine::Transform* container);
-    UIBase* OpenPlain(const char* path);
+    UIBase* OpenPlain(const char* path, const std::function<bool(UIBase*)>& isExpected = {});
 };

@@ -55,6 +55,8 @@ class UIPopupWin : public UIBase {
     void ClickNextMap();
     void BackToHomeScreen();
     void NextMap();
+    // Without the popup the won level has nothing left to do: the back key leads to the lobby.
+    void OnBackKey() override { BackToHomeScreen(); }
 
     // The preference key that marks the level's first win as logged.
     static std::string KeyWinLogged(EModeGamePlay mode, int level);

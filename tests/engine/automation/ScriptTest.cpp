@@ -26,6 +26,7 @@ TEST(ScriptParse, AcceptsEveryCommandForm) {
         "expect hidden @\"Miss Cross\"\n"
         "expect text @Caption \"Sticker: 1/10\"\n"
         "locate @Item\n"
+        "key Escape\n"
         "quit\n";
     auto r = ParseScript(text);
     ASSERT_TRUE(r.ok()) << r.error;
@@ -33,7 +34,8 @@ TEST(ScriptParse, AcceptsEveryCommandForm) {
     for (auto& c : r.commands) kinds.push_back(c.kind);
     EXPECT_EQ(kinds, (std::vector<K>{K::Wait, K::Frames, K::Press, K::Move, K::Release, K::Drag, K::Tap, K::Wheel,
                                      K::Pinch, K::Pause, K::Resume, K::Screenshot, K::ExpectScene, K::ExpectVisible,
-                                     K::ExpectHidden, K::ExpectText, K::Locate, K::Quit}));
+                                     K::ExpectHidden, K::ExpectText, K::Locate, K::Key, K::Quit}));
+    EXPECT_EQ(r.commands[17].text, "Escape");
     const auto& drag = r.commands[5];
     EXPECT_EQ(drag.a.name, "Slot 0");
     EXPECT_EQ(drag.b.name, "Item 0");
@@ -56,6 +58,7 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
         {"wheel @A"},       {"screenshot x"},  {"expect"},            {"expect scene"},
         {"expect text @A"}, {"expect text @A unquoted"},              {"expect visible 10,10"},
         {"tap @\"unterminated"},
+        {"key"},            {"key A B"},
     };
     for (const auto& c : cases) {
         auto r = ParseScript(std::string("frames 1\n") + c.line + "\n");

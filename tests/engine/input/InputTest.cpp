@@ -173,3 +173,17 @@ TEST_F(InputTest, OverUIAsksTheInstalledQuery) {
 }
 
 }  // namespace
+
+TEST(InputKeys, APressIsDownForOneFrameByAnyCaseOfItsName) {
+    engine::Input::Reset();
+    engine::Input::QueueKeyDown("Escape");
+    engine::Input::QueueKeyDown("Escape");              // twice in a frame reads as one press
+    EXPECT_FALSE(engine::Input::GetKeyDown("Escape"));  // not before the frame begins
+    engine::Input::BeginFrame();
+    EXPECT_TRUE(engine::Input::GetKeyDown("Escape"));
+    EXPECT_TRUE(engine::Input::GetKeyDown("escape"));
+    EXPECT_FALSE(engine::Input::GetKeyDown("Return"));
+    engine::Input::BeginFrame();
+    EXPECT_FALSE(engine::Input::GetKeyDown("Escape"));
+    engine::Input::Reset();
+}
