@@ -26,12 +26,8 @@ TEST_F(PrefsStore, GettersReadOtherKindsOnlyWhenTheTextSaysTheSame) {
         float asFloat;
         const char* asString;
     } cases[] = {
-        {"i", 42, 42.0f, "42"},
-        {"f", -1, 0.1f, "0.1"},
-        {"s", -1, -1.5f, "hello"},
-        {"s5", 5, 5.0f, "5"},
-        {"s.5", -1, 0.5f, "0.5"},
-        {"absent", -1, -1.5f, "dflt"},
+        {"i", 42, 42.0f, "42"}, {"f", -1, 0.1f, "0.1"},   {"s", -1, -1.5f, "hello"},
+        {"s5", 5, 5.0f, "5"},   {"s.5", -1, 0.5f, "0.5"}, {"absent", -1, -1.5f, "dflt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -333,21 +329,17 @@ TEST_P(PrefsDamaged, IsMovedAsideAndAFreshStoreStarts) {
     std::string err = testing::internal::GetCapturedStderr();
 
     auto aside = FilesStartingWith(dir_.path(), "prefs.db.corrupt-");
-    std::vector<fs::path> mains;
-    for (const auto& p : aside) {
-        if (p.string().find("-wal") == std::string::npos && p.string().find("-shm") == std::string::npos) {
-            mains.push_back(p);
-        }
-    }
-    ASSERT_EQ(mains.size(), 1u) << err;
-    const std::string name = mains[0].filename().string();
+    ASSERT_EQ(aside.size(), 1u) << err;
+    ASSERT_TRUE(fs::is_directory(aside[0]));
+    const std::string name = aside[0].filename().string();
     // "prefs.db.corrupt-YYYYmmddTHHMMSSZ"
     ASSERT_EQ(name.size(), std::string("prefs.db.corrupt-").size() + 16) << name;
     EXPECT_EQ(name[std::string("prefs.db.corrupt-").size() + 8], 'T');
     EXPECT_EQ(name.back(), 'Z');
-    EXPECT_EQ(ReadBytes(mains[0]), oldBytes);
-    EXPECT_EQ(ReadBytes(mains[0].string() + "-wal"), oldWal);
-    EXPECT_NE(err.find(mains[0].string()), std::string::npos) << "stderr should say where it went: " << err;
+    // The set keeps its names inside the folder, so it still opens together.
+    EXPECT_EQ(ReadBytes(aside[0] / "prefs.db"), oldBytes);
+    EXPECT_EQ(ReadBytes(aside[0] / "prefs.db-wal"), oldWal);
+    EXPECT_NE(err.find(aside[0].string()), std::string::npos) << "stderr should say where it went: " << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 
     EXPECT_TRUE(Prefs::IsOpen());
@@ -377,7 +369,7 @@ TEST_F(PrefsStore, SecondDamageInTheSameSecondDoesNotOverwriteTheFirst) {
     testing::internal::GetCapturedStderr();
     std::vector<size_t> sizes;
     for (const auto& p : FilesStartingWith(dir_.path(), "prefs.db.corrupt-"))
-        sizes.push_back(fs::file_size(p));
+        sizes.push_back(fs::file_size(p / "prefs.db"));
     std::sort(sizes.begin(), sizes.end());
     EXPECT_EQ(sizes, (std::vector<size_t>{4096, 5000}));
 }
