@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "PrefsTestUtil.h"
 #include "engine/prefs/Prefs.h"
@@ -142,6 +143,76 @@ TEST_F(PrefsStore, ParseDumpInfersKinds) {
         auto entries = Prefs::ParseDump(std::string("key\t") + c.text + "\n");
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].kind, c.kind);
+        EXPECT_EQ(entries[0].text, c.text);
+    }
+}
+
+// Strings that would read back as another kind, or as a literal, go out as JSON literals, so a
+// dump and an import give back exactly what was stored.
+TEST_F(PrefsStore, DumpOfStringsIsExact) {
+    const std::string withNul("a\0b", 3);
+    struct Case {
+        const char* key;
+        std::string value;
+        const char* line;  // the value as dumped
+    } cases[] = {
+        {"zeros", "007", "\"007\""},
+        {"fraction", "1.10", "\"1.10\""},
+        {"negative", "-5", "\"-5\""},
+        {"exponent", "1e5", "\"1e5\""},
+        {"quoted", "\"hi\"", "\"\\\"hi\\\"\""},
+        {"lone quote", "\"", "\"\\\"\""},
+        {"quote and tab", "\"a\tb\\", "\"\\\"a\\tb\\\\\""},
+        {"nul", "\"" + withNul, "\"\\\"a\\u0000b\""},
+        {"not a number", "12abc", "12abc"},
+        {"too big for an int", "99999999999", "99999999999"},
+        {"plain", "hello \"world\"", "hello \"world\""},
+        {"empty", "", ""},
+        {"bytes", "\"\xff\xfe", "\"\\\"\xff\xfe\""},
+    };
+    for (const Case& c : cases) Prefs::SetString(c.key, c.value);
+    Prefs::SetInt("int", 7);
+    const std::string dump = Prefs::DumpText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_NE(dump.find(std::string(c.key) + "\t" + c.line + "\n"), std::string::npos) << dump;
+    }
+
+    Prefs::DeleteAll();
+    EXPECT_EQ(Prefs::Import(Prefs::ParseDump(dump)), static_cast<int>(std::size(cases)) + 1);
+    std::map<std::string, Prefs::Kind> kinds;
+    for (const auto& e : Prefs::All()) kinds[e.key] = e.kind;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Prefs::GetString(c.key, "absent"), c.value);
+        EXPECT_EQ(kinds[c.key], Prefs::Kind::String) << "a string stays a string";
+    }
+    EXPECT_EQ(kinds["int"], Prefs::Kind::Int);
+    EXPECT_EQ(Prefs::DumpText(), dump);
+}
+
+TEST_F(PrefsStore, ParseDumpReadsJsonLiteralsAndLeavesOtherQuotesAsTheyAre) {
+    struct Case {
+        const char* value;
+        std::string text;
+    } cases[] = {
+        {R"("007")", "007"},
+        {R"("")", ""},
+        {R"("caf\u00e9 \ud83c\udf4c \/ \b\f")", "caf\xC3\xA9 \xF0\x9F\x8D\x8C / \b\f"},
+        // Not one literal: read as today (escapes of the dump format, then as text).
+        {R"("open)", "\"open"},
+        {R"("a"b")", "\"a\"b\""},
+        {R"("ends in \")", "\"ends in \\\""},
+        {R"("bad \x")", "\"bad \\x\""},
+        {R"("\ud83c")", "\"\\ud83c\""},
+        {R"("\u12")", "\"\\u12\""},
+        {R"("tab\tinside")", "tab\tinside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto entries = Prefs::ParseDump(std::string("key\t") + c.value + "\n");
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].kind, Prefs::Kind::String);
         EXPECT_EQ(entries[0].text, c.text);
     }
 }
