@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +35,8 @@ Image SurfaceToImage(SDL_Surface* surface) {
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.At(0, y), src + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+        std::memcpy(out.At(0, y), src + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     if (rgba != surface) SDL_FreeSurface(rgba);
     return out;
@@ -206,17 +210,30 @@ bool SavePng(const std::string& path, const Image& image, std::string* error) {
         SetError(error, "empty image");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                              image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         SetError(error, SDL_GetError());
         return false;
     }
+    // The temporary file is made afresh: a stale one, or a link planted in its place, is removed
+    // (unlink never follows a link) and O_EXCL | O_NOFOLLOW refuses anything put back meanwhile.
     const std::string temp = path + ".tmp";
-    int rc = IMG_SavePNG(surface, temp.c_str());
-    SDL_FreeSurface(surface);
     std::error_code ec;
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        SetError(error, std::string("cannot create ") + temp + ": " + std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
+    if (!out) std::fclose(file);
+    int rc = out ? IMG_SavePNG_RW(surface, out, 1) : -1;
+    SDL_FreeSurface(surface);
     if (rc != 0) {
         SetError(error, IMG_GetError());
         std::filesystem::remove(temp, ec);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/Platform.h"
 #include "engine/sdk/Sdk.h"
 
 namespace engine {
@@ -35,7 +36,9 @@ std::string Trim(const std::string& text) {
 }
 
 // A server value as text: strings as they are, anything else as compact JSON.
-std::string ValueText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string ValueText(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 bool ReadObject(const std::string& path, Json& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -105,13 +108,25 @@ struct LocalRemoteConfigService::Values {
     bool hasPending = false;
 };
 
-void LocalRemoteConfigService::SetServerFile(const std::string& path) { Config().serverFile = path; }
-const std::string& LocalRemoteConfigService::serverFile() { return Config().serverFile; }
-void LocalRemoteConfigService::SetFetchDelay(float seconds) { Config().fetchDelay = seconds; }
-float LocalRemoteConfigService::fetchDelay() { return Config().fetchDelay; }
-void LocalRemoteConfigService::ResetSettings() { Config() = Settings{}; }
+void LocalRemoteConfigService::SetServerFile(const std::string& path) {
+    Config().serverFile = path;
+}
+const std::string& LocalRemoteConfigService::serverFile() {
+    return Config().serverFile;
+}
+void LocalRemoteConfigService::SetFetchDelay(float seconds) {
+    Config().fetchDelay = seconds;
+}
+float LocalRemoteConfigService::fetchDelay() {
+    return Config().fetchDelay;
+}
+void LocalRemoteConfigService::ResetSettings() {
+    Config() = Settings{};
+}
 
-LocalRemoteConfigService::LocalRemoteConfigService() : values_(std::make_unique<Values>()) { LoadCache(); }
+LocalRemoteConfigService::LocalRemoteConfigService() : values_(std::make_unique<Values>()) {
+    LoadCache();
+}
 LocalRemoteConfigService::~LocalRemoteConfigService() = default;
 
 void LocalRemoteConfigService::Fetch(double /*maxCacheAgeSeconds*/, std::function<void(bool)> done) {
@@ -119,7 +134,8 @@ void LocalRemoteConfigService::Fetch(double /*maxCacheAgeSeconds*/, std::functio
     // file is seen at the next fetch whatever cache age the caller accepts.
     status_ = RemoteFetchStatus::Pending;
     std::weak_ptr<int> alive = alive_;
-    Sdk::Post(fetchDelay(), alive, [this, done = std::move(done)]() mutable { CompleteFetch(std::move(done)); });
+    Sdk::Post(fetchDelay(), alive,
+              [this, done = std::move(done)]() mutable { CompleteFetch(std::move(done)); });
 }
 
 void LocalRemoteConfigService::CompleteFetch(std::function<void(bool)> done) {
@@ -164,7 +180,9 @@ std::vector<std::string> LocalRemoteConfigService::ActiveKeys() const {
     return keys;
 }
 
-bool LocalRemoteConfigService::HasActiveKey(const std::string& key) const { return values_->active.count(key) > 0; }
+bool LocalRemoteConfigService::HasActiveKey(const std::string& key) const {
+    return values_->active.count(key) > 0;
+}
 
 RemoteValue LocalRemoteConfigService::GetValue(const std::string& key) const {
     auto it = values_->active.find(key);
@@ -195,19 +213,11 @@ void LocalRemoteConfigService::SaveCache() const {
     cache["active"] = ToJson(values_->active);
     if (values_->hasPending) cache["pending"] = ToJson(values_->pending);
     // Written beside and renamed over, so a crash leaves the old cache or the new one.
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        out.flush();
-        if (!out) {
-            std::fprintf(stderr, "remote config: cannot write the cache %s\n", temp.c_str());
-            return;
-        }
+    std::string why;
+    if (!Platform::WriteFileReplacing(
+            path, cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), why)) {
+        std::fprintf(stderr, "remote config: cannot write the cache %s: %s\n", path.c_str(), why.c_str());
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::fprintf(stderr, "remote config: cannot replace the cache %s: %s\n", path.c_str(), ec.message().c_str());
 }
 
 }  // namespace engine
