@@ -35,8 +35,7 @@ Image SurfaceToImage(SDL_Surface* surface) {
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.At(0, y), src + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+        std::memcpy(out.At(0, y), src + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     if (rgba != surface) SDL_FreeSurface(rgba);
     return out;
@@ -210,9 +209,9 @@ bool SavePng(const std::string& path, const Image& image, std::string* error) {
         SetError(error, "empty image");
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                                              image.height, 32, image.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         SetError(error, SDL_GetError());
         return false;
@@ -235,7 +234,7 @@ bool SavePng(const std::string& path, const Image& image, std::string* error) {
     int rc = out ? IMG_SavePNG_RW(surface, out, 1) : -1;
     SDL_FreeSurface(surface);
     if (rc != 0) {
-        SetError(error, IMG_GetError());
+        SetError(error, out ? IMG_GetError() : SDL_GetError());
         std::filesystem::remove(temp, ec);
         return false;
     }

@@ -36,9 +36,7 @@ std::string Trim(const std::string& text) {
 }
 
 // A server value as text: strings as they are, anything else as compact JSON.
-std::string ValueText(const Json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
+std::string ValueText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
 bool ReadObject(const std::string& path, Json& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -108,25 +106,13 @@ struct LocalRemoteConfigService::Values {
     bool hasPending = false;
 };
 
-void LocalRemoteConfigService::SetServerFile(const std::string& path) {
-    Config().serverFile = path;
-}
-const std::string& LocalRemoteConfigService::serverFile() {
-    return Config().serverFile;
-}
-void LocalRemoteConfigService::SetFetchDelay(float seconds) {
-    Config().fetchDelay = seconds;
-}
-float LocalRemoteConfigService::fetchDelay() {
-    return Config().fetchDelay;
-}
-void LocalRemoteConfigService::ResetSettings() {
-    Config() = Settings{};
-}
+void LocalRemoteConfigService::SetServerFile(const std::string& path) { Config().serverFile = path; }
+const std::string& LocalRemoteConfigService::serverFile() { return Config().serverFile; }
+void LocalRemoteConfigService::SetFetchDelay(float seconds) { Config().fetchDelay = seconds; }
+float LocalRemoteConfigService::fetchDelay() { return Config().fetchDelay; }
+void LocalRemoteConfigService::ResetSettings() { Config() = Settings{}; }
 
-LocalRemoteConfigService::LocalRemoteConfigService() : values_(std::make_unique<Values>()) {
-    LoadCache();
-}
+LocalRemoteConfigService::LocalRemoteConfigService() : values_(std::make_unique<Values>()) { LoadCache(); }
 LocalRemoteConfigService::~LocalRemoteConfigService() = default;
 
 void LocalRemoteConfigService::Fetch(double /*maxCacheAgeSeconds*/, std::function<void(bool)> done) {
@@ -134,8 +120,7 @@ void LocalRemoteConfigService::Fetch(double /*maxCacheAgeSeconds*/, std::functio
     // file is seen at the next fetch whatever cache age the caller accepts.
     status_ = RemoteFetchStatus::Pending;
     std::weak_ptr<int> alive = alive_;
-    Sdk::Post(fetchDelay(), alive,
-              [this, done = std::move(done)]() mutable { CompleteFetch(std::move(done)); });
+    Sdk::Post(fetchDelay(), alive, [this, done = std::move(done)]() mutable { CompleteFetch(std::move(done)); });
 }
 
 void LocalRemoteConfigService::CompleteFetch(std::function<void(bool)> done) {
@@ -180,9 +165,7 @@ std::vector<std::string> LocalRemoteConfigService::ActiveKeys() const {
     return keys;
 }
 
-bool LocalRemoteConfigService::HasActiveKey(const std::string& key) const {
-    return values_->active.count(key) > 0;
-}
+bool LocalRemoteConfigService::HasActiveKey(const std::string& key) const { return values_->active.count(key) > 0; }
 
 RemoteValue LocalRemoteConfigService::GetValue(const std::string& key) const {
     auto it = values_->active.find(key);
