@@ -2,6 +2,7 @@
 // preference store, starts a backend, registers the scenes and runs the frame loop.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/StartScenes.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -29,13 +31,64 @@ bool ReadFile(const std::string& path, std::string& out) {
     return true;
 }
 
+// A folder opens like a file and reads as nothing, which would pass for an empty input.
+bool IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+// The data folder made ready and locked for this process. Returns 0 to go on, else the exit
+// code, having said why in one line. A dump only reads, so it runs beside a playing copy.
+int PrepareDataFolder(const std::string& dataDir, bool onlyReading) {
+    std::string why;
+    if (!engine::Platform::EnsureDirectory(dataDir, &why)) {
+        std::fprintf(stderr, "peelworks: cannot use the data folder %s: %s\n",
+                     engine::Printable(dataDir).c_str(), why.c_str());
+        return 1;
+    }
+    if (onlyReading) return 0;
+    switch (engine::Platform::LockDataDirectory(dataDir, why)) {
+        case engine::Platform::LockResult::Locked:
+            return 0;
+        case engine::Platform::LockResult::Busy:
+            std::fprintf(stderr, "peelworks: another copy of the game is using the data folder %s\n",
+                         engine::Printable(dataDir).c_str());
+            return 3;
+        case engine::Platform::LockResult::Unavailable:
+            // Nothing can be saved where no lock file can be made either; the store says so.
+            std::fprintf(stderr, "peelworks: %s; going on without a lock\n", why.c_str());
+            return 0;
+    }
+    return 0;
+}
+
+// --dump-prefs and --import-prefs. Returns -1 to go on and start the game, else the exit code.
+int RunPrefsOptions(const Options& opt, const std::string& prefsPath) {
+    if (!opt.importPrefsPath.empty()) {
+        std::string text;
+        if (IsDirectory(opt.importPrefsPath) || !ReadFile(opt.importPrefsPath, text)) {
+            std::fprintf(stderr, "peelworks: cannot read %s%s\n",
+                         engine::Printable(opt.importPrefsPath).c_str(),
+                         IsDirectory(opt.importPrefsPath) ? ": it is a directory" : "");
+            return 2;
+        }
+        engine::Prefs::Import(engine::Prefs::ParseDump(text));
+    }
+    if (!opt.dumpPrefs) return -1;
+    // A dump alone never writes: it reads the save as it is, even one the game could not open.
+    if (opt.importPrefsPath.empty() && !engine::Prefs::OpenReadOnly(prefsPath)) return 1;
+    std::fputs(engine::Prefs::DumpText().c_str(), stdout);
+    engine::Prefs::Close();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
     std::string error;
     if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), opt, error)) {
-        std::fprintf(stderr, "peelworks: %s (see --help)\n", error.c_str());
+        std::fprintf(stderr, "peelworks: %s (see --help)\n", engine::Printable(error).c_str());
         return 2;
     }
     if (opt.help) {
@@ -47,38 +100,27 @@ int main(int argc, char** argv) {
     std::vector<engine::ScriptCommand> script;
     if (!opt.scriptPath.empty()) {
         std::string text;
-        if (!ReadFile(opt.scriptPath, text)) {
-            std::fprintf(stderr, "peelworks: cannot read script %s\n", opt.scriptPath.c_str());
+        if (IsDirectory(opt.scriptPath) || !ReadFile(opt.scriptPath, text)) {
+            std::fprintf(stderr, "peelworks: cannot read script %s%s\n",
+                         engine::Printable(opt.scriptPath).c_str(),
+                         IsDirectory(opt.scriptPath) ? ": it is a directory" : "");
             return 2;
         }
         auto parsed = engine::ParseScript(text);
         if (!parsed.ok()) {
-            std::fprintf(stderr, "peelworks: %s: %s\n", opt.scriptPath.c_str(), parsed.error.c_str());
+            std::fprintf(stderr, "peelworks: %s: %s\n", engine::Printable(opt.scriptPath).c_str(),
+                         engine::Printable(parsed.error).c_str());
             return 2;
         }
         script = std::move(parsed.commands);
     }
 
     std::string dataDir = opt.dataDir.empty() ? engine::Platform::UserDataDirectory() : opt.dataDir;
-    if (!engine::Platform::EnsureDirectory(dataDir)) {
-        std::fprintf(stderr, "peelworks: cannot create the data folder %s\n", dataDir.c_str());
-        return 1;
-    }
-    engine::Prefs::Open(dataDir + "/prefs.db");
-
-    if (!opt.importPrefsPath.empty()) {
-        std::string text;
-        if (!ReadFile(opt.importPrefsPath, text)) {
-            std::fprintf(stderr, "peelworks: cannot read %s\n", opt.importPrefsPath.c_str());
-            return 2;
-        }
-        engine::Prefs::Import(engine::Prefs::ParseDump(text));
-    }
-    if (opt.dumpPrefs) {
-        std::fputs(engine::Prefs::DumpText().c_str(), stdout);
-        engine::Prefs::Close();
-        return 0;
-    }
+    const bool onlyReading = opt.dumpPrefs && opt.importPrefsPath.empty();
+    if (int code = PrepareDataFolder(dataDir, onlyReading)) return code;
+    const std::string prefsPath = dataDir + "/prefs.db";
+    if (!onlyReading) engine::Prefs::Open(prefsPath);
+    if (int code = RunPrefsOptions(opt, prefsPath); code >= 0) return code;
 
     if (opt.seed) engine::Random::Seed(*opt.seed);
     if (opt.nowMs) engine::Time::SetUtcStart(*opt.nowMs);
