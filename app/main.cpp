@@ -38,8 +38,9 @@ bool IsDirectory(const std::string& path) {
 }
 
 // The data folder made ready and locked for this process. Returns 0 to go on, else the exit
-// code, having said why in one line. A dump only reads, so it runs beside a playing copy.
-int PrepareDataFolder(const std::string& dataDir, bool onlyReading) {
+// code, having said why in one line. A dump only reads, so it runs beside a playing copy. When no
+// lock can be taken at all, `lockWhy` says why.
+int PrepareDataFolder(const std::string& dataDir, bool onlyReading, std::string& lockWhy) {
     std::string why;
     if (!engine::Platform::EnsureDirectory(dataDir, &why)) {
         std::fprintf(stderr, "peelworks: cannot use the data folder %s: %s\n",
@@ -47,16 +48,15 @@ int PrepareDataFolder(const std::string& dataDir, bool onlyReading) {
         return 1;
     }
     if (onlyReading) return 0;
-    switch (engine::Platform::LockDataDirectory(dataDir, why)) {
-        case engine::Platform::LockResult::Locked:
-            return 0;
+    switch (engine::Platform::LockDataDirectory(dataDir, lockWhy)) {
         case engine::Platform::LockResult::Busy:
             std::fprintf(stderr, "peelworks: another copy of the game is using the data folder %s\n",
                          engine::Printable(dataDir).c_str());
             return 3;
+        case engine::Platform::LockResult::Locked:
+            lockWhy.clear();
+            return 0;
         case engine::Platform::LockResult::Unavailable:
-            // Nothing can be saved where no lock file can be made either; the store says so.
-            std::fprintf(stderr, "peelworks: %s; going on without a lock\n", why.c_str());
             return 0;
     }
     return 0;
@@ -117,9 +117,15 @@ int main(int argc, char** argv) {
 
     std::string dataDir = opt.dataDir.empty() ? engine::Platform::UserDataDirectory() : opt.dataDir;
     const bool onlyReading = opt.dumpPrefs && opt.importPrefsPath.empty();
-    if (int code = PrepareDataFolder(dataDir, onlyReading)) return code;
+    std::string lockWhy;
+    if (int code = PrepareDataFolder(dataDir, onlyReading, lockWhy)) return code;
     const std::string prefsPath = dataDir + "/prefs.db";
-    if (!onlyReading) engine::Prefs::Open(prefsPath);
+    // Where nothing can be saved (a read-only folder) a missing lock cannot cost progress, and
+    // the store has already said that it cannot save.
+    if (!onlyReading && engine::Prefs::Open(prefsPath) && !lockWhy.empty()) {
+        std::fprintf(stderr, "peelworks: %s; another copy could use this folder at the same time\n",
+                     lockWhy.c_str());
+    }
     if (int code = RunPrefsOptions(opt, prefsPath); code >= 0) return code;
 
     if (opt.seed) engine::Random::Seed(*opt.seed);

@@ -31,6 +31,12 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) "
     "WITHOUT ROWID";
 
+// Every line names paths, keys or values from outside; none reaches the terminal raw.
+template <typename... Args>
+void Warn(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Warning("prefs", "{}", Printable(fmt::format(format, std::forward<Args>(args)...)));
+}
+
 constexpr const char* kKindNames[] = {"int", "float", "string"};
 
 const char* KindName(Prefs::Kind kind) {
@@ -296,7 +302,7 @@ Made ConnectMemory(sqlite3* from = nullptr) {
         rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(conn->db);
         if (backup) sqlite3_backup_finish(backup);
         if (rc != SQLITE_DONE) {
-            Log::Warning("prefs", "could not read what the store holds: {}", sqlite3_errstr(rc));
+            Warn("could not read what the store holds: {}", sqlite3_errstr(rc));
             Exec(conn->db, "DROP TABLE IF EXISTS prefs");
         }
     }
@@ -349,8 +355,7 @@ class Store {
                 std::string moveWhy;
                 std::string aside = PrefsFile::MoveAside(path, moveWhy);
                 if (aside.empty()) return NotSaving(nullptr, why + "; " + moveWhy);
-                Log::Warning("prefs", "{} could not be used ({}); moved it to {} and started a new store",
-                             path, why, aside);
+                Warn("{} could not be used ({}); moved it to {} and started a new store", path, why, aside);
             }
         }
         Made writer = ConnectWriter(path);
@@ -369,8 +374,8 @@ class Store {
         Reader reader;
         int rc = fs::is_regular_file(path, ec) ? OpenChecked(path, reader, why) : SQLITE_CANTOPEN;
         if (rc != SQLITE_OK) {
-            Log::Warning("prefs", "cannot read {} ({}){}", path, why,
-                         PrefsFile::Judge(rc) == PrefsFile::Verdict::MoveAside ? "; it is damaged" : "");
+            Warn("cannot read {} ({}){}", path, why,
+                 PrefsFile::Judge(rc) == PrefsFile::Verdict::MoveAside ? "; it is damaged" : "");
             UseMemory(nullptr);
             return false;
         }
@@ -412,8 +417,7 @@ class Store {
     bool Failed(int rc, const std::string& what) {
         if (!fileBacked_ || closing_ || !conn_) {
             if (!quiet_) {
-                Log::Warning("prefs", "could not {}: {}", what,
-                             conn_ ? conn_->error() : std::string("no store"));
+                Warn("could not {}: {}", what, conn_ ? conn_->error() : std::string("no store"));
             }
             quiet_ = true;
             return false;
@@ -439,8 +443,8 @@ class Store {
     // The store goes on in memory, holding what `from` could be read of (if anything); nothing
     // is saved this run. Says so once.
     bool NotSaving(sqlite3* from, const std::string& why) {
-        Log::Warning("prefs", "cannot use {} ({}); keeping preferences in memory for this run{}", path_, why,
-                     from ? ", starting from what it holds" : "");
+        Warn("cannot use {} ({}); keeping preferences in memory for this run{}", path_, why,
+             from ? ", starting from what it holds" : "");
         UseMemory(from);
         problem_ = path_ + ": " + why;
         return false;
@@ -449,7 +453,7 @@ class Store {
     bool UseMemory(sqlite3* from) {
         Made made = ConnectMemory(from);
         if (!made.conn) {
-            Log::Warning("prefs", "cannot create an in-memory store: {}", made.why);
+            Warn("cannot create an in-memory store: {}", made.why);
             return false;
         }
         Attach(std::move(made.conn), false);
@@ -899,8 +903,8 @@ int Prefs::Import(const std::vector<Entry>& entries) {
         if (ok) {
             ++stored;
         } else {
-            Log::Warning("prefs", "skipping \"{}\": \"{}\" is not a valid {} value", Printable(e.key),
-                         Printable(e.text), KindName(e.kind));
+            Warn("skipping \"{}\": \"{}\" is not a valid {} value", Printable(e.key), Printable(e.text),
+                 KindName(e.kind));
         }
     }
     return stored;
@@ -926,7 +930,7 @@ std::vector<Prefs::Entry> Prefs::ParseDump(const std::string& text) {
         if (line.empty()) continue;
         size_t tab = line.find('\t');
         if (tab == std::string_view::npos) {
-            Log::Warning("prefs", "line {} has no tab between key and value; skipped", lineNumber);
+            Warn("line {} has no tab between key and value; skipped", lineNumber);
             continue;
         }
         const std::string_view value = line.substr(tab + 1);

@@ -13,13 +13,22 @@
 #include <system_error>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Every line names paths, keys or values from outside; none reaches the terminal raw.
+template <typename... Args>
+void Warn(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Warning("prefs", "{}", Printable(fmt::format(format, std::forward<Args>(args)...)));
+}
 
 constexpr const char* kCompanions[] = {"-wal", "-shm", ""};  // the main file moves last
 constexpr const char* kMoving = ".moving";
@@ -136,21 +145,20 @@ bool PrefsFile::FinishInterruptedMoves(const std::string& db) {
         std::string why;
         std::string final = CompleteMove(db, moving, why);
         if (final.empty()) {
-            Log::Warning("prefs", "{}", why);
+            Warn("{}", why);
             ok = false;
         } else {
-            Log::Warning("prefs", "finished moving the damaged store into {}", final);
+            Warn("finished moving the damaged store into {}", final);
         }
     }
     if (ok && !Present(db) && (Present(db + "-wal") || Present(db + "-shm"))) {
         std::string why;
         std::string aside = MoveAside(db, why);
         if (aside.empty()) {
-            Log::Warning("prefs", "{}", why);
+            Warn("{}", why);
             return false;
         }
-        Log::Warning("prefs", "found the journal of {} without the database itself; moved it to {}", db,
-                     aside);
+        Warn("found the journal of {} without the database itself; moved it to {}", db, aside);
     }
     return ok;
 }
