@@ -2,6 +2,7 @@
 // preference store, starts a backend, registers the scenes and runs the frame loop.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -30,13 +32,62 @@ bool ReadFile(const std::string& path, std::string& out) {
     return true;
 }
 
+// A folder opens like a file and reads as nothing, which would pass for an empty input.
+bool IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+// The data folder made ready and locked for this process. Returns 0 to go on, else the exit
+// code, having said why in one line. A dump only reads, so it runs beside a playing copy. When no
+// lock can be taken at all, `lockWhy` says why.
+int PrepareDataFolder(const std::string& dataDir, bool onlyReading, std::string& lockWhy) {
+    std::string why;
+    if (!engine::Platform::EnsureDirectory(dataDir, &why)) {
+        engine::Log::Error("peelworks", "cannot use the data folder {}: {}", engine::Printable(dataDir), why);
+        return 1;
+    }
+    if (onlyReading) return 0;
+    switch (engine::Platform::LockDataDirectory(dataDir, lockWhy)) {
+        case engine::Platform::LockResult::Busy:
+            engine::Log::Error("peelworks", "another copy of the game is using the data folder {}",
+                               engine::Printable(dataDir));
+            return 3;
+        case engine::Platform::LockResult::Locked:
+            lockWhy.clear();
+            return 0;
+        case engine::Platform::LockResult::Unavailable:
+            return 0;
+    }
+    return 0;
+}
+
+// --dump-prefs and --import-prefs. Returns -1 to go on and start the game, else the exit code.
+int RunPrefsOptions(const Options& opt, const std::string& prefsPath) {
+    if (!opt.importPrefsPath.empty()) {
+        std::string text;
+        if (IsDirectory(opt.importPrefsPath) || !ReadFile(opt.importPrefsPath, text)) {
+            engine::Log::Error("peelworks", "cannot read {}{}", engine::Printable(opt.importPrefsPath),
+                               IsDirectory(opt.importPrefsPath) ? ": it is a directory" : "");
+            return 2;
+        }
+        engine::Prefs::Import(engine::Prefs::ParseDump(text));
+    }
+    if (!opt.dumpPrefs) return -1;
+    // A dump alone never writes: it reads the save as it is, even one the game could not open.
+    if (opt.importPrefsPath.empty() && !engine::Prefs::OpenReadOnly(prefsPath)) return 1;
+    std::fputs(engine::Prefs::DumpText().c_str(), stdout);
+    engine::Prefs::Close();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
     std::string error;
     if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), opt, error)) {
-        engine::Log::Warning("peelworks", "{} (see --help)", error);
+        engine::Log::Error("peelworks", "{} (see --help)", engine::Printable(error));
         return 2;
     }
     if (opt.help) {
@@ -48,38 +99,31 @@ int main(int argc, char** argv) {
     std::vector<engine::ScriptCommand> script;
     if (!opt.scriptPath.empty()) {
         std::string text;
-        if (!ReadFile(opt.scriptPath, text)) {
-            engine::Log::Warning("peelworks", "cannot read script {}", opt.scriptPath);
+        if (IsDirectory(opt.scriptPath) || !ReadFile(opt.scriptPath, text)) {
+            engine::Log::Error("peelworks", "cannot read script {}{}", engine::Printable(opt.scriptPath),
+                               IsDirectory(opt.scriptPath) ? ": it is a directory" : "");
             return 2;
         }
         auto parsed = engine::ParseScript(text);
         if (!parsed.ok()) {
-            engine::Log::Warning("peelworks", "{}: {}", opt.scriptPath, parsed.error);
+            engine::Log::Error("peelworks", "{}: {}", engine::Printable(opt.scriptPath),
+                               engine::Printable(parsed.error));
             return 2;
         }
         script = std::move(parsed.commands);
     }
 
     std::string dataDir = opt.dataDir.empty() ? engine::Platform::UserDataDirectory() : opt.dataDir;
-    if (!engine::Platform::EnsureDirectory(dataDir)) {
-        engine::Log::Warning("peelworks", "cannot create the data folder {}", dataDir);
-        return 1;
+    const bool onlyReading = opt.dumpPrefs && opt.importPrefsPath.empty();
+    std::string lockWhy;
+    if (int code = PrepareDataFolder(dataDir, onlyReading, lockWhy)) return code;
+    const std::string prefsPath = dataDir + "/prefs.db";
+    // Where nothing can be saved (a read-only folder) a missing lock cannot cost progress, and
+    // the store has already said that it cannot save.
+    if (!onlyReading && engine::Prefs::Open(prefsPath) && !lockWhy.empty()) {
+        engine::Log::Warning("peelworks", "{}; another copy could use this folder at the same time", lockWhy);
     }
-    engine::Prefs::Open(dataDir + "/prefs.db");
-
-    if (!opt.importPrefsPath.empty()) {
-        std::string text;
-        if (!ReadFile(opt.importPrefsPath, text)) {
-            engine::Log::Warning("peelworks", "cannot read {}", opt.importPrefsPath);
-            return 2;
-        }
-        engine::Prefs::Import(engine::Prefs::ParseDump(text));
-    }
-    if (opt.dumpPrefs) {
-        std::fputs(engine::Prefs::DumpText().c_str(), stdout);
-        engine::Prefs::Close();
-        return 0;
-    }
+    if (int code = RunPrefsOptions(opt, prefsPath); code >= 0) return code;
 
     if (opt.seed) engine::Random::Seed(*opt.seed);
     if (opt.nowMs) engine::Time::SetUtcStart(*opt.nowMs);

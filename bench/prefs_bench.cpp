@@ -1,7 +1,10 @@
 // The cost of the preferences store on a real file: one durable write (its own committed
-// transaction, synced), and a thousand writes gathered in one batch.
+// transaction, synced), a thousand writes gathered in one batch, opening a store of a thousand
+// keys (checked before use), and the main thread's worst case when another program holds the
+// database: 75 writes, the first of which waits for the lock and stops the saving.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -28,6 +31,7 @@ class TempStore {
         std::error_code ec;
         if (!dir_.empty()) fs::remove_all(dir_, ec);
     }
+    std::string path() const { return (dir_ / "prefs.db").string(); }
     TempStore(const TempStore&) = delete;
     TempStore& operator=(const TempStore&) = delete;
 
@@ -55,6 +59,42 @@ void BM_Batch1000SetInt(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
 }
 BENCHMARK(BM_Batch1000SetInt)->Unit(benchmark::kMillisecond);
+
+void BM_OpenStoreOf1000Keys(benchmark::State& state) {
+    TempStore store;
+    {
+        Prefs::Batch batch;
+        for (int i = 0; i < 1000; ++i) Prefs::SetString("level_" + std::to_string(i), std::string(200, 'x'));
+    }
+    Prefs::Close();
+    for (auto _ : state) {
+        Prefs::Open(store.path());
+        benchmark::DoNotOptimize(Prefs::GetInt("level_0"));
+        Prefs::Close();
+    }
+}
+BENCHMARK(BM_OpenStoreOf1000Keys)->Unit(benchmark::kMillisecond);
+
+void BM_75WritesWhileAnotherProgramHoldsTheLock(benchmark::State& state) {
+    TempStore store;
+    Prefs::Close();
+    sqlite3* other = nullptr;
+    sqlite3_open(store.path().c_str(), &other);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Prefs::Open(store.path());
+        sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs VALUES ('x', 'int', 1)", nullptr,
+                     nullptr, nullptr);
+        state.ResumeTiming();
+        for (int i = 0; i < 75; ++i) Prefs::SetInt("level_" + std::to_string(i), i);
+        state.PauseTiming();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        Prefs::Close();
+        state.ResumeTiming();
+    }
+    sqlite3_close(other);
+}
+BENCHMARK(BM_75WritesWhileAnotherProgramHoldsTheLock)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

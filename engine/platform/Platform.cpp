@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -16,6 +17,9 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 
 extern char** environ;
 
@@ -263,14 +267,89 @@ std::string Platform::UserDataDirectory() {
     return StripTrailingSlashes(data) + "/peelworks";
 }
 
-bool Platform::EnsureDirectory(const std::string& path) {
-    if (path.empty()) return false;
+bool Platform::EnsureDirectory(const std::string& path, std::string* why) {
+    auto fail = [&](const std::string& reason) {
+        if (why) {
+            *why = reason;
+        } else {
+            Log::Warning("platform", "cannot create the directory {}: {}", Printable(path), reason);
+        }
+        return false;
+    };
+    if (path.empty()) return fail("no path given");
     std::error_code ec;
     if (fs::is_directory(path, ec)) return true;
+    // create_directories reports success for a path taken by something else.
+    if (fs::exists(path, ec)) return fail("it exists and is not a directory");
     fs::create_directories(path, ec);
     if (fs::is_directory(path, ec)) return true;
-    Log::Warning("platform", "cannot create the directory {}: {}", path, ec.message());
-    return false;
+    const std::string message = ec ? ec.message() : "it could not be made";
+    for (fs::path p = fs::path(path).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+        std::error_code ignored;
+        if (fs::exists(p, ignored) && !fs::is_directory(p, ignored)) {
+            return fail(Printable(p.string()) + " exists and is not a directory");
+        }
+    }
+    return fail(message);
+}
+
+Platform::LockResult Platform::LockDataDirectory(const std::string& dir, std::string& why) {
+    static int held = -1;  // kept open to the end of the process: closing it would free the lock
+    if (held >= 0) return LockResult::Locked;
+    const std::string path = (fs::path(dir) / kLockFileName).string();
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A folder we may not write can still be locked through a file that is already there.
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        why = "cannot open " + Printable(path) + ": " + std::strerror(errno);
+        return LockResult::Unavailable;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) return LockResult::Busy;
+        why = "cannot lock " + Printable(path) + ": " + std::strerror(err);
+        return LockResult::Unavailable;
+    }
+    held = fd;
+    return LockResult::Locked;
+}
+
+bool Platform::WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& why) {
+    const std::string temp = path + ".tmp";
+    // unlink removes a link itself, never its target; O_EXCL | O_NOFOLLOW then refuses whatever
+    // may have been put back in between.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        why = "cannot remove the stale " + Printable(temp) + ": " + std::strerror(errno);
+        return false;
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = "cannot create " + Printable(temp) + ": " + std::strerror(errno);
+        return false;
+    }
+    int err = 0;
+    for (size_t done = 0; !err && done < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : EIO;
+        } else {
+            done += static_cast<size_t>(n);
+        }
+    }
+    // Synced before the rename, so a crash never leaves a short file under the final name.
+    if (!err && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err) {
+        ::unlink(temp.c_str());
+        why = std::strerror(err);
+        return false;
+    }
+    return true;
 }
 
 std::vector<uint8_t> Platform::EncodePNG(const Image& image, PngChannels channels) {
@@ -338,26 +417,9 @@ bool Platform::WritePNG(const std::string& path, const Image& image, PngChannels
     };
     std::vector<uint8_t> png = EncodePNG(image, channels);
     if (png.empty()) return fail("the image is empty or malformed");
-    const std::string temp = path + ".tmp-" + std::to_string(getpid());
-    int err = 0;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) err = errno;
-    for (size_t done = 0; fd >= 0 && !err && done < png.size();) {
-        ssize_t n = ::write(fd, png.data() + done, png.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            err = n < 0 ? errno : EIO;
-        } else {
-            done += static_cast<size_t>(n);
-        }
-    }
-    // Synced before the rename, so a crash never leaves a short file under the final name.
-    if (fd >= 0 && !err && ::fsync(fd) != 0) err = errno;
-    if (fd >= 0 && ::close(fd) != 0 && !err) err = errno;
-    if (!err && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-    if (err == 0) return true;
-    ::unlink(temp.c_str());
-    return fail(std::strerror(err));
+    std::string why;
+    if (!WriteFileReplacing(path, std::string(png.begin(), png.end()), why)) return fail(why);
+    return true;
 }
 
 void Platform::ScanMediaFile(const std::string& path) {

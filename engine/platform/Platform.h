@@ -48,7 +48,22 @@ class Platform {
     // The game's own data: $XDG_DATA_HOME/peelworks, else ~/.local/share/peelworks. Not created.
     static std::string UserDataDirectory();
     // Creates the directory and its parents if missing; true when it exists as a directory.
-    static bool EnsureDirectory(const std::string& path);
+    // On failure the reason goes to `why` when given, else to stderr as one line.
+    static bool EnsureDirectory(const std::string& path, std::string* why = nullptr);
+
+    // Holds an exclusive lock on the data folder (a lock file in it) for the rest of the
+    // process, so two copies of the game never write one save. `Busy` when another process holds
+    // it; `Unavailable` (with the reason) when no lock can be taken there at all, e.g. in a
+    // read-only folder, where nothing can be saved either.
+    enum class LockResult { Locked, Busy, Unavailable };
+    static LockResult LockDataDirectory(const std::string& dir, std::string& why);
+    static constexpr const char* kLockFileName = "peelworks.lock";
+
+    // Replaces the file at `path` with `bytes` through a temporary file beside it, synced and
+    // renamed into place, so the file is either the old one or the complete new one. The
+    // temporary file is made afresh (a stale one, or a link planted in its place, is removed,
+    // never followed). Returns false with the reason in `why`.
+    static bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& why);
 
     // PNG encoding (8 bits a channel, adaptive row filters). RGB drops the alpha channel.
     // An empty image or one whose pixel buffer does not match its size gives an empty result.

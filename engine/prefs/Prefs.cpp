@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <chrono>
@@ -11,6 +12,12 @@
 #include <limits>
 #include <memory>
 #include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Printable.h"
+#include "engine/prefs/PrefsFile.h"
 
 namespace engine {
 
@@ -23,6 +30,12 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) "
     "WITHOUT ROWID";
+
+// Every line names paths, keys or values from outside; none reaches the terminal raw.
+template <typename... Args>
+void Warn(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Warning("prefs", "{}", Printable(fmt::format(format, std::forward<Args>(args)...)));
+}
 
 constexpr const char* kKindNames[] = {"int", "float", "string"};
 
@@ -82,23 +95,10 @@ void BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
     sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// Why a database could not be used: either the file itself is bad (move it aside and start
-// again) or something passing is in the way (a lock, memory), where the file must stay put.
-enum class Failure { None, BadFile, Unavailable };
-
-Failure Classify(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_READONLY:  // intact but not writable here: leave it where it is
-        case SQLITE_PERM:
-        case SQLITE_NOMEM:
-        case SQLITE_INTERRUPT:
-            return Failure::Unavailable;
-        default:
-            return Failure::BadFile;
-    }
-}
+// How long a write waits for a lock held by another program before the store gives up saving.
+// Short, because the wait blocks the main thread, and it is paid once: after the first failure
+// the run goes on in memory.
+constexpr int kBusyTimeoutMs = 100;
 
 // One open database with its statements, prepared once and reused for every call.
 struct Connection {
@@ -111,22 +111,26 @@ struct Connection {
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
-    // A connection to a file found bad must leave it exactly as it was: no checkpoint of its
-    // write-ahead log into the main file when closing.
-    bool keepFileAsIs = false;
 
     Connection() = default;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
         for (sqlite3_stmt* s : {get, set, del, delAll, all, begin, commit, rollback}) sqlite3_finalize(s);
-        if (db) {
-            if (keepFileAsIs) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            sqlite3_close(db);
-        }
+        sqlite3_close(db);
     }
 
     std::string error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+};
+
+// A connection that only reads a file. It never checkpoints the log into the main file, so a
+// file it judged damaged is moved aside exactly as it was.
+struct Reader {
+    sqlite3* db = nullptr;
+    Reader() = default;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { sqlite3_close(db); }
 };
 
 // Runs a pragma or statement, returning the first column of its first row in `firstRow`.
@@ -143,34 +147,98 @@ int Exec(sqlite3* db, const char* sql, std::string* firstRow = nullptr) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-std::unique_ptr<Connection> Connect(const std::string& path, Failure& failure, std::string& why) {
-    auto conn = std::make_unique<Connection>();
-    conn->keepFileAsIs = true;
-    auto fail = [&](int rc, const std::string& message) {
-        failure = Classify(rc);
-        why = message;
-        return nullptr;
-    };
-    int rc = sqlite3_open_v2(path.c_str(), &conn->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, conn->error());
-    sqlite3_extended_result_codes(conn->db, 1);
-    sqlite3_busy_timeout(conn->db, 2000);
+bool Present(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
 
-    // Everything that judges the file only reads it, so a file found bad is moved aside as it was.
-    std::string check;
-    if ((rc = Exec(conn->db, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc, conn->error());
-    if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check);
-    std::string tables;
-    rc = Exec(conn->db, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", &tables);
-    if (rc != SQLITE_OK) return fail(rc, conn->error());
-    if (tables != "0" && (rc = Exec(conn->db, "SELECT key, kind, value FROM prefs LIMIT 0")) != SQLITE_OK) {
-        return fail(rc, "not a preferences store: " + conn->error());  // a table of that name, other columns
+// "file:" URI naming `path`, with the characters a URI would read otherwise percent-encoded.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c <= 0x20 || c >= 0x7f) {
+            uri += fmt::format("%{:02X}", c);
+        } else {
+            uri += static_cast<char>(c);
+        }
     }
+    return uri + "?" + query;
+}
 
-    if ((rc = Exec(conn->db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc, conn->error());
-    if ((rc = Exec(conn->db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, conn->error());
-    if ((rc = Exec(conn->db, kSchema)) != SQLITE_OK) return fail(rc, conn->error());
+int OpenWith(const std::string& uri, Reader& reader) {
+    sqlite3_close(reader.db);
+    reader.db = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &reader.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (reader.db) {
+        sqlite3_extended_result_codes(reader.db, 1);
+        sqlite3_busy_timeout(reader.db, kBusyTimeoutMs);
+        sqlite3_db_config(reader.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    return rc;
+}
 
+// Checks that `db` holds an intact preferences store (an empty file counts as one). Any error
+// is returned as it came, so the caller can judge it; a store that answers but is not ours is
+// reported as damaged.
+int Check(sqlite3* db, std::string& why) {
+    std::string check;
+    int rc = Exec(db, "PRAGMA quick_check", &check);
+    if (rc != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        return rc;
+    }
+    if (check != "ok") {
+        why = "integrity check: " + check;
+        return SQLITE_CORRUPT;
+    }
+    std::string tables;
+    if ((rc = Exec(db, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", &tables)) != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        return rc;
+    }
+    if (tables != "0" && Exec(db, "SELECT key, kind, value FROM prefs LIMIT 0") != SQLITE_OK) {
+        why = "not a preferences store: " +
+              std::string(sqlite3_errmsg(db));  // a table of that name, other columns
+        return SQLITE_NOTADB;
+    }
+    return SQLITE_OK;
+}
+
+// Opens `path` to read it and checks it. With no -wal beside it everything is in the main file,
+// which `immutable` reads without creating the -wal and -shm a read-only connection leaves behind;
+// with one, the log must be read too. When that fails (a read-only folder without the -shm), the
+// main file alone is still the player's progress up to the last checkpoint.
+int OpenChecked(const std::string& path, Reader& reader, std::string& why) {
+    int rc = SQLITE_CANTOPEN;
+    if (Present(path + "-wal")) {
+        rc = OpenWith(FileUri(path, "mode=ro"), reader);
+        if (rc == SQLITE_OK) rc = Check(reader.db, why);
+        if (PrefsFile::Judge(rc) == PrefsFile::Verdict::MoveAside) return rc;
+    }
+    if (rc != SQLITE_OK) {
+        rc = OpenWith(FileUri(path, "immutable=1"), reader);
+        if (rc == SQLITE_OK) rc = Check(reader.db, why);
+    }
+    if (rc != SQLITE_OK && why.empty()) why = reader.db ? sqlite3_errmsg(reader.db) : sqlite3_errstr(rc);
+    return rc;
+}
+
+struct Made {
+    std::unique_ptr<Connection> conn;
+    int rc = SQLITE_OK;
+    std::string why;
+};
+
+// Schema and statements on an open database.
+Made Prepare(std::unique_ptr<Connection> conn) {
+    Made made;
+    auto fail = [&](int rc) {
+        made.rc = rc;
+        made.why = conn->error();
+        return std::move(made);
+    };
+    int rc;
+    if ((rc = Exec(conn->db, kSchema)) != SQLITE_OK) return fail(rc);
     struct {
         sqlite3_stmt** stmt;
         const char* sql;
@@ -188,45 +256,57 @@ std::unique_ptr<Connection> Connect(const std::string& path, Failure& failure, s
     };
     for (auto& s : statements) {
         rc = sqlite3_prepare_v3(conn->db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, conn->error());
+        if (rc != SQLITE_OK) return fail(rc);
     }
-    conn->keepFileAsIs = false;
-    failure = Failure::None;
-    return conn;
+    made.conn = std::move(conn);
+    return made;
 }
 
-std::string UtcStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
+// The file opened for writing. The file has already passed its check (or did not exist).
+Made ConnectWriter(const std::string& path) {
+    auto conn = std::make_unique<Connection>();
+    auto fail = [&](int rc, std::string why) {
+        Made made;
+        made.rc = rc;
+        made.why = std::move(why);
+        return made;
+    };
+    int rc = sqlite3_open_v2(path.c_str(), &conn->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, conn->error());
+    sqlite3_extended_result_codes(conn->db, 1);
+    sqlite3_busy_timeout(conn->db, kBusyTimeoutMs);
+    // SQLite opens a file it may not write silently read-only; every write would then fail.
+    if (sqlite3_db_readonly(conn->db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+    std::string mode;
+    if ((rc = Exec(conn->db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc, conn->error());
+    if (mode != "wal")
+        return fail(SQLITE_CANTOPEN, "it cannot keep a write-ahead log (journal mode " + mode + ")");
+    if ((rc = Exec(conn->db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, conn->error());
+    return Prepare(std::move(conn));
 }
 
-// Renames the database and its -wal/-shm companions to "<path>.corrupt-<stamp>" (the companions
-// keep their suffix after it, so the set still opens together). Never overwrites an earlier
-// set moved aside in the same second. Returns the new name, or empty when the move failed.
-std::string MoveAside(const std::string& path, std::string& why) {
-    std::error_code ec;
-    const std::string stem = path + ".corrupt-" + UtcStamp();
-    std::string aside = stem;
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec) || fs::exists(aside + "-shm", ec);
-         ++n) {
-        aside = stem + "-" + std::to_string(n);
+// An in-memory store holding a copy of `from` (empty when `from` is null or cannot be read).
+// Copying from a connection inside a transaction copies what that transaction wrote too.
+Made ConnectMemory(sqlite3* from = nullptr) {
+    auto conn = std::make_unique<Connection>();
+    Made made;
+    int rc = sqlite3_open(":memory:", &conn->db);
+    if (rc != SQLITE_OK) {
+        made.rc = rc;
+        made.why = conn->error();
+        return made;
     }
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const std::string from = path + suffix;
-        if (!fs::exists(fs::symlink_status(from, ec))) continue;
-        fs::rename(from, aside + suffix, ec);
-        if (ec) {
-            // The main file may already be aside; a stale log left at the old name would be
-            // replayed into the fresh store, so the caller falls back to memory.
-            why = "could not rename " + from + ": " + ec.message();
-            return {};
+    sqlite3_extended_result_codes(conn->db, 1);
+    if (from) {
+        sqlite3_backup* backup = sqlite3_backup_init(conn->db, "main", from, "main");
+        rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(conn->db);
+        if (backup) sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE) {
+            Warn("could not read what the store holds: {}", sqlite3_errstr(rc));
+            Exec(conn->db, "DROP TABLE IF EXISTS prefs");
         }
     }
-    return aside;
+    return Prepare(std::move(conn));
 }
 
 class Store {
@@ -236,7 +316,7 @@ class Store {
     // The open connection, starting an in-memory one when none is open. Null only when even
     // that could not be made (out of memory): every call then acts on an empty store.
     Connection* conn() {
-        if (!conn_) UseMemory();
+        if (!conn_) UseMemory(nullptr);
         return conn_.get();
     }
     sqlite3_stmt* Statement(sqlite3_stmt* Connection::*which) {
@@ -246,42 +326,77 @@ class Store {
 
     bool Open(const std::string& path) {
         Disconnect();
+        path_ = path;
         std::error_code ec;
         fs::path parent = fs::path(path).parent_path();
         if (!parent.empty() && !fs::is_directory(parent, ec)) {
             fs::create_directories(parent, ec);
-            if (ec) return FallBack(path, "cannot create " + parent.string() + ": " + ec.message());
+            if (!fs::is_directory(parent, ec)) {
+                return NotSaving(nullptr, "cannot create " + parent.string() + ": " +
+                                              (ec ? ec.message() : "something else is in the way"));
+            }
         }
-        if (fs::exists(fs::symlink_status(path, ec)) && !fs::is_regular_file(path, ec)) {
-            return FallBack(path, "it is not a regular file");
+        if (Present(path) && !fs::is_regular_file(path, ec))
+            return NotSaving(nullptr, "it is not a regular file");
+        if (!PrefsFile::FinishInterruptedMoves(path)) {
+            return NotSaving(nullptr, "an earlier damaged store could not be moved aside");
         }
-        Failure failure;
-        std::string why;
-        auto conn = Connect(path, failure, why);
-        if (!conn && failure == Failure::BadFile && fs::exists(path, ec)) {
-            conn.reset();
-            std::string moveWhy;
-            std::string aside = MoveAside(path, moveWhy);
-            if (aside.empty()) return FallBack(path, why + "; " + moveWhy);
-            Log::Warning("prefs", "{} could not be used ({}); moved it to {} and started a new store", path,
-                         why, aside);
-            conn = Connect(path, failure, why);
+
+        Reader reader;
+        if (Present(path)) {
+            std::string why;
+            int rc = OpenChecked(path, reader, why);
+            if (rc != SQLITE_OK && PrefsFile::Judge(rc) == PrefsFile::Verdict::Keep) {
+                return NotSaving(nullptr, "cannot read it: " + why + "; it is left as it is");
+            }
+            if (rc != SQLITE_OK) {
+                sqlite3_close(reader.db);
+                reader.db = nullptr;
+                std::string moveWhy;
+                std::string aside = PrefsFile::MoveAside(path, moveWhy);
+                if (aside.empty()) return NotSaving(nullptr, why + "; " + moveWhy);
+                Warn("{} could not be used ({}); moved it to {} and started a new store", path, why, aside);
+            }
         }
-        if (!conn) return FallBack(path, why);
-        Attach(std::move(conn), path);
+        Made writer = ConnectWriter(path);
+        if (!writer.conn) return NotSaving(reader.db, "cannot save to it: " + writer.why);
+        Attach(std::move(writer.conn), true);
         return true;
     }
 
+    bool OpenReadOnly(const std::string& path) {
+        Disconnect();
+        path_ = path;
+        problem_ = "opened for reading only";
+        std::error_code ec;
+        if (!Present(path)) return UseMemory(nullptr);
+        std::string why = "it is not a regular file";
+        Reader reader;
+        int rc = fs::is_regular_file(path, ec) ? OpenChecked(path, reader, why) : SQLITE_CANTOPEN;
+        if (rc != SQLITE_OK) {
+            Warn("cannot read {} ({}){}", path, why,
+                 PrefsFile::Judge(rc) == PrefsFile::Verdict::MoveAside ? "; it is damaged" : "");
+            UseMemory(nullptr);
+            return false;
+        }
+        return UseMemory(reader.db);
+    }
+
     void Disconnect() {
-        if (!conn_) return;
-        if (inTransaction_) Finish(true);
+        closing_ = true;
+        if (conn_ && inTransaction_) Finish(true);
+        closing_ = false;
         conn_.reset();
         path_.clear();
+        problem_.clear();
         fileBacked_ = false;
+        quiet_ = false;
     }
 
     bool fileBacked() const { return fileBacked_; }
     const std::string& path() const { return path_; }
+    const std::string& problem() const { return problem_; }
+    Signal<>& onSavingStopped() { return onSavingStopped_; }
 
     void BeginBatch() {
         if (++batchDepth_ == 1) Begin();
@@ -295,33 +410,59 @@ class Store {
     // after each write (as the game's facade does) still gets one transaction for the bulk.
     void Save() {}
 
-    // Reports a failed write; the value is simply not stored.
-    void WriteFailed(const std::string& what) {
-        Log::Warning("prefs", "could not {}: {}", what, conn_ ? conn_->error().c_str() : "no store");
+    // A statement that changes the store failed with `rc`. A store saving to a file stops
+    // saving: one line, what the file holds (with the open batch's writes) copied into memory,
+    // and true, so the caller tries again there. In memory there is nowhere else to go: one line
+    // (then quiet) and false.
+    bool Failed(int rc, const std::string& what) {
+        if (!fileBacked_ || closing_ || !conn_) {
+            if (!quiet_) {
+                Warn("could not {}: {}", what, conn_ ? conn_->error() : std::string("no store"));
+            }
+            quiet_ = true;
+            return false;
+        }
+        const std::string why = sqlite3_errmsg(conn_->db);
+        Log::Warning("prefs",
+                     "could not {} in {} ({}); progress is kept in memory from now on and not saved until "
+                     "the game starts again",
+                     what, path_, why.empty() ? sqlite3_errstr(rc) : why);
+        Made copy = ConnectMemory(conn_->db);
+        if (!sqlite3_get_autocommit(conn_->db)) Exec(conn_->db, "ROLLBACK");
+        inTransaction_ = false;
+        conn_ = std::move(copy.conn);
+        fileBacked_ = false;
+        quiet_ = true;
+        problem_ = "could not save to " + path_ + ": " + why;
+        if (conn_ && batchDepth_ > 0) Begin();
+        onSavingStopped_.Raise();
+        return conn_ != nullptr;
     }
 
   private:
-    bool FallBack(const std::string& path, const std::string& why) {
-        Log::Warning("prefs", "cannot use {} ({}); keeping preferences in memory for this run", path, why);
-        UseMemory();
+    // The store goes on in memory, holding what `from` could be read of (if anything); nothing
+    // is saved this run. Says so once.
+    bool NotSaving(sqlite3* from, const std::string& why) {
+        Warn("cannot use {} ({}); keeping preferences in memory for this run{}", path_, why,
+             from ? ", starting from what it holds" : "");
+        UseMemory(from);
+        problem_ = path_ + ": " + why;
         return false;
     }
 
-    void UseMemory() {
-        Failure failure;
-        std::string why;
-        auto conn = Connect(":memory:", failure, why);
-        if (!conn) {
-            Log::Warning("prefs", "cannot create an in-memory store: {}", why);
-            return;
+    bool UseMemory(sqlite3* from) {
+        Made made = ConnectMemory(from);
+        if (!made.conn) {
+            Warn("cannot create an in-memory store: {}", made.why);
+            return false;
         }
-        Attach(std::move(conn), "");
+        Attach(std::move(made.conn), false);
+        return true;
     }
 
-    void Attach(std::unique_ptr<Connection> conn, const std::string& path) {
+    void Attach(std::unique_ptr<Connection> conn, bool fileBacked) {
         conn_ = std::move(conn);
-        path_ = path;
-        fileBacked_ = !path.empty();
+        fileBacked_ = fileBacked;
         if (batchDepth_ > 0) Begin();  // opened while a batch is open: it goes on in the new store
     }
 
@@ -329,27 +470,34 @@ class Store {
         // Making the in-memory store on first use already begins the batch (see Attach).
         Connection* c = conn();
         if (!c || inTransaction_) return;
-        Use use(c->begin);
-        inTransaction_ = sqlite3_step(use.stmt) == SQLITE_DONE;
-        if (!inTransaction_) WriteFailed("begin a batch");
+        int rc;
+        {
+            Use use(c->begin);
+            rc = sqlite3_step(use.stmt);
+        }
+        inTransaction_ = rc == SQLITE_DONE;
+        if (!inTransaction_) Failed(rc, "begin a batch");  // the batch goes on in memory
     }
 
     void Finish(bool commit) {
         inTransaction_ = false;
+        int rc;
         {
             Use use(commit ? conn_->commit : conn_->rollback);
-            if (sqlite3_step(use.stmt) == SQLITE_DONE) return;
+            rc = sqlite3_step(use.stmt);
         }
-        WriteFailed(commit ? "commit a batch" : "roll back a batch");
-        if (commit && !sqlite3_get_autocommit(conn_->db)) {
-            Use use(conn_->rollback);
-            sqlite3_step(use.stmt);
-        }
+        if (rc == SQLITE_DONE) return;
+        Failed(rc, commit ? "commit a batch" : "roll back a batch");
+        if (conn_ && !sqlite3_get_autocommit(conn_->db)) Exec(conn_->db, "ROLLBACK");
     }
 
     std::unique_ptr<Connection> conn_;
     std::string path_;
+    std::string problem_;
+    Signal<> onSavingStopped_;
     bool fileBacked_ = false;
+    bool quiet_ = false;  // a failure in memory was reported: the rest of the run is quiet
+    bool closing_ = false;
     int batchDepth_ = 0;
     bool inTransaction_ = false;
 };
@@ -372,14 +520,32 @@ bool Fetch(const std::string& key, F&& read) {
     return true;
 }
 
+// Runs a change on the store's statement `which`: `bind` fills it in. A failure that made the
+// store stop saving is tried once more in memory, so the run still sees the change.
+template <class Bind>
+void Change(sqlite3_stmt* Connection::*which, const std::string& what, Bind&& bind) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int rc;
+        {
+            Use use(S().Statement(which));
+            if (!use.stmt) {
+                S().Failed(SQLITE_NOMEM, what);
+                return;
+            }
+            bind(use.stmt);
+            rc = sqlite3_step(use.stmt);
+        }
+        if (rc == SQLITE_DONE || !S().Failed(rc, what)) return;
+    }
+}
+
 template <class Bind>
 void Write(const std::string& key, Prefs::Kind kind, Bind&& bind) {
-    Use use(S().Statement(&Connection::set));
-    if (!use.stmt) return S().WriteFailed("store \"" + key + "\"");
-    BindText(use.stmt, 1, key);
-    sqlite3_bind_text(use.stmt, 2, KindName(kind), -1, SQLITE_STATIC);
-    bind(use.stmt, 3);
-    if (sqlite3_step(use.stmt) != SQLITE_DONE) S().WriteFailed("store \"" + key + "\"");
+    Change(&Connection::set, "store \"" + Printable(key) + "\"", [&](sqlite3_stmt* stmt) {
+        BindText(stmt, 1, key);
+        sqlite3_bind_text(stmt, 2, KindName(kind), -1, SQLITE_STATIC);
+        bind(stmt, 3);
+    });
 }
 
 std::string Escape(const std::string& text) {
@@ -444,6 +610,139 @@ bool LooksLikeInteger(std::string_view text) {
     return true;
 }
 
+// The kind a dump value's text reads as (see ParseDump).
+Prefs::Kind InferKind(std::string_view text) {
+    int i = 0;
+    float f = 0;
+    if (LooksLikeInteger(text)) return ParseInt(text, i) ? Prefs::Kind::Int : Prefs::Kind::String;
+    if (text.find_first_of("0123456789") != std::string::npos && ParseFloat(text, f))
+        return Prefs::Kind::Float;
+    return Prefs::Kind::String;
+}
+
+// A JSON string literal holding exactly `text`. Bytes from 0x80 up pass as they are (a stored
+// string need not be UTF-8, and the dump must give it back byte for byte).
+std::string JsonLiteral(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                    out += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool Hex4(std::string_view text, size_t at, uint32_t& out) {
+    if (at + 4 > text.size()) return false;
+    auto r = std::from_chars(text.data() + at, text.data() + at + 4, out, 16);
+    return r.ec == std::errc() && r.ptr == text.data() + at + 4;
+}
+
+// The string a JSON string literal stands for, when `text` is exactly one such literal.
+std::optional<std::string> FromJsonLiteral(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
+    std::string out;
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' || static_cast<unsigned char>(c) < 0x20) return std::nullopt;  // must be escaped
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= text.size() - 1) return std::nullopt;  // the backslash escapes the closing quote
+        switch (text[i]) {
+            case '"':
+            case '\\':
+            case '/':
+                out += text[i];
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                uint32_t cp = 0;
+                if (!Hex4(text.substr(0, text.size() - 1), i + 1, cp)) return std::nullopt;
+                i += 4;
+                if (cp >= 0xD800 && cp <= 0xDBFF) {  // a surrogate pair stands for one character
+                    uint32_t low = 0;
+                    if (i + 2 >= text.size() - 1 || text[i + 1] != '\\' || text[i + 2] != 'u' ||
+                        !Hex4(text.substr(0, text.size() - 1), i + 3, low) || low < 0xDC00 || low > 0xDFFF) {
+                        return std::nullopt;
+                    }
+                    i += 6;
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                    return std::nullopt;
+                }
+                AppendUtf8(out, cp);
+                break;
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// A string whose text would read back as another kind, or as a literal, goes as a literal.
+std::string DumpValue(const Prefs::Entry& e) {
+    if (e.kind == Prefs::Kind::String &&
+        (InferKind(e.text) != Prefs::Kind::String || (!e.text.empty() && e.text.front() == '"'))) {
+        return JsonLiteral(e.text);
+    }
+    return Escape(e.text);
+}
+
 }  // namespace
 
 bool Prefs::Open(const std::string& path) {
@@ -457,6 +756,15 @@ bool Prefs::IsOpen() {
 }
 const std::string& Prefs::path() {
     return S().path();
+}
+bool Prefs::OpenReadOnly(const std::string& path) {
+    return S().OpenReadOnly(path);
+}
+const std::string& Prefs::problem() {
+    return S().problem();
+}
+Signal<>& Prefs::onSavingStopped() {
+    return S().onSavingStopped();
 }
 
 // Reads accept a value stored as another kind when its text says the same thing: an integer
@@ -537,14 +845,12 @@ bool Prefs::HasKey(const std::string& key) {
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-    Use use(S().Statement(&Connection::del));
-    if (use.stmt) BindText(use.stmt, 1, key);
-    if (!use.stmt || sqlite3_step(use.stmt) != SQLITE_DONE) S().WriteFailed("delete \"" + key + "\"");
+    Change(&Connection::del, "delete \"" + Printable(key) + "\"",
+           [&](sqlite3_stmt* stmt) { BindText(stmt, 1, key); });
 }
 
 void Prefs::DeleteAll() {
-    Use use(S().Statement(&Connection::delAll));
-    if (!use.stmt || sqlite3_step(use.stmt) != SQLITE_DONE) S().WriteFailed("delete all keys");
+    Change(&Connection::delAll, "delete all keys", [](sqlite3_stmt*) {});
 }
 
 void Prefs::Save() {
@@ -597,8 +903,8 @@ int Prefs::Import(const std::vector<Entry>& entries) {
         if (ok) {
             ++stored;
         } else {
-            Log::Warning("prefs", "skipping \"{}\": \"{}\" is not a valid {} value", e.key, e.text,
-                         KindName(e.kind));
+            Warn("skipping \"{}\": \"{}\" is not a valid {} value", Printable(e.key), Printable(e.text),
+                 KindName(e.kind));
         }
     }
     return stored;
@@ -606,7 +912,7 @@ int Prefs::Import(const std::vector<Entry>& entries) {
 
 std::string Prefs::DumpText() {
     std::string out;
-    for (const Entry& e : All()) out += Escape(e.key) + '\t' + Escape(e.text) + '\n';
+    for (const Entry& e : All()) out += Escape(e.key) + '\t' + DumpValue(e) + '\n';
     return out;
 }
 
@@ -624,16 +930,16 @@ std::vector<Prefs::Entry> Prefs::ParseDump(const std::string& text) {
         if (line.empty()) continue;
         size_t tab = line.find('\t');
         if (tab == std::string_view::npos) {
-            Log::Warning("prefs", "line {} has no tab between key and value; skipped", lineNumber);
+            Warn("line {} has no tab between key and value; skipped", lineNumber);
             continue;
         }
-        Entry e{Unescape(line.substr(0, tab)), Kind::String, Unescape(line.substr(tab + 1))};
-        int i = 0;
-        float f = 0;
-        if (LooksLikeInteger(e.text)) {
-            if (ParseInt(e.text, i)) e.kind = Kind::Int;
-        } else if (e.text.find_first_of("0123456789") != std::string::npos && ParseFloat(e.text, f)) {
-            e.kind = Kind::Float;
+        const std::string_view value = line.substr(tab + 1);
+        Entry e{Unescape(line.substr(0, tab)), Kind::String, {}};
+        if (std::optional<std::string> literal = FromJsonLiteral(value)) {
+            e.text = std::move(*literal);
+        } else {
+            e.text = Unescape(value);
+            e.kind = InferKind(e.text);
         }
         entries.push_back(std::move(e));
     }

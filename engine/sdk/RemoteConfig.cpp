@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdk/Sdk.h"
 
 namespace engine {
@@ -195,19 +196,11 @@ void LocalRemoteConfigService::SaveCache() const {
     cache["active"] = ToJson(values_->active);
     if (values_->hasPending) cache["pending"] = ToJson(values_->pending);
     // Written beside and renamed over, so a crash leaves the old cache or the new one.
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        out.flush();
-        if (!out) {
-            Log::Warning("remote config", "cannot write the cache {}", temp);
-            return;
-        }
+    std::string why;
+    if (!Platform::WriteFileReplacing(
+            path, cache.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), why)) {
+        Log::Warning("remote config", "cannot write the cache {}: {}", path, why);
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) Log::Warning("remote config", "cannot replace the cache {}: {}", path, ec.message());
 }
 
 }  // namespace engine

@@ -93,6 +93,7 @@ void GameManager::Awake() {
         if (paused) SaveDataController(-1);
     });
     quitHandle_ = Engine::onApplicationQuit().Subscribe([this] { SaveDataController(-1); });
+    savingStoppedHandle_ = Prefs::onSavingStopped().Subscribe([this] { ShowSaveProblem(); });
 }
 
 void GameManager::OnEnable() {
@@ -117,6 +118,7 @@ void GameManager::OnDestroy() {
     RequestConsent::InitSuccess().Unsubscribe(consentHandle_);
     Engine::onApplicationPause().Unsubscribe(pauseHandle_);
     Engine::onApplicationQuit().Unsubscribe(quitHandle_);
+    Prefs::onSavingStopped().Unsubscribe(savingStoppedHandle_);
     if (RootPlayState::Published() == &play) RootPlayState::Publish(nullptr);
     if (Instance == this) Instance = nullptr;
 }
@@ -160,6 +162,7 @@ Routine GameManager::LoadDataController() {
     if (timerSystem) TimerSystem::Instance = timerSystem;
     if (dataSystem) dataSystem->LoadData();
     if (toastManager) toastManager->LoadData();
+    ShowSaveProblem();
     if (effectManager) effectManager->LoadData();
     if (tutorialManager) tutorialManager->LoadData();
     co_await NextFrame();
@@ -478,6 +481,13 @@ Routine GameManager::SavePictureRoutine() {
     Platform::ScanMediaFile(file);
 }
 
+void GameManager::ShowSaveProblem() {
+    if (saveProblemShown_ || Prefs::problem().empty()) return;
+    if (!toastManager || ToastManager::Instance != toastManager) return;  // not yet: LoadData shows it
+    saveProblemShown_ = true;
+    toastManager->ShowMessage(kToastCannotSave);
+}
+
 std::string GameManager::SafeFileName(const std::string& name) {
     std::string out;
     for (unsigned char c : name) {
@@ -489,8 +499,14 @@ std::string GameManager::SafeFileName(const std::string& name) {
     while ((pos = out.find("..")) != std::string::npos) out.erase(pos, 1);
     while (!out.empty() && (out.front() == '.' || out.front() == ' ')) out.erase(out.begin());
     while (!out.empty() && out.back() == ' ') out.pop_back();
+    // Cut before the character that would cross 120 bytes: back off over continuation bytes.
+    if (out.size() > 120) {
+        size_t cut = 120;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        out.resize(cut);
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+    }
     if (out.empty()) out = "Picture";
-    if (out.size() > 120) out.resize(120);
     return out;
 }
 

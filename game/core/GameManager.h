@@ -142,8 +142,10 @@ class GameManager : public engine::Component {
     // (the error toast has been shown).
     std::string SaveLevelPicture();
     // A level's display name made safe as a file name: no path separators, no "..", no control
-    // characters; never empty.
+    // characters; never empty; at most 120 bytes, cut before a character, never inside one.
     static std::string SafeFileName(const std::string& name);
+    // The toast shown once a run when progress cannot be saved (the reason is on stderr).
+    static constexpr const char* kToastCannotSave = "Your progress cannot be saved right now.";
 
     // The start-up scene hands over the tutorial state it made (the scene field points at it).
     void AdoptTutorial(std::unique_ptr<TutorialManager> tutorial);
@@ -177,7 +179,12 @@ class GameManager : public engine::Component {
     void SendLevelStart(EModeGamePlay mode, int index, int playCount);
     bool OpenOrRefuse(EModeGamePlay mode, int index) const;
 
+    // Tells the player, once, that the preference store is not saving (from the start, or since
+    // a write failed), as soon as the toasts are there.
+    void ShowSaveProblem();
+
     std::unique_ptr<TutorialManager> ownedTutorial_;
-    engine::SignalHandle pauseHandle_, quitHandle_, lowMemoryHandle_, consentHandle_;
+    engine::SignalHandle pauseHandle_, quitHandle_, lowMemoryHandle_, consentHandle_, savingStoppedHandle_;
     bool loadingControllers_ = false;
+    bool saveProblemShown_ = false;
 };

@@ -1,14 +1,19 @@
-// Started by the prefs durability test, which kills it at a random moment.
+// Started by the prefs durability tests, which kill it.
 // Usage: prefs_crash_child PATH FIRST COUNT
 // Opens the store at PATH and writes keys FIRST.. FIRST+COUNT-1 (see PrefsCrashPattern.h),
 // printing "ack N" (flushed) once the write of key N has returned; keys written in a batch are
 // acknowledged after the batch closes.
+// Usage: prefs_crash_child --die-moving-at STEP PATH
+// Opens the store at PATH and kills itself with SIGKILL right after step STEP of moving a
+// damaged store aside (see PrefsFile.h); exits 0 when the open never reached that step.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsFile.h"
 #include "tests/support/PrefsCrashPattern.h"
 
 using engine::Prefs;
@@ -38,6 +43,15 @@ void Ack(int from, int to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--die-moving-at") {
+        const int stop = std::atoi(argv[2]);
+        engine::PrefsFile::SetStepHookForTests([stop](int step) {
+            if (step == stop) std::raise(SIGKILL);
+        });
+        Prefs::Open(argv[3]);
+        Prefs::Close();
+        return 0;
+    }
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s PATH FIRST COUNT\n", argv[0]);
         return 2;

@@ -249,6 +249,33 @@ TEST_F(PlatformDirs, UserDataDirectoryAndEnsureDirectory) {
     testing::internal::GetCapturedStderr();
 }
 
+// Each refusal says what is in the way, never a bare "Success".
+TEST_F(PlatformDirs, EnsureDirectorySaysWhyItCannot) {
+    WriteText(dir_.path() / "file", "x");
+    const struct {
+        std::string path;
+        std::string why;
+    } cases[] = {
+        {"/dev/null", "it exists and is not a directory"},
+        {(dir_.path() / "file").string(), "it exists and is not a directory"},
+        {(dir_.path() / "file/sub/deeper").string(),
+         (dir_.path() / "file").string() + " exists and is not a directory"},
+        {"", "no path given"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_FALSE(Platform::EnsureDirectory(c.path, &why)) << c.path;
+        EXPECT_EQ(why, c.why) << c.path;
+    }
+    const fs::path hostile = dir_.path() / "red\x1b[31m";
+    WriteText(hostile, "x");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Platform::EnsureDirectory(hostile.string()));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "platform: cannot create the directory " + dir_.path().string() +
+                       "/red\\x1B[31m: it exists and is not a directory\n");
+}
+
 // --- PNG ------------------------------------------------------------------------------------
 
 uint32_t U32(const uint8_t* p) {
@@ -414,7 +441,8 @@ TEST(PlatformPNG, AFailedWriteSaysWhyOnce) {
         Image image;
         std::string reason;
     } cases[] = {
-        {(dir.path() / "missing/dir/x.png").string(), TestPicture(4, 4), std::strerror(ENOENT)},
+        {(dir.path() / "missing/dir/x.png").string(), TestPicture(4, 4),
+         "cannot create " + (dir.path() / "missing/dir/x.png.tmp").string() + ": " + std::strerror(ENOENT)},
         {(dir.path() / "x.png").string(), Image(), "the image is empty or malformed"},
     };
     for (const Case& c : cases) {
@@ -430,6 +458,53 @@ TEST(PlatformPNG, AFailedWriteSaysWhyOnce) {
                   "platform: cannot write " + c.path + ": " + c.reason + "\n");
     }
     EXPECT_FALSE(fs::exists(dir.path() / "x.png"));
+}
+
+// Whatever sits at the temporary name (a stale file, a link planted to overwrite something
+// else, a link to nowhere) is replaced, never written through.
+TEST(PlatformFiles, TheTemporaryFileIsNeverALinkFollowed) {
+    const struct {
+        const char* name;
+        void (*plant)(const fs::path& temp, const fs::path& victim);
+    } cases[] = {
+        {"nothing", [](const fs::path&, const fs::path&) {}},
+        {"a stale file", [](const fs::path& temp, const fs::path&) { WriteText(temp, "half a file"); }},
+        {"a link to another file",
+         [](const fs::path& temp, const fs::path& victim) { fs::create_symlink(victim, temp); }},
+        {"a link to nowhere",
+         [](const fs::path& temp, const fs::path& victim) {
+             fs::create_symlink(victim.string() + ".none", temp);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path path = dir.path() / "remote_config.json";
+        const fs::path victim = dir.path() / "victim";
+        WriteText(victim, "must stay");
+        WriteText(path, "old");
+        c.plant(fs::path(path.string() + ".tmp"), victim);
+        std::string why;
+        ASSERT_TRUE(Platform::WriteFileReplacing(path.string(), "new", why)) << why;
+        EXPECT_EQ(ReadBytes(path), "new");
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(ReadBytes(victim), "must stay");
+        EXPECT_FALSE(fs::exists(victim.string() + ".none"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path.string() + ".tmp")));
+    }
+}
+
+TEST(PlatformFiles, AFailedReplaceLeavesTheOldFile) {
+    TempDir dir;
+    const fs::path path = dir.path() / "cache.json";
+    WriteText(path, "old");
+    fs::create_directory(path.string() + ".tmp/");
+    WriteText(path.string() + ".tmp/inside", "x");  // a folder in the way cannot be unlinked
+    std::string why;
+    EXPECT_FALSE(Platform::WriteFileReplacing(path.string(), "new", why));
+    EXPECT_NE(why.find("cache.json.tmp"), std::string::npos) << why;
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_FALSE(Platform::WriteFileReplacing((dir.path() / "missing/x").string(), "new", why));
 }
 
 }  // namespace

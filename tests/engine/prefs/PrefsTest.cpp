@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "PrefsTestUtil.h"
 #include "engine/prefs/Prefs.h"
@@ -26,12 +27,8 @@ TEST_F(PrefsStore, GettersReadOtherKindsOnlyWhenTheTextSaysTheSame) {
         float asFloat;
         const char* asString;
     } cases[] = {
-        {"i", 42, 42.0f, "42"},
-        {"f", -1, 0.1f, "0.1"},
-        {"s", -1, -1.5f, "hello"},
-        {"s5", 5, 5.0f, "5"},
-        {"s.5", -1, 0.5f, "0.5"},
-        {"absent", -1, -1.5f, "dflt"},
+        {"i", 42, 42.0f, "42"}, {"f", -1, 0.1f, "0.1"},   {"s", -1, -1.5f, "hello"},
+        {"s5", 5, 5.0f, "5"},   {"s.5", -1, 0.5f, "0.5"}, {"absent", -1, -1.5f, "dflt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -146,6 +143,76 @@ TEST_F(PrefsStore, ParseDumpInfersKinds) {
         auto entries = Prefs::ParseDump(std::string("key\t") + c.text + "\n");
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].kind, c.kind);
+        EXPECT_EQ(entries[0].text, c.text);
+    }
+}
+
+// Strings that would read back as another kind, or as a literal, go out as JSON literals, so a
+// dump and an import give back exactly what was stored.
+TEST_F(PrefsStore, DumpOfStringsIsExact) {
+    const std::string withNul("a\0b", 3);
+    struct Case {
+        const char* key;
+        std::string value;
+        const char* line;  // the value as dumped
+    } cases[] = {
+        {"zeros", "007", "\"007\""},
+        {"fraction", "1.10", "\"1.10\""},
+        {"negative", "-5", "\"-5\""},
+        {"exponent", "1e5", "\"1e5\""},
+        {"quoted", "\"hi\"", "\"\\\"hi\\\"\""},
+        {"lone quote", "\"", "\"\\\"\""},
+        {"quote and tab", "\"a\tb\\", "\"\\\"a\\tb\\\\\""},
+        {"nul", "\"" + withNul, "\"\\\"a\\u0000b\""},
+        {"not a number", "12abc", "12abc"},
+        {"too big for an int", "99999999999", "99999999999"},
+        {"plain", "hello \"world\"", "hello \"world\""},
+        {"empty", "", ""},
+        {"bytes", "\"\xff\xfe", "\"\\\"\xff\xfe\""},
+    };
+    for (const Case& c : cases) Prefs::SetString(c.key, c.value);
+    Prefs::SetInt("int", 7);
+    const std::string dump = Prefs::DumpText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_NE(dump.find(std::string(c.key) + "\t" + c.line + "\n"), std::string::npos) << dump;
+    }
+
+    Prefs::DeleteAll();
+    EXPECT_EQ(Prefs::Import(Prefs::ParseDump(dump)), static_cast<int>(std::size(cases)) + 1);
+    std::map<std::string, Prefs::Kind> kinds;
+    for (const auto& e : Prefs::All()) kinds[e.key] = e.kind;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Prefs::GetString(c.key, "absent"), c.value);
+        EXPECT_EQ(kinds[c.key], Prefs::Kind::String) << "a string stays a string";
+    }
+    EXPECT_EQ(kinds["int"], Prefs::Kind::Int);
+    EXPECT_EQ(Prefs::DumpText(), dump);
+}
+
+TEST_F(PrefsStore, ParseDumpReadsJsonLiteralsAndLeavesOtherQuotesAsTheyAre) {
+    struct Case {
+        const char* value;
+        std::string text;
+    } cases[] = {
+        {R"("007")", "007"},
+        {R"("")", ""},
+        {R"("caf\u00e9 \ud83c\udf4c \/ \b\f")", "caf\xC3\xA9 \xF0\x9F\x8D\x8C / \b\f"},
+        // Not one literal: read as today (escapes of the dump format, then as text).
+        {R"("open)", "\"open"},
+        {R"("a"b")", "\"a\"b\""},
+        {R"("ends in \")", "\"ends in \\\""},
+        {R"("bad \x")", "\"bad \\x\""},
+        {R"("\ud83c")", "\"\\ud83c\""},
+        {R"("\u12")", "\"\\u12\""},
+        {R"("tab\tinside")", "tab\tinside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto entries = Prefs::ParseDump(std::string("key\t") + c.value + "\n");
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].kind, Prefs::Kind::String);
         EXPECT_EQ(entries[0].text, c.text);
     }
 }
@@ -333,21 +400,17 @@ TEST_P(PrefsDamaged, IsMovedAsideAndAFreshStoreStarts) {
     std::string err = testing::internal::GetCapturedStderr();
 
     auto aside = FilesStartingWith(dir_.path(), "prefs.db.corrupt-");
-    std::vector<fs::path> mains;
-    for (const auto& p : aside) {
-        if (p.string().find("-wal") == std::string::npos && p.string().find("-shm") == std::string::npos) {
-            mains.push_back(p);
-        }
-    }
-    ASSERT_EQ(mains.size(), 1u) << err;
-    const std::string name = mains[0].filename().string();
+    ASSERT_EQ(aside.size(), 1u) << err;
+    ASSERT_TRUE(fs::is_directory(aside[0]));
+    const std::string name = aside[0].filename().string();
     // "prefs.db.corrupt-YYYYmmddTHHMMSSZ"
     ASSERT_EQ(name.size(), std::string("prefs.db.corrupt-").size() + 16) << name;
     EXPECT_EQ(name[std::string("prefs.db.corrupt-").size() + 8], 'T');
     EXPECT_EQ(name.back(), 'Z');
-    EXPECT_EQ(ReadBytes(mains[0]), oldBytes);
-    EXPECT_EQ(ReadBytes(mains[0].string() + "-wal"), oldWal);
-    EXPECT_NE(err.find(mains[0].string()), std::string::npos) << "stderr should say where it went: " << err;
+    // The set keeps its names inside the folder, so it still opens together.
+    EXPECT_EQ(ReadBytes(aside[0] / "prefs.db"), oldBytes);
+    EXPECT_EQ(ReadBytes(aside[0] / "prefs.db-wal"), oldWal);
+    EXPECT_NE(err.find(aside[0].string()), std::string::npos) << "stderr should say where it went: " << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 
     EXPECT_TRUE(Prefs::IsOpen());
@@ -377,7 +440,7 @@ TEST_F(PrefsStore, SecondDamageInTheSameSecondDoesNotOverwriteTheFirst) {
     testing::internal::GetCapturedStderr();
     std::vector<size_t> sizes;
     for (const auto& p : FilesStartingWith(dir_.path(), "prefs.db.corrupt-"))
-        sizes.push_back(fs::file_size(p));
+        sizes.push_back(fs::file_size(p / "prefs.db"));
     std::sort(sizes.begin(), sizes.end());
     EXPECT_EQ(sizes, (std::vector<size_t>{4096, 5000}));
 }

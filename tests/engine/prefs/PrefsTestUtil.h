@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +62,45 @@ inline std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::s
     return found;
 }
 
+// A small tmpfs of its own, to run out of space or turn read-only on demand. Mounting needs
+// root (or CAP_SYS_ADMIN); where it is refused, `ok()` is false and the test skips.
+class TinyMount {
+  public:
+    explicit TinyMount(const std::string& size) {
+        if (dir_.path().empty()) return;
+        const std::string options = "size=" + size;
+        mounted_ = ::mount("tmpfs", dir_.path().c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~TinyMount() {
+        if (mounted_) ::umount2(dir_.path().c_str(), MNT_DETACH);
+    }
+    TinyMount(const TinyMount&) = delete;
+    TinyMount& operator=(const TinyMount&) = delete;
+    bool ok() const { return mounted_; }
+    std::string File(const std::string& name) const { return dir_.File(name); }
+    const fs::path& path() const { return dir_.path(); }
+    bool RemountReadOnly() {
+        return ::mount("tmpfs", dir_.path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    bool RemountReadWrite() {
+        return ::mount("tmpfs", dir_.path().c_str(), "tmpfs", MS_REMOUNT, nullptr) == 0;
+    }
+    // Fills what space is left with one file.
+    void Fill() {
+        std::ofstream out(dir_.path() / "filler", std::ios::binary);
+        std::string block(4096, 'f');
+        while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) out.flush();
+    }
+    void Unfill() {
+        std::error_code ec;
+        fs::remove(dir_.path() / "filler", ec);
+    }
+
+  private:
+    TempDir dir_;
+    bool mounted_ = false;
+};
+
 // A connection of its own, as another process would have.
 class RawDb {
   public:
@@ -90,6 +131,9 @@ class RawDb {
     }
     std::optional<std::string> Value(const std::string& key) {
         return Query("SELECT value FROM prefs WHERE key = ?1", key);
+    }
+    int Exec(const std::string& sql) {
+        return db_ ? sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) : -1;
     }
 
   private:

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,11 +15,14 @@
 #include "engine/sdk/Consent.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
+#include "game/ui/ToastElement.h"
+#include "game/ui/ToastManager.h"
 #include "support/LogicFrame.h"
 
 using namespace engine;
@@ -110,6 +117,49 @@ TEST_F(GameManagerTest, RateGateAndWinLevelMax) {
     EXPECT_EQ(QXPlayerPrefs::GetInt("level_reach", 1), 6) << "the maximum never goes down";
 }
 
+// The texts of the toasts on screen.
+std::vector<std::string> ToastTexts() {
+    std::vector<std::string> texts;
+    if (!ToastManager::Instance) return texts;
+    for (const auto& ref : ToastManager::Instance->lstToastElement) {
+        if (ToastElement* toast = ref.Get(); toast && toast->txtContent.Get()) {
+            texts.push_back(toast->txtContent->text);
+        }
+    }
+    return texts;
+}
+
+TEST_F(GameManagerTest, AStoreThatCannotSaveIsToldOnceWhenTheToastsAreThere) {
+    std::ofstream((dir_ / "not a folder").string()) << "x";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Prefs::Open((dir_ / "not a folder/prefs.db").string()));
+    StartGame();
+    RunSeconds(0.5f);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{GameManager::kToastCannotSave});
+    Prefs::onSavingStopped().Raise();  // once a run is enough
+    EXPECT_EQ(ToastTexts().size(), 1u);
+}
+
+TEST_F(GameManagerTest, AStoreThatStopsSavingDuringTheRunIsToldAtOnce) {
+    StartGame();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(ToastTexts().empty()) << "saving: nothing to say";
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; DELETE FROM prefs", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    testing::internal::CaptureStderr();
+    QXPlayerPrefs::SetInt("level_reach", 4);
+    QXPlayerPrefs::SetInt("level_reach", 5);
+    testing::internal::GetCapturedStderr();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{GameManager::kToastCannotSave});
+    EXPECT_EQ(QXPlayerPrefs::GetInt("level_reach"), 5) << "the run goes on with what it wrote";
+}
+
 TEST(GameManagerFileName, LevelNamesCannotLeaveThePicturesFolder) {
     struct Case {
         const char* name;
@@ -125,6 +175,42 @@ TEST(GameManagerFileName, LevelNamesCannotLeaveThePicturesFolder) {
         {"...hidden", "hidden"},
     };
     for (const auto& c : cases) EXPECT_EQ(GameManager::SafeFileName(c.name), c.file) << c.name;
+}
+
+// The 120-byte cut falls before a character, never inside one.
+TEST(GameManagerFileName, LongNamesAreCutWithoutSplittingACharacter) {
+    const std::string e = "\xC3\xA9";               // é, 2 bytes
+    const std::string euro = "\xE2\x82\xAC";        // 3 bytes
+    const std::string banana = "\xF0\x9F\x8D\x8C";  // 4 bytes
+    struct Case {
+        std::string name, file;
+    } cases[] = {
+        {std::string(120, 'a'), std::string(120, 'a')},
+        {std::string(130, 'a'), std::string(120, 'a')},
+        {std::string(119, 'a') + e, std::string(119, 'a')},  // é would end at byte 121
+        {std::string(118, 'a') + e + "b", std::string(118, 'a') + e},
+        {std::string(118, 'a') + euro, std::string(118, 'a')},
+        {std::string(117, 'a') + banana, std::string(117, 'a')},
+        {std::string(116, 'a') + banana + "zz", std::string(116, 'a') + banana},
+        {std::string(119, 'a') + " " + banana, std::string(119, 'a')},  // no trailing space after the cut
+        {std::string(40, 'x') +
+             [&] {
+                 std::string s;
+                 for (int i = 0; i < 30; ++i) s += banana;
+                 return s;
+             }(),
+         std::string(40, 'x') +
+             [&] {
+                 std::string s;
+                 for (int i = 0; i < 20; ++i) s += banana;
+                 return s;
+             }()},
+    };
+    for (const auto& c : cases) {
+        const std::string file = GameManager::SafeFileName(c.name);
+        EXPECT_EQ(file, c.file) << c.name.size() << " bytes in";
+        EXPECT_LE(file.size(), 120u);
+    }
 }
 
 }  // namespace
