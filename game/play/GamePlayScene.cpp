@@ -15,7 +15,7 @@
 #include "game/play/UIGamePlay.h"
 #include "game/play/XNoneButton.h"
 #include "game/ui/UIGameplayController.h"
-#include "game/ui/UIPopupPause.h"
+#include "game/ui/PopupTemplates.h"
 #include "game/ui/UIPopupWin.h"
 #include "game/util/TimerSystem.h"
 
@@ -50,8 +50,7 @@ GameObject* MakeHand() {
 void BuildGamePlayScene(engine::Scene&) {
     AnimSticker::RegisterPrefab();
     XNoneButton::RegisterPrefab();
-    UIPopupWin::RegisterPrefab();
-    UIPopupPause::RegisterPrefab();
+    RegisterPopupTemplates();
 
     // The one-second ticker normally lives with the root controller; a scene run on its own
     // brings its own.

@@ -1,17 +1,14 @@
 #include "game/ui/UIGameplayController.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/resources/Prefabs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "game/play/GameplayManager.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIPopupPause.h"
+#include "game/ui/UIPopupReward.h"
+#include "game/ui/UIPopupWarning.h"
 #include "game/ui/UIPopupWin.h"
 
 using namespace engine;
@@ -26,25 +23,13 @@ Transform* Container(const char* name, Transform* parent) {
 
 }  // namespace
 
-void UIGameplayController::Awake() {
-    Instance = this;
+void UIGameplayController::Awake() { Instance = this; }
+
+void UIGameplayController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
 }
 
-void UIGameplayController::Update() {
-    if (Input::GetKeyDown("Escape")) HandleBackKey();
-}
-
-UIBase* UIGameplayController::TopUI() const {
-    for (auto it = lstUI.rbegin(); it != lstUI.rend(); ++it)
-        if (UIBase* ui = it->Get(); ui && ui->gameObject()->activeInHierarchy()) return ui;
-    return nullptr;
-}
-
-void UIGameplayController::HandleBackKey() {
-    if (UIBase* top = TopUI()) {
-        top->OnBackKey();
-        return;
-    }
+void UIGameplayController::OnBackKeyNoPopup() {
     if (GameplayManager* play = GameplayManager::Instance; play && play->isExistPopup) {
         play->HidePopupBonus();
         return;
@@ -52,105 +37,74 @@ void UIGameplayController::HandleBackKey() {
     OpenUIPause();
 }
 
-void UIGameplayController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-UIBase* UIGameplayController::GetUI(UIBase* ui) {
-    if (!ui) return nullptr;
-    Transform* container = ui->IsScreen ? canvasScene : canvasDialogPopup;
-    Transform& t = ui->transform();
-    if (container) t.SetParent(container, false);
-    t.localPosition = {};
-    t.localScale = {1, 1};
-    // Fill the container.
-    if (auto* rt = ui->gameObject()->GetComponent<RectTransform>()) {
-        rt->Stretch();
-        rt->anchoredPosition = {};
-    }
-    ui->AnimationCloseDone.Subscribe([self = Ref<UIGameplayController>(this)](UIBase* closed) {
-        if (self) self->MoveUIHide(closed);
-    });
-    ui->gameObject()->SetActive(true);
-    lstUI.emplace_back(ui);
-    return ui;
-}
-
-UIBase* UIGameplayController::GetUIByPath(const std::string& resourcePath) {
-    if (!Prefabs::Has(resourcePath)) return nullptr;
-    // The copy is placed and tracked before it wakes, as a template copy placed by hand would be.
-    World::DeferredAwake scope;
-    GameObject* copy = Prefabs::Instantiate(resourcePath, canvasDialogPopup);
-    if (!copy) return nullptr;
-    UIBase* ui = copy->GetComponent<UIBase>();
-    if (!ui) {
-        Destroy(copy);
-        return nullptr;
-    }
-    return GetUI(ui);
-}
-
-void UIGameplayController::MoveUIHide(UIBase* ui) {
-    auto it = std::find_if(lstUI.begin(), lstUI.end(), [ui](const Ref<UIBase>& r) { return r.Get() == ui; });
-    if (it != lstUI.end()) lstUI.erase(it);
-    // Popups destroyed by other means read as empty; drop them too.
-    std::erase_if(lstUI, [](const Ref<UIBase>& r) { return !r; });
-}
-
-void UIGameplayController::MoveTo(UIBase* ui, Transform* container) {
-    if (ui && container && ui->transform().parent() != container) ui->transform().SetParent(container, true);
-}
-
 UIPopupWin* UIGameplayController::OpenUIPopupWin(EModeGamePlay mode, int level) {
-    UIBase* ui = GetUIByPath(kPopupWin);
-    auto* win = dynamic_cast<UIPopupWin*>(ui);
-    if (!win) {
-        if (ui) {
-            // Something else was stored under the path: it does not stay on screen.
-            MoveUIHide(ui);
-            Destroy(ui->gameObject());
-        }
-        return nullptr;
-    }
-    MoveTo(win, canvasDialogPopup);
-    win->LoadData(mode, level);
+    UIPopupWin* win = Open<UIPopupWin>(kPopupWin, canvasDialogPopup);
+    if (win) win->LoadData(mode, level);
     return win;
 }
 
-UIBase* UIGameplayController::OpenPlain(const char* path, const std::function<bool(UIBase*)>& isExpected) {
-    UIBase* ui = GetUIByPath(path);
+UIBase* UIGameplayController::OpenUIPopupAdsBreak(std::function<void()> close) {
+    UIBase* ui = OpenHeld<UIBase>(uiPopupAdsBreak, canvasAdsBreakPopup);
     if (!ui) return nullptr;
-    if (isExpected && !isExpected(ui)) {
-        // Not the popup this opening expects: it never shows.
-        MoveUIHide(ui);
-        engine::Destroy(ui->gameObject());
-        return nullptr;
-    }
-    MoveTo(ui, canvasDialogPopup);
+    // The ad-break popup's own class comes with the ads; until then it closes with the caller's
+    // close chain.
+    if (close) ui->AnimationCloseDone.Subscribe([close](UIBase*) { close(); });
     ui->Show();
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUIMiniShop() {
-    return OpenPlain(kPopupMiniShop);
-}
-
-UIBase* UIGameplayController::OpenUIRewardFindItem() {
-    return OpenPlain(kPopupRewardFindItem);
+UIBase* UIGameplayController::OpenShown(const char* path) {
+    UIBase* ui = Open<UIBase>(path, canvasDialogPopup);
+    if (ui) ui->Show();
+    return ui;
 }
 
 UIPopupPause* UIGameplayController::OpenUIPause() {
-    return dynamic_cast<UIPopupPause*>(
-        OpenPlain(kPopupSetting, [](UIBase* ui) { return dynamic_cast<UIPopupPause*>(ui) != nullptr; }));
-}
-
-UIBase* UIGameplayController::OpenUIRate() {
-    UIBase* ui = GetUI(uiRate);
-    if (!ui) return nullptr;
-    MoveTo(ui, canvasDialogPopup);
-    ui->Show();
+    UIPopupPause* ui = Open<UIPopupPause>(kPopupSetting, canvasDialogPopup);
+    if (ui) ui->Show();
     return ui;
 }
+
+UIBase* UIGameplayController::OpenUIMiniShop() { return OpenShown(kPopupMiniShop); }
+UIBase* UIGameplayController::OpenUIMiniShopKey() { return OpenShown(kPopupMiniShop); }
+UIBase* UIGameplayController::OpenUIMiniShopGem() { return OpenShown(kPopupMiniShop); }
+
+UIBase* UIGameplayController::OpenUIRate() {
+    UIBase* ui = OpenHeld<UIBase>(uiRate, canvasDialogPopup);
+    if (ui) ui->Show();
+    return ui;
+}
+
+UIBase* UIGameplayController::OpenUINoInternet(bool) {
+    UIBase* ui = OpenHeld<UIBase>(uiNoInternet, canvasDialogPopup);
+    if (ui) ui->Show();
+    return ui;
+}
+
+UIBase* UIGameplayController::OpenUIRewardFindItem() { return OpenShown(kPopupRewardFindItem); }
+
+UIPopupReward* UIGameplayController::OpenUIReward(const PackageReward& pack) {
+    UIPopupReward* ui = Open<UIPopupReward>(kPopupReward, canvasDialogPopup);
+    if (ui) ui->ShowReceiverReward(pack);
+    return ui;
+}
+
+UIBase* UIGameplayController::OpenUIOpenChestNoKey() { return OpenShown(kPopupOpenChest); }
+UIBase* UIGameplayController::OpenUIOpenChestReward(UIBase*) { return OpenShown(kPopupChestReward); }
+UIBase* UIGameplayController::OpenUIInfoKey() { return OpenShown(kPopupInfoKey); }
+UIBase* UIGameplayController::OpenUIPopupLoseChallenge(EModeGamePlay, int, bool) {
+    return OpenShown(kPopupLoseChallenge);
+}
+
+UIPopupWarning* UIGameplayController::OpenUIWarning(const std::string& title, const std::string& messenge,
+                                                    std::function<void()> Confirm, std::function<void()> Cancel) {
+    UIPopupWarning* ui = Open<UIPopupWarning>(kPopupWarning, canvasAdsBreakPopup);
+    if (ui) ui->ShowWarning(title, messenge, std::move(Confirm), std::move(Cancel));
+    return ui;
+}
+
+UIBase* UIGameplayController::OpenUINewSticker(int) { return OpenShown(kPopupNewSticker); }
+UIBase* UIGameplayController::OpenUIRandomSticker() { return OpenShown(kPopupNewSticker); }
 
 UIGameplayController* UIGameplayController::Create() {
     GameObject* root = GameObject::Create("UI Popups");

@@ -1,0 +1,86 @@
+#include "game/ui/UIRegistry.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/UIBase.h"
+
+using namespace engine;
+
+UIBase* UIRegistry::GetUI(UIBase* ui) {
+    if (!ui) return nullptr;
+    Transform* container = ui->IsScreen ? canvasScene : canvasDialogPopup;
+    Transform& t = ui->transform();
+    if (container) t.SetParent(container, false);
+    t.localPosition = {};
+    t.localScale = {1, 1};
+    // Fill the container.
+    if (auto* rt = ui->gameObject()->GetComponent<RectTransform>()) {
+        rt->Stretch();
+        rt->anchoredPosition = {};
+    }
+    ui->AnimationCloseDone.Subscribe([self = Ref<UIRegistry>(this)](UIBase* closed) {
+        if (self) self->MoveUIHide(closed);
+    });
+    ui->gameObject()->SetActive(true);
+    lstUI.emplace_back(ui);
+    return ui;
+}
+
+UIBase* UIRegistry::GetUIByPath(const std::string& resourcePath) {
+    if (!Prefabs::Has(resourcePath)) return nullptr;
+    // The copy is placed and tracked before it wakes, as a template copy placed by hand would be.
+    World::DeferredAwake scope;
+    GameObject* copy = Prefabs::Instantiate(resourcePath, canvasDialogPopup);
+    if (!copy) return nullptr;
+    UIBase* ui = copy->GetComponent<UIBase>();
+    if (!ui) {
+        Destroy(copy);
+        return nullptr;
+    }
+    return GetUI(ui);
+}
+
+void UIRegistry::MoveUIHide(UIBase* ui) {
+    auto it = std::find_if(lstUI.begin(), lstUI.end(), [ui](const Ref<UIBase>& r) { return r.Get() == ui; });
+    if (it != lstUI.end()) lstUI.erase(it);
+    // Popups destroyed by other means read as empty; drop them too.
+    std::erase_if(lstUI, [](const Ref<UIBase>& r) { return !r; });
+}
+
+UIBase* UIRegistry::TopUI() const {
+    for (auto it = lstUI.rbegin(); it != lstUI.rend(); ++it)
+        if (UIBase* ui = it->Get(); ui && ui->gameObject()->activeInHierarchy()) return ui;
+    return nullptr;
+}
+
+void UIRegistry::HandleBackKey() {
+    if (UIBase* top = TopUI()) {
+        top->OnBackKey();
+        return;
+    }
+    OnBackKeyNoPopup();
+}
+
+void UIRegistry::Update() {
+    if (Input::GetKeyDown("Escape")) HandleBackKey();
+}
+
+void UIRegistry::MoveTo(UIBase* ui, Transform* container) {
+    if (ui && container && ui->transform().parent() != container) ui->transform().SetParent(container, true);
+}
+
+void UIRegistry::Discard(UIBase* ui, const char* path) {
+    if (!ui) {
+        if (!Prefabs::Has(path)) Log::Warning("ui", "no popup template under \"{}\"", path);
+        return;
+    }
+    // Something else was stored under the path: it does not stay on screen.
+    MoveUIHide(ui);
+    Destroy(ui->gameObject());
+}
