@@ -70,6 +70,9 @@ void SelectBar::OnEnable() {
         // Hidden at a win (or cut off mid-way): back in its place, whole.
         hiding_ = false;
         if (auto* rt = gameObject()->GetComponent<RectTransform>()) {
+            // The slide's last step happened after the final layout: fold it in first, so the
+            // layout does not add it back on top of the resting place.
+            rt->ApplyLayout(rt->ParentRect());
             rt->anchoredPosition = restPosition_;
             rt->ApplyLayout(rt->ParentRect());
         }

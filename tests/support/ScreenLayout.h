@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,10 @@ struct WindowSize {
     bool landscape() const { return w > h; }
     std::string name() const { return std::to_string(w) + "x" + std::to_string(h); }
 };
+
+inline void PrintTo(const WindowSize& size, std::ostream* os) {
+    *os << size.name();
+}
 
 // Portrait phones, landscape phones and a 3:2 desktop window.
 inline constexpr WindowSize kLayoutSizes[] = {{540, 960}, {720, 1280}, {1280, 720}, {900, 600}};
