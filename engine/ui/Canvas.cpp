@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/OrientationScale.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -45,10 +46,11 @@ std::vector<int> HierarchyKey(const GameObject* go) {
     return key;
 }
 
-void LayoutChildren(Transform& parent, const Rect& parentRect, int sortingOrder) {
+void LayoutChildren(Transform& parent, const Rect& parentRect, int sortingOrder, bool landscape) {
     for (Transform* child : parent.children()) {
         GameObject* go = child->gameObject();
         if (!go->activeInHierarchy()) continue;
+        if (auto* os = go->GetComponent<OrientationScale>()) os->Apply(landscape);
         Rect childRect{};
         if (auto* rt = go->GetComponent<RectTransform>()) {
             rt->ApplyLayout(parentRect);
@@ -56,7 +58,7 @@ void LayoutChildren(Transform& parent, const Rect& parentRect, int sortingOrder)
         }
         for (auto& c : go->components())
             if (auto* g = dynamic_cast<Graphic*>(c.get())) g->sortingOrder = sortingOrder;
-        LayoutChildren(*child, childRect, sortingOrder);
+        LayoutChildren(*child, childRect, sortingOrder, landscape);
     }
 }
 
@@ -82,6 +84,8 @@ Canvas* RootCanvasOf(const GameObject* object) {
 float Canvas::scaleFactor() const {
     float sw = static_cast<float>(Camera::screenWidth()), sh = static_cast<float>(Camera::screenHeight());
     if (sw <= 0 || sh <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (scaleMode == CanvasScaleMode::Fit)
+        return std::min(sw / referenceResolution.x, sh / referenceResolution.y);
     float m = Clamp01(matchWidthOrHeight);
     float logW = std::log2(sw / referenceResolution.x), logH = std::log2(sh / referenceResolution.y);
     return std::exp2(Lerp(logW, logH, m));
@@ -90,6 +94,10 @@ float Canvas::scaleFactor() const {
 Vec2 Canvas::size() const {
     float s = scaleFactor();
     return {Camera::screenWidth() / s, Camera::screenHeight() / s};
+}
+
+bool Canvas::isLandscape() const {
+    return Camera::screenWidth() > Camera::screenHeight();
 }
 
 RectTransform* Canvas::rectTransform() {
@@ -128,7 +136,7 @@ void Canvas::UpdateLayout() {
     t.localScale = {s, s};
     for (auto& c : gameObject()->components())
         if (auto* g = dynamic_cast<Graphic*>(c.get())) g->sortingOrder = sortingOrder;
-    LayoutChildren(t, rt->RectIn({}), sortingOrder);
+    LayoutChildren(t, rt->RectIn({}), sortingOrder, isLandscape());
 
     if (Camera* cam = uiCamera()) {
         cam->orthographicSize = std::max(1, Camera::screenHeight()) * 0.5f;

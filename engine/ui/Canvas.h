@@ -1,7 +1,19 @@
 #pragma once
 // The root of an interface: a rectangle of reference size (1080x1920, portrait) scaled to the
-// window. The scale blends "fit the width" and "fit the height" by `matchWidthOrHeight`
-// (0 = width, 1 = height, 0.5 = the geometric mean), so one layout works on every aspect.
+// window. Two ways to scale it (`scaleMode`):
+//
+//   Fit                 (the default) the whole reference rectangle fits in the window: the scale
+//                       is the smaller of width/reference width and height/reference height, and
+//                       the canvas grows along the other axis. A layout made for the reference
+//                       then never leaves the window, in portrait or landscape; elements pinned
+//                       to the canvas's edges spread out with them, centred ones stay in the
+//                       middle at their proportions.
+//   MatchWidthOrHeight  blends "fit the width" and "fit the height" by `matchWidthOrHeight`
+//                       (0 = width, 1 = height, 0.5 = the geometric mean); on an aspect far from
+//                       the reference it crops the reference along one axis.
+//
+// `isLandscape()` (the canvas wider than tall) lets a layout choose a variant, and an
+// OrientationScale on an element resizes it per orientation during the layout pass.
 //
 // How the interface is drawn: every UI object is on layer Layers::UI, and one shared "UI Camera"
 // (created on demand, kept across scene loads) draws only that layer, above the world cameras
@@ -26,15 +38,19 @@ namespace engine {
 class Camera;
 class RectTransform;
 
+enum class CanvasScaleMode { Fit, MatchWidthOrHeight };
+
 class Canvas : public Component {
   public:
     Vec2 referenceResolution{1080, 1920};
-    float matchWidthOrHeight = 0.5f;
+    CanvasScaleMode scaleMode = CanvasScaleMode::Fit;
+    float matchWidthOrHeight = 0.5f;  // MatchWidthOrHeight only
     int sortingOrder = 0;
 
     // Window pixels per canvas unit, and the canvas size in canvas units, for the current window.
     float scaleFactor() const;
     Vec2 size() const;
+    bool isLandscape() const;
     RectTransform* rectTransform();
 
     // Lays out this canvas's subtree now.

@@ -35,6 +35,27 @@ Rect FitAspect(const Rect& r, float aspect) {
     return {r.x, r.y + (r.h - h) / 2, r.w, h};
 }
 
+// Copies of a sprite of `aspect` (width / height) across `r`, as tall as it, one centred on its
+// middle; each is cut to `r`, with its uv range cut the same way (flipped for a mirrored copy).
+void AddTiles(std::vector<Corner>& out, const Rect& r, float aspect, bool mirror, const Rect& uv) {
+    const float tileW = r.h * aspect;
+    if (!(tileW > 0)) return;
+    const float centre = r.x + r.w / 2;
+    // Copies reach from -n to n around the middle one; n covers half the rect beyond its half tile.
+    const int n = static_cast<int>(std::ceil(std::max(0.0f, r.w / 2 - tileW / 2) / tileW));
+    for (int k = -n; k <= n; ++k) {
+        const float left = centre - tileW / 2 + k * tileW;
+        const float x0 = std::max(left, r.x), x1 = std::min(left + tileW, r.xMax());
+        if (x1 <= x0) continue;
+        float u0 = (x0 - left) / tileW, u1 = (x1 - left) / tileW;
+        if (mirror && (k % 2 != 0)) {
+            u0 = 1 - u0;
+            u1 = 1 - u1;
+        }
+        AddQuad(out, {x0, r.y, x1 - x0, r.h}, {u0, 0, u1 - u0, 1}, uv);
+    }
+}
+
 }  // namespace
 
 void UIImage::SetNativeSize() {
@@ -49,6 +70,10 @@ std::vector<Corner> UIImage::BuildTriangles() {
     Rect r = rectTransform()->rect();
     if (r.w <= 0 || r.h <= 0) return out;
     Rect uv = sprite ? sprite->uv() : Rect{0, 0, 1, 1};
+    if (type == ImageType::Tiled && sprite && sprite->rect.h > 0 && sprite->rect.w > 0) {
+        AddTiles(out, r, sprite->rect.w / sprite->rect.h, mirrorTiles, uv);
+        return out;
+    }
     if (preserveAspect && sprite && type != ImageType::Sliced && sprite->rect.h > 0)
         r = FitAspect(r, sprite->rect.w / sprite->rect.h);
 

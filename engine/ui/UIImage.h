@@ -7,6 +7,10 @@
 //            pixelsPerUnitMultiplier) keeps its size, the middle stretches — panels and buttons
 //   Filled   only `fillAmount` (0..1) of the sprite: horizontal, vertical or radial360 (a pie
 //            from `fillOrigin`, clockwise or not) — progress bars and timer rings
+//   Tiled    copies of the sprite side by side at its own aspect, each as tall as the rect, one
+//            centred on the rect's middle, the outer ones cut at the rect's edges; with
+//            `mirrorTiles` every other copy is flipped left to right, so neighbours meet edge to
+//            matching edge — a portrait backdrop across a landscape screen, never stretched
 
 #include <memory>
 
@@ -15,7 +19,7 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Sliced, Filled };
+enum class ImageType { Simple, Sliced, Filled, Tiled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // fillOrigin: Horizontal 0 = left, 1 = right; Vertical 0 = bottom, 1 = top;
 // Radial360 0 = bottom, 1 = right, 2 = top, 3 = left.
@@ -35,6 +39,7 @@ class UIImage : public Graphic {
     int fillOrigin = 0;
     float fillAmount = 1;
     bool fillClockwise = true;
+    bool mirrorTiles = false;
 
     // Sets the rect's size to the sprite's size in pixels.
     void SetNativeSize();

@@ -6,6 +6,7 @@
 #include "game/play/ItemInMap.h"
 #include "game/play/PlayServices.h"
 #include "game/play/PopupBonusItem.h"
+#include "game/play/UIGamePlay.h"
 
 void Map::OnEnable() {
     if (initEvent) return;
@@ -124,6 +125,9 @@ engine::Routine Map::WaitWin(bool isWin) {
     co_await engine::WaitSeconds(1.0f);
     ShowOnWin(isWin);
     if (itemBGMap) itemBGMap->SetIconFull(isWin, false);
+    // The empty bar would cover the finished picture: it leaves as the picture turns to colour.
+    manager = GameplayManager::Instance;
+    if (manager && manager->uiGamePlay) manager->uiGamePlay->HideBarOnWin();
     co_await engine::WaitSeconds(0.5f);
     manager = GameplayManager::Instance;
     if (manager) manager->SetCameraLocked(false);

@@ -1,9 +1,14 @@
 #include "game/play/SelectBar.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OrientationScale.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -61,10 +66,50 @@ std::string SelectBar::Caption(int found, int all) {
 
 void SelectBar::OnEnable() {
     findHandle_ = GameplayManager::EV_FIND_ITEM.Subscribe([this](int index) { SelectItem(index); });
+    if (hiding_) {
+        // Hidden at a win (or cut off mid-way): back in its place, whole.
+        hiding_ = false;
+        if (auto* rt = gameObject()->GetComponent<RectTransform>()) {
+            // The slide's last step happened after the final layout: fold it in first, so the
+            // layout does not add it back on top of the resting place.
+            rt->ApplyLayout(rt->ParentRect());
+            rt->anchoredPosition = restPosition_;
+            rt->ApplyLayout(rt->ParentRect());
+        }
+        if (auto* group = gameObject()->GetComponent<CanvasGroup>()) {
+            group->alpha = 1;
+            group->blocksRaycasts = true;
+        }
+    }
 }
 
 void SelectBar::OnDisable() {
     GameplayManager::EV_FIND_ITEM.Unsubscribe(findHandle_);
+    if (hiding_) Tweens::Kill(gameObject());
+}
+
+void SelectBar::HideOnWin() {
+    GameObject* go = gameObject();
+    if (!go->activeInHierarchy() || hiding_) return;
+    auto* rt = go->GetComponent<RectTransform>();
+    if (!rt) return;
+    hiding_ = true;
+    restPosition_ = rt->anchoredPosition;
+    auto* group = go->GetOrAddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;  // nothing to press on a bar that is leaving
+    // Down by the bar's height plus its lift above the edge: its top ends below the screen.
+    const float drop = rt->rect().h + std::max(0.0f, rt->anchoredPosition.y) + 20;
+    Tween::MoveLocal(transform(), transform().localPosition - engine::Vec2{0, drop}, kHideSeconds)
+        .SetEase(Ease::InBack);
+    Ref<CanvasGroup> fade(group);
+    Tween::Value(go, 1, 0, kHideSeconds,
+                 [fade](float a) {
+                     if (fade) fade->alpha = a;
+                 })
+        .SetEase(Ease::InQuad)
+        .OnComplete([self = Ref<GameObject>(go)] {
+            if (self) self->SetActive(false);
+        });
 }
 
 void SelectBar::SelectItem(int) {
@@ -120,7 +165,16 @@ ItemInSelectBar* SelectBar::GetItemInBar(int index) const {
 }
 
 SelectBar* SelectBar::Create(Transform* parent) {
-    UIImage* background = uishell::MakeImage("Select Bar", parent, {0, 24}, {1020, 340}, Color::White());
+    // The holder takes the orientation's scale; the bar's own "START" pop scales the bar.
+    GameObject* holder = CreateUiObject("Items Bar", parent);
+    auto* hrt = holder->GetComponent<RectTransform>();
+    hrt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    hrt->pivot = {0.5f, 0};
+    hrt->sizeDelta = {1020, 364};
+    holder->AddComponent<OrientationScale>()->landscape = kLandscapeScale;
+
+    UIImage* background =
+        uishell::MakeImage("Select Bar", &holder->transform(), {0, 24}, {1020, 340}, Color::White());
     background->sprite = Resources::LoadSprite("ui/play/bar", 96);
     background->type = ImageType::Sliced;
     background->border = {30, 30, 30, 30};
@@ -133,6 +187,7 @@ SelectBar* SelectBar::Create(Transform* parent) {
     Transform* t = &root->transform();
 
     auto* bar = root->AddComponent<SelectBar>();
+    root->AddComponent<CanvasGroup>();  // faded as the bar leaves at a win
     bar->quantityProgress =
         uishell::MakeText("Progress Text", t, {0, 128}, {900, 64}, Caption(0, 0), 46, Color::White());
     bar->quantityProgress->raycastTarget = false;

@@ -135,6 +135,10 @@ ItemInSelectBar* UIGamePlay::GetItemInSelect(int slot) const {
     return selectBar ? selectBar->GetItemInBar(slot) : nullptr;
 }
 
+void UIGamePlay::HideBarOnWin() {
+    if (selectBar) selectBar->HideOnWin();
+}
+
 void UIGamePlay::ShowUIFlyGift() {
     if (!GiftFly) return;
     GiftFly->gameObject()->SetActive(true);

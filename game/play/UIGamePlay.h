@@ -10,8 +10,9 @@
 // what they do comes with the hints, the challenge and the endless event.
 //
 // Object layout (made by Create): the canvas "UI Game Play" with "Button Home", "Button Shop",
-// "Button Download", "Button Quest", "Hearts", "Endless Clock", "Mode Normal" (the "Select Bar"
-// and the hint buttons), "Mode DIY", "Gift Fly", "Completed Banner" and "Mask Black".
+// "Button Download", "Button Quest", "Hearts", "Endless Clock", "Mode Normal" (the "Items Bar"
+// holding the "Select Bar", and the hint buttons), "Mode DIY", "Gift Fly", "Completed Banner" and "Mask
+// Black".
 
 #include <vector>
 
@@ -54,6 +55,9 @@ class UIGamePlay : public engine::Component {
     void SelectIndex(int slot, bool check);
     ItemInMap* GetItemInMapIndex(int slot) const;
     ItemInSelectBar* GetItemInSelect(int slot) const;
+
+    // The win sequence: the items bar leaves as the picture turns to colour.
+    void HideBarOnWin();
 
     void ShowUIFlyGift();
     void AnimReward();

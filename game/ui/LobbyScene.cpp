@@ -31,6 +31,8 @@ constexpr float kContentWidth = 1020;
 constexpr float kLabelHeight = 52;
 constexpr float kButtonW = 156, kButtonH = 100, kGap = 14, kRowGap = 18;
 constexpr float kSideMargin = 20, kBottomMargin = 30;
+// Buttons a line when nothing else fits better: as many as the reference width holds.
+constexpr int kColumns = static_cast<int>((kContentWidth + kGap) / (kButtonW + kGap));
 constexpr int kMaxDIYBackgrounds = 100;
 constexpr Color kLockedFace = Color::FromHex(0x9A9AA4);
 
@@ -87,24 +89,100 @@ RectTransform* PinTopLeft(GameObject* go, Vec2 pos, Vec2 size) {
     return rt;
 }
 
-// Keeps the level list inside the window: scaled down (never up) so that its natural size fits
-// the room the canvas leaves below the title, for the window as it is now (it follows resizes).
+// Keeps the level list inside the window, for the window as it is now (it follows resizes): the
+// buttons flow into as many columns as make them largest on screen (a wide window takes long
+// lines, a tall one more of them), then the list is scaled down (never up) to fit the room the
+// canvas leaves below the title.
 class FitLevelList : public Component {
   public:
-    Vec2 natural;  // the list's unscaled size, canvas units
+    Vec2 natural;  // the list's unscaled size, canvas units, as last laid out
 
     void Fit() {
         const Canvas* canvas = RootCanvasOf(gameObject());
-        if (!canvas || natural.x <= 0 || natural.y <= 0) return;
+        if (!canvas) return;
         const Vec2 room = canvas->size() - Vec2{2 * kSideMargin, kTop + kBottomMargin};
-        float scale = std::min({1.0f, room.x / natural.x, room.y / natural.y});
+        if (counts_.empty()) counts_ = RowCounts();
+        if (!counts_.empty()) Flow(BestColumns(room));
+        if (natural.x <= 0 || natural.y <= 0) return;
+        float scale = ScaleIn(room, natural);
         if (scale <= 0) scale = 0.01f;  // a window too small for anything: keep it drawable
         transform().localScale = {scale, scale};
+    }
+
+    // The list's size with `columns` buttons a line.
+    static Vec2 SizeFor(const std::vector<int>& counts, int columns) {
+        float height = 0;
+        for (int count : counts) height += RowHeight(count, columns) + kRowGap;
+        return {std::max(kContentWidth, columns * (kButtonW + kGap) - kGap), height};
+    }
+    static float RowHeight(int count, int columns) {
+        const int lines = (count + columns - 1) / columns;
+        return kLabelHeight + lines * (kButtonH + kGap);
     }
 
   protected:
     void Start() override { Fit(); }
     void Update() override { Fit(); }
+
+  private:
+    static float ScaleIn(Vec2 room, Vec2 size) { return std::min({1.0f, room.x / size.x, room.y / size.y}); }
+
+    // The level buttons of each row, in order (a row's buttons are its children with a Button).
+    std::vector<int> RowCounts() const {
+        std::vector<int> counts;
+        for (Transform* row : transform().children()) {
+            int n = 0;
+            for (Transform* child : row->children())
+                n += child->gameObject()->GetComponent<Button>() != nullptr;
+            if (n > 0) counts.push_back(n);
+        }
+        return counts;
+    }
+
+    int BestColumns(Vec2 room) const {
+        int widest = 1;
+        for (int count : counts_) widest = std::max(widest, count);
+        int best = kColumns;
+        float bestScale = ScaleIn(room, SizeFor(counts_, kColumns));
+        for (int columns = 1; columns <= widest; ++columns) {
+            const float scale = ScaleIn(room, SizeFor(counts_, columns));
+            if (scale > bestScale + 1e-4f) {
+                best = columns;
+                bestScale = scale;
+            }
+        }
+        return best;
+    }
+
+    void Flow(int columns) {
+        if (columns == columns_) return;
+        columns_ = columns;
+        const Vec2 size = SizeFor(counts_, columns);
+        float top = 0;
+        for (Transform* row : transform().children()) {
+            int i = 0;
+            for (Transform* child : row->children()) {
+                if (!child->gameObject()->GetComponent<Button>()) continue;
+                auto* rt = child->gameObject()->GetComponent<RectTransform>();
+                rt->anchoredPosition = {(i % columns) * (kButtonW + kGap),
+                                        -(kLabelHeight + (i / columns) * (kButtonH + kGap))};
+                ++i;
+            }
+            if (i == 0) continue;
+            const float height = RowHeight(i, columns);
+            auto* rowRect = row->gameObject()->GetComponent<RectTransform>();
+            rowRect->anchoredPosition = {0, -top};
+            rowRect->sizeDelta = {size.x, height};
+            if (Transform* label = row->Find("Label"))
+                label->gameObject()->GetComponent<RectTransform>()->sizeDelta.x = size.x;
+            top += height + kRowGap;
+        }
+        gameObject()->GetComponent<RectTransform>()->sizeDelta = size;
+        natural = size;
+    }
+
+    std::vector<int> counts_;
+    int columns_ = 0;
 };
 
 // One mode's row; returns its height.

@@ -200,11 +200,14 @@ UILoading* CreateUILoading(Transform* parent, bool startupScreen) {
     UILoading* loading = root->AddComponent<UILoading>();
     Transform* t = &root->transform();
 
-    // The background catches every press, so nothing below reacts while loading.
+    // The background catches every press, so nothing below reacts while loading. Its themed
+    // picture is portrait: across a wider screen it repeats, mirrored, rather than stretching.
     GameObject* bg = CreateUiObject("BG", t);
     bg->GetComponent<RectTransform>()->Stretch();
     UIImage* bgImage = bg->AddComponent<UIImage>();
     bgImage->color = kCream;
+    bgImage->type = ImageType::Tiled;
+    bgImage->mirrorTiles = true;
     loading->BGEvent = bgImage;
 
     const float stickerY = startupScreen ? 260 : 120;

@@ -1,5 +1,11 @@
 #include "UiTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/OrientationScale.h"
+
 namespace uitest {
 namespace {
 
@@ -20,6 +26,7 @@ TEST_F(UiWorld, CanvasScaleBlendsWidthAndHeight) {
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match);
         Camera::SetScreenSize(c.w, c.h);
+        canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
         EXPECT_NEAR(canvas->size().x, c.size.x, 0.05f);
@@ -40,7 +47,77 @@ void ExpectRect(const Rect& got, const Rect& want) {
     EXPECT_NEAR(got.h, want.h, 0.01f);
 }
 
+// The default scaling: the reference rectangle always fits, whichever of the two sides limits it.
+TEST_F(UiWorld, FitScaleKeepsTheWholeReferenceInTheWindow) {
+    struct FitCase {
+        int w, h;
+        float scale;
+        Vec2 size;
+        bool landscape;
+    };
+    const FitCase cases[] = {
+        {540, 960, 0.5f, {1080, 1920}, false},       {720, 1280, 2.0f / 3, {1080, 1920}, false},
+        {1280, 720, 0.375f, {3413.33f, 1920}, true},  // the height limits it: the canvas widens
+        {900, 600, 0.3125f, {2880, 1920}, true},     {1080, 2340, 1, {1080, 2340}, false},  // a tall phone
+        {600, 600, 0.3125f, {1920, 1920}, false},  // square: not wider than tall
+        {1, 1, 1.0f / 1920, {1920, 1920}, false},
+    };
+    GameObject* panel = Element("Reference Panel", root(), {0, 0}, {1080, 1920});
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Camera::SetScreenSize(c.w, c.h);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas->size().x, c.size.x, 0.05f);
+        EXPECT_NEAR(canvas->size().y, c.size.y, 0.05f);
+        EXPECT_EQ(canvas->isLandscape(), c.landscape);
+        Frame();
+        // A panel of the reference's full size touches two opposite edges and keeps 9:16.
+        Rect r = panel->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(r.x, -0.01f);
+        EXPECT_GE(r.y, -0.01f);
+        EXPECT_LE(r.xMax(), c.w + 0.01f);
+        EXPECT_LE(r.yMax(), c.h + 0.01f);
+        EXPECT_NEAR(r.w / r.h, 1080.0f / 1920.0f, 1e-3f);
+        EXPECT_TRUE(std::abs(r.w - c.w) < 0.01f || std::abs(r.h - c.h) < 0.01f);
+    }
+}
+
+// An element with an OrientationScale takes its landscape size when the window turns wide and
+// its portrait size again when it turns back; its screen rect says what is drawn.
+TEST_F(UiWorld, OrientationScaleFollowsTheWindowBothWays) {
+    GameObject* bar = Element("Bar", root(), {0, 0}, {1000, 400});
+    auto* rt = bar->GetComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->pivot = {0.5f, 0};
+    auto* os = bar->AddComponent<OrientationScale>();
+    os->landscape = 0.5f;
+    struct Step {
+        int w, h;
+        Rect want;  // screen pixels
+    };
+    const Step steps[] = {
+        {540, 960, {20, 760, 500, 200}},          // portrait, scale 0.5: 1000x400 units at the bottom
+        {1280, 720, {546.25f, 645, 187.5f, 75}},  // canvas scale 0.375, times the landscape 0.5
+        {720, 1280, {26.67f, 1013.33f, 666.67f, 266.67f}},  // back to portrait, at its full size
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+        Camera::SetScreenSize(s.w, s.h);
+        Frame();
+        Rect got = rt->ScreenRect();
+        EXPECT_NEAR(got.x, s.want.x, 0.02f);
+        EXPECT_NEAR(got.y, s.want.y, 0.02f);
+        EXPECT_NEAR(got.w, s.want.w, 0.02f);
+        EXPECT_NEAR(got.h, s.want.h, 0.02f);
+        // A point inside the drawn rect hits the element; one just above it, no longer.
+        EXPECT_TRUE(rt->ContainsScreenPoint({got.x + got.w / 2, got.y + 2}));
+        EXPECT_FALSE(rt->ContainsScreenPoint({got.x + got.w / 2, got.y - 2}));
+    }
+}
+
 TEST_F(UiWorld, AnchorsAndPivotPlaceElementsOnEveryScreen) {
+    // The blended scale gives a 2160x960 window a 2160x960 canvas, which keeps the numbers plain.
+    canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
     auto make = [&](const char* name, Transform* parent, Vec2 amin, Vec2 amax, Vec2 pivot, Vec2 pos,
                     Vec2 size) {
         GameObject* go = CreateUiObject(name, parent);
@@ -85,6 +162,7 @@ TEST_F(UiWorld, MovingTheTransformMovesTheAnchoredPosition) {
     auto* rt = go->GetComponent<RectTransform>();
     rt->SetAnchors({1, 1}, {1, 1});
     rt->sizeDelta = {100, 100};
+    canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
     Frame();
     go->transform().localPosition += Vec2{-30, -40};
     Frame();
@@ -105,6 +183,69 @@ TEST_F(UiWorld, ContainsScreenPointFollowsRotationAndScale) {
     EXPECT_FALSE(rt->ContainsScreenPoint(c + Vec2{45, 45}));  // the unrotated corner is cut away
     go->transform().localScale = {0, 0};                      // a popup scaled shut catches nothing
     EXPECT_FALSE(rt->ContainsScreenPoint(c));
+}
+
+// A tiled image covers its rect exactly with copies at the sprite's own aspect (nothing
+// stretched), one centred, and with mirroring each seam joins a copy's edge to the same edge.
+TEST_F(UiWorld, TiledImageRepeatsTheSpriteAtItsAspectWithoutGapsOrStretch) {
+    struct TileCase {
+        const char* what;
+        Vec2 size;  // the rect, canvas units
+        bool mirror;
+        int copies;
+    };
+    const TileCase cases[] = {
+        {"exactly one copy", {50, 100}, true, 1},
+        {"narrower than a copy: cut on both sides", {30, 100}, false, 1},
+        {"five copies, the outer ones cut", {230, 100}, true, 5},
+        {"three whole copies, not mirrored", {150, 100}, false, 3},
+        {"one and a bit: a cut copy each side", {60, 100}, true, 3},
+    };
+    auto sprite = std::make_shared<Sprite>();
+    sprite->rect = {0, 0, 100, 200};  // aspect 0.5: a copy as tall as the rect is half as wide
+    for (const TileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIImage* image = Element("Backdrop", root(), {0, 0}, c.size)->AddComponent<UIImage>();
+        image->sprite = sprite;
+        image->type = ImageType::Tiled;
+        image->mirrorTiles = c.mirror;
+        auto tris = image->BuildTriangles();
+        ASSERT_EQ(tris.size() % 6, 0u);
+        struct Quad {
+            float x0, x1, u0, u1;  // u at the quad's left and right edges
+        };
+        std::vector<Quad> quads;
+        for (size_t i = 0; i < tris.size(); i += 6) {
+            // AddQuad's order: top-left, top-right, bottom-right, ...
+            const auto& tl = tris[i];
+            const auto& tr = tris[i + 1];
+            const auto& br = tris[i + 2];
+            EXPECT_FLOAT_EQ(tl.position.y, c.size.y / 2);
+            EXPECT_FLOAT_EQ(br.position.y, -c.size.y / 2);
+            EXPECT_FLOAT_EQ(tl.uv.y, 0);
+            EXPECT_FLOAT_EQ(br.uv.y, 1);
+            quads.push_back({tl.position.x, tr.position.x, tl.uv.x, tr.uv.x});
+        }
+        ASSERT_EQ(static_cast<int>(quads.size()), c.copies);
+        std::sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) { return a.x0 < b.x0; });
+        EXPECT_NEAR(quads.front().x0, -c.size.x / 2, 1e-4f);
+        EXPECT_NEAR(quads.back().x1, c.size.x / 2, 1e-4f);
+        for (size_t q = 0; q < quads.size(); ++q) {
+            // 50 units of rect per whole sprite width: the aspect is kept.
+            EXPECT_NEAR(std::abs(quads[q].u1 - quads[q].u0) * 50, quads[q].x1 - quads[q].x0, 1e-3f);
+            if (q == 0) continue;
+            EXPECT_NEAR(quads[q].x0, quads[q - 1].x1, 1e-4f);  // no gap, no overlap
+            if (c.mirror) {
+                EXPECT_NEAR(quads[q].u0, quads[q - 1].u1, 1e-4f);  // matching edges meet
+            }
+        }
+        // The middle copy sits on the rect's middle and is never flipped.
+        const Quad& mid = quads[quads.size() / 2];
+        EXPECT_NEAR((mid.x0 + mid.x1) / 2, 0, 1e-4f);
+        EXPECT_LT(mid.u0, mid.u1);
+        Destroy(image->gameObject());
+        World::FlushDestroyed();
+    }
 }
 
 }  // namespace

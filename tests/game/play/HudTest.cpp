@@ -17,13 +17,13 @@ class HudTest : public HudFixture {
 
 TEST_F(HudTest, AClearedLevelShowsOnlyTheViewingInterface) {
     BuildScene();
-    EXPECT_TRUE(Shown("Mode Normal/Select Bar"));
+    EXPECT_TRUE(Shown("Mode Normal/Items Bar/Select Bar"));
     EXPECT_TRUE(Shown("Button Quest"));
     EXPECT_FALSE(Shown("Completed Banner"));
 
     store.SetClearMap(EModeGamePlay::MAIN, 2, true);
     hud->InitUIGame();
-    EXPECT_FALSE(Shown("Mode Normal/Select Bar"));
+    EXPECT_FALSE(Shown("Mode Normal/Items Bar/Select Bar"));
     EXPECT_FALSE(Shown("Mode Normal/Hint Buttons"));
     EXPECT_FALSE(Shown("Button Quest"));
     EXPECT_FALSE(Shown("Button Shop"));
@@ -48,7 +48,7 @@ TEST_F(HudTest, EachModeShowsItsOwnPieces) {
         SCOPED_TRACE(ModeName(c.mode));
         Play(c.mode, 0);
         hud->InitUIGame();
-        EXPECT_EQ(Shown("Mode Normal/Select Bar"), c.bar);
+        EXPECT_EQ(Shown("Mode Normal/Items Bar/Select Bar"), c.bar);
         EXPECT_EQ(Shown("Mode Normal/Hint Buttons/Button Hint Glass"), c.bar);
         EXPECT_EQ(Shown("Hearts/Heart 2"), c.hearts);
         EXPECT_EQ(Shown("Endless Clock"), c.clock);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -209,6 +211,55 @@ TEST_F(Lobby, TheShippedListFitsWindowsOfOtherShapesAndFollowsAResize) {
             Canvas::ForceUpdateCanvases();
             EXPECT_GT(ExpectAllButtonsInside(static_cast<float>(now.w), static_cast<float>(now.h)), 50);
         }
+    }
+}
+
+// A list too long for a short landscape window takes longer lines instead of shrinking, and a
+// resize back lands exactly where a fresh start in that window would.
+TEST_F(Lobby, ALongListTakesLongerLinesInAWideWindowAndAResizeFlowsItAgain) {
+    Levels(data->lstDataLevelNormal, nullptr, 40);  // main and hard: 40 each
+    auto rects = [] {
+        std::map<std::string, Rect> out;
+        for (const auto& [mode, list] : Buttons())
+            for (GameObject* go : list) out[go->name] = *UiScreenRect(go);
+        return out;
+    };
+    auto lines = [](const std::vector<GameObject*>& row) {
+        std::vector<float> ys;
+        for (GameObject* go : row) {
+            const float y = UiScreenRect(go)->y;
+            if (std::none_of(ys.begin(), ys.end(), [&](float v) { return std::abs(v - y) < 0.5f; }))
+                ys.push_back(y);
+        }
+        return ys.size();
+    };
+    auto relayout = [](int w, int h) {
+        Camera::SetScreenSize(w, h);
+        testutil::LogicFrame();
+        Canvas::ForceUpdateCanvases();
+    };
+    Load();
+    const auto portrait = rects();
+    const size_t portraitLines = lines(Buttons().at("MAIN"));
+
+    relayout(1280, 720);
+    const auto buttons = Buttons();
+    EXPECT_LT(lines(buttons.at("MAIN")), portraitLines);
+    for (GameObject* go : buttons.at("MAIN")) {
+        SCOPED_TRACE(go->name);
+        // Room enough at the size the buttons were drawn at: nothing is scaled down.
+        EXPECT_NEAR(UiScreenRect(go)->h, 100 * RootCanvasOf(go)->scaleFactor(), 0.5f);
+    }
+    EXPECT_GT(ExpectAllButtonsInside(1280, 720), 80);
+
+    relayout(540, 960);
+    const auto back = rects();
+    ASSERT_EQ(back.size(), portrait.size());
+    for (const auto& [name, r] : portrait) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(back.at(name).x, r.x, 0.01f);
+        EXPECT_NEAR(back.at(name).y, r.y, 0.01f);
+        EXPECT_NEAR(back.at(name).w, r.w, 0.01f);
     }
 }
 
