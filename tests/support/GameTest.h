@@ -54,10 +54,6 @@ class GameTest : public ::testing::Test {
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine::Engine::Step(engine::Engine::kHeadlessDelta);
     }
-    // Frames of the loop's headless step covering `seconds`.
-    static void RunSeconds(float seconds) {
-        Step(static_cast<int>(seconds / engine::Engine::kHeadlessDelta + 0.5f));
-    }
 };
 
 }  // namespace testutil
