@@ -92,16 +92,7 @@ void BM_Frame30LogicOnly(benchmark::State& state) {
     if (!StartHeadless()) return state.SkipWithError("no headless backend");
     PlaceLevel();
     // The same frame without drawing: the loop's passes, not the renderer.
-    for (auto _ : state) {
-        Time::Advance(Engine::kHeadlessDelta);
-        SceneManager::ProcessPendingLoads();
-        World::RunUpdate();
-        Routines::Tick();
-        Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
-        World::RunLateUpdate();
-        Routines::TickEndOfFrame();
-        World::FlushDestroyed();
-    }
+    for (auto _ : state) Engine::Step(Engine::kHeadlessDelta, false);
 }
 BENCHMARK(BM_Frame30LogicOnly)->Unit(benchmark::kMicrosecond);
 

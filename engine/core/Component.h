@@ -36,8 +36,11 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
+    // The routine scheduler hands over its stop call when it schedules its first routine, so
+    // the core (which stops routines on deactivation and destruction) needs no link to it.
+    static void SetRoutineStopper(void (*stop)(const Component* owner));
 
-protected:
+  protected:
     Component() = default;
     virtual void Awake() {}
     virtual void OnEnable() {}

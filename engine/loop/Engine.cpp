@@ -7,15 +7,19 @@
 #include "engine/anim/Timeline.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
+#include "engine/sdk/Sdk.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -57,6 +61,43 @@ bool Engine::Init(const BackendConfig& config) {
     return true;
 }
 
+void ResetAll() {
+    World::Reset();  // first: OnDisable/OnDestroy may still talk to the services below
+    Routines::Reset();
+    Tweens::Reset();
+    AnimSystem::Reset();
+    SceneManager::Reset();
+    Time::Reset();
+    Time::SetUtcClock(nullptr);
+    Input::Reset();
+    EventSystem::Reset();
+    Audio::Reset();
+    Resources::Clear();
+    Prefabs::Clear();
+    Prefs::Close();
+    Sdk::Reset();
+    Sdk::SetDataDirectory("");
+    Platform::ResetVibration();
+    Platform::SetNetworkReachable(true);
+    Platform::SetLauncher({});
+    Platform::onMediaScan().Clear();
+    Platform::onLowMemory().Clear();
+    Log::Reset();
+
+    LoopState& s = L();
+    s.quit = false;
+    s.paused = false;
+    s.targetFps = 60;
+    s.frameHook = nullptr;
+    s.afterRenderHook = nullptr;
+    s.pause.Clear();
+    s.quitSignal.Clear();
+    if (s.backend) {
+        Camera::SetScreenSize(s.backend->width(), s.backend->height());
+        Audio::SetDevice(&s.backend->audio());
+    }
+}
+
 void Engine::Shutdown() {
     if (!L().backend) return;
     World::Reset();
@@ -73,7 +114,7 @@ void Engine::Shutdown() {
 bool Engine::initialized() { return L().backend != nullptr; }
 Backend& Engine::backend() { return *L().backend; }
 
-void Engine::Step(float delta) {
+void Engine::Step(float delta, bool render) {
     Backend* backend = L().backend.get();
     Time::Advance(delta);
     if (L().frameHook) L().frameHook();
@@ -99,7 +140,7 @@ void Engine::Step(float delta) {
     Audio::Update(Time::unscaledDeltaTime());
     World::RunLateUpdate();
 
-    if (backend) {
+    if (backend && render) {
         backend->device().SetRenderTarget(nullptr);
         Canvas::ForceUpdateCanvases();  // a LateUpdate may have moved interface elements
         RenderSystem::Render(backend->device());

@@ -23,8 +23,9 @@ public:
     static bool initialized();
     static Backend& backend();
 
-    // Runs one frame with the given delta (seconds).
-    static void Step(float delta);
+    // Runs one frame with the given delta (seconds). Without `render` the frame skips drawing
+    // and presenting but keeps every other pass (benchmarks that measure the logic alone).
+    static void Step(float delta, bool render = true);
     // Runs until quit, or for `maxFrames` frames when > 0. Headless steps with the fixed delta;
     // the window uses real time and sleeps to honour the requested frame rate.
     static void Run(int64_t maxFrames = 0);
@@ -49,5 +50,14 @@ public:
     static void SimulatePause(bool paused);
     static void SimulateLowMemory();
 };
+
+// Puts every engine service back as a fresh process has it, so one run (a test, a tool's pass)
+// cannot reach the next: the world's objects (destroyed with their lifecycle), routines, tweens,
+// animators, scene registrations and pending loads, the clocks, input and pointer routing,
+// audio, cached assets and templates, the preference store (closed), the stand-in outside
+// services, the platform's test doubles, the log, and the loop's own hooks, flags and
+// notifications. A started backend stays, with its devices attached again. A service added to
+// the engine joins this list.
+void ResetAll();
 
 }  // namespace engine

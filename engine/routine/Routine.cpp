@@ -155,6 +155,7 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
     if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) return {};
     Routine::Handle h = routine.Release();
     if (!h) return {};
+    Component::SetRoutineStopper(&Routines::StopAll);
     RoutineState* s = NewState(owner, h);
     uint64_t id = s->id;
     Resume(s);
@@ -220,6 +221,5 @@ void Component::StopRoutine(RoutineHandle& handle) {
     Routines::Stop(handle);
     handle = {};
 }
-void Component::StopAllRoutines() { Routines::StopAll(this); }
 
 }  // namespace engine

@@ -439,7 +439,7 @@ void Tweens::KillAll() {
 
 int Tweens::ActiveCount() {
     int count = 0;
-    for (const auto& c : detail::runner().tweens) count += c->active() && !c->inSequence;
+    for (const auto& c : detail::runner().tweens) count += c->active() && !c->inSequence && c->OwnerAlive();
     return count;
 }
 

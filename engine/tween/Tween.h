@@ -112,7 +112,9 @@ class Tweens {
     // Kills every tween (including sequences) owned by `owner`; returns how many.
     static int Kill(GameObject* owner, bool complete = false);
     static void KillAll();     // no callbacks
-    static int ActiveCount();  // running top-level tweens and sequences (not counting their contents)
+    // Running top-level tweens and sequences whose owner still exists (not counting their contents;
+    // one whose owner is gone is dropped at the next update without a callback).
+    static int ActiveCount();
     static void Reset();       // drops everything without callbacks (tests)
 };
 

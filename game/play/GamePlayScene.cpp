@@ -78,7 +78,14 @@ void BuildGamePlayScene(engine::Scene&) {
 
     // The HUD and the popup registry, each on its canvas.
     UIGamePlay* hud = UIGamePlay::Create();
-    UIGameplayController::Create();
+    UIGameplayController* registry = UIGameplayController::Create();
+    // The back key closes a bonus close-up of the picture before it opens the settings.
+    registry->closeScenePopup = [] {
+        GameplayManager* play = GameplayManager::Instance;
+        if (!play || !play->isExistPopup) return false;
+        play->HidePopupBonus();
+        return true;
+    };
 
     auto* manager = GameObject::Create("Gameplay Manager")->AddComponent<GameplayManager>();
     manager->touchController = touch;

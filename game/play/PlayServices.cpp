@@ -64,4 +64,12 @@ bool IsCurrentLevelCleared() {
     return store && store->IsClearMap(Mode(), IndexCurrent());
 }
 
+void LoadSceneLobby() {
+    if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
+}
+
+void DownloadImage(const std::string& placement) {
+    if (GameManager::Instance) GameManager::Instance->DownloadImage(placement);
+}
+
 }  // namespace PlayServices

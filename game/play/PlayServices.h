@@ -5,6 +5,8 @@
 // can install its own progress store; everything else then reads as absent and the play scene
 // carries on without it.
 
+#include <string>
+
 #include "game/core/GameVocabulary.h"
 #include "game/core/RemoteConfigRecords.h"
 
@@ -34,5 +36,9 @@ int IndexCurrent();
 AdsConfigTime ConfigTime();
 // The current level (mode, IndexCurrent) is cleared in the store; false without a store.
 bool IsCurrentLevelCleared();
+
+// The root controller's scene moves, asked from the play scene; nothing happens without a root.
+void LoadSceneLobby();
+void DownloadImage(const std::string& placement);
 
 }  // namespace PlayServices

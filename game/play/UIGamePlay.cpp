@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/ButtonRewardItem.h"
@@ -150,11 +149,11 @@ void UIGamePlay::AnimReward() {
 }
 
 void UIGamePlay::ButtonHomeClick() {
-    if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
+    PlayServices::LoadSceneLobby();
 }
 
 void UIGamePlay::ButtonDownloadClick() {
-    if (GameManager::Instance) GameManager::Instance->DownloadImage(kPlacementDownload);
+    PlayServices::DownloadImage(kPlacementDownload);
 }
 
 void UIGamePlay::ButtonShopClick() {

@@ -4,7 +4,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
-#include "game/play/GameplayManager.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupReward.h"
@@ -30,10 +29,7 @@ void UIGameplayController::OnDestroy() {
 }
 
 void UIGameplayController::OnBackKeyNoPopup() {
-    if (GameplayManager* play = GameplayManager::Instance; play && play->isExistPopup) {
-        play->HidePopupBonus();
-        return;
-    }
+    if (closeScenePopup && closeScenePopup()) return;
     OpenUIPause();
 }
 

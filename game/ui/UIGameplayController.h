@@ -9,8 +9,8 @@
 // instances placed in the scene and reused (`KeepInScene`): the rate popup, the no-connection
 // notice and the ad-break popup; closing only deactivates them.
 //
-// The back key goes to the top popup; with none open, an open bonus popup of the map closes, and
-// with neither the settings popup opens.
+// The back key goes to the top popup; with none open, an open close-up of the picture closes
+// (`closeScenePopup`), and with neither the settings popup opens.
 //
 // Object layout (made by Create): the canvas "UI Popups" above the HUD with the containers
 // "Canvas Scene", "Canvas Dialog Popup" and "Canvas Ads Break Popup", bottom to top.
@@ -49,6 +49,9 @@ class UIGameplayController : public UIRegistry {
 
     engine::Transform* canvasAdsBreakPopup = nullptr;
     UIBase* uiPopupAdsBreak = nullptr;  // scene-held
+    // Closes a popup of the picture itself (a bonus close-up) when one is open; true if it did.
+    // Set by the play scene's builder.
+    std::function<bool()> closeScenePopup;
 
     // The win popup for a won level.
     UIPopupWin* OpenUIPopupWin(EModeGamePlay mode, int level);

@@ -13,9 +13,10 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
-#include "game/play/PlayServices.h"
+#include "game/levels/RootPlayState.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/SDKQXManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UiShellStyle.h"
@@ -43,7 +44,7 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
     if (mode == EModeGamePlay::MAIN) AnalyticsManager::LogFirstWinMap(level);
     cacheMode = mode;
     cacheLevel = level;
-    DataSystem* catalogue = PlayServices::Catalogue();
+    DataSystem* catalogue = DataSystem::Instance;
     const InfoLevelShow* info = catalogue ? catalogue->DataConfigLevelInfo.GetLevel(mode, level) : nullptr;
     cacheLevelInfo = info ? *info : InfoLevelShow{};
     if (nameMap) nameMap->text = cacheLevelInfo.name;
@@ -52,7 +53,7 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
         if (iconMap->sprite) iconMap->color = Color::White();
     }
     if (buttonNextMap) {
-        EModeGamePlay current = PlayServices::Mode();
+        EModeGamePlay current = RootPlayState::CurrentMode();
         bool noNext = current == EModeGamePlay::MODE_COLLECT || current == EModeGamePlay::MODE_CHALLENGE ||
                       current == EModeGamePlay::MODE_RANDOM_MAP || !catalogue ||
                       catalogue->DataConfigLevelInfo.IsEndLeveMain(level) ||
@@ -95,7 +96,8 @@ void UIPopupWin::BackToHomeScreen() {
 Routine UIPopupWin::LeaveRoutine(bool nextLevel) {
     co_await NextFrame();
     if (!ShowVid) {
-        if (AdsManager* ads = PlayServices::Ads()) ads->ShowInterAdsStatus([] {}, kPlacementInter, true);
+        if (AdsManager* ads = SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr)
+            ads->ShowInterAdsStatus([] {}, kPlacementInter, true);
         co_await WaitSeconds(0.5f);
     }
     if (nextLevel) {
@@ -132,11 +134,11 @@ std::optional<UIPopupWin::LevelRef> UIPopupWin::NextLevelOf(EModeGamePlay mode, 
 void UIPopupWin::NextMap() {
     GameManager* root = GameManager::Instance;
     if (root) root->SaveData(cacheLevel);
-    DataSystem* catalogue = PlayServices::Catalogue();
+    DataSystem* catalogue = DataSystem::Instance;
     std::optional<LevelRef> next = catalogue ? NextLevelOf(cacheMode, cacheLevel, *catalogue) : std::nullopt;
     if (root && next) {
         // A level already won opens as it was left, to look at; a new one starts afresh.
-        const ControllerItemModeNormal* store = PlayServices::Store();
+        const ControllerItemModeNormal* store = root->controllerItemModeGame.get();
         if (store && store->IsClearMap(next->mode, next->index))
             root->PlayLevelPreview(next->mode, next->index);
         else

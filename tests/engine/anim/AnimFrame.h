@@ -6,11 +6,17 @@
 
 namespace testutil {
 
+// Tweens, then animators, as the loop runs them.
+inline void AnimPass(float delta, float unscaledDelta) {
+    engine::Tweens::Update(delta, unscaledDelta);
+    engine::AnimSystem::Update(delta);
+}
+
 inline void AnimFrame(float dt) {
-    TweenFrame(dt, &engine::AnimSystem::Update);
+    TweenFrame(dt, &AnimPass);
 }
 inline void AnimFrames(int n, float dt) {
-    TweenFrames(n, dt, &engine::AnimSystem::Update);
+    TweenFrames(n, dt, &AnimPass);
 }
 
 class AnimWorld : public TweenWorld {

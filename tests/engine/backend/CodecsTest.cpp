@@ -8,6 +8,7 @@
 
 #include "engine/backend/Codecs.h"
 #include "engine/platform/Platform.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -15,17 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("peelworks_codecs_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+class CodecFiles : public ::testing::Test {
+  protected:
+    testutil::TempDir temp{"codecs"};
+    const fs::path& dir = temp.path();
 };
 
 const char* kSticker = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
@@ -35,7 +29,7 @@ const char* kSticker = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100"
   <circle cx="50" cy="25" r="20" fill="#00FF00"/>
 </svg>)svg";
 
-TEST_F(TempDir, PngRoundTripKeepsEveryPixelAndAlpha) {
+TEST_F(CodecFiles, PngRoundTripKeepsEveryPixelAndAlpha) {
     Image img(7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x) {
@@ -58,7 +52,7 @@ TEST_F(TempDir, PngRoundTripKeepsEveryPixelAndAlpha) {
     EXPECT_EQ(LoadImageFile(path).width, 3);
 }
 
-TEST_F(TempDir, BadFilesGiveEmptyImagesWithAReason) {
+TEST_F(CodecFiles, BadFilesGiveEmptyImagesWithAReason) {
     std::ofstream(dir / "junk.png") << "this is not a picture";
     for (const fs::path& p : {dir / "missing.png", dir / "junk.png"}) {
         std::string error;

@@ -22,14 +22,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+#include "support/TempDir.h"
+
 using engine::Sdk;
 
 class SdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/peelworks_sdk_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = temp_.str();
         Sdk::Reset();
         Sdk::SetDataDirectory(dir_);
         engine::Time::SetUtcClock([] { return int64_t{1700000000000}; });
@@ -38,7 +38,6 @@ protected:
         Sdk::Reset();
         Sdk::SetDataDirectory("");
         engine::Time::SetUtcClock(nullptr);
-        fs::remove_all(dir_);
     }
     std::string WriteFile(const std::string& name, const std::string& text) {
         std::string path = (fs::path(dir_) / name).string();
@@ -67,6 +66,7 @@ protected:
         Run(1.0f);
         return fetched && ok && activated;
     }
+    testutil::TempDir temp_{"peelworks_sdk"};
     std::string dir_;
 };
 

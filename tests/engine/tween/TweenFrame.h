@@ -1,26 +1,22 @@
 #pragma once
-// A logic frame in the loop's order with the tween pass the plain LogicFrame leaves out (and a
-// hook for the animation pass that follows it), and a fixture that also clears the tween runner.
+// The shared logic frame with the tween pass put back (and the animation pass that follows it
+// when asked), and a fixture that also clears the tween runner.
 
 #include "engine/tween/Tween.h"
 #include "support/LogicFrame.h"
 
 namespace testutil {
 
-inline void TweenFrame(float dt, void (*afterTweens)(float) = nullptr) {
-    engine::Time::Advance(dt);
-    engine::SceneManager::ProcessPendingLoads();
-    engine::World::RunUpdate();
-    engine::Routines::Tick();
-    engine::Tweens::Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
-    if (afterTweens) afterTweens(engine::Time::deltaTime());
-    engine::World::RunLateUpdate();
-    engine::Routines::TickEndOfFrame();
-    engine::World::FlushDestroyed();
+inline void TweenPass(float delta, float unscaledDelta) {
+    engine::Tweens::Update(delta, unscaledDelta);
 }
 
-inline void TweenFrames(int n, float dt, void (*afterTweens)(float) = nullptr) {
-    for (int i = 0; i < n; ++i) TweenFrame(dt, afterTweens);
+inline void TweenFrame(float dt, void (*animate)(float, float) = &TweenPass) {
+    LogicFrame(dt, {.animate = animate});
+}
+
+inline void TweenFrames(int n, float dt, void (*animate)(float, float) = &TweenPass) {
+    for (int i = 0; i < n; ++i) TweenFrame(dt, animate);
 }
 
 class TweenWorld : public CleanWorld {

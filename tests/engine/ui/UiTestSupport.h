@@ -1,6 +1,6 @@
 #pragma once
-// A clean world with a 540x960 window (canvas scale 0.5, so 1 pixel = 2 canvas units) and a
-// frame step in the loop's order: input state, pointer routing, Update, LateUpdate.
+// A clean world with a 540x960 window (canvas scale 0.5, so 1 pixel = 2 canvas units) and the
+// shared logic frame with this module's passes put back: input state and pointer routing.
 
 #include <gtest/gtest.h>
 
@@ -35,15 +35,11 @@ class UiWorld : public testutil::CleanWorld {
         testutil::CleanWorld::TearDown();
     }
 
-    static void Frame(float dt = 1.0f / 90.0f) {
-        Time::Advance(dt);
-        Input::BeginFrame();
-        EventSystem::Process();
-        World::RunUpdate();
-        Routines::Tick();
-        World::RunLateUpdate();
-        Routines::TickEndOfFrame();
-        World::FlushDestroyed();
+    static void Frame(float dt = testutil::kFrameDelta) {
+        testutil::LogicFrame(dt, {.input = [] {
+                                 Input::BeginFrame();
+                                 EventSystem::Process();
+                             }});
     }
     static void Press(Vec2 p) {
         Input::QueuePointerDown(p);

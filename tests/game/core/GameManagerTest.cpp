@@ -24,30 +24,24 @@
 #include "game/ui/ToastElement.h"
 #include "game/ui/ToastManager.h"
 #include "support/LogicFrame.h"
+#include "support/GameTest.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
 namespace {
 
-class GameManagerTest : public testutil::CleanWorld {
-protected:
+class GameManagerTest : public testutil::GameTest {
+  protected:
     void SetUp() override {
-        CleanWorld::SetUp();
-        Tweens::Reset();
-        Sdk::Reset();
-        dir_ = std::filesystem::temp_directory_path() / ("pw-gm-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
+        GameTest::SetUp();
+        dir_ = temp_.path();
+        // A test that starts over gets an empty folder again.
+        for (const auto& entry : std::filesystem::directory_iterator(dir_))
+            std::filesystem::remove_all(entry.path());
         Sdk::SetDataDirectory(dir_.string());
         Prefs::Open((dir_ / "prefs.db").string());
         Prefs::DeleteAll();
-    }
-    void TearDown() override {
-        World::Reset();
-        Tweens::Reset();
-        Sdk::Reset();
-        Prefs::Close();
-        std::filesystem::remove_all(dir_);
-        CleanWorld::TearDown();
     }
     // Runs the real start-up scene with stand-in lobby and play scenes that count their loads.
     void StartGame() {
@@ -60,6 +54,7 @@ protected:
         int frames = static_cast<int>(seconds / Engine::kHeadlessDelta);
         for (int i = 0; i < frames; ++i) Engine::Step(Engine::kHeadlessDelta);
     }
+    testutil::TempDir temp_{"pw-gm"};
     std::filesystem::path dir_;
     int lobbyLoads = 0, playLoads = 0;
 };

@@ -35,7 +35,7 @@ protected:
         int frames = 0;
         while (!done && frames < 100) {
             engine::Resources::Poll();
-            testutil::LogicFrame();
+            testutil::Frame();
             ++frames;
         }
         return frames;

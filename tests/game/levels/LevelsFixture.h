@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +12,8 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
+#include "support/TempDir.h"
 
 namespace levels_test {
 
@@ -33,13 +32,11 @@ inline std::vector<InfoLevelShow> Shows(size_t n) {
     return out;
 }
 
-class LevelsFixture : public testutil::CleanWorld {
-protected:
+class LevelsFixture : public testutil::GameTest {
+  protected:
     void SetUp() override {
-        CleanWorld::SetUp();
-        char pattern[] = "/tmp/levels_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        GameTest::SetUp();
+        dir = temp.str();
         ReopenPrefs();
         data = engine::GameObject::Create("Data System")->AddComponent<DataSystem>();
         data->LoadData();
@@ -59,14 +56,6 @@ protected:
         data->DataConfigLevelInfo.lstLevelEndless = Shows(2);
         RootPlayState::Publish(&root);
     }
-    void TearDown() override {
-        RootPlayState::Publish(nullptr);
-        DataSystem::Instance = nullptr;
-        engine::Prefs::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-        CleanWorld::TearDown();
-    }
 
     // Closes the store and opens the same file again, as a restart does.
     void ReopenPrefs() {
@@ -79,6 +68,7 @@ protected:
         root.IndexCurrent = index;
     }
 
+    testutil::TempDir temp{"levels_test"};
     std::string dir;
     DataSystem* data = nullptr;
     RootPlayState root;

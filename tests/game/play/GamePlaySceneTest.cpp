@@ -32,27 +32,16 @@ class GamePlaySceneTest : public play_test::PlayMapFixture {
         PlayMapFixture::SetUp();
         engine::Resources::SetDevice(&backend->device());
         engine::Camera::SetScreenSize(backend->width(), backend->height());
-        Input::Reset();
-        engine::EventSystem::Reset();
         data->LoadDesignerData();
         engine::DontDestroyOnLoad(data->gameObject());  // the catalogue lives with the root, across scenes
     }
     void TearDown() override {
-        PlayMapFixture::TearDown();
-        engine::Resources::Clear();  // textures go before the device
+        PlayMapFixture::TearDown();  // cached textures go before the device
         engine::Resources::SetDevice(nullptr);
-        Input::Reset();
-        engine::EventSystem::Reset();
         backend.reset();
     }
-    void Frame() {
-        Input::BeginFrame();
-        engine::EventSystem::Process();
-        play_test::Frame();
-    }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 90.0f) Frame();
-    }
+    static void Frame() { play_test::Frame(); }
+    static void Run(float seconds) { play_test::Frames(seconds); }
     int Render() {
         backend->device().SetRenderTarget(nullptr);
         engine::RenderSystem::Render(backend->device());

@@ -35,21 +35,9 @@ class HudFixture : public play_test::PlayMapFixture {
   protected:
     void SetUp() override {
         PlayMapFixture::SetUp();
-        Input::Reset();
-        EventSystem::Reset();
-        Platform::ResetVibration();
         Camera::SetScreenSize(540, 960);
         XNoneButton::RegisterPrefab();
         AnimSticker::RegisterPrefab();
-    }
-    void TearDown() override {
-        EventSystem::Reset();
-        Input::Reset();
-        PlayMapFixture::TearDown();
-    }
-
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) Engine::Step(Engine::kHeadlessDelta);
     }
     static void Press(Vec2 p) {
         Input::QueuePointerDown(p);

@@ -113,7 +113,7 @@ TEST_F(LevelLog, PlayTimeAddsUpOverVisitsUntilTheWin) {
 
 TEST_F(LevelLog, SwitchedOffRemotelyNothingIsSentAndNothingReset) {
     ServeRemote(R"({"PRG_CONFIG_LOG_INFOMAP":"false"})");
-    for (int i = 0; i < 10; ++i) testutil::LogicFrame(0.1f);  // the fetch of this run completes
+    for (int i = 0; i < 10; ++i) testutil::Frame(0.1f);  // the fetch of this run completes
     ControllerInfoLevelToLog log;
     EXPECT_FALSE(log.IsLog);
     log.LoadDataLevel(EModeGamePlay::MODE_COLLECT, 1);
@@ -214,7 +214,7 @@ TEST_F(RevenueThreshold, UnreadableTimeReportsAtOnce) {
 
 TEST_F(RevenueThreshold, RemoteMinimumMovesTheAmountThreshold) {
     ServeRemote(R"({"min_value_revenue":"0.5"})");
-    for (int i = 0; i < 10; ++i) testutil::LogicFrame(0.1f);
+    for (int i = 0; i < 10; ++i) testutil::Frame(0.1f);
     Analytics::SendEvent(Inter(0.3), AdFormat::interstitial, "", "", "");
     EXPECT_TRUE(Thresholds().empty());
     Analytics::SendEvent(Inter(0.3), AdFormat::interstitial, "", "", "");
@@ -223,7 +223,7 @@ TEST_F(RevenueThreshold, RemoteMinimumMovesTheAmountThreshold) {
 
 TEST_F(RevenueThreshold, ZeroDaysMakesEveryImpressionDue) {
     ServeRemote(R"({"config_max_day_send_revenue":"0"})");
-    for (int i = 0; i < 10; ++i) testutil::LogicFrame(0.1f);
+    for (int i = 0; i < 10; ++i) testutil::Frame(0.1f);
     Analytics::SendEvent(Inter(0.01), AdFormat::interstitial, "", "", "");
     Analytics::SendEvent(Inter(0.01), AdFormat::interstitial, "", "", "");
     EXPECT_EQ(Thresholds().size(), 2u);

@@ -6,21 +6,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
 
 namespace {
 
-class EventBus : public testutil::CleanWorld {
-protected:
-    void SetUp() override {
-        CleanWorld::SetUp();
-        QXEventManager::Reset();
-    }
-    void TearDown() override {
-        QXEventManager::Reset();
-        CleanWorld::TearDown();
-    }
-};
+class EventBus : public testutil::GameTest {};
 
 // A listener object whose methods record what ran.
 struct Recorder {
@@ -232,11 +222,11 @@ TEST_F(EventBus, DelayedEmitRunsAfterRealTimeAndIgnoresLaterPause) {
     QXEventManager::EmitEvent("E", 1.5f);
     QXEventManager::PauseListening("E");
     EXPECT_EQ(QXEventManager::pendingDelayedCount(), 1u);
-    for (int i = 0; i < 134; ++i) testutil::LogicFrame(1.0f / 90.0f);
+    for (int i = 0; i < 134; ++i) testutil::Frame(1.0f / 90.0f);
     EXPECT_EQ(runs, 1) << "not yet: 1489 ms";
-    testutil::LogicFrame(1.0f / 90.0f);
+    testutil::Frame(1.0f / 90.0f);
     EXPECT_EQ(runs, 2) << "1500 ms";
-    for (int i = 0; i < 200; ++i) testutil::LogicFrame();
+    for (int i = 0; i < 200; ++i) testutil::Frame();
     EXPECT_EQ(runs, 2);
 }
 
@@ -248,7 +238,7 @@ TEST_F(EventBus, DelayedEmitRunsTheListenersCapturedAtEmitTime) {
     QXEventManager::EmitEvent("E", 0.5f);
     QXEventManager::StartListening("E", QXCallback(&after, &Recorder::A));
     QXEventManager::StopListening("E", QXCallback(&removed, &Recorder::A));
-    for (int i = 0; i < 50; ++i) testutil::LogicFrame(0.02f);
+    for (int i = 0; i < 50; ++i) testutil::Frame(0.02f);
     EXPECT_EQ(log, (std::vector<std::string>{"before.A"}));
 }
 
@@ -259,7 +249,7 @@ TEST_F(EventBus, PausedDelayedEmitIsDropped) {
     QXEventManager::EmitEvent("E", 0.2f);
     EXPECT_EQ(QXEventManager::pendingDelayedCount(), 0u);
     QXEventManager::RestartListening("E");
-    for (int i = 0; i < 30; ++i) testutil::LogicFrame(0.02f);
+    for (int i = 0; i < 30; ++i) testutil::Frame(0.02f);
     EXPECT_EQ(runs, 0);
 }
 
@@ -288,7 +278,7 @@ TEST_F(EventBus, TypedGettersFallBackToDefaults) {
     QXEventManager::SetData("G", std::any(go));
     EXPECT_EQ(QXEventManager::GetSceneObject("G"), go);
     engine::Destroy(go);
-    testutil::LogicFrame();
+    testutil::Frame();
     EXPECT_EQ(QXEventManager::GetSceneObject("G"), nullptr) << "a destroyed object reads as null";
 }
 

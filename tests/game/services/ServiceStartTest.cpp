@@ -56,7 +56,7 @@ TEST_F(ServiceStart, RootSurvivesSceneLoadsAndASecondRootGoesAway) {
     SDKQXManager* root = CreateRoot();
     EXPECT_EQ(root->gameObject()->scene(), engine::SceneManager::PersistentScene());
     engine::Ref<SDKQXManager> second(CreateRoot());
-    testutil::LogicFrame();
+    testutil::Frame();
     EXPECT_EQ(SDKQXManager::Instance(), root);
     EXPECT_FALSE(second) << "the duplicate was destroyed";
 }
@@ -103,7 +103,8 @@ TEST_F(ServiceStart, AnalyticsEventsAreWrittenOnlyAfterTheStart) {
     SDKQXManager* root = CreateRoot();
     AnalyticsManager::LogEventByName("before_start");
     AnalyticsManager::SetUserProperty("p", "1");
-    for (int i = 0; i < 100 && !root->GetAnalyticsStarter()->AnalyticsInitialized(); ++i) testutil::LogicFrame(0.1f);
+    for (int i = 0; i < 100 && !root->GetAnalyticsStarter()->AnalyticsInitialized(); ++i)
+        testutil::Frame(0.1f);
     AnalyticsManager::LogEventByName("after_start");
     auto lines = LogLines("event");
     ASSERT_EQ(lines.size(), 1u);

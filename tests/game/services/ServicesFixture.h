@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -25,42 +23,24 @@
 #include "game/services/RemoteConfigReader.h"
 #include "game/services/RequestConsent.h"
 #include "game/services/SDKQXManager.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
+#include "support/TempDir.h"
 
 namespace services_test {
 
-class ServicesFixture : public testutil::CleanWorld {
-protected:
+class ServicesFixture : public testutil::GameTest {
+  protected:
     void SetUp() override {
-        CleanWorld::SetUp();
-        char pattern[] = "/tmp/services_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        ResetServices();
+        GameTest::SetUp();
+        dir = temp.str();
         engine::Sdk::SetDataDirectory(dir + "/sdk");
         engine::Time::SetUtcClock([this] { return nowMs; });
         ASSERT_TRUE(engine::Prefs::Open(dir + "/prefs.db"));
     }
-    void TearDown() override {
-        CleanWorld::TearDown();  // destroys the service root first
-        ResetServices();
-        engine::Sdk::SetDataDirectory("");
-        engine::Time::SetUtcClock(nullptr);
-        engine::Prefs::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    static void ResetServices() {
-        engine::Sdk::Reset();
-        QXEventManager::Reset();
-        RemoteConfigReader::Reset();
-        AnalyticsStarter::AnalyticsInstallId.clear();
-        RequestConsent::InitSuccess().Clear();
-    }
 
     // Logic frames of 0.1 s for `seconds`.
     static void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) testutil::LogicFrame(0.1f);
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) testutil::Frame(0.1f);
     }
 
     // Makes the service root, as the start-up scene does.
@@ -71,7 +51,8 @@ protected:
     // Makes the service root and runs until analytics has started.
     SDKQXManager* StartServices() {
         SDKQXManager* root = CreateRoot();
-        for (int i = 0; i < 100 && !root->GetAnalyticsStarter()->AnalyticsInitialized(); ++i) testutil::LogicFrame(0.1f);
+        for (int i = 0; i < 100 && !root->GetAnalyticsStarter()->AnalyticsInitialized(); ++i)
+            testutil::Frame(0.1f);
         EXPECT_TRUE(root->GetAnalyticsStarter()->AnalyticsInitialized());
         return root;
     }
@@ -101,6 +82,7 @@ protected:
         return found;
     }
 
+    testutil::TempDir temp{"services_test"};
     std::string dir;
     int64_t nowMs = 1700000000000;  // 2023-11-14 22:13:20 UTC
 };

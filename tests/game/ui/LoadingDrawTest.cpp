@@ -20,39 +20,28 @@
 #include "game/ui/ToastManager.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UiShellStyle.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
 
 using namespace engine;
 
 namespace {
 
-class LoadingDraw : public testutil::CleanWorld {
+class LoadingDraw : public testutil::GameTest {
   protected:
     void SetUp() override {
         backend = CreateBackend(BackendConfig{true, 540, 960, "loading test"});
         ASSERT_NE(backend, nullptr);
-        testutil::CleanWorld::SetUp();
-        Tweens::Reset();
+        testutil::GameTest::SetUp();
         Camera::SetScreenSize(backend->width(), backend->height());
         Resources::SetDevice(&backend->device());
     }
     void TearDown() override {
-        Tweens::Reset();
-        testutil::CleanWorld::TearDown();  // textures go before the device
-        Resources::Clear();
+        testutil::GameTest::TearDown();  // cached textures go before the device
         Resources::SetDevice(nullptr);
         TextRasterizer::Set(nullptr);
         backend.reset();
     }
-    static void Frame(float dt) {
-        Time::Advance(dt);
-        World::RunUpdate();
-        Routines::Tick();
-        Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
-        World::RunLateUpdate();
-        Routines::TickEndOfFrame();
-        World::FlushDestroyed();
-    }
+    static void Frame(float dt) { testutil::Frame(dt); }
     Image Render() {
         backend->device().SetRenderTarget(nullptr);
         RenderSystem::Render(backend->device());

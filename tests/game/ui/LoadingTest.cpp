@@ -13,35 +13,16 @@
 #include "game/levels/DataSystem.h"
 #include "game/ui/UIFakeLoading.h"
 #include "game/ui/UILoading.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
 
 using namespace engine;
 
 namespace {
 
-// A logic frame with the tween pass in its place (after routines, before LateUpdate).
-void Frame(float dt) {
-    Time::Advance(dt);
-    SceneManager::ProcessPendingLoads();
-    World::RunUpdate();
-    Routines::Tick();
-    Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
-    World::RunLateUpdate();
-    Routines::TickEndOfFrame();
-    World::FlushDestroyed();
-}
+using testutil::Frame;
 
-class LoadingScreens : public testutil::CleanWorld {
+class LoadingScreens : public testutil::GameTest {
   protected:
-    void SetUp() override {
-        testutil::CleanWorld::SetUp();
-        Tweens::Reset();
-    }
-    void TearDown() override {
-        Tweens::Reset();
-        testutil::CleanWorld::TearDown();
-    }
-
     // Steps frames of `dt` for `seconds` of game time (and a hair more, for float sums).
     static void Run(float seconds, float dt) {
         const int frames = static_cast<int>(seconds / dt + 0.5f);
@@ -296,11 +277,6 @@ class LoadingTheme : public LoadingScreens {
         GameObject* go = GameObject::Create("Data System");
         data = go->AddComponent<DataSystem>();
         data->LoadData();
-    }
-    void TearDown() override {
-        DataSystem::Instance = nullptr;
-        Resources::Clear();
-        LoadingScreens::TearDown();
     }
     DataSystem* data = nullptr;
 };

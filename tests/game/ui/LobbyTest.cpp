@@ -28,26 +28,23 @@
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
 #include "game/ui/LobbyScene.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using M = EModeGamePlay;
 
 namespace {
 
-class Lobby : public testutil::CleanWorld {
+class Lobby : public testutil::GameTest {
   protected:
     void SetUp() override {
-        testutil::CleanWorld::SetUp();
+        testutil::GameTest::SetUp();
         Camera::SetScreenSize(540, 960);
         GameObject* go = GameObject::Create("Data System");
         DontDestroyOnLoad(go);
         data = go->AddComponent<DataSystem>();
         data->LoadData();
-    }
-    void TearDown() override {
-        DataSystem::Instance = nullptr;
-        testutil::CleanWorld::TearDown();
     }
 
     void Levels(std::vector<DataLevelItem>& list, std::vector<InfoLevelShow>* names, int count) {
@@ -60,7 +57,7 @@ class Lobby : public testutil::CleanWorld {
     void Load() {
         SceneManager::Register("Lobby", BuildLobbyScene);
         SceneManager::LoadSceneAsync("Lobby");
-        testutil::LogicFrame();
+        testutil::Frame();
         Canvas::ForceUpdateCanvases();
     }
     // Level buttons by mode name, in creation order.
@@ -207,7 +204,7 @@ TEST_F(Lobby, TheShippedListFitsWindowsOfOtherShapesAndFollowsAResize) {
             Camera::SetScreenSize(opened.w, opened.h);
             Load();
             Camera::SetScreenSize(now.w, now.h);
-            testutil::LogicFrame();
+            testutil::Frame();
             Canvas::ForceUpdateCanvases();
             EXPECT_GT(ExpectAllButtonsInside(static_cast<float>(now.w), static_cast<float>(now.h)), 50);
         }
@@ -235,7 +232,7 @@ TEST_F(Lobby, ALongListTakesLongerLinesInAWideWindowAndAResizeFlowsItAgain) {
     };
     auto relayout = [](int w, int h) {
         Camera::SetScreenSize(w, h);
-        testutil::LogicFrame();
+        Engine::Step(Engine::kHeadlessDelta);
         Canvas::ForceUpdateCanvases();
     };
     Load();
@@ -278,15 +275,12 @@ TEST_F(Lobby, WithoutACatalogueItSaysSoInsteadOfShowingButtons) {
 
 namespace {
 
-class LobbyInTheGame : public testutil::CleanWorld {
+class LobbyInTheGame : public testutil::GameTest {
   protected:
     void SetUp() override {
-        testutil::CleanWorld::SetUp();
-        Tweens::Reset();
-        Sdk::Reset();
+        testutil::GameTest::SetUp();
         Camera::SetScreenSize(540, 960);
-        dir = std::filesystem::temp_directory_path() / ("pw-lobby-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+        dir = temp.path();
         Sdk::SetDataDirectory(dir.string());
         Prefs::Open((dir / "prefs.db").string());
         Prefs::DeleteAll();
@@ -298,14 +292,6 @@ class LobbyInTheGame : public testutil::CleanWorld {
         SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);
         SceneManager::Register(GameManager::SCENE_GAME_PLAY, [this](Scene&) { ++playLoads; });
         SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
-    }
-    void TearDown() override {
-        World::Reset();
-        Tweens::Reset();
-        Sdk::Reset();
-        Prefs::Close();
-        std::filesystem::remove_all(dir);
-        testutil::CleanWorld::TearDown();
     }
     static void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Engine::kHeadlessDelta); ++i)
@@ -323,6 +309,7 @@ class LobbyInTheGame : public testutil::CleanWorld {
         Transform* text = button->transform().Find("Text");
         return text ? text->gameObject()->GetComponent<Text>()->text : "";
     }
+    testutil::TempDir temp{"pw-lobby"};
 
     std::filesystem::path dir;
     int playLoads = 0;

@@ -26,7 +26,8 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UIPopupWin.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -49,14 +50,10 @@ GameObject* MakePopup(Transform* parent, bool animated) {
     return root;
 }
 
-class PopupRegistryTest : public testutil::CleanWorld {
+class PopupRegistryTest : public testutil::GameTest {
   protected:
     void SetUp() override {
-        CleanWorld::SetUp();
-        Tweens::Reset();
-        Prefabs::Clear();
-        Input::Reset();
-        EventSystem::Reset();
+        GameTest::SetUp();
         Camera::SetScreenSize(540, 960);
         Prefabs::Register(kTestPath, [](Transform* parent) { return MakePopup(parent, false); });
         Prefabs::Register(kAnimatedPath, [](Transform* parent) { return MakePopup(parent, true); });
@@ -64,13 +61,8 @@ class PopupRegistryTest : public testutil::CleanWorld {
         Step();
     }
     void TearDown() override {
-        CleanWorld::TearDown();
-        Tweens::Reset();
-        Prefabs::Clear();
+        GameTest::TearDown();
         EXPECT_EQ(UIGameplayController::Instance, nullptr);  // gone with its scene
-    }
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) Engine::Step(Engine::kHeadlessDelta);
     }
     bool Listed(UIBase* ui) const {
         for (const Ref<UIBase>& r : registry->lstUI)
@@ -165,22 +157,14 @@ class WinPopupTest : public PopupRegistryTest {
   protected:
     void SetUp() override {
         PopupRegistryTest::SetUp();
-        char pattern[] = "/tmp/popupwin_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        dir = temp.str();
         ASSERT_TRUE(Prefs::Open(dir + "/prefs.db"));
         UIPopupWin::RegisterPrefab();
         catalogue = GameObject::Create("Catalogue")->AddComponent<DataSystem>();
         DataSystem::Instance = catalogue;
         for (int i = 0; i < 6; ++i) catalogue->lstDataLevelNormal.push_back({i, 3});
     }
-    void TearDown() override {
-        DataSystem::Instance = nullptr;
-        PopupRegistryTest::TearDown();
-        Prefs::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    testutil::TempDir temp{"popupwin_test"};
     std::string dir;
     DataSystem* catalogue = nullptr;
 };

@@ -21,7 +21,8 @@
 #include "game/ui/SoundButton.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/SoundObject.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -52,11 +53,11 @@ void WriteWav(const fs::path& file, float seconds) {
 const char* const kEffects[] = {"button", "paper", "choice",       "select_bar", "miss",
                                 "win",    "coin",  "popup_reward", "open_chest"};
 
-class Sounds : public testutil::CleanWorld {
+class Sounds : public testutil::GameTest {
   protected:
     void SetUp() override {
-        testutil::CleanWorld::SetUp();
-        root = fs::temp_directory_path() / ("peelworks_sound_test_" + std::to_string(getpid()));
+        testutil::GameTest::SetUp();
+        root = temp.path();
         fs::create_directories(root / "sounds");
         for (const char* name : kEffects) WriteWav(root / "sounds" / (std::string(name) + ".wav"), 0.5f);
         for (const char* name : {"bg_1", "bg_2", "bg_3"})
@@ -66,22 +67,16 @@ class Sounds : public testutil::CleanWorld {
         Resources::SetAudioDevice(device.get());
         Resources::SetRoot(root.string());
         Prefs::DeleteAll();
-        Platform::ResetVibration();
     }
     void TearDown() override {
-        testutil::CleanWorld::TearDown();
-        Audio::Reset();
+        testutil::GameTest::TearDown();
         Resources::SetAudioDevice(nullptr);
-        Resources::Clear();
         Resources::SetRoot(PEELWORKS_SOURCE_DIR "/assets");
-        Prefs::DeleteAll();
-        Platform::ResetVibration();
-        fs::remove_all(root);
     }
 
     SoundManager* Manager() {
         SoundManager* m = CreateSoundManager(nullptr);
-        testutil::LogicFrame();
+        testutil::Frame();
         return m;
     }
     // The sound objects that are out of the pool, playing or about to.
@@ -99,10 +94,12 @@ class Sounds : public testutil::CleanWorld {
     }
     static void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 90 + 0.5f); ++i) {
-            testutil::LogicFrame();
+            testutil::Frame();
             Audio::Update(1.0f / 90.0f);
         }
     }
+
+    testutil::TempDir temp{"peelworks_sound_test"};
 
     fs::path root;
     std::unique_ptr<AudioDevice> device;
@@ -286,7 +283,7 @@ TEST_F(Sounds, AnEffectOutlivingItsPoolWithASceneChangeIsDestroyedWhenDone) {
 
     SceneManager::Register("Next", [](Scene&) {});
     SceneManager::LoadSceneAsync("Next");
-    testutil::LogicFrame();
+    testutil::Frame();
     ASSERT_TRUE(effect);  // it plays on under the persistent manager
     Run(0.6f);
     EXPECT_FALSE(effect);
@@ -305,7 +302,7 @@ TEST_F(Sounds, AButtonClickAndAToggleTurningOnPlayTheButtonSound) {
     GameObject* toggleObj = GameObject::Create("Toggle Music");
     Toggle* toggle = toggleObj->AddComponent<Toggle>();
     toggleObj->AddComponent<SoundButton>();
-    testutil::LogicFrame();
+    testutil::Frame();
 
     auto buttonSounds = [] {
         int n = 0;

@@ -7,13 +7,13 @@
 #include "game/levels/DataSystem.h"
 #include "game/ui/ControllerToggleSelect.h"
 #include "game/ui/UpdateIcon.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
 
 using namespace engine;
 
 namespace {
 
-using ToggleViews = testutil::CleanWorld;
+using ToggleViews = testutil::GameTest;
 
 TEST_F(ToggleViews, UpdateIconFollowsItsToggleWhileActive) {
     GameObject* go = GameObject::Create("Toggle Sound");

@@ -13,7 +13,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/ui/ToastElement.h"
 #include "game/ui/ToastManager.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
 
 using namespace engine;
 
@@ -22,14 +22,7 @@ namespace {
 constexpr float kDt = 1.0f / 90.0f;
 
 void Frame(float dt = kDt) {
-    Time::Advance(dt);
-    SceneManager::ProcessPendingLoads();
-    World::RunUpdate();
-    Routines::Tick();
-    Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
-    World::RunLateUpdate();
-    Routines::TickEndOfFrame();
-    World::FlushDestroyed();
+    testutil::Frame(dt);
 }
 
 void RunFor(float seconds) {
@@ -37,20 +30,17 @@ void RunFor(float seconds) {
     for (int i = 0; i < frames; ++i) Frame();
 }
 
-class Toasts : public testutil::CleanWorld {
+class Toasts : public testutil::GameTest {
   protected:
     void SetUp() override {
-        testutil::CleanWorld::SetUp();
-        Tweens::Reset();
+        testutil::GameTest::SetUp();
         Camera::SetScreenSize(540, 960);
         manager = CreateToastManager(nullptr);
         Frame();
         manager->LoadData();
     }
     void TearDown() override {
-        Time::SetTimeScale(1);
-        Tweens::Reset();
-        testutil::CleanWorld::TearDown();
+        testutil::GameTest::TearDown();
         EXPECT_EQ(ToastManager::Instance, nullptr);  // cleared with its object
     }
 

@@ -9,7 +9,7 @@
 #include "engine/resources/Prefabs.h"
 #include "game/util/HelperTool.h"
 #include "game/util/ObjectPooler.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -31,21 +31,15 @@ class Star : public engine::Component, public IPoolable {
 
 class Marker : public engine::Component {};
 
-class ObjectPoolerTest : public testutil::CleanWorld {
+class ObjectPoolerTest : public testutil::GameTest {
   protected:
     void SetUp() override {
-        CleanWorld::SetUp();
-        engine::Prefabs::Clear();
+        GameTest::SetUp();
         engine::Prefabs::Register("FX/Star", [](engine::Transform* parent) {
             auto* go = engine::GameObject::Create("Star", parent);
             go->AddComponent<Star>();
             return go;
         });
-    }
-    void TearDown() override {
-        engine::Prefabs::Clear();
-        CleanWorld::TearDown();
-        ObjectPooler::Instance = nullptr;
     }
 };
 
@@ -100,7 +94,7 @@ TEST_F(ObjectPoolerTest, DestroyedCopiesAreDroppedWhenThePoolIsNextSearched) {
     ASSERT_NE(star, nullptr);
     engine::Ref<engine::GameObject> copy = star->gameObject();
     engine::Destroy(popup);  // the popup takes the copy with it
-    testutil::LogicFrame();
+    testutil::Frame();
     EXPECT_FALSE(copy);
 
     HelperTool::Despawn(copy);  // a missing copy: nothing happens

@@ -7,17 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/util/TimerSystem.h"
-#include "support/LogicFrame.h"
+#include "support/GameTest.h"
 
 namespace {
 
-class TimerSystemTest : public testutil::CleanWorld {
+class TimerSystemTest : public testutil::GameTest {
   protected:
     void SetUp() override {
-        CleanWorld::SetUp();
+        GameTest::SetUp();
         auto* go = engine::GameObject::Create("Timer System");
         timer = go->AddComponent<TimerSystem>();
-        testutil::LogicFrame(0);  // wakes and starts it
+        testutil::Frame(0);  // wakes and starts it
         handle = timer->OnValueChange.Subscribe([this] { ticks.push_back(engine::Time::frameCount()); });
         start = engine::Time::frameCount();
     }
@@ -34,29 +34,29 @@ class TimerSystemTest : public testutil::CleanWorld {
 };
 
 TEST_F(TimerSystemTest, TicksOnTheFrameAWholeSecondHasGathered) {
-    for (int i = 0; i < 24; ++i) testutil::LogicFrame(0.125f);
+    for (int i = 0; i < 24; ++i) testutil::Frame(0.125f);
     EXPECT_EQ(TickFrames(), (std::vector<int64_t>{8, 16, 24}));
     EXPECT_EQ(timer->timeCount, 0.0f);
 }
 
 TEST_F(TimerSystemTest, TheExcessOfATickIsDropped) {
     // 0.375 s frames: 1.125 s gathered at the third frame; the 0.125 s over is lost.
-    for (int i = 0; i < 9; ++i) testutil::LogicFrame(0.375f);
+    for (int i = 0; i < 9; ++i) testutil::Frame(0.375f);
     EXPECT_EQ(TickFrames(), (std::vector<int64_t>{3, 6, 9}));
 }
 
 TEST_F(TimerSystemTest, CountsScaledGameTime) {
     engine::Time::SetTimeScale(2);
-    for (int i = 0; i < 8; ++i) testutil::LogicFrame(0.125f);
+    for (int i = 0; i < 8; ++i) testutil::Frame(0.125f);
     EXPECT_EQ(TickFrames(), (std::vector<int64_t>{4, 8}));
     engine::Time::SetTimeScale(0);
-    for (int i = 0; i < 20; ++i) testutil::LogicFrame(0.125f);
+    for (int i = 0; i < 20; ++i) testutil::Frame(0.125f);
     EXPECT_EQ(TickFrames().size(), 2u);
 }
 
 TEST_F(TimerSystemTest, AnInactiveTickerDoesNotCount) {
     timer->gameObject()->SetActive(false);
-    for (int i = 0; i < 16; ++i) testutil::LogicFrame(0.125f);
+    for (int i = 0; i < 16; ++i) testutil::Frame(0.125f);
     EXPECT_TRUE(ticks.empty());
 }
 
@@ -65,14 +65,14 @@ TEST_F(TimerSystemTest, TickRaisesAtOnceAndUnsubscribedListenersHearNothing) {
     EXPECT_EQ(ticks.size(), 1u);
     timer->OnValueChange.Unsubscribe(handle);
     timer->Tick();
-    for (int i = 0; i < 8; ++i) testutil::LogicFrame(0.125f);
+    for (int i = 0; i < 8; ++i) testutil::Frame(0.125f);
     EXPECT_EQ(ticks.size(), 1u);
 }
 
 TEST_F(TimerSystemTest, InstanceIsPublishedWhileTheTickerLives) {
     EXPECT_EQ(TimerSystem::Instance, timer);
     engine::Destroy(timer->gameObject());
-    testutil::LogicFrame(0);
+    testutil::Frame(0);
     EXPECT_EQ(TimerSystem::Instance, nullptr);
 }
 

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Host : public Component {
-public:
+  public:
     std::vector<int64_t> marks;  // frame numbers at which steps ran
     int childDone = 0;
 

@@ -1,0 +1,76 @@
+#include "game/core/GameGlobals.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/IRemoteValues.h"
+#include "game/levels/DataSystem.h"
+#include "game/levels/RootPlayState.h"
+#include "game/play/ButtonRewardItem.h"
+#include "game/play/EffectManager.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/PlayServices.h"
+#include "game/services/AnalyticsStarter.h"
+#include "game/services/QXEventManager.h"
+#include "game/services/RemoteConfigReader.h"
+#include "game/services/RequestConsent.h"
+#include "game/services/SDKQXManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/ToastManager.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/util/ObjectPooler.h"
+#include "game/util/TimerSystem.h"
+
+namespace game {
+
+void ResetGlobals() {
+    GameManager::Instance = nullptr;
+    DataSystem::Instance = nullptr;
+    ObjectPooler::Instance = nullptr;
+    TimerSystem::Instance = nullptr;
+    ToastManager::Instance = nullptr;
+    UIGameplayController::Instance = nullptr;
+    SoundManager::Instance = nullptr;
+    EffectManager::Instance = nullptr;
+    GameplayManager::Instance = nullptr;
+
+    GameManager::EV_ADD_KEY_ITEM.Clear();
+    GameManager::EV_ADD_GEM_ITEM.Clear();
+    GameManager::EV_CLAIM_DAILY_LOGIN.Clear();
+    GameManager::EV_CLAIM_FIND_ITEM_REWARD.Clear();
+    GameManager::EV_FIND_ITEM_UPDATE_UI.Clear();
+    GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Clear();
+    GameManager::EV_VIEW_ADS_KEY.Clear();
+    GameplayManager::EV_SELECT_ITEM_IN_BAR.Clear();
+    GameplayManager::EV_FIND_ITEM.Clear();
+    GameplayManager::EV_OPEN_POPUP_BONUS.Clear();
+    GameplayManager::EV_WIN_ACTION.Clear();
+    GameplayManager::EV_CLOSE_POPUP_BONUS.Clear();
+    RequestConsent::InitSuccess().Clear();
+    ButtonRewardItem::NotiButtonDaily = nullptr;
+
+    RootPlayState::Publish(nullptr);
+    PlayServices::InstallStore(nullptr);
+    IRemoteValues::Install(nullptr);
+    QXEventManager::Reset();
+    RemoteConfigReader::Reset();
+    AnalyticsStarter::AnalyticsInstallId.clear();
+}
+
+std::vector<std::string> LiveInstances() {
+    std::vector<std::string> live;
+    auto check = [&live](const void* instance, const char* name) {
+        if (instance) live.push_back(name);
+    };
+    check(GameManager::Instance, "GameManager");
+    check(DataSystem::Instance, "DataSystem");
+    check(ObjectPooler::Instance, "ObjectPooler");
+    check(TimerSystem::Instance, "TimerSystem");
+    check(ToastManager::Instance, "ToastManager");
+    check(UIGameplayController::Instance, "UIGameplayController");
+    check(SoundManager::Instance, "SoundManager");
+    check(EffectManager::Instance, "EffectManager");
+    check(GameplayManager::Instance, "GameplayManager");
+    check(SDKQXManager::Instance(), "SDKQXManager");
+    return live;
+}
+
+}  // namespace game
