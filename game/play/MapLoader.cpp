@@ -103,6 +103,7 @@ struct PopupDesc {
 
 struct MapDesc {
     Vec2 leftDown, upRight, center;
+    float maxZoomIn = 0, maxZoomOut = 0;  // 0: the play scene's
     std::optional<ItemDesc> background;
     std::vector<DecorDesc> onWin, offWin;
     std::vector<ItemDesc> items;  // by index
@@ -321,6 +322,11 @@ MapDesc Parse(const json& t) {
     m.center = ReadVec2(t, "centerMap", "map", (m.leftDown + m.upRight) * 0.5f);
     if (m.leftDown.x >= m.upRight.x || m.leftDown.y >= m.upRight.y)
         Bad("\"LeftDownPos\" must lie below and left of \"UpRightPos\"");
+    m.maxZoomIn = ReadFloat(t, "maxZoomIn", "map", 0);
+    m.maxZoomOut = ReadFloat(t, "maxZoomOut", "map", 0);
+    if (m.maxZoomIn < 0 || m.maxZoomOut < 0) Bad("a zoom limit must be a positive size");
+    if (m.maxZoomIn > 0 && m.maxZoomOut > 0 && m.maxZoomIn > m.maxZoomOut)
+        Bad("\"maxZoomIn\" must not be wider than \"maxZoomOut\"");
     if (const json* bg = Field(t, "itemBGMap")) m.background = ReadItem(*bg, "itemBGMap", false);
     m.onWin = ReadDecor(t, "lstBGShowOnWin");
     m.offWin = ReadDecor(t, "lstBGShowOffWin");
@@ -801,6 +807,8 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
     map->LeftDownPos = node("LeftDownPos", desc.leftDown);
     map->UpRightPos = node("UpRightPos", desc.upRight);
     map->centerMap = node("centerMap", desc.center);
+    map->maxZoomIn = desc.maxZoomIn;
+    map->maxZoomOut = desc.maxZoomOut;
     auto* area = root->AddComponent<engine::BoxCollider2D>();
     area->offset = (desc.leftDown + desc.upRight) * 0.5f;
     area->size = desc.upRight - desc.leftDown;
