@@ -53,6 +53,9 @@ TEST_F(MapLoaderTest, GoodTemplateBecomesTheMapTree) {
     EXPECT_EQ(map->centerMap->position(), engine::Vec2(1, 2));
     EXPECT_EQ(map->LeftDownPos->position(), engine::Vec2(-5, -5));
     EXPECT_EQ(map->UpRightPos->position(), engine::Vec2(5, 5));
+    // No zoom range of its own: the play scene's stands.
+    EXPECT_EQ(map->maxZoomIn, 0);
+    EXPECT_EQ(map->maxZoomOut, 0);
     ASSERT_EQ(map->lstBGShowOnWin.size(), 1u);
     EXPECT_EQ(map->lstBGShowOnWin[0]->name, "Banner");
 
@@ -196,6 +199,13 @@ TEST_F(MapLoaderTest, MalformedTemplatesLoadAsMissingWithTheFileAndReason) {
          "\"type\" must be"},
         {"colour", [](json& t) { t["items"][0]["colorHardMode"] = "grey"; }, "not a \"#RRGGBB\" colour"},
         {"height", [](json& t) { t["items"][0]["height"] = -1; }, "\"height\" must be positive"},
+        {"zoom limit", [](json& t) { t["maxZoomIn"] = -2; }, "a zoom limit must be a positive size"},
+        {"zoom type", [](json& t) { t["maxZoomOut"] = "wide"; }, "\"maxZoomOut\" is not a number"},
+        {"zoom range",
+         [](json& t) {
+             t.update({{"maxZoomIn", 8}, {"maxZoomOut", 6}});
+         },
+         "\"maxZoomIn\" must not be wider than \"maxZoomOut\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
