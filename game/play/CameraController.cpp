@@ -10,6 +10,7 @@
 #include "game/play/GameplayManager.h"
 #include "game/play/PlayServices.h"
 #include "game/play/TouchSelectController.h"
+#include "game/play/UIGamePlay.h"
 
 using namespace engine;
 
@@ -68,6 +69,68 @@ void CameraController::Awake() {
 void CameraController::SetLimitPos(Vec2 LDpos, Vec2 RUpos) {
     downLPos = LDpos;
     upRPos = RUpos;
+    hasLimits_ = true;
+    reclampPending_ = true;
+}
+
+void CameraController::SetZoomLimits(float closest, float widest) {
+    if (sceneZoomIn_ < 0) {
+        sceneZoomIn_ = maxZoomIn;
+        sceneZoomOut_ = maxZoomOut;
+    }
+    maxZoomIn = closest > 0 ? closest : sceneZoomIn_;
+    maxZoomOut = std::max(widest > 0 ? widest : sceneZoomOut_, maxZoomIn);
+    if (CameraMain)
+        CameraMain->orthographicSize = std::clamp(CameraMain->orthographicSize, maxZoomIn, maxZoomOut);
+    reclampPending_ = true;
+}
+
+Vec2 CameraController::ScreenSize() const {
+    return {static_cast<float>(Camera::screenWidth()), static_cast<float>(Camera::screenHeight())};
+}
+
+void CameraController::RefreshInsets() {
+    GameplayManager* play = GameplayManager::Instance;
+    GameObject* hud = play && play->uiGamePlay ? play->uiGamePlay->gameObject() : nullptr;
+    if (!hud) {
+        hudRects_.clear();
+        viewInsets = {};
+        return;
+    }
+    // The HUD's own layout pass may run after this one in the frame: lay it out now, so a resize
+    // or a control shown this frame is read where it will be drawn.
+    if (auto* canvas = hud->GetComponent<Canvas>()) canvas->UpdateLayout();
+    std::vector<Rect> rects = HudControlRects(*hud);
+    if (rects == hudRects_ && insetsScreen_ == ScreenSize()) return;
+    hudRects_ = std::move(rects);
+    insetsScreen_ = ScreenSize();
+    viewInsets = ClearInsets(insetsScreen_, hudRects_);
+}
+
+ScreenInsets CameraController::WorldInsets(float size) const {
+    const float h = static_cast<float>(Camera::screenHeight());
+    if (h <= 0) return {};
+    // An orthographic view spans twice its size over the window's height.
+    const float k = 2 * size / h;
+    return {viewInsets.left * k, viewInsets.right * k, viewInsets.top * k, viewInsets.bottom * k};
+}
+
+Rect CameraController::ClearViewRect() const {
+    Transform* rig = Rig();
+    if (!CameraMain || !rig) return {};
+    const float size = CameraMain->orthographicSize;
+    const float halfW = size * CameraMain->aspect();
+    const ScreenInsets in = WorldInsets(size);
+    const Vec2 c = rig->position();
+    return {c.x - halfW + in.left, c.y - size + in.bottom, std::max(0.0f, 2 * halfW - in.left - in.right),
+            std::max(0.0f, 2 * size - in.top - in.bottom)};
+}
+
+void CameraController::Reclamp() {
+    reclampPending_ = false;
+    clampedScreen_ = ScreenSize();
+    clampedInsets_ = viewInsets;
+    if (Transform* rig = Rig(); rig && CameraMain) rig->SetPosition(checkPosTransformer(rig->position()));
 }
 
 void CameraController::SetColliderConfider(Collider2D*) {}
@@ -77,11 +140,16 @@ Vec2 CameraController::checkPosTransformer(Vec2 Pos) {
     float size = CameraMain ? CameraMain->orthographicSize : 0;
     offSetVer = size;
     offSetHor = CameraMain ? size * CameraMain->aspect() : 0;
-    // Lower bound first, then the upper one: when the view is larger than the map the upper wins.
-    if (PosTmp.x < downLPos.x + offSetHor) PosTmp.x = downLPos.x + offSetHor;
-    if (PosTmp.x > upRPos.x - offSetHor) PosTmp.x = upRPos.x - offSetHor;
-    if (PosTmp.y < downLPos.y + offSetVer) PosTmp.y = downLPos.y + offSetVer;
-    if (PosTmp.y > upRPos.y - offSetVer) PosTmp.y = upRPos.y - offSetVer;
+    // The view may reach past the map by what the HUD covers there, so that the clear part can
+    // show every edge of the picture. Lower bound first, then the upper one: when the clear part
+    // is larger than the map the upper wins.
+    const ScreenInsets in = WorldInsets(size);
+    const float left = downLPos.x + offSetHor - in.left, right = upRPos.x - offSetHor + in.right;
+    const float bottom = downLPos.y + offSetVer - in.bottom, top = upRPos.y - offSetVer + in.top;
+    if (PosTmp.x < left) PosTmp.x = left;
+    if (PosTmp.x > right) PosTmp.x = right;
+    if (PosTmp.y < bottom) PosTmp.y = bottom;
+    if (PosTmp.y > top) PosTmp.y = top;
     return PosTmp;
 }
 
@@ -153,10 +221,15 @@ void CameraController::WheelZoom() {
 
 void CameraController::LateUpdate() {
     gestures_.Update(Input::touches());
+    RefreshInsets();
 
     GameplayManager* play = GameplayManager::Instance;
     if (PlayServices::Mode() == EModeGamePlay::MODE_DIY || breakCamera || (play && play->isExistPopup))
         return;
+    // A resize, or the HUD laid out anew, moves the bounds: the view follows once it is the
+    // player's again.
+    if (hasLimits_ && (reclampPending_ || clampedScreen_ != ScreenSize() || clampedInsets_ != viewInsets))
+        Reclamp();
     if (play && play->touchController && play->touchController->SelectingItem) {
         drag = false;
         return;
@@ -216,7 +289,10 @@ void CameraController::MoveCamToPosHint(Vec2 target, std::function<void()> CallB
     checkPosTransformer(Rig() ? Rig()->position() : target);
     startPosTouch = target;
     drag = false;
-    Glide(target, [self = Ref<CameraController>(this), CallBack = std::move(CallBack)] {
+    // The hinted spot comes to the middle of the clear part of the view, not under the bar.
+    const ScreenInsets in = WorldInsets(CameraMain ? CameraMain->orthographicSize : 0);
+    const Vec2 toClearMiddle{(in.left - in.right) / 2, (in.bottom - in.top) / 2};
+    Glide(target - toClearMiddle, [self = Ref<CameraController>(this), CallBack = std::move(CallBack)] {
         if (self) {
             self->checkGetStartpos = false;
             self->breakCamera = FirstItemTutorialActive();

@@ -1,24 +1,34 @@
 #pragma once
 // The play scene's view of the picture. One finger (or the mouse) drags the picture, two fingers
-// pinch to zoom, the mouse wheel zooms about the cursor, and the view never leaves the map's
-// rectangle. It also runs the scripted glides (to a hinted item, and the zoom-out to the centre
-// on a win) and supplies the size factors that keep stickers, crosses and popups the same size
-// on screen at every zoom.
+// pinch to zoom, the mouse wheel zooms about the cursor, and the part of the view that the HUD
+// leaves clear never leaves the map's rectangle. It also runs the scripted glides (to a hinted item, and the
+// zoom-out to the centre on a win) and supplies the size factors that keep stickers, crosses and popups the
+// same size on screen at every zoom.
 //
 // The picture is drawn by the orthographic map camera (`CameraMain`) carried by a rig node
 // (`transformmer`); the interface camera (`CameraUI`, the canvases' camera when not set) draws
 // the floating sticker. The player's input is read in LateUpdate, after the frame's other
 // updates, so a press that the interface or the items bar took this frame is already known.
 //
+// The clamp counts the window's edges that the play HUD covers (the items bar, the buttons) as
+// insets (ViewInsets.h), read from the HUD's layout every frame: every part of the picture can
+// be panned into the clear part of the window, and the view may show a margin past the map's
+// rectangle as wide as the insets. When the window's size or the insets change, the view is
+// clamped again as soon as the player has the camera (not during a scripted glide or lock).
+// A map may narrow the zoom range (SetZoomLimits), so that its largest sticker still fits the
+// clear part at the closest zoom.
+//
 // Scene fields: CameraUI, CameraMain, transformmer (the camera's own node when not set), and the
 // designer values speedZoom, waitTime, maxZoomIn, maxZoomOut, wheelZoomStep.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/Gestures.h"
 #include "engine/tween/Tween.h"
+#include "game/play/ViewInsets.h"
 
 namespace engine {
 class Camera;
@@ -53,6 +63,8 @@ class CameraController : public engine::Component {
     engine::Vec2 PosTmp;
     // Desktop: the share of the view one wheel step zooms.
     float wheelZoomStep = 0.1f;
+    // Window pixels the play HUD covers at each edge, as the clamp last read them.
+    ScreenInsets viewInsets;
 
     // Size factors.
     float sizeCamera() const;              // map camera size / maxZoomOut: 1 at the widest zoom
@@ -60,11 +72,19 @@ class CameraController : public engine::Component {
     float sizeCameraBetweenUIcam() const;  // interface camera size / map camera size
 
     void SetLimitPos(engine::Vec2 LDpos, engine::Vec2 RUpos);
+    // A map's own zoom range (orthographic sizes); 0 keeps the scene's value. The zoom is put
+    // inside the new range.
+    void SetZoomLimits(float closest, float widest);
     // Accepts the map's collider; the corners alone bound the view.
     void SetColliderConfider(engine::Collider2D* collider);
-    // The rig position nearest `Pos` at which the view stays inside the map's corners. On an
-    // axis where the view is larger than the map the upper (upper-right) bound wins.
+    // The rig position nearest `Pos` at which the clear part of the view (the view less the
+    // HUD's insets) stays inside the map's corners. On an axis where the clear part is larger
+    // than the map the upper (upper-right) bound wins.
     engine::Vec2 checkPosTransformer(engine::Vec2 Pos);
+    // The clear part of the view in world units, where the rig stands now.
+    engine::Rect ClearViewRect() const;
+    // Reads the insets from the play scene's HUD (none without one).
+    void RefreshInsets();
     void ZoomIn(float _offSet);
     void ZoomOut(float _offSet);
     void PanCam();
@@ -90,6 +110,18 @@ class CameraController : public engine::Component {
     void ZoomAbout(engine::Vec2 screen, float newSize);
     void WheelZoom();
     void Glide(engine::Vec2 target, std::function<void()> done);
+    // The insets in world units at orthographic size `size`.
+    ScreenInsets WorldInsets(float size) const;
+    engine::Vec2 ScreenSize() const;
+    // Clamps the rig where it stands, remembering what the clamp was made for.
+    void Reclamp();
 
     engine::GestureRecognizer gestures_;
+    bool hasLimits_ = false;
+    bool reclampPending_ = false;
+    engine::Vec2 clampedScreen_;
+    ScreenInsets clampedInsets_;
+    std::vector<engine::Rect> hudRects_;  // what viewInsets were computed from, in a window
+    engine::Vec2 insetsScreen_;           // of this size
+    float sceneZoomIn_ = -1, sceneZoomOut_ = -1;
 };

@@ -154,6 +154,7 @@ void GameplayManager::MapLoaded(int index, bool isResetMapWin,
     }
     if (cameraController) {
         cameraController->SetLimitPos(map->LeftDownPos->position(), map->UpRightPos->position());
+        cameraController->SetZoomLimits(map->maxZoomIn, map->maxZoomOut);
         cameraController->SetColliderConfider(map->ColliderMap);
     }
     InitMap(index, isResetMapWin);

@@ -1,7 +1,8 @@
 #pragma once
-// A level's placed picture: its items (ordered by item index), the camera's corners, the bonus
-// popups, the background item that turns to colour when the level is cleared, the objects shown
-// only before or only after the win, and the win sequence that ends with the win popup.
+// A level's placed picture: its items (ordered by item index), the camera's corners and zoom
+// range, the bonus popups, the background item that turns to colour when the level is cleared,
+// the objects shown only before or only after the win, and the win sequence that ends with the
+// win popup.
 // Built from a map template by MapLoader.
 
 #include <vector>
@@ -29,6 +30,8 @@ class Map : public engine::Component {
     std::vector<engine::GameObject*> lstBGShowOnWin;
     std::vector<engine::GameObject*> lstBGShowOffWin;
     ItemInMap* itemBGMap = nullptr;
+    // The map's own zoom range for the camera (orthographic sizes); 0 leaves the scene's.
+    float maxZoomIn = 0, maxZoomOut = 0;
     bool initEvent = false;
 
     // Shows the saved state of every item (after the level's progress record is loaded).

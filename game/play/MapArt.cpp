@@ -34,6 +34,12 @@ int OutlinePixels(float pixelsPerUnit) {
     return std::max(1, static_cast<int>(std::lround(MapLoader::kOutlinePixels * share)));
 }
 
+// The silhouette's darker edge keeps its world width the same way.
+int RimPixels(float pixelsPerUnit) {
+    const float share = pixelsPerUnit / MapLoader::PixelsPerUnitClosest();
+    return std::max(1, static_cast<int>(std::lround(MapLoader::kSilhouetteRimPixels * share)));
+}
+
 // The art made from one picture at one raster height: the sprite and what is derived from it.
 enum ArtKind { kFull, kGreySilhouette, kWhiteSilhouette, kOutline, kWashed, kArtKinds };
 struct ArtSet {
@@ -51,7 +57,7 @@ std::map<std::string, CachedArtSet>& ArtCache() {
 // One picture to rasterise (on a worker thread) and the kinds wanted from it.
 struct ArtJob {
     std::string key, path, name;
-    int px = 0, border = 0;
+    int px = 0, border = 0, rim = 0;
     bool want[kArtKinds] = {};
     ArtSet have;              // already made (cached), or made by the job
     Image images[kArtKinds];  // made on the worker, turned into textures on the main thread
@@ -89,6 +95,7 @@ bool PlanArt(const MapArtSource& d, float pixelsPerUnit, std::vector<ArtJob>& jo
         job.path = d.full;
         job.px = px;
         job.border = border;
+        job.rim = RimPixels(pixelsPerUnit);
         const size_t slash = d.full.find_last_of('/');
         job.name = slash == std::string::npos ? d.full : d.full.substr(slash + 1);
         jobs.push_back(std::move(job));
@@ -128,9 +135,11 @@ void RunJob(ArtJob& job) {
     }
     if (job.want[kGreySilhouette])
         job.images[kGreySilhouette] =
-            MapLoader::SilhouetteImage(full, Color::FromHex(MapLoader::kSilhouetteGrey));
+            MapLoader::SilhouetteImage(full, Color::FromHex(MapLoader::kSilhouetteGrey),
+                                       Color::FromHex(MapLoader::kSilhouetteRim), job.rim);
     if (job.want[kWhiteSilhouette])
-        job.images[kWhiteSilhouette] = MapLoader::SilhouetteImage(full, Color::White());
+        job.images[kWhiteSilhouette] = MapLoader::SilhouetteImage(
+            full, Color::White(), Color::FromHex(MapLoader::kHardModeRim), job.rim);
     if (job.want[kOutline]) job.images[kOutline] = MapLoader::OutlineImage(full, job.border);
     if (job.want[kWashed]) job.images[kWashed] = MapLoader::WashedImage(full);
     job.images[kFull] = std::move(full);

@@ -7,11 +7,11 @@
 // the pictures the map was built with. The number labels follow the same density.
 //
 // Art the template leaves out is derived from the full sticker's raster: the silhouette (its
-// alpha filled with a soft grey), the hard-mode silhouette (its alpha in white, tinted at run
-// time), the outlined bar picture (the sticker on a white, dilated border of the same world
-// thickness at every density) and, for a background, the washed-out look. Pictures are
-// rasterised on several cores; a picture already made at the same size for a map still standing
-// is shared. A sprite's world size does not depend on its raster size, so swapping one for
+// alpha filled with a soft grey, darker along the inside of its outline), the hard-mode
+// silhouette (its alpha in white with a grey edge, tinted at run time), the outlined bar picture (the sticker
+// on a white, dilated border of the same world thickness at every density) and, for a background, the
+// washed-out look. Pictures are rasterised on several cores; a picture already made at the same size for a
+// map still standing is shared. A sprite's world size does not depend on its raster size, so swapping one for
 // another of a different density leaves every transform and collider as it is.
 
 #include <memory>

@@ -104,6 +104,7 @@ struct PopupDesc {
 
 struct MapDesc {
     Vec2 leftDown, upRight, center;
+    float maxZoomIn = 0, maxZoomOut = 0;  // 0: the play scene's
     std::optional<ItemDesc> background;
     std::vector<DecorDesc> onWin, offWin;
     std::vector<ItemDesc> items;  // by index
@@ -322,6 +323,11 @@ MapDesc Parse(const json& t) {
     m.center = ReadVec2(t, "centerMap", "map", (m.leftDown + m.upRight) * 0.5f);
     if (m.leftDown.x >= m.upRight.x || m.leftDown.y >= m.upRight.y)
         Bad("\"LeftDownPos\" must lie below and left of \"UpRightPos\"");
+    m.maxZoomIn = ReadFloat(t, "maxZoomIn", "map", 0);
+    m.maxZoomOut = ReadFloat(t, "maxZoomOut", "map", 0);
+    if (m.maxZoomIn < 0 || m.maxZoomOut < 0) Bad("a zoom limit must be a positive size");
+    if (m.maxZoomIn > 0 && m.maxZoomOut > 0 && m.maxZoomIn > m.maxZoomOut)
+        Bad("\"maxZoomIn\" must not be wider than \"maxZoomOut\"");
     if (const json* bg = Field(t, "itemBGMap")) m.background = ReadItem(*bg, "itemBGMap", false);
     m.onWin = ReadDecor(t, "lstBGShowOnWin");
     m.offWin = ReadDecor(t, "lstBGShowOffWin");
@@ -623,7 +629,46 @@ float MapLoader::PixelsPerUnitBackground() {
     return static_cast<float>(engine::Camera::screenHeight()) / (2 * kPlayMaxZoomOut);
 }
 
-Image MapLoader::SilhouetteImage(const Image& full, Color fill) {
+namespace {
+
+// For each pixel of a w x h plane, the largest value within a disc of `radius` around it; the
+// plane counts as `outside` beyond its edges. Rows first (the widest value along each row for
+// every half-width up to the radius, each from the one before), then the disc's rows.
+std::vector<uint8_t> DiscMax(const uint8_t* plane, int w, int h, int radius, uint8_t outside) {
+    const int W = w + 2 * radius, H = h + 2 * radius;
+    const size_t size = static_cast<size_t>(W) * H;
+    std::vector<uint8_t> rows(size * (radius + 1), outside);
+    for (int y = 0; y < h; ++y)
+        std::copy(plane + static_cast<size_t>(y) * w, plane + static_cast<size_t>(y + 1) * w,
+                  &rows[static_cast<size_t>(y + radius) * W + radius]);
+    for (int k = 1; k <= radius; ++k) {
+        const uint8_t* prev = &rows[size * (k - 1)];
+        uint8_t* cur = &rows[size * k];
+        for (int y = 0; y < H; ++y) {
+            const uint8_t* p = prev + static_cast<size_t>(y) * W;
+            uint8_t* c = cur + static_cast<size_t>(y) * W;
+            c[0] = std::max(p[0], W > 1 ? p[1] : outside);
+            for (int x = 1; x + 1 < W; ++x) c[x] = std::max(p[x], std::max(p[x - 1], p[x + 1]));
+            if (W > 1) c[W - 1] = std::max(p[W - 1], p[W - 2]);
+        }
+    }
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h, 0);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int half =
+            static_cast<int>(std::floor(std::sqrt(static_cast<float>(radius * radius - dy * dy))));
+        const uint8_t* level = &rows[size * half];
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* src = level + static_cast<size_t>(y + radius + dy) * W + radius;
+            uint8_t* dst = &out[static_cast<size_t>(y) * w];
+            for (int x = 0; x < w; ++x) dst[x] = std::max(dst[x], src[x]);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Image MapLoader::SilhouetteImage(const Image& full, Color fill, Color rim, int rimPixels) {
     Image out(full.width, full.height);
     const uint8_t r = RoundByte(fill.r * 255), g = RoundByte(fill.g * 255), b = RoundByte(fill.b * 255);
     uint8_t alpha[256];
@@ -634,6 +679,22 @@ Image MapLoader::SilhouetteImage(const Image& full, Color fill) {
         out.pixels[i + 1] = g;
         out.pixels[i + 2] = b;
         out.pixels[i + 3] = alpha[full.pixels[i + 3]];
+    }
+    if (rimPixels <= 0 || full.empty() || n < out.pixels.size()) return out;
+    // How transparent the sticker gets within the rim's width of each pixel: 0 deep inside the
+    // shape, 255 at its outline. The colour goes from the fill to the rim with it.
+    const size_t count = static_cast<size_t>(full.width) * full.height;
+    std::vector<uint8_t> clear(count);
+    for (size_t i = 0; i < count; ++i) clear[i] = static_cast<uint8_t>(255 - full.pixels[4 * i + 3]);
+    const std::vector<uint8_t> edge = DiscMax(clear.data(), full.width, full.height, rimPixels, 255);
+    const float fr = fill.r * 255, fg = fill.g * 255, fb = fill.b * 255;
+    const float dr = rim.r * 255 - fr, dg = rim.g * 255 - fg, db = rim.b * 255 - fb;
+    for (size_t i = 0; i < count; ++i) {
+        if (edge[i] == 0 || out.pixels[4 * i + 3] == 0) continue;
+        const float t = edge[i] / 255.0f;
+        out.pixels[4 * i] = RoundByte(fr + dr * t);
+        out.pixels[4 * i + 1] = RoundByte(fg + dg * t);
+        out.pixels[4 * i + 2] = RoundByte(fb + db * t);
     }
     return out;
 }
@@ -802,6 +863,8 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
     map->LeftDownPos = node("LeftDownPos", desc.leftDown);
     map->UpRightPos = node("UpRightPos", desc.upRight);
     map->centerMap = node("centerMap", desc.center);
+    map->maxZoomIn = desc.maxZoomIn;
+    map->maxZoomOut = desc.maxZoomOut;
     auto* area = root->AddComponent<engine::BoxCollider2D>();
     area->offset = (desc.leftDown + desc.upRight) * 0.5f;
     area->size = desc.upRight - desc.leftDown;

@@ -39,6 +39,13 @@ class MapLoader {
     static constexpr int kMaxRasterHeight = 2048;
     static constexpr int kOutlinePixels = 6;
     static constexpr uint32_t kSilhouetteGrey = 0xC9CCD3;
+    // A silhouette's edge is drawn darker, a few pixels (at the closest zoom's density) inside
+    // its outline, so that the shape reads on a background of its own lightness: on a pale or
+    // middling picture the dark edge shows, on a dark one the pale body does.
+    static constexpr uint32_t kSilhouetteRim = 0x6E7484;
+    static constexpr int kSilhouetteRimPixels = 5;
+    // The hard mode's white silhouette gets its edge in this grey, which its tint then darkens.
+    static constexpr uint32_t kHardModeRim = 0x6A6A6A;
 
     // The map under `parent` (null: a root of the active scene), or null with a message.
     // `source` names the template in messages ("MAP/MAIN/Map_0.json").
@@ -52,8 +59,11 @@ class MapLoader {
     static std::shared_ptr<engine::Sprite> SpriteFromImage(const std::string& name, engine::Image image,
                                                            float pixelsPerUnit);
 
-    // Derived art. Same size as the sticker (the outline grows by `border` on each side).
-    static engine::Image SilhouetteImage(const engine::Image& full, engine::Color fill);
+    // Derived art. Same size as the sticker (the outline grows by `border` on each side). The
+    // silhouette is the sticker's alpha in `fill`, turning to `rim` over the last `rimPixels`
+    // inside its outline (none by default).
+    static engine::Image SilhouetteImage(const engine::Image& full, engine::Color fill,
+                                         engine::Color rim = engine::Color::White(), int rimPixels = 0);
     static engine::Image OutlineImage(const engine::Image& full, int border);
     // A background's uncoloured look: the picture in pale greys, alpha kept.
     static engine::Image WashedImage(const engine::Image& full);

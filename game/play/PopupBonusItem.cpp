@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/play/CameraController.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/XButtonHidePopupBonus.h"
@@ -19,15 +20,25 @@ void PopupBonusItem::LayOut() {
 void PopupBonusItem::Show() {
     findAllDone = false;
     const engine::Camera* camera = engine::Camera::main();
+    // The view cannot move while a popup is open, so a popup larger than the view (a large
+    // close-up, a narrow window) would hide stickers and its close button out of reach: such a
+    // popup is shrunk until it fits. It opens in the part of the view the HUD leaves clear,
+    // where its stickers can be dropped on.
+    engine::Rect view = camera ? camera->ViewRect() : engine::Rect{};
     if (camera) PosShow = camera->transform().position();
+    const GameplayManager* play = GameplayManager::Instance;
+    if (camera && play && play->cameraController) {
+        const engine::Rect clear = play->cameraController->ClearViewRect();
+        if (clear.w > 0 && clear.h > 0) {
+            view = clear;
+            PosShow = clear.center();
+        }
+    }
     transform().SetPosition(PosShow);
     const float size = GameplayManager::SizeCameraInPopup();
     transform().localScale = {size, size};
-    // The view cannot move while a popup is open, so a popup larger than the view (a large
-    // close-up, a narrow window) would hide stickers and its close button out of reach: such a
-    // popup is shrunk until it fits.
     if (camera) {
-        const float fit = FitFactor(camera->ViewRect());
+        const float fit = FitFactor(view);
         if (fit < 1) transform().localScale = {size * fit, size * fit};
     }
     if (objPopupBonusItem) objPopupBonusItem->SetActive(true);

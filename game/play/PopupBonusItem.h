@@ -1,8 +1,9 @@
 #pragma once
 // A bonus popup of a map: a close-up picture with stickers of its own, opened by tapping a found
-// container item. It opens centred on the current view, in front of the picture, at a scale that
-// follows the zoom so that it has the same size on screen at every zoom, shrunk when it would
-// not fit the view. Its background turns to colour once every sticker inside it is found.
+// container item. It opens centred on the part of the view the HUD leaves clear, in front of the
+// picture, at a scale that follows the zoom so that it has the same size on screen at every
+// zoom, shrunk when it would not fit that part. Its background turns to colour once every
+// sticker inside it is found.
 //
 // Object layout made by MapLoader ("Popup <index>", layer Popup): the first child "Content"
 // (offset (0, 1.8), scale 0.9) holds a dimming backdrop, the background item, the items of the

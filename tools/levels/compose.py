@@ -41,6 +41,18 @@ NUMBER_SIZE = 0.62  # world units, the number label's pixel size at the closest 
 POPUP_HEIGHT = 7.0
 # A popup is a close-up: its stickers are larger against its picture than the map's are.
 POPUP_STICKERS = 0.6
+# The closest zoom shows 8 units of height (an orthographic size of 4). A level whose largest
+# sticker would not fit the part of the window the play HUD leaves clear at that zoom gets a
+# wider closest zoom of its own (`maxZoomIn`). The shares of the window the HUD leaves clear are
+# read off the play HUD (a little under them); the play tests check every level against the
+# real HUD, so a HUD that takes more of the window shows up there.
+CLOSEST_ZOOM = 4.0
+HUD_CLEAR = [
+    # window width / height, share of the width and of the height left clear
+    (540 / 960, 0.81, 0.70),    # portrait: the hint buttons' column, the top buttons, the bar
+    (1280 / 720, 0.88, 0.47),   # landscape
+]
+ZOOM_STEP = 0.1
 ANIMS = ["None", "Vertical", "Horizontal", "Car", "Kite", "HintColor", "HintColor1", "HintColor2",
          "HintColor3", "NghiengNguoi"]
 SAFE_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9 ]*[A-Za-z0-9]$")
@@ -307,6 +319,9 @@ class Composer:
         tmpl["items"] = items
         if popup_json:
             tmpl["popups"] = popup_json
+        zoom_in = closest_zoom(items)
+        if zoom_in > CLOSEST_ZOOM:
+            tmpl["maxZoomIn"] = zoom_in
         tmpl["LeftDownPos"] = [r2(area[0]), r2(area[1])]
         tmpl["UpRightPos"] = [r2(area[2]), r2(area[3])]
         tmpl["centerMap"] = [0, 0]
@@ -390,6 +405,20 @@ class Composer:
             items.append({"ID": i, "Name": name.replace("_", " ").title(), "Icon": "stickers/" + name})
         write_json(os.path.join(self.assets, "data", "DataItemDIY.json"),
                    {"DictItem": items, "DictBG": bgs}, indent=2)
+
+
+def closest_zoom(items):
+    """The closest zoom (an orthographic size) at which every sticker of the picture itself fits
+    the part of every window shape that the HUD leaves clear; popups keep their own size."""
+    need = CLOSEST_ZOOM
+    for it in items:
+        if it.get("OnPopup"):
+            continue
+        w, h = it["collider"]["size"]
+        for aspect, share_w, share_h in HUD_CLEAR:
+            # At orthographic size z the clear part is 2 z aspect share_w wide, 2 z share_h high.
+            need = max(need, w / (2 * aspect * share_w), h / (2 * share_h))
+    return round(math.ceil(need / ZOOM_STEP - 1e-9) * ZOOM_STEP, 2)
 
 
 def bnd_colour(c):

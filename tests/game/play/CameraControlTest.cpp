@@ -1,6 +1,7 @@
 // The player's camera: zoom (wheel and pinch) stops at its bounds, a pan stops at the map's edge,
 // a map smaller than the view holds the view at its upper bound, and a press that starts on a
-// button never pans the picture.
+// button never pans the picture. With the play HUD the clamp keeps the part of the window the HUD
+// leaves clear on the picture, and follows a resize.
 
 #include "HudFixture.h"
 
@@ -8,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "game/play/ViewInsets.h"
 
 namespace hud_test {
 namespace {
@@ -173,6 +175,109 @@ TEST_F(CameraControlTest, SizeFactorsFollowTheZoom) {
     EXPECT_FLOAT_EQ(camera->sizeCameraInPopup(), 8.0f / 25);
     // Interface units (pixels) per map unit.
     EXPECT_FLOAT_EQ(camera->sizeCameraBetweenUIcam(), 480.0f / 4);
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+// The camera in the play scene with its HUD: the clamp counts what the HUD covers.
+class CameraInsetsTest : public HudFixture {
+  protected:
+    // A 30 x 20 picture, as high as the view at size 10.
+    void SetUp() override {
+        HudFixture::SetUp();
+        nlohmann::json t = play_test::Template(3);
+        t["LeftDownPos"] = {-15, -10};
+        t["UpRightPos"] = {15, 10};
+        BuildSceneFrom(t);
+        camera->CameraMain->orthographicSize = 10;
+        Step(60);  // the bar's opening pop is over
+    }
+    Rect Clear() const {
+        const Vec2 window{static_cast<float>(Camera::screenWidth()),
+                          static_cast<float>(Camera::screenHeight())};
+        return ClearScreenRect(window, HudInsets(*hud->gameObject()));
+    }
+    Vec2 OnScreen(Vec2 world) const { return camera->CameraMain->WorldToScreenPoint(world); }
+    Vec2 Rig() const { return camera->Rig()->position(); }
+    // Sweeps the picture towards `direction` (window pixels) until it stops.
+    void Sweep(Vec2 direction) {
+        const Vec2 from = Clear().center();
+        for (int i = 0; i < 4; ++i) Drag(from, from + direction, 6);
+    }
+};
+
+TEST_F(CameraInsetsTest, EveryEdgeOfAPictureAsHighAsTheViewCanBePannedIntoTheClearPart) {
+    const Rect clear = Clear();
+    ASSERT_GT(clear.y, 0);         // the top buttons
+    ASSERT_LT(clear.yMax(), 960);  // the bar
+    ASSERT_LT(clear.xMax(), 540);  // the hint buttons
+    // Pulling the picture up shows its bottom edge just above the bar, and so on round.
+    Sweep({-300, -300});
+    EXPECT_NEAR(OnScreen({15, -10}).x, clear.xMax(), 0.01f);
+    EXPECT_NEAR(OnScreen({15, -10}).y, clear.yMax(), 0.01f);
+    Sweep({300, 300});
+    EXPECT_NEAR(OnScreen({-15, 10}).x, clear.x, 0.01f);
+    EXPECT_NEAR(OnScreen({-15, 10}).y, clear.y, 0.01f);
+}
+
+TEST_F(CameraInsetsTest, AResizeClampsTheViewAgainOnceThePlayerHasTheCamera) {
+    // Landscape: the bar takes more of the window's height; the view goes down to it.
+    Camera::SetScreenSize(1280, 720);
+    Step(2);
+    Sweep({0, -300});
+    EXPECT_NEAR(OnScreen({0, -10}).y, Clear().yMax(), 0.01f);
+
+    // Turned to portrait, the picture's bottom would float above the bar: it comes down to it.
+    Camera::SetScreenSize(540, 960);
+    Step();
+    EXPECT_NEAR(OnScreen({0, -10}).y, Clear().yMax(), 0.01f);
+    EXPECT_EQ(camera->checkPosTransformer(Rig()), Rig());
+
+    // A scripted lock keeps the view where it is; the clamp catches up when it ends.
+    Sweep({-300, 0});  // against the right bound
+    const Vec2 portrait = Rig();
+    camera->breakCamera = true;
+    Camera::SetScreenSize(1280, 720);
+    Step(2);
+    EXPECT_EQ(Rig(), portrait);
+    camera->breakCamera = false;
+    Step();
+    EXPECT_NE(Rig(), portrait);
+    EXPECT_EQ(camera->checkPosTransformer(Rig()), Rig());
+    // Wider than the picture now: its right edge at the hint buttons.
+    EXPECT_NEAR(OnScreen({15, 0}).x, Clear().xMax(), 0.01f);
+}
+
+TEST_F(CameraInsetsTest, AHintGlideBringsTheSpotToTheMiddleOfTheClearPart) {
+    camera->CameraMain->orthographicSize = 5;
+    const Vec2 spot{3, 2};  // far enough from the edges for the view to centre it
+    camera->MoveCamToPosHint(spot);
+    Step(static_cast<int>(camera->waitTime * 90) + 2);
+    const Vec2 middle = Clear().center();
+    EXPECT_NEAR(OnScreen(spot).x, middle.x, 0.5f);
+    EXPECT_NEAR(OnScreen(spot).y, middle.y, 0.5f);
+}
+
+TEST_F(CameraInsetsTest, AMapsZoomRangeBoundsThePlayersZoomAndZeroKeepsTheScenes) {
+    const float sceneIn = camera->maxZoomIn, sceneOut = camera->maxZoomOut;
+    camera->CameraMain->orthographicSize = 5;
+    camera->SetZoomLimits(6, 0);
+    EXPECT_FLOAT_EQ(camera->maxZoomIn, 6);
+    EXPECT_FLOAT_EQ(camera->maxZoomOut, sceneOut);
+    EXPECT_FLOAT_EQ(camera->CameraMain->orthographicSize, 6);  // the zoom moves into the range
+    for (int i = 0; i < 30; ++i) {
+        Input::QueueWheel(Clear().center(), 3);
+        Step();
+    }
+    EXPECT_FLOAT_EQ(camera->CameraMain->orthographicSize, 6);
+    // The next map has no range of its own: the scene's comes back.
+    camera->SetZoomLimits(0, 0);
+    EXPECT_FLOAT_EQ(camera->maxZoomIn, sceneIn);
+    EXPECT_FLOAT_EQ(camera->maxZoomOut, sceneOut);
 }
 
 }  // namespace

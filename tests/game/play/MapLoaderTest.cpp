@@ -53,6 +53,9 @@ TEST_F(MapLoaderTest, GoodTemplateBecomesTheMapTree) {
     EXPECT_EQ(map->centerMap->position(), engine::Vec2(1, 2));
     EXPECT_EQ(map->LeftDownPos->position(), engine::Vec2(-5, -5));
     EXPECT_EQ(map->UpRightPos->position(), engine::Vec2(5, 5));
+    // No zoom range of its own: the play scene's stands.
+    EXPECT_EQ(map->maxZoomIn, 0);
+    EXPECT_EQ(map->maxZoomOut, 0);
     ASSERT_EQ(map->lstBGShowOnWin.size(), 1u);
     EXPECT_EQ(map->lstBGShowOnWin[0]->name, "Banner");
 
@@ -196,6 +199,13 @@ TEST_F(MapLoaderTest, MalformedTemplatesLoadAsMissingWithTheFileAndReason) {
          "\"type\" must be"},
         {"colour", [](json& t) { t["items"][0]["colorHardMode"] = "grey"; }, "not a \"#RRGGBB\" colour"},
         {"height", [](json& t) { t["items"][0]["height"] = -1; }, "\"height\" must be positive"},
+        {"zoom limit", [](json& t) { t["maxZoomIn"] = -2; }, "a zoom limit must be a positive size"},
+        {"zoom type", [](json& t) { t["maxZoomOut"] = "wide"; }, "\"maxZoomOut\" is not a number"},
+        {"zoom range",
+         [](json& t) {
+             t.update({{"maxZoomIn", 8}, {"maxZoomOut", 6}});
+         },
+         "\"maxZoomIn\" must not be wider than \"maxZoomOut\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,4 +312,41 @@ TEST(MapLoaderOutline, BorderIsTheDiscDilationOfTheAlpha) {
     }
     EXPECT_EQ(out.At(4 + b, 3 + b)[0], 200);  // the sticker itself over the border
     EXPECT_EQ(out.At(1 + b, 1 + b)[3], 148);  // a faint pixel over its own faint border: 90 over 90
+}
+
+// A silhouette's darker edge: each opaque pixel takes the rim colour as far as the sticker gets
+// transparent within the rim's width of it (outside the picture counts as transparent), checked
+// against that plain definition on a sticker with a hole and a soft edge; the alpha is kept.
+TEST(MapLoaderSilhouette, TheEdgeDarkensAsFarAsTheStickerClearsWithinTheRimsWidth) {
+    engine::Image sticker(20, 16);
+    for (int y = 0; y < sticker.height; ++y)
+        for (int x = 0; x < sticker.width; ++x) {
+            uint8_t a = (x >= 2 && x < 18 && y >= 1 && y < 15) ? 255 : 0;
+            if (x == 2) a = 128;                             // a soft left edge
+            if (x >= 9 && x < 11 && y >= 7 && y < 9) a = 0;  // a hole
+            sticker.At(x, y)[3] = a;
+        }
+    for (int y = 0; y < 16; ++y) sticker.At(19, y)[3] = 255;  // touching the picture's edge
+    const engine::Color fill = engine::Color::FromHex(MapLoader::kSilhouetteGrey);
+    const engine::Color rim = engine::Color::FromHex(MapLoader::kSilhouetteRim);
+    for (int width : {0, 1, 3}) {
+        SCOPED_TRACE("rim " + std::to_string(width));
+        const engine::Image out = MapLoader::SilhouetteImage(sticker, fill, rim, width);
+        for (int y = 0; y < sticker.height; ++y)
+            for (int x = 0; x < sticker.width; ++x) {
+                ASSERT_EQ(out.At(x, y)[3], sticker.At(x, y)[3]);
+                if (sticker.At(x, y)[3] == 0) continue;
+                int clear = 0;
+                for (int dy = -width; dy <= width; ++dy)
+                    for (int dx = -width; dx <= width; ++dx) {
+                        if (dx * dx + dy * dy > width * width) continue;
+                        const int sx = x + dx, sy = y + dy;
+                        const bool outside = sx < 0 || sy < 0 || sx >= sticker.width || sy >= sticker.height;
+                        clear = std::max(clear, outside ? 255 : 255 - sticker.At(sx, sy)[3]);
+                    }
+                const float t = width == 0 ? 0 : clear / 255.0f;  // no rim: the fill throughout
+                const float want = (fill.r + (rim.r - fill.r) * t) * 255;
+                EXPECT_NEAR(out.At(x, y)[0], want, 1.0f) << x << "," << y;
+            }
+    }
 }
