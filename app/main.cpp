@@ -1,9 +1,8 @@
 // peelworks: the game's program. Parses the command line, opens the data folder and the
 // preference store, starts a backend, registers the scenes and runs the frame loop.
 
+#include <cstddef>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,22 +10,28 @@
 #include "app/StartScenes.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/sdk/RemoteConfig.h"
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
+// Files named on the command line are read whole before the game starts: only regular files,
+// and only up to these sizes (README.md), so that /dev/zero or a FIFO is refused at once.
+constexpr size_t kMaxScriptBytes = 1u << 20;
+constexpr size_t kMaxImportBytes = 8u << 20;
+
+// The file, or false after one line saying what it is and why it cannot be used.
+bool ReadInput(const char* what, const std::string& path, size_t maxBytes, std::string& out) {
+    std::string why;
+    if (engine::FileReader::ReadAll(path, maxBytes, out, why)) return true;
+    std::fprintf(stderr, "peelworks: cannot read %s%s: %s\n", what, path.c_str(), why.c_str());
+    return false;
 }
 
 }  // namespace
@@ -47,16 +52,25 @@ int main(int argc, char** argv) {
     std::vector<engine::ScriptCommand> script;
     if (!opt.scriptPath.empty()) {
         std::string text;
-        if (!ReadFile(opt.scriptPath, text)) {
-            std::fprintf(stderr, "peelworks: cannot read script %s\n", opt.scriptPath.c_str());
-            return 2;
-        }
+        if (!ReadInput("script ", opt.scriptPath, kMaxScriptBytes, text)) return 2;
         auto parsed = engine::ParseScript(text);
         if (!parsed.ok()) {
             std::fprintf(stderr, "peelworks: %s: %s\n", opt.scriptPath.c_str(), parsed.error.c_str());
             return 2;
         }
         script = std::move(parsed.commands);
+    }
+
+    // The remote settings are read at each fetch, later; a file that can never be read is
+    // refused now, like the other files given here.
+    if (!opt.remoteConfigPath.empty()) {
+        std::string why;
+        if (!engine::FileReader::Check(opt.remoteConfigPath,
+                                       engine::LocalRemoteConfigService::kMaxServerBytes, why)) {
+            std::fprintf(stderr, "peelworks: cannot read remote settings %s: %s\n",
+                         opt.remoteConfigPath.c_str(), why.c_str());
+            return 2;
+        }
     }
 
     std::string dataDir = opt.dataDir.empty() ? engine::Platform::UserDataDirectory() : opt.dataDir;
@@ -68,8 +82,8 @@ int main(int argc, char** argv) {
 
     if (!opt.importPrefsPath.empty()) {
         std::string text;
-        if (!ReadFile(opt.importPrefsPath, text)) {
-            std::fprintf(stderr, "peelworks: cannot read %s\n", opt.importPrefsPath.c_str());
+        if (!ReadInput("", opt.importPrefsPath, kMaxImportBytes, text)) {
+            engine::Prefs::Close();
             return 2;
         }
         engine::Prefs::Import(engine::Prefs::ParseDump(text));

@@ -32,7 +32,8 @@ Image SurfaceToImage(SDL_Surface* surface) {
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.At(0, y), src + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+        std::memcpy(out.At(0, y), src + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     if (rgba != surface) SDL_FreeSurface(rgba);
     return out;
@@ -201,14 +202,18 @@ bool SvgNaturalSize(const std::string& svgText, float& width, float& height) {
     return ReadSvgSize(svgText, width, height) == SvgSize::Known;
 }
 
+void CleanUpThreadState() {
+    SDL_TLSCleanup();
+}
+
 bool SavePng(const std::string& path, const Image& image, std::string* error) {
     if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) {
         SetError(error, "empty image");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                              image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         SetError(error, SDL_GetError());
         return false;

@@ -5,7 +5,9 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/services/AnalyticsManager.h"
 
-ControllerInfoLevelToLog::ControllerInfoLevelToLog() { LoadDataRemoteSwitch(); }
+ControllerInfoLevelToLog::ControllerInfoLevelToLog() {
+    LoadDataRemoteSwitch();
+}
 
 void ControllerInfoLevelToLog::LoadDataLevel(EModeGamePlay mode, int i) {
     modeCurrent = mode;
@@ -21,7 +23,7 @@ void ControllerInfoLevelToLog::LoadDataLevel(EModeGamePlay mode, int i) {
 }
 
 void ControllerInfoLevelToLog::AddTime(int time) {
-    if (LevelCurrent) LevelCurrent->timeplay += time;
+    if (LevelCurrent) LevelCurrent->timeplay = InfoLevelPlay::SaturatedSum(LevelCurrent->timeplay, time);
 }
 
 void ControllerInfoLevelToLog::AddHint(EItemHint ehint, int quantity) {
@@ -47,9 +49,13 @@ void ControllerInfoLevelToLog::SaveData(EModeGamePlay mode) {
                               *LevelCurrent);
 }
 
-void ControllerInfoLevelToLog::SaveData() { SaveData(modeCurrent); }
+void ControllerInfoLevelToLog::SaveData() {
+    SaveData(modeCurrent);
+}
 
-void ControllerInfoLevelToLog::LoadDataRemoteSwitch() { IsLog = GameConfigManager::PRG_CONFIG_LOG_INFOMAP(); }
+void ControllerInfoLevelToLog::LoadDataRemoteSwitch() {
+    IsLog = GameConfigManager::PRG_CONFIG_LOG_INFOMAP();
+}
 
 void ControllerInfoLevelToLog::LogLevelWin(EModeGamePlay mode) {
     if (!IsLog) return;
