@@ -55,7 +55,9 @@ class Resources {
     // the shipped ones are a few tens of kilobytes and a few hundred elements.
     static constexpr size_t kMaxJsonBytes = 4u << 20;
     static constexpr size_t kMaxSvgBytes = 4u << 20;
-    static constexpr size_t kMaxSvgElements = 20000;
+    // Rasterising costs about 0.1 s per thousand elements at 2048 pixels high: this bounds a level
+    // load near half a second per picture.
+    static constexpr size_t kMaxSvgElements = 5000;
     static constexpr size_t kMaxBitmapBytes = 32u << 20;
     // A raster (an SVG at the size asked for, a decoded PNG) of at most this many pixels (128 MB
     // of RGBA) and a side ratio within 1:32 .. 32:1.
