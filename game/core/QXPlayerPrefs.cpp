@@ -71,7 +71,7 @@ float QXPlayerPrefs::ParseFloat(const std::string& text) {
     return value;
 }
 
-void QXPlayerPrefs::ReportBadRecord(const std::string& key) {
-    std::fprintf(stderr, "QXPlayerPrefs: the record under \"%s\" is not readable; using its default\n",
-                 key.c_str());
+void QXPlayerPrefs::ReportBadRecord(const std::string& key, const std::string& why) {
+    std::fprintf(stderr, "QXPlayerPrefs: the record under \"%s\" is not readable (%s); using its default\n",
+                 key.c_str(), why.c_str());
 }

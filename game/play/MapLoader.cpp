@@ -249,10 +249,11 @@ TypeAnim ReadAnim(const json& o, const std::string& where) {
     if (!v) return TypeAnim::None;
     const int last = static_cast<int>(TypeAnim::NghiengNguoi);
     if (v->is_number_integer()) {
-        const std::string i = v->dump();
-        if (v->is_number_unsigned() ? v->get<std::uint64_t>() > static_cast<std::uint64_t>(last)
-                                    : v->get<std::int64_t>() < 0)
-            Bad(where + ": \"TypeAnim\" " + i + " is no animation");
+        // Compared at full width: 4294967296 must not wrap to 0 (None) on its way into an int.
+        const bool known = v->is_number_unsigned()
+                               ? v->get<std::uint64_t>() <= static_cast<std::uint64_t>(last)
+                               : v->get<std::int64_t>() >= 0 && v->get<std::int64_t>() <= last;
+        if (!known) Bad(where + ": \"TypeAnim\" " + v->dump() + " is no animation");
         return static_cast<TypeAnim>(v->get<int>());
     }
     if (v->is_string())
@@ -591,8 +592,10 @@ ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, float density, engine
     return item;
 }
 
-GameObject* MakeDecor(const DecorDesc& d, engine::Transform* parent, std::string& reason) {
-    float height = 0;
+// A decor's picture at the height it shows (its own "height", or its art's size times "scale"),
+// or null with the reason.
+std::shared_ptr<Sprite> DecorSprite(const DecorDesc& d, float& height, std::string& reason) {
+    height = 0;
     if (d.height) {
         height = *d.height;
     } else {
@@ -609,6 +612,11 @@ GameObject* MakeDecor(const DecorDesc& d, engine::Transform* parent, std::string
         reason = d.name + ": sprite \"" + d.sprite + "\" cannot be read";
         return nullptr;
     }
+    return sprite;
+}
+
+GameObject* MakeDecor(const DecorDesc& d, std::shared_ptr<Sprite> sprite, float height,
+                      engine::Transform* parent) {
     GameObject* go = GameObject::Create(d.name, parent);
     go->layer = engine::Layers::Map;
     go->transform().localPosition = d.position;
@@ -876,6 +884,17 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
             return report("popup " + std::to_string(desc.popups[i].index) + ": close icon cannot be read");
     }
 
+    using DecorArt = std::vector<std::pair<std::shared_ptr<Sprite>, float>>;
+    DecorArt onWinArt, offWinArt;
+    for (auto [list, out] : {std::pair{&desc.onWin, &onWinArt}, std::pair{&desc.offWin, &offWinArt}}) {
+        for (const DecorDesc& d : *list) {
+            float height = 0;
+            auto sprite = DecorSprite(d, height, reason);
+            if (!sprite) return report(reason);
+            out->emplace_back(std::move(sprite), height);
+        }
+    }
+
     engine::World::DeferredAwake scope;
     GameObject* root = GameObject::Create("Map", parent);
     root->layer = engine::Layers::IgnoreRaycast;
@@ -898,23 +917,13 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
                                   "Background", engine::Layers::Map, 0);
 
     GameObject* onWin = GameObject::Create("ShowOnWin", &root->transform());
-    for (const DecorDesc& d : desc.onWin) {
-        GameObject* go = MakeDecor(d, &onWin->transform(), reason);
-        if (!go) {
-            engine::Destroy(root);
-            return report(reason);
-        }
-        map->lstBGShowOnWin.push_back(go);
-    }
+    for (size_t i = 0; i < desc.onWin.size(); ++i)
+        map->lstBGShowOnWin.push_back(
+            MakeDecor(desc.onWin[i], onWinArt[i].first, onWinArt[i].second, &onWin->transform()));
     GameObject* offWin = GameObject::Create("ShowOffWin", &root->transform());
-    for (const DecorDesc& d : desc.offWin) {
-        GameObject* go = MakeDecor(d, &offWin->transform(), reason);
-        if (!go) {
-            engine::Destroy(root);
-            return report(reason);
-        }
-        map->lstBGShowOffWin.push_back(go);
-    }
+    for (size_t i = 0; i < desc.offWin.size(); ++i)
+        map->lstBGShowOffWin.push_back(
+            MakeDecor(desc.offWin[i], offWinArt[i].first, offWinArt[i].second, &offWin->transform()));
 
     GameObject* popups = GameObject::Create("Popups", &root->transform());
     std::map<int, engine::Transform*> popupContent;

@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <limits>
+
 #include "ServicesFixture.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -12,7 +14,7 @@ namespace services_test {
 namespace {
 
 class AnalyticsReports : public ServicesFixture {
-protected:
+  protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         // Local time is UTC here, so "midnight" below is predictable.
@@ -71,7 +73,7 @@ TEST_F(AnalyticsReports, FirstWinIsSentOncePerInstallation) {
 }
 
 class LevelLog : public AnalyticsReports {
-protected:
+  protected:
     void SetUp() override {
         AnalyticsReports::SetUp();
         StartServices();
@@ -88,7 +90,8 @@ TEST_F(LevelLog, PlayTimeAddsUpOverVisitsUntilTheWin) {
         Seconds(log, 40);
         log.SaveData(EModeGamePlay::MAIN);
     }
-    EXPECT_EQ(QXPlayerPrefs::GetString("PREF_LEVEL_PLAY_MAIN_3"), R"({"index":3,"timeplay":40,"item":[0,0]})");
+    EXPECT_EQ(QXPlayerPrefs::GetString("PREF_LEVEL_PLAY_MAIN_3"),
+              R"({"index":3,"timeplay":40,"item":[0,0]})");
     ControllerInfoLevelToLog log;  // the next run
     log.LoadDataLevel(EModeGamePlay::MAIN, 3);
     Seconds(log, 35);
@@ -100,7 +103,8 @@ TEST_F(LevelLog, PlayTimeAddsUpOverVisitsUntilTheWin) {
     EXPECT_EQ(wins[0]["params"].dump(), R"({"level":3,"mode_play":"MAIN","time_play":75})");
     auto hints = Events("items_used");
     ASSERT_EQ(hints.size(), 1u);
-    EXPECT_EQ(hints[0]["params"].dump(), R"({"level":3,"mode_play":"MAIN","type_hint":"Direction","quantity":1})");
+    EXPECT_EQ(hints[0]["params"].dump(),
+              R"({"level":3,"mode_play":"MAIN","type_hint":"Direction","quantity":1})");
 
     // The reported win starts the record over.
     EXPECT_EQ(log.GetDataLevelLog().timeplay, 0);
@@ -136,8 +140,34 @@ TEST_F(LevelLog, NoRecordMeansNoWinAndStoredRecordKeepsTheLoadedIndex) {
     EXPECT_EQ(log.GetDataLevelLog().item, (std::vector<int>{4, 0}));
 }
 
+// A record stored near the top of int (an edited save, a device left running for decades) keeps
+// counting at the top instead of wrapping to a negative play time or hint count.
+TEST_F(LevelLog, PlayTimeAndHintCountsStopAtTheTopOfInt) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    QXPlayerPrefs::SetString("PREF_LEVEL_PLAY_MAIN_4",
+                             R"({"index":4,"timeplay":2147483646,"item":[0,2147483647]})");
+    ControllerInfoLevelToLog log;
+    log.LoadDataLevel(EModeGamePlay::MAIN, 4);
+    Seconds(log, 3);
+    log.AddHint(EItemHint::Direction);
+    EXPECT_EQ(log.GetDataLevelLog().timeplay, kTop);
+    EXPECT_EQ(log.GetDataLevelLog().item[static_cast<int>(EItemHint::Direction)], kTop);
+    log.LogLevelWin(EModeGamePlay::MAIN);
+    auto wins = Events("level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"]["time_play"], kTop);
+
+    struct Sum {
+        int a, b, expected;
+    };
+    for (const Sum& c :
+         {Sum{kTop, 1, kTop}, Sum{kTop - 5, 3, kTop - 2},
+          Sum{std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::min()}, Sum{-3, 5, 2}})
+        EXPECT_EQ(InfoLevelPlay::SaturatedSum(c.a, c.b), c.expected) << c.a << " + " << c.b;
+}
+
 class RevenueThreshold : public AnalyticsReports {
-protected:
+  protected:
     void SetUp() override {
         AnalyticsReports::SetUp();
         StartServices();
@@ -150,7 +180,8 @@ TEST_F(RevenueThreshold, ThreeImpressionsOfFortyCentsReportOnTheThird) {
     Analytics::SendEvent(Inter(0.4), AdFormat::interstitial, "", "", "");
     EXPECT_TRUE(Thresholds().empty());
     EXPECT_NEAR(engine::Prefs::GetFloat("revenueAdinterstitial"), 0.8f, 1e-6);
-    EXPECT_FALSE(engine::Prefs::HasKey("time_login_check_revinterstitial")) << "no time before the first batch";
+    EXPECT_FALSE(engine::Prefs::HasKey("time_login_check_revinterstitial"))
+        << "no time before the first batch";
 
     Analytics::SendEvent(Inter(0.4), AdFormat::interstitial, "", "", "");
     auto sent = Thresholds();
@@ -171,10 +202,12 @@ TEST_F(RevenueThreshold, EveryPaidImpressionIsReportedThreeTimesInOrder) {
                          AdFormat::video_rewarded, "", "", "");
     std::vector<std::string> names;
     for (auto& e : LogLines("event")) names.push_back(e["name"]);
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_impression_rocket", "ad_impression", "ad_impression_d14"}));
-    EXPECT_EQ(Events("ad_impression")[0]["params"].dump(),
-              R"({"ad_platform":"peel_mediation","ad_source":"netB","ad_unit_name":"unit-rw","currency":"USD",)"
-              R"("value":0.02,"placement":"rw_hint_glass","country_code":"VN","ad_format":"video_reward"})");
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ad_impression_rocket", "ad_impression", "ad_impression_d14"}));
+    EXPECT_EQ(
+        Events("ad_impression")[0]["params"].dump(),
+        R"({"ad_platform":"peel_mediation","ad_source":"netB","ad_unit_name":"unit-rw","currency":"USD",)"
+        R"("value":0.02,"placement":"rw_hint_glass","country_code":"VN","ad_format":"video_reward"})");
     auto revenue = LogLines("ad_revenue");
     ASSERT_EQ(revenue.size(), 1u);
     EXPECT_EQ(revenue[0]["network"], "netB");
