@@ -22,8 +22,11 @@ std::string Nested(int depth) {
 // {"k0":0,"k1":1,...}
 std::string Wide(int members) {
     std::string text = "{";
-    for (int i = 0; i < members; ++i)
-        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    for (int i = 0; i < members; ++i) {
+        const std::string number = std::to_string(i);
+        text += i ? ",\"k" : "\"k";
+        text += number + "\":" + number;
+    }
     return text + "}";
 }
 

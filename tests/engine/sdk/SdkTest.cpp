@@ -29,8 +29,11 @@ class SdkTest : public ::testing::Test {
     // {"k0":"0","k1":"1",...}
     static std::string ManyKeys(size_t n) {
         std::string text = "{";
-        for (size_t i = 0; i < n; ++i)
-            text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"" + std::to_string(i) + "\"";
+        for (size_t i = 0; i < n; ++i) {
+            const std::string number = std::to_string(i);
+            text += i ? ",\"k" : "\"k";
+            text += number + "\":\"" + number + "\"";
+        }
         return text + "}";
     }
     void SetUp() override {
