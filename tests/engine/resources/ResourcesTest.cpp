@@ -116,11 +116,13 @@ TEST_F(ResourcesTest, InputsPastTheirLimitsAreRefusedWithOneLineBeforeTheyCostMe
         int pixelHeight;
         const char* reason;
     };
+    std::string largeJson(Resources::kMaxJsonBytes + 2, ' ');  // [ spaces ]
+    largeJson.front() = '[';
+    largeJson.back() = ']';
     const Case cases[] = {
         {"deep JSON", "data/deep", std::string(65, '[') + std::string(65, ']'), ".json", 0,
          "nested deeper than 64 levels"},
-        {"large JSON", "data/large", "[" + std::string(Resources::kMaxJsonBytes, ' ') + "]", ".json", 0,
-         "larger than 4194304 bytes"},
+        {"large JSON", "data/large", largeJson, ".json", 0, "larger than 4194304 bytes"},
         {"large SVG", "art/large",
          svg("width=\"10\" height=\"10\"", std::string(Resources::kMaxSvgBytes, ' ')), ".svg", 0,
          "larger than 4194304 bytes"},
