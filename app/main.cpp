@@ -1,10 +1,8 @@
 // peelworks: the game's program. Parses the command line, opens the data folder and the
 // preference store, starts a backend, registers the scenes and runs the frame loop.
 
+#include <cstddef>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "app/StartScenes.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/core/Random.h"
@@ -20,22 +19,21 @@
 #include "engine/loop/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/sdk/RemoteConfig.h"
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
+// Files named on the command line are read whole before the game starts: only regular files,
+// and only up to these sizes (README.md), so that /dev/zero or a FIFO is refused at once.
+constexpr size_t kMaxScriptBytes = 1u << 20;
+constexpr size_t kMaxImportBytes = 8u << 20;
 
-// A folder opens like a file and reads as nothing, which would pass for an empty input.
-bool IsDirectory(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
+// The file, or false after one line saying what it is and why it cannot be used.
+bool ReadInput(const char* what, const std::string& path, size_t maxBytes, std::string& out) {
+    std::string why;
+    if (engine::FileReader::ReadAll(path, maxBytes, out, why)) return true;
+    engine::Log::Error("peelworks", "cannot read {}{}: {}", what, engine::Printable(path), why);
+    return false;
 }
 
 // The data folder made ready and locked for this process. Returns 0 to go on, else the exit
@@ -66,11 +64,7 @@ int PrepareDataFolder(const std::string& dataDir, bool onlyReading, std::string&
 int RunPrefsOptions(const Options& opt, const std::string& prefsPath) {
     if (!opt.importPrefsPath.empty()) {
         std::string text;
-        if (IsDirectory(opt.importPrefsPath) || !ReadFile(opt.importPrefsPath, text)) {
-            engine::Log::Error("peelworks", "cannot read {}{}", engine::Printable(opt.importPrefsPath),
-                               IsDirectory(opt.importPrefsPath) ? ": it is a directory" : "");
-            return 2;
-        }
+        if (!ReadInput("", opt.importPrefsPath, kMaxImportBytes, text)) return 2;
         engine::Prefs::Import(engine::Prefs::ParseDump(text));
     }
     if (!opt.dumpPrefs) return -1;
@@ -99,11 +93,7 @@ int main(int argc, char** argv) {
     std::vector<engine::ScriptCommand> script;
     if (!opt.scriptPath.empty()) {
         std::string text;
-        if (IsDirectory(opt.scriptPath) || !ReadFile(opt.scriptPath, text)) {
-            engine::Log::Error("peelworks", "cannot read script {}{}", engine::Printable(opt.scriptPath),
-                               IsDirectory(opt.scriptPath) ? ": it is a directory" : "");
-            return 2;
-        }
+        if (!ReadInput("script ", opt.scriptPath, kMaxScriptBytes, text)) return 2;
         auto parsed = engine::ParseScript(text);
         if (!parsed.ok()) {
             engine::Log::Error("peelworks", "{}: {}", engine::Printable(opt.scriptPath),
@@ -111,6 +101,18 @@ int main(int argc, char** argv) {
             return 2;
         }
         script = std::move(parsed.commands);
+    }
+
+    // The remote settings are read at each fetch, later; a file that can never be read is
+    // refused now, like the other files given here.
+    if (!opt.remoteConfigPath.empty()) {
+        std::string why;
+        if (!engine::FileReader::Check(opt.remoteConfigPath,
+                                       engine::LocalRemoteConfigService::kMaxServerBytes, why)) {
+            engine::Log::Error("peelworks", "cannot read remote settings {}: {}",
+                               engine::Printable(opt.remoteConfigPath), why);
+            return 2;
+        }
     }
 
     std::string dataDir = opt.dataDir.empty() ? engine::Platform::UserDataDirectory() : opt.dataDir;

@@ -34,7 +34,8 @@ Image SurfaceToImage(SDL_Surface* surface) {
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.At(0, y), src + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+        std::memcpy(out.At(0, y), src + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     if (rgba != surface) SDL_FreeSurface(rgba);
     return out;
@@ -201,6 +202,10 @@ Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int
 
 bool SvgNaturalSize(const std::string& svgText, float& width, float& height) {
     return ReadSvgSize(svgText, width, height) == SvgSize::Known;
+}
+
+void CleanUpThreadState() {
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine

@@ -26,4 +26,9 @@ Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int
 // The size an SVG declares (width/height attributes in px, else its viewBox); false if unknown.
 bool SvgNaturalSize(const std::string& svgText, float& width, float& height);
 
+// Frees what SDL keeps per thread (the error text of every failed decode). A thread we start that
+// calls into the functions above calls this just before it ends; SDL frees it only for threads
+// it made itself.
+void CleanUpThreadState();
+
 }  // namespace engine

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(uint32_t id, const Entry& entry, const 
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& image) {
-    if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) return nullptr;
+    if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4)
+        return nullptr;
     // Held in the layout of the screen and the render targets: the software renderer then copies
     // and blends with its fastest loops instead of converting every pixel of every draw.
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -97,7 +100,8 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& image) {
 
 std::shared_ptr<Texture> SdlRenderDevice::CreateRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!tex) {
         Log::Warning("render", "cannot create a {}x{} render target: {}", width, height, SDL_GetError());
         return nullptr;
@@ -139,7 +143,8 @@ void SdlRenderDevice::Clear(Color color) {
     // Targets hold premultiplied colour (see the header).
     float a = Clamp01(color.a);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(color.r * a), ToByte(color.g * a), ToByte(color.b * a), ToByte(a));
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r * a), ToByte(color.g * a), ToByte(color.b * a),
+                           ToByte(a));
     SDL_RenderClear(renderer_);
 }
 
@@ -163,9 +168,16 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertice
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const int triangleCorners = indices ? indexCount : vertexCount;
+    // A corner that is no finite point (a scale or camera gone to infinity, or 0 times it)
+    // drops its triangles: SDL's software renderer crashes on a NaN corner. So does one beyond
+    // kFarPixels, where no scene reaches and a cut could not be placed to the pixel.
     auto at = [&](int corner) -> const SDL_Vertex* {
         int i = indices ? indices[corner] : corner;
-        return i >= 0 && i < vertexCount ? &scratch_[static_cast<size_t>(i)] : nullptr;
+        if (i < 0 || i >= vertexCount) return nullptr;
+        const SDL_Vertex& v = scratch_[static_cast<size_t>(i)];
+        const bool near = std::abs(v.position.x) <= kFarPixels && std::abs(v.position.y) <= kFarPixels &&
+                          std::isfinite(v.tex_coord.x) && std::isfinite(v.tex_coord.y);
+        return near ? &v : nullptr;
     };
     // Sprites, images and text are mostly unrotated rectangles, drawn as two triangles
     // (tl, tr, br) + (tl, br, bl). The software renderer blits those many times faster than it
@@ -176,7 +188,8 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertice
         if (!a || !b || !c) continue;
         if (t + 5 < triangleCorners) {
             const SDL_Vertex *a2 = at(t + 3), *c2 = at(t + 4), *d = at(t + 5);
-            if (a2 && c2 && d && SameVertex(*a, *a2) && SameVertex(*c, *c2) && IsCopyableRect(*a, *b, *c, *d)) {
+            if (a2 && c2 && d && SameVertex(*a, *a2) && SameVertex(*c, *c2) &&
+                IsCopyableRect(*a, *b, *c, *d)) {
                 FlushGeometry(tex);  // keep the drawing order
                 CopyRect(texture ? texture->id() : 0, entry, *a, *b, *d);
                 t += 3;
@@ -205,8 +218,8 @@ bool SdlRenderDevice::IsCopyableRect(const SDL_Vertex& tl, const SDL_Vertex& tr,
     if (tl.position.y != tr.position.y || bl.position.y != br.position.y || tl.position.x != bl.position.x ||
         tr.position.x != br.position.x)
         return false;
-    if (tl.tex_coord.y != tr.tex_coord.y || bl.tex_coord.y != br.tex_coord.y || tl.tex_coord.x != bl.tex_coord.x ||
-        tr.tex_coord.x != br.tex_coord.x)
+    if (tl.tex_coord.y != tr.tex_coord.y || bl.tex_coord.y != br.tex_coord.y ||
+        tl.tex_coord.x != bl.tex_coord.x || tr.tex_coord.x != br.tex_coord.x)
         return false;
     // Copies clip themselves; only absurd sizes (beyond what float pixels hold well) are refused.
     const float limit = 1e6f;
@@ -253,16 +266,20 @@ void SdlRenderDevice::CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex
                static_cast<int>(std::lround(y1)) - static_cast<int>(std::lround(y0))};
         if (dst.w <= 0 || dst.h <= 0) return;
         fullDst = dst;
-        // Scaled copies reaching past the target are scaled whole into a scratch surface first:
-        // cut them to the target here, with the matching part of the texture.
+        // Scaled copies reaching past the target are scaled whole into a scratch surface first
+        // (a mirrored one far larger than the target is not drawn at all): cut them to the
+        // target here, with the matching part of the texture, from its far end when mirrored.
         const int ow = outputWidth(), oh = outputHeight();
-        if (flip == SDL_FLIP_NONE && (dst.x < 0 || dst.y < 0 || dst.x + dst.w > ow || dst.y + dst.h > oh)) {
+        if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > ow || dst.y + dst.h > oh) {
             const float sx = (u1 - u0) / (x1 - x0), sy = (v1 - v0) / (y1 - y0);
             const int cx0 = std::max(dst.x, 0), cy0 = std::max(dst.y, 0);
             const int cx1 = std::min(dst.x + dst.w, ow), cy1 = std::min(dst.y + dst.h, oh);
             if (cx1 <= cx0 || cy1 <= cy0) return;
-            const float su0 = u0 + (cx0 - x0) * sx, su1 = u0 + (cx1 - x0) * sx;
-            const float sv0 = v0 + (cy0 - y0) * sy, sv1 = v0 + (cy1 - y0) * sy;
+            const bool flipX = flip & SDL_FLIP_HORIZONTAL, flipY = flip & SDL_FLIP_VERTICAL;
+            const float su0 = flipX ? u1 - (cx1 - x0) * sx : u0 + (cx0 - x0) * sx;
+            const float su1 = flipX ? u1 - (cx0 - x0) * sx : u0 + (cx1 - x0) * sx;
+            const float sv0 = flipY ? v1 - (cy1 - y0) * sy : v0 + (cy0 - y0) * sy;
+            const float sv1 = flipY ? v1 - (cy0 - y0) * sy : v0 + (cy1 - y0) * sy;
             src = {static_cast<int>(std::floor(su0)), static_cast<int>(std::floor(sv0)), 0, 0};
             src.w = std::max(1, static_cast<int>(std::ceil(su1)) - src.x);
             src.h = std::max(1, static_cast<int>(std::ceil(sv1)) - src.y);
@@ -321,40 +338,57 @@ void SdlRenderDevice::FlushGeometry(SDL_Texture* tex) {
     pending_.clear();
 }
 
-void SdlRenderDevice::ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Rect& r,
-                                   std::vector<SDL_Vertex>& out) {
+void SdlRenderDevice::ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                   const Rect& r, std::vector<SDL_Vertex>& out) {
+    // In double: a corner millions of pixels away (a sticker scaled far up under a close zoom)
+    // would leave float cut points, and the texture mapping at them, wrong by whole pixels.
     struct P {
-        float x, y, cr, cg, cb, ca, u, v;
+        double x, y, cr, cg, cb, ca, u, v;
     };
     auto toP = [](const SDL_Vertex& s) {
-        return P{s.position.x, s.position.y, static_cast<float>(s.color.r), static_cast<float>(s.color.g),
-                 static_cast<float>(s.color.b), static_cast<float>(s.color.a), s.tex_coord.x, s.tex_coord.y};
+        return P{s.position.x,
+                 s.position.y,
+                 static_cast<double>(s.color.r),
+                 static_cast<double>(s.color.g),
+                 static_cast<double>(s.color.b),
+                 static_cast<double>(s.color.a),
+                 s.tex_coord.x,
+                 s.tex_coord.y};
     };
-    auto lerp = [](const P& p, const P& q, float t) {
-        return P{p.x + (q.x - p.x) * t,   p.y + (q.y - p.y) * t,   p.cr + (q.cr - p.cr) * t,
+    auto lerp = [](const P& p, const P& q, double t) {
+        return P{p.x + (q.x - p.x) * t,    p.y + (q.y - p.y) * t,    p.cr + (q.cr - p.cr) * t,
                  p.cg + (q.cg - p.cg) * t, p.cb + (q.cb - p.cb) * t, p.ca + (q.ca - p.ca) * t,
-                 p.u + (q.u - p.u) * t,   p.v + (q.v - p.v) * t};
+                 p.u + (q.u - p.u) * t,    p.v + (q.v - p.v) * t};
     };
+    // The cut point lies on the edge exactly: interpolated, it could land a little off it.
+    const std::function<void(P&)> onEdge[4] = {[&](P& p) { p.x = r.x; }, [&](P& p) { p.x = r.xMax(); },
+                                               [&](P& p) { p.y = r.y; }, [&](P& p) { p.y = r.yMax(); }};
     std::vector<P> poly{toP(a), toP(b), toP(c)};
     // Sutherland-Hodgman against the four edges: keep the side where f(p) >= 0.
-    const std::function<float(const P&)> edges[4] = {
+    const std::function<double(const P&)> edges[4] = {
         [&](const P& p) { return p.x - r.x; }, [&](const P& p) { return r.xMax() - p.x; },
         [&](const P& p) { return p.y - r.y; }, [&](const P& p) { return r.yMax() - p.y; }};
-    for (const auto& f : edges) {
+    for (int e = 0; e < 4; ++e) {
+        const auto& f = edges[e];
         std::vector<P> next;
         for (size_t i = 0; i < poly.size(); ++i) {
             const P& p = poly[i];
             const P& q = poly[(i + 1) % poly.size()];
-            float fp = f(p), fq = f(q);
+            const double fp = f(p), fq = f(q);
             if (fp >= 0) next.push_back(p);
-            if ((fp >= 0) != (fq >= 0)) next.push_back(lerp(p, q, fp / (fp - fq)));
+            if ((fp >= 0) != (fq >= 0)) {
+                next.push_back(lerp(p, q, fp / (fp - fq)));
+                onEdge[e](next.back());
+            }
         }
         poly.swap(next);
         if (poly.size() < 3) return;
     }
     auto toV = [](const P& p) {
-        auto byte = [](float x) { return static_cast<Uint8>(std::clamp(x, 0.0f, 255.0f) + 0.5f); };
-        return SDL_Vertex{{p.x, p.y}, {byte(p.cr), byte(p.cg), byte(p.cb), byte(p.ca)}, {p.u, p.v}};
+        auto byte = [](double x) { return static_cast<Uint8>(std::clamp(x, 0.0, 255.0) + 0.5); };
+        return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)},
+                          {byte(p.cr), byte(p.cg), byte(p.cb), byte(p.ca)},
+                          {static_cast<float>(p.u), static_cast<float>(p.v)}};
     };
     for (size_t i = 1; i + 1 < poly.size(); ++i) {
         out.push_back(toV(poly[0]));
@@ -431,4 +465,3 @@ void SdlRenderDevice::ReleaseTexture(uint32_t id) {
 }
 
 }  // namespace engine
-

@@ -25,7 +25,7 @@ struct SDL_Rect;
 namespace engine {
 
 class SdlRenderDevice : public RenderDevice {
-public:
+  public:
     explicit SdlRenderDevice(SDL_Renderer* renderer);  // does not own the renderer
     ~SdlRenderDevice() override;                       // destroys every texture it made
 
@@ -46,7 +46,7 @@ public:
     void EndFrame();
     size_t scaledCopyCount() const { return scaled_.size(); }
 
-private:
+  private:
     struct Entry {
         SDL_Texture* texture;
         int width, height;
@@ -58,7 +58,8 @@ private:
     uint32_t target_ = 0;     // 0: the screen
     bool clipEmpty_ = false;  // an empty clip rect: draw nothing
     static bool SameVertex(const SDL_Vertex& p, const SDL_Vertex& q);
-    bool IsCopyableRect(const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& br, const SDL_Vertex& bl) const;
+    bool IsCopyableRect(const SDL_Vertex& tl, const SDL_Vertex& tr, const SDL_Vertex& br,
+                        const SDL_Vertex& bl) const;
     void CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex& tl, const SDL_Vertex& tr,
                   const SDL_Vertex& bl);
     // A texture's part scaled to w x h, for pictures drawn so frame after frame: made the second
@@ -75,6 +76,10 @@ private:
         size_t pixels = 0;
     };
     static constexpr uint64_t kScaledKeepFrames = 90;
+    // Geometry with a corner farther than this from the target's origin is dropped: no scene
+    // reaches it (the largest map at the closest zoom of a 4K screen spans under a million
+    // pixels), and cuts of edges that long lose the pixel even in double precision.
+    static constexpr float kFarPixels = 1e9f;
     static constexpr size_t kScaledPixelBudget = 4 * 540 * 960;  // about four screens
     std::map<ScaledKey, Scaled> scaled_;
     size_t scaledPixels_ = 0;

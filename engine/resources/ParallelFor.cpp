@@ -1,5 +1,7 @@
 #include "engine/resources/ParallelFor.h"
 
+#include "engine/backend/Codecs.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -36,6 +38,9 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work,
             finished.push_back(i);
             finishedOne.notify_one();
         }
+        // The work decodes pictures through SDL, which leaves an error buffer on each thread
+        // that saw a failure; this thread ends here, so its buffer must go with it.
+        CleanUpThreadState();
     };
     std::vector<std::thread> helpers;
     helpers.reserve(threads - 1);

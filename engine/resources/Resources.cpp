@@ -1,16 +1,19 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/backend/Codecs.h"
+#include "engine/core/FileReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ParallelFor.h"
 
@@ -81,17 +84,64 @@ std::shared_ptr<T> Cached(const std::string& key) {
 }
 
 template <class T>
-void Store(const std::string& key, const std::string& path, const std::shared_ptr<T>& asset, bool deviceBound) {
+void Store(const std::string& key, const std::string& path, const std::shared_ptr<T>& asset,
+           bool deviceBound) {
     if (asset) S().cache[key] = {asset, path, deviceBound};
 }
 
-bool ReadFile(const std::string& file, std::string& out) {
+// The whole file, at most `maxBytes`; else false with "<file>: <why>" in `error`.
+bool ReadFile(const std::string& file, size_t maxBytes, std::string& out, std::string& error) {
+    if (FileReader::ReadAll(file, maxBytes, out, error)) return true;
+    error = file + ": " + error;
+    return false;
+}
+
+// The start tags in an SVG document: what the rasteriser parses into shapes, paths, groups and
+// gradient stops, and so what its time and memory grow with.
+size_t ElementCount(const std::string& text) {
+    size_t count = 0;
+    for (size_t i = text.find('<'); i != std::string::npos && i + 1 < text.size(); i = text.find('<', i + 1))
+        if (std::isalpha(static_cast<unsigned char>(text[i + 1]))) ++count;
+    return count;
+}
+
+// Empty when a raster of `width` x `height` pixels (the ratio of a picture that declares that
+// size) is within bounds, else why not.
+std::string RasterBoundsProblem(double width, double height) {
+    if (!(width > 0 && height > 0)) return "it has no size";
+    const double aspect = width / height;
+    if (aspect > Resources::kMaxRasterAspect || aspect < 1 / Resources::kMaxRasterAspect) {
+        char text[96];
+        std::snprintf(text, sizeof text, "its sides are %.0f:%.0f, beyond 1:%.0f", width, height,
+                      Resources::kMaxRasterAspect);
+        return text;
+    }
+    return {};
+}
+std::string RasterPixelsProblem(double width, double height) {
+    if (width * height > Resources::kMaxRasterPixels) {
+        char text[128];
+        std::snprintf(text, sizeof text, "a %.0fx%.0f raster is more than %.0f pixels", std::ceil(width),
+                      std::ceil(height), Resources::kMaxRasterPixels);
+        return text;
+    }
+    return {};
+}
+
+// A PNG's size from its header, so that a small file that decodes to gigabytes is refused first.
+bool PngSize(const std::string& file, double& width, double& height) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = ss.str();
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(kSignature, kSignature + 8, head) || std::string(head + 12, head + 16) != "IHDR")
+        return false;
+    auto be32 = [&](int at) {
+        return static_cast<double>((uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) |
+                                   (uint32_t{head[at + 2]} << 8) | uint32_t{head[at + 3]});
+    };
+    width = be32(16);
+    height = be32(20);
     return true;
 }
 
@@ -139,21 +189,48 @@ bool LoadPicture(const std::string& path, int pixelHeight, Image& image, float& 
     scale = 1;
     if (IsSvg(file)) {
         std::string text;
-        if (!ReadFile(file, text)) {
-            Report(path, "unreadable file " + file);
+        if (!ReadFile(file, Resources::kMaxSvgBytes, text, error)) {
+            Report(path, error);
+            return false;
+        }
+        if (const size_t elements = ElementCount(text); elements > Resources::kMaxSvgElements) {
+            Report(path, file + ": " + std::to_string(elements) + " elements, more than " +
+                             std::to_string(Resources::kMaxSvgElements));
+            return false;
+        }
+        // The raster's size is known before it is made: refuse what would not fit.
+        float w = 0, h = 0;
+        if (!SvgNaturalSize(text, w, h)) {
+            Report(path, file + ": the SVG declares no size in pixels (give it a viewBox)");
+            return false;
+        }
+        const double rasterH = pixelHeight > 0 ? pixelHeight : h;
+        const double rasterW = rasterH * w / h;
+        std::string problem = RasterBoundsProblem(w, h);
+        if (problem.empty()) problem = RasterPixelsProblem(rasterW, rasterH);
+        if (!problem.empty()) {
+            Report(path, file + ": " + problem);
             return false;
         }
         image = pixelHeight >= 2 * kBandRows ? RasterizeInBands(text, pixelHeight) : Image{};
         if (image.empty()) image = RasterizeSvg(text, 0, std::max(0, pixelHeight), &error);
-        if (!image.empty() && pixelHeight > 0) {
-            float w = 0, h = 0;
-            if (!SvgNaturalSize(text, w, h)) {
-                Image natural = RasterizeSvg(text, 0, 0);
-                h = static_cast<float>(natural.height);
-            }
-            if (h > 0) scale = image.height / h;
-        }
+        if (!image.empty() && pixelHeight > 0) scale = image.height / h;
     } else {
+        std::error_code ec;
+        const auto bytes = fs::file_size(file, ec);
+        if (!ec && bytes > Resources::kMaxBitmapBytes) {
+            Report(path, file + ": larger than " + std::to_string(Resources::kMaxBitmapBytes) + " bytes");
+            return false;
+        }
+        double w = 0, h = 0;
+        if (PngSize(file, w, h)) {
+            std::string problem = RasterBoundsProblem(w, h);
+            if (problem.empty()) problem = RasterPixelsProblem(w, h);
+            if (!problem.empty()) {
+                Report(path, file + ": " + problem);
+                return false;
+            }
+        }
         image = LoadImageFile(file, &error);
     }
     if (image.empty()) {
@@ -194,7 +271,9 @@ void Resources::SetDevice(RenderDevice* device) {
     std::erase_if(S().cache, [](const auto& kv) { return kv.second.deviceBound; });
 }
 
-RenderDevice* Resources::device() { return S().device; }
+RenderDevice* Resources::device() {
+    return S().device;
+}
 void Resources::SetAudioDevice(AudioDevice* audio) {
     if (S().audio == audio) return;
     S().audio = audio;
@@ -215,8 +294,16 @@ bool Resources::IsSafePath(const std::string& path) {
 }
 
 std::string Resources::Locate(const std::string& path, const std::vector<std::string>& extensions) {
+    std::string why;
+    std::string file = Find(path, extensions, why);
+    if (file.empty()) Report(path, why);
+    return file;
+}
+
+std::string Resources::Find(const std::string& path, const std::vector<std::string>& extensions,
+                            std::string& why) {
     if (!IsSafePath(path)) {
-        Report(path, "refused: the path must be relative and stay inside the asset root");
+        why = "refused: the path must be relative and stay inside the asset root";
         return {};
     }
     const fs::path base = fs::path(root()) / path;
@@ -228,11 +315,13 @@ std::string Resources::Locate(const std::string& path, const std::vector<std::st
     for (const std::string& e : extensions) candidates.push_back(fs::path(base.string() + e));
     for (const fs::path& c : candidates)
         if (fs::is_regular_file(c, ec)) return c.string();
-    Report(path, "no such asset under " + root());
+    why = "no such asset under " + root();
     return {};
 }
 
-std::string Resources::FontPath(const std::string& path) { return Locate(path, {".ttf", ".otf"}); }
+std::string Resources::FontPath(const std::string& path) {
+    return Locate(path, {".ttf", ".otf"});
+}
 
 std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, int pixelHeight, float pixelsPerUnit,
                                               bool keepPixels) {
@@ -240,8 +329,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, int pixel
     RenderDevice* device = S().device;
     if (!device) keepPixels = true;
     const std::string key = Key("sprite", path,
-                                std::to_string(std::max(0, pixelHeight)) + " " + std::to_string(pixelsPerUnit) +
-                                    (keepPixels ? " pixels" : ""));
+                                std::to_string(std::max(0, pixelHeight)) + " " +
+                                    std::to_string(pixelsPerUnit) + (keepPixels ? " pixels" : ""));
     if (auto hit = Cached<Sprite>(key)) return hit;
 
     Image image;
@@ -307,24 +396,34 @@ std::shared_ptr<Image> Resources::Load<Image>(const std::string& path) {
     return image;
 }
 
-template <>
-std::shared_ptr<JsonAsset> Resources::Load<JsonAsset>(const std::string& path) {
+std::shared_ptr<JsonAsset> Resources::LoadJson(const std::string& path, std::string& error) {
     const std::string key = Key("json", path);
     if (auto hit = Cached<JsonAsset>(key)) return hit;
-    std::string file = Locate(path, {".json"});
+    std::string file = Find(path, {".json"}, error);
     if (file.empty()) return nullptr;
     std::string text;
-    if (!ReadFile(file, text)) {
-        Report(path, "unreadable file " + file);
-        return nullptr;
-    }
+    if (!FileReader::ReadAll(file, kMaxJsonBytes, text, error)) return nullptr;
     auto asset = std::make_shared<JsonAsset>();
-    asset->json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-    if (asset->json.is_discarded()) {
-        Report(path, "invalid JSON in " + file);
-        return nullptr;
-    }
+    if (JsonReader::Parse(text, asset->json, error, /*ignoreComments=*/true) != JsonParse::Ok) return nullptr;
     Store(key, path, asset, false);
+    return asset;
+}
+
+std::shared_ptr<ResourceRequest<JsonAsset>> Resources::LoadJsonAsync(const std::string& path) {
+    auto req = std::make_shared<ResourceRequest<JsonAsset>>();
+    req->path = path;
+    Enqueue([req] {
+        auto asset = LoadJson(req->path, req->error);
+        Finish(*req, std::move(asset));
+    });
+    return req;
+}
+
+template <>
+std::shared_ptr<JsonAsset> Resources::Load<JsonAsset>(const std::string& path) {
+    std::string error;
+    auto asset = LoadJson(path, error);
+    if (!asset) Report(path, error);
     return asset;
 }
 
@@ -342,8 +441,9 @@ std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path) {
     std::string file = Locate(path, {".txt", ".json", ".csv", ""});
     if (file.empty()) return nullptr;
     auto asset = std::make_shared<TextAsset>();
-    if (!ReadFile(file, asset->text)) {
-        Report(path, "unreadable file " + file);
+    std::string error;
+    if (!ReadFile(file, kMaxJsonBytes, asset->text, error)) {
+        Report(path, error);
         return nullptr;
     }
     Store(key, path, asset, false);
@@ -379,7 +479,9 @@ std::shared_ptr<ResourceRequest<Sprite>> Resources::LoadSpriteAsync(const std::s
     return req;
 }
 
-void Resources::Enqueue(std::function<void()> work) { S().queue.push_back(std::move(work)); }
+void Resources::Enqueue(std::function<void()> work) {
+    S().queue.push_back(std::move(work));
+}
 
 void Resources::Poll() {
     // Only what was queued before this call, so callbacks that queue more cannot stall a frame.
@@ -391,8 +493,12 @@ void Resources::Poll() {
     }
 }
 
-void Resources::SetAsyncLoadsPerPoll(int count) { S().perPoll = std::max(1, count); }
-size_t Resources::pendingCount() { return S().queue.size(); }
+void Resources::SetAsyncLoadsPerPoll(int count) {
+    S().perPoll = std::max(1, count);
+}
+size_t Resources::pendingCount() {
+    return S().queue.size();
+}
 
 size_t Resources::UnloadUnusedAssets() {
     size_t dropped = 0;
@@ -416,7 +522,9 @@ void Resources::Release(const std::string& path) {
     std::erase_if(S().cache, [&](const auto& kv) { return kv.second.path == path; });
 }
 
-size_t Resources::cachedCount() { return S().cache.size(); }
+size_t Resources::cachedCount() {
+    return S().cache.size();
+}
 
 void Resources::Clear() {
     S().cache.clear();

@@ -5,6 +5,10 @@
 // UnloadUnusedAssets. A missing, unreadable or refused path (absolute, or with "..") gives
 // nullptr and one line on stderr per path, never a crash.
 //
+// Every file read is bounded (the limits below, also in README.md): a file past its limit, or
+// a picture that would rasterise too wide, too tall or too large, is refused with its line
+// before any memory is spent on it.
+//
 //   auto map   = Resources::Load<JsonAsset>("MAP/MAIN/Map_0");       // .json
 //   auto art   = Resources::LoadSprite("MAP/MAIN/Sticker_3", 512);    // .png or .svg at 512 px high
 //   auto sound = Resources::Load<SoundData>("Sound/pop");             // .wav / .ogg
@@ -40,11 +44,26 @@ struct ResourceRequest {
     bool isDone = false;
     float progress = 0;
     std::shared_ptr<T> result;
+    // Why `result` is null, for loads whose caller reports failures itself (LoadJsonAsync).
+    std::string error;
     std::function<void(const std::shared_ptr<T>&)> completed;
 };
 
 class Resources {
-public:
+  public:
+    // Input bounds. JSON assets (maps, data tables) and SVG documents are read whole and parsed;
+    // the shipped ones are a few tens of kilobytes and a few hundred elements.
+    static constexpr size_t kMaxJsonBytes = 4u << 20;
+    static constexpr size_t kMaxSvgBytes = 4u << 20;
+    // Rasterising costs about 0.1 s per thousand elements at 2048 pixels high: this bounds a level
+    // load near half a second per picture.
+    static constexpr size_t kMaxSvgElements = 5000;
+    static constexpr size_t kMaxBitmapBytes = 32u << 20;
+    // A raster (an SVG at the size asked for, a decoded PNG) of at most this many pixels (128 MB
+    // of RGBA) and a side ratio within 1:32 .. 32:1.
+    static constexpr double kMaxRasterPixels = 32.0 * 1024 * 1024;
+    static constexpr double kMaxRasterAspect = 32;
+
     // The asset root. By default $PEELWORKS_ASSETS, else the build's asset folder.
     static void SetRoot(const std::string& dir);
     static const std::string& root();
@@ -58,6 +77,9 @@ public:
     // The file for a resource path, trying `extensions` in order (a path that already ends
     // with one of them is tried as given first); empty when missing or refused.
     static std::string Locate(const std::string& path, const std::vector<std::string>& extensions);
+    // The same without the line on stderr: empty, with the reason in `why`.
+    static std::string Find(const std::string& path, const std::vector<std::string>& extensions,
+                            std::string& why);
     static std::string FontPath(const std::string& path);  // ".ttf"
     // False for paths that could leave the asset root: absolute ones and ones with "..".
     static bool IsSafePath(const std::string& path);
@@ -80,6 +102,13 @@ public:
     // from several threads at once (see ParallelFor), unlike the rest of this class.
     static Image LoadPixels(const std::string& path, int pixelHeight, float* rasterScale = nullptr);
 
+    // A JSON asset like Load<JsonAsset>, for callers that name the file in their own words (a
+    // map says "map: <file>: <reason>"): a failure prints nothing and says why in `error`
+    // ("no such asset under assets", "not valid JSON at line 3, column 7", "nested deeper than 64
+    // levels", "larger than 4194304 bytes").
+    static std::shared_ptr<JsonAsset> LoadJson(const std::string& path, std::string& error);
+    static std::shared_ptr<ResourceRequest<JsonAsset>> LoadJsonAsync(const std::string& path);
+
     template <class T>
     static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {
         auto req = std::make_shared<ResourceRequest<T>>();
@@ -87,7 +116,8 @@ public:
         Enqueue([req] { Finish(*req, Load<T>(req->path)); });
         return req;
     }
-    static std::shared_ptr<ResourceRequest<Sprite>> LoadSpriteAsync(const std::string& path, int pixelHeight = 0,
+    static std::shared_ptr<ResourceRequest<Sprite>> LoadSpriteAsync(const std::string& path,
+                                                                    int pixelHeight = 0,
                                                                     float pixelsPerUnit = 100,
                                                                     bool keepPixels = false);
 
@@ -105,7 +135,7 @@ public:
     // Forgets every cached asset, pending request and reported error (shutdown, tests).
     static void Clear();
 
-private:
+  private:
     static void Enqueue(std::function<void()> work);
     template <class T>
     static void Finish(ResourceRequest<T>& req, std::shared_ptr<T> result) {

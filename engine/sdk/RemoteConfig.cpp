@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/FileReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdk/Sdk.h"
@@ -36,25 +40,35 @@ std::string Trim(const std::string& text) {
 }
 
 // A server value as text: strings as they are, anything else as compact JSON.
-std::string ValueText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string ValueText(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
-bool ReadObject(const std::string& path, Json& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the file";
+// A JSON object file of at most `maxBytes` whose members named in `sets` (or, with no names, the
+// object itself) hold at most kMaxKeys keys each.
+bool ReadObject(const std::string& path, size_t maxBytes, std::initializer_list<const char*> sets, Json& out,
+                std::string& error) {
+    std::string text;
+    if (!FileReader::ReadAll(path, maxBytes, text, error)) {
+        error = "cannot read the file (" + error + ")";
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    Json parsed = Json::parse(buffer.str(), nullptr, false);
-    if (parsed.is_discarded()) {
-        error = "not valid JSON";
-        return false;
-    }
+    Json parsed;
+    if (JsonReader::Parse(text, parsed, error) != JsonParse::Ok) return false;
     if (!parsed.is_object()) {
         error = "not a JSON object";
         return false;
     }
+    auto tooMany = [&error](const Json& object, const std::string& what) {
+        if (!object.is_object() || object.size() <= LocalRemoteConfigService::kMaxKeys) return false;
+        error = what + std::to_string(object.size()) + " keys, more than " +
+                std::to_string(LocalRemoteConfigService::kMaxKeys);
+        return true;
+    };
+    if (sets.size() == 0 && tooMany(parsed, "")) return false;
+    for (const char* set : sets)
+        if (auto it = parsed.find(set); it != parsed.end() && tooMany(*it, std::string(set) + " holds "))
+            return false;
     out = std::move(parsed);
     return true;
 }
@@ -66,10 +80,33 @@ ValueMap ToMap(const Json& object) {
     return map;
 }
 
-Json ToJson(const ValueMap& map) {
-    Json object = Json::object();
-    for (const auto& [k, v] : map) object[k] = v;
+// Written sorted, as the map holds them: a plain (sorted) object takes each key in log n, where
+// the ordered kind would compare it with every key before it.
+nlohmann::json ToJson(const ValueMap& map) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [k, v] : map) object.emplace(k, v);
     return object;
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+// Renames a damaged cache to "<path>.corrupt-<stamp>" (never over an earlier one), so that it
+// is neither read again at every start nor lost; empty when it could not be moved.
+std::string MoveAside(const std::string& path) {
+    std::error_code ec;
+    const std::string stem = path + ".corrupt-" + UtcStamp();
+    std::string aside = stem;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+        aside = stem + "-" + std::to_string(n);
+    std::filesystem::rename(path, aside, ec);
+    return ec ? std::string() : aside;
 }
 
 }  // namespace
@@ -106,13 +143,25 @@ struct LocalRemoteConfigService::Values {
     bool hasPending = false;
 };
 
-void LocalRemoteConfigService::SetServerFile(const std::string& path) { Config().serverFile = path; }
-const std::string& LocalRemoteConfigService::serverFile() { return Config().serverFile; }
-void LocalRemoteConfigService::SetFetchDelay(float seconds) { Config().fetchDelay = seconds; }
-float LocalRemoteConfigService::fetchDelay() { return Config().fetchDelay; }
-void LocalRemoteConfigService::ResetSettings() { Config() = Settings{}; }
+void LocalRemoteConfigService::SetServerFile(const std::string& path) {
+    Config().serverFile = path;
+}
+const std::string& LocalRemoteConfigService::serverFile() {
+    return Config().serverFile;
+}
+void LocalRemoteConfigService::SetFetchDelay(float seconds) {
+    Config().fetchDelay = seconds;
+}
+float LocalRemoteConfigService::fetchDelay() {
+    return Config().fetchDelay;
+}
+void LocalRemoteConfigService::ResetSettings() {
+    Config() = Settings{};
+}
 
-LocalRemoteConfigService::LocalRemoteConfigService() : values_(std::make_unique<Values>()) { LoadCache(); }
+LocalRemoteConfigService::LocalRemoteConfigService() : values_(std::make_unique<Values>()) {
+    LoadCache();
+}
 LocalRemoteConfigService::~LocalRemoteConfigService() = default;
 
 void LocalRemoteConfigService::Fetch(double /*maxCacheAgeSeconds*/, std::function<void(bool)> done) {
@@ -120,7 +169,8 @@ void LocalRemoteConfigService::Fetch(double /*maxCacheAgeSeconds*/, std::functio
     // file is seen at the next fetch whatever cache age the caller accepts.
     status_ = RemoteFetchStatus::Pending;
     std::weak_ptr<int> alive = alive_;
-    Sdk::Post(fetchDelay(), alive, [this, done = std::move(done)]() mutable { CompleteFetch(std::move(done)); });
+    Sdk::Post(fetchDelay(), alive,
+              [this, done = std::move(done)]() mutable { CompleteFetch(std::move(done)); });
 }
 
 void LocalRemoteConfigService::CompleteFetch(std::function<void(bool)> done) {
@@ -129,7 +179,7 @@ void LocalRemoteConfigService::CompleteFetch(std::function<void(bool)> done) {
     Json object;
     if (!Sdk::IsNetworkReachable()) {
         error = "the network is unreachable";
-    } else if (!file.empty() && !ReadObject(file, object, error)) {
+    } else if (!file.empty() && !ReadObject(file, kMaxServerBytes, {}, object, error)) {
         error = file + ": " + error;
     }
     if (file.empty() || !error.empty()) {
@@ -165,7 +215,9 @@ std::vector<std::string> LocalRemoteConfigService::ActiveKeys() const {
     return keys;
 }
 
-bool LocalRemoteConfigService::HasActiveKey(const std::string& key) const { return values_->active.count(key) > 0; }
+bool LocalRemoteConfigService::HasActiveKey(const std::string& key) const {
+    return values_->active.count(key) > 0;
+}
 
 RemoteValue LocalRemoteConfigService::GetValue(const std::string& key) const {
     auto it = values_->active.find(key);
@@ -175,11 +227,18 @@ RemoteValue LocalRemoteConfigService::GetValue(const std::string& key) const {
 
 void LocalRemoteConfigService::LoadCache() {
     const std::string path = Sdk::DataFile(kCacheFile);
-    if (path.empty() || !std::filesystem::exists(path)) return;
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
     Json cache;
     std::string error;
-    if (!ReadObject(path, cache, error)) {
-        Log::Warning("remote config", "ignoring the cache {}: {}", path, error);
+    // Both sets of a full cache: twice what one server file may hold.
+    if (!ReadObject(path, 2 * kMaxServerBytes, {"active", "pending"}, cache, error)) {
+        // Moved aside, so that a damaged cache costs one line once instead of at every start.
+        const std::string aside = MoveAside(path);
+        if (aside.empty())
+            Log::Warning("remote config", "ignoring the cache {}: {}", path, error);
+        else
+            Log::Warning("remote config", "ignoring the cache {}: {}; moved it to {}", path, error, aside);
         return;
     }
     if (cache.contains("active")) values_->active = ToMap(cache["active"]);
@@ -192,7 +251,7 @@ void LocalRemoteConfigService::LoadCache() {
 void LocalRemoteConfigService::SaveCache() const {
     const std::string path = Sdk::DataFile(kCacheFile);
     if (path.empty()) return;
-    Json cache = Json::object();
+    nlohmann::json cache = nlohmann::json::object();
     cache["active"] = ToJson(values_->active);
     if (values_->hasPending) cache["pending"] = ToJson(values_->pending);
     // Written beside and renamed over, so a crash leaves the old cache or the new one.

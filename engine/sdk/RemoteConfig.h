@@ -11,9 +11,14 @@
 // `fetchDelay()` seconds of Sdk::Update time and fails when the network is unreachable or the
 // file is unreadable or not a JSON object (one line on stderr says which). With no server file
 // set the fetch fails quietly. Cache file: "remote_config.json" in the data folder, holding
-// {"active":{...},"pending":{...}}; a corrupt cache is ignored (said on stderr) and replaced
-// at the next write.
+// {"active":{...},"pending":{...}}; a damaged cache (unreadable, not such an object, too large
+// or too deep) is moved aside as "remote_config.json.corrupt-<UTC stamp>" and ignored, said in
+// one line, so that it cannot fail every start.
+//
+// Bounds: a server file of at most kMaxServerBytes holding at most kMaxKeys keys (a fetch of
+// more fails, saying so), values nested at most engine::JsonReader::kMaxDepth deep.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,7 +47,7 @@ struct RemoteValue {
 enum class RemoteFetchStatus { NoFetchYet, Success, Failure, Throttled, Pending };
 
 class RemoteConfigService {
-public:
+  public:
     virtual ~RemoteConfigService() = default;
 
     // Starts a fetch; values at most `maxCacheAgeSeconds` old may be served from a cache.
@@ -60,7 +65,7 @@ public:
 
 // The local stand-in (see the top of this file).
 class LocalRemoteConfigService : public RemoteConfigService {
-public:
+  public:
     LocalRemoteConfigService();  // loads the cache from the data folder, if any
     ~LocalRemoteConfigService() override;
 
@@ -81,8 +86,10 @@ public:
 
     // The name of the cache file inside the data folder.
     static constexpr const char* kCacheFile = "remote_config.json";
+    static constexpr size_t kMaxServerBytes = 4u << 20;
+    static constexpr size_t kMaxKeys = 10000;
 
-private:
+  private:
     struct Values;
     void CompleteFetch(std::function<void(bool)> done);
     void LoadCache();

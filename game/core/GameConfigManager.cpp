@@ -78,12 +78,15 @@ bool GameConfigManager::PRG_CONFIG_SHOW_AOA_RU() {
 
 template <class T>
 T GameConfigManager::ParseSetting(const char* key, const std::string& text, const char* defaultText) {
-    if (std::optional<T> record = HelperTool::JsonToObject<T>(text)) return std::move(*record);
-    // Said once per bad value: the settings are read every second by some callers.
+    std::string why;
+    if (std::optional<T> record = HelperTool::JsonToObject<T>(text, &why)) return std::move(*record);
+    // Said once per bad value: the settings are read every second by some callers. Only the
+    // start of the text is echoed: a hostile value can be megabytes long.
     static std::set<std::pair<std::string, std::string>> reported;
+    constexpr size_t kEcho = 80;
     if (reported.emplace(key, text).second)
-        engine::Log::Warning("GameConfigManager",
-                             "remote setting {} is not a valid record ({}); using its default", key, text);
+        engine::Log::Warning("GameConfigManager", "remote setting {} is not a valid record ({}{}: {}); using its default",
+                             key, text.substr(0, kEcho), text.size() > kEcho ? "..." : "", why);
     return HelperTool::JsonToObject<T>(defaultText).value_or(T{});
 }
 

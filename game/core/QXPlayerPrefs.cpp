@@ -71,6 +71,7 @@ float QXPlayerPrefs::ParseFloat(const std::string& text) {
     return value;
 }
 
-void QXPlayerPrefs::ReportBadRecord(const std::string& key) {
-    engine::Log::Warning("QXPlayerPrefs", "the record under \"{}\" is not readable; using its default", key);
+void QXPlayerPrefs::ReportBadRecord(const std::string& key, const std::string& why) {
+    engine::Log::Warning("QXPlayerPrefs", "the record under \"{}\" is not readable ({}); using its default", key,
+                         why);
 }

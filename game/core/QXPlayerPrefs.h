@@ -38,8 +38,9 @@ class QXPlayerPrefs {
     static T LoadRecord(const std::string& key, MakeDefault&& makeDefault) {
         if (!HasKey(key)) return makeDefault();
         std::string text = GetString(key, "");
-        if (std::optional<T> record = HelperTool::JsonToObject<T>(text)) return std::move(*record);
-        if (!text.empty()) ReportBadRecord(key);
+        std::string why;
+        if (std::optional<T> record = HelperTool::JsonToObject<T>(text, &why)) return std::move(*record);
+        if (!text.empty()) ReportBadRecord(key, why);
         return makeDefault();
     }
     template <class T>
@@ -54,5 +55,5 @@ class QXPlayerPrefs {
     }
 
   private:
-    static void ReportBadRecord(const std::string& key);
+    static void ReportBadRecord(const std::string& key, const std::string& why);
 };

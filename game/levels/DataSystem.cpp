@@ -261,8 +261,19 @@ std::string DataSystem::MapPathDIY(EModeGamePlay mode, int index) {
 }
 
 namespace {
-bool IsMapTemplate(const std::shared_ptr<MapTemplate>& asset) {
-    return asset && asset->json.is_object();
+// The loaded template, or null with the one line every rejected map gets: "map: <file>: <reason>"
+// (the loader's own checks of a template that is an object say it the same way).
+std::shared_ptr<MapTemplate> CheckedTemplate(const engine::ResourceRequest<MapTemplate>& request) {
+    const std::string file = request.path + ".json";
+    if (!request.result) {
+        engine::Log::Warning("map", "{}: {}", file, request.error);
+        return nullptr;
+    }
+    if (!request.result->json.is_object()) {
+        engine::Log::Warning("map", "{}: the template is not a JSON object", file);
+        return nullptr;
+    }
+    return request.result;
 }
 }  // namespace
 
@@ -276,9 +287,9 @@ engine::Routine DataSystem::GetMap(int index, EModeGamePlay mode,
                                    std::function<void(std::shared_ptr<MapTemplate>)> callback) {
     UnloadCurrentMap();
     const int serial = ++mapLoadSerial_;
-    auto request = engine::Resources::LoadAsync<MapTemplate>(MapPath(mode, index));
+    auto request = engine::Resources::LoadJsonAsync(MapPath(mode, index));
     while (!request->isDone) co_await engine::NextFrame();
-    std::shared_ptr<MapTemplate> map = IsMapTemplate(request->result) ? request->result : nullptr;
+    std::shared_ptr<MapTemplate> map = CheckedTemplate(*request);
     if (serial == mapLoadSerial_) prefMap = map;
     if (callback) callback(map);
 }
@@ -287,9 +298,9 @@ engine::Routine DataSystem::GetMapDIY(int index, EModeGamePlay mode,
                                       std::function<void(std::shared_ptr<MapTemplate>)> callback) {
     UnloadCurrentMap();
     const int serial = ++mapDIYLoadSerial_;
-    auto request = engine::Resources::LoadAsync<MapTemplate>(MapPathDIY(mode, index));
+    auto request = engine::Resources::LoadJsonAsync(MapPathDIY(mode, index));
     while (!request->isDone) co_await engine::NextFrame();
-    std::shared_ptr<MapTemplate> map = IsMapTemplate(request->result) ? request->result : nullptr;
+    std::shared_ptr<MapTemplate> map = CheckedTemplate(*request);
     if (serial == mapDIYLoadSerial_) prefMapDIY = map;
     if (callback) callback(map);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -116,23 +117,79 @@ const json* Field(const json& object, const char* key) {
     return it == object.end() || it->is_null() ? nullptr : &*it;
 }
 
-float ReadFloat(const json& o, const char* key, const std::string& where, float fallback) {
+// The closed range a number must lie in; a value outside makes the template malformed. The
+// bounds (assets/MAP/README.md) are far beyond any picture, and close enough that nothing built
+// from them can overflow or ask the renderer for absurd sizes.
+struct Range {
+    double lo, hi;
+};
+constexpr Range kCoordinate{-MapLoader::kMaxCoordinate, MapLoader::kMaxCoordinate};
+constexpr Range kSize{MapLoader::kMinSize, MapLoader::kMaxSize};
+constexpr Range kScale{MapLoader::kMinScale, MapLoader::kMaxScale};
+constexpr Range kLabelSize{MapLoader::kMinSize, MapLoader::kMaxLabelSize};
+constexpr Range kRotation{-MapLoader::kMaxRotation, MapLoader::kMaxRotation};
+constexpr Range kPlane{-MapLoader::kMaxSize, MapLoader::kMaxSize};
+constexpr Range kOrder{-MapLoader::kMaxOrder, MapLoader::kMaxOrder};
+constexpr Range kItemIndex{0, MapLoader::kMaxItems - 1};
+constexpr Range kPopupIndex{0, MapLoader::kMaxPopups - 1};
+
+std::string Text(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// `what` with the value it holds when that lies outside `range`.
+void Check(double v, Range range, const std::string& what) {
+    if (!(v >= range.lo && v <= range.hi))
+        Bad(what + " " + Text(v) + " is out of range (" + Text(range.lo) + " to " + Text(range.hi) + ")");
+}
+
+// A number of the template as a float: finite and within `range` (checked at double precision,
+// so 1e300 is not first turned into infinity).
+float Number(const json& v, Range range, const std::string& what) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) Bad(what + " is not finite");
+    Check(d, range, what);
+    return static_cast<float>(d);
+}
+
+float ReadFloat(const json& o, const char* key, const std::string& where, float fallback, Range range) {
     const json* v = Field(o, key);
     if (!v) return fallback;
     if (!v->is_number()) Bad(where + ": \"" + key + "\" is not a number");
-    const float f = v->get<float>();
-    if (!std::isfinite(f)) Bad(where + ": \"" + key + "\" is not finite");
-    return f;
+    return Number(*v, range, where + ": \"" + key + "\"");
 }
 
-int ReadInt(const json& o, const char* key, const std::string& where, std::optional<int> fallback) {
+// A size that must be above zero: "must be positive" for zero and below, else out of range.
+float ReadPositive(const json& o, const char* key, const std::string& where, float fallback, Range range) {
+    const json* v = Field(o, key);
+    if (v && v->is_number() && !(v->get<double>() > 0)) Bad(where + ": \"" + key + "\" must be positive");
+    return ReadFloat(o, key, where, fallback, range);
+}
+
+int ReadInt(const json& o, const char* key, const std::string& where, std::optional<int> fallback,
+            Range range) {
     const json* v = Field(o, key);
     if (!v) {
         if (!fallback) Bad(where + ": \"" + key + "\" is missing");
         return *fallback;
     }
     if (!v->is_number_integer()) Bad(where + ": \"" + key + "\" is not an integer");
-    return v->get<int>();
+    // Read at full width first: 4294967296 must not wrap to 0 on its way into an int.
+    const std::string what = where + ": \"" + key + "\"";
+    if (v->is_number_unsigned()) {
+        const auto u = v->get<std::uint64_t>();
+        if (static_cast<double>(u) < range.lo || u > static_cast<std::uint64_t>(range.hi))
+            Bad(what + " " + std::to_string(u) + " is out of range (" + Text(range.lo) + " to " +
+                Text(range.hi) + ")");
+        return static_cast<int>(u);
+    }
+    const auto i = v->get<std::int64_t>();
+    if (i < range.lo || i > range.hi)
+        Bad(what + " " + std::to_string(i) + " is out of range (" + Text(range.lo) + " to " + Text(range.hi) +
+            ")");
+    return static_cast<int>(i);
 }
 
 bool ReadBool(const json& o, const char* key, const std::string& where) {
@@ -150,9 +207,8 @@ Vec2 ReadVec2(const json& o, const char* key, const std::string& where, std::opt
     }
     if (!v->is_array() || v->size() < 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
         Bad(where + ": \"" + key + "\" is not [x, y]");
-    Vec2 p{(*v)[0].get<float>(), (*v)[1].get<float>()};
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) Bad(where + ": \"" + key + "\" is not finite");
-    return p;
+    const std::string what = where + ": \"" + key + "\"";
+    return {Number((*v)[0], kCoordinate, what + " x"), Number((*v)[1], kCoordinate, what + " y")};
 }
 
 bool SpriteExists(const std::string& path) {
@@ -195,9 +251,12 @@ TypeAnim ReadAnim(const json& o, const std::string& where) {
     if (!v) return TypeAnim::None;
     const int last = static_cast<int>(TypeAnim::NghiengNguoi);
     if (v->is_number_integer()) {
-        const int i = v->get<int>();
-        if (i < 0 || i > last) Bad(where + ": \"TypeAnim\" " + std::to_string(i) + " is no animation");
-        return static_cast<TypeAnim>(i);
+        // Compared at full width: 4294967296 must not wrap to 0 (None) on its way into an int.
+        const bool known = v->is_number_unsigned()
+                               ? v->get<std::uint64_t>() <= static_cast<std::uint64_t>(last)
+                               : v->get<std::int64_t>() >= 0 && v->get<std::int64_t>() <= last;
+        if (!known) Bad(where + ": \"TypeAnim\" " + v->dump() + " is no animation");
+        return static_cast<TypeAnim>(v->get<int>());
     }
     if (v->is_string())
         for (int i = 0; i <= last; ++i)
@@ -220,19 +279,25 @@ ColliderDesc ReadCollider(const json& o, const std::string& where) {
         c.kind = ColliderDesc::Box;
         c.size = ReadVec2(*v, "size", what, std::nullopt);
         if (c.size.x <= 0 || c.size.y <= 0) Bad(what + ": \"size\" must be positive");
+        Check(c.size.x, kSize, what + ": \"size\" x");
+        Check(c.size.y, kSize, what + ": \"size\" y");
     } else if (t == "circle") {
         c.kind = ColliderDesc::Circle;
-        c.radius = ReadFloat(*v, "radius", what, -1);
+        c.radius = ReadPositive(*v, "radius", what, -1, kSize);
         if (c.radius <= 0) Bad(what + ": \"radius\" must be positive");
     } else if (t == "polygon") {
         c.kind = ColliderDesc::Polygon;
         const json* pts = Field(*v, "points");
         if (!pts || !pts->is_array() || pts->size() < 3)
             Bad(what + ": \"points\" needs at least three [x, y]");
+        if (pts->size() > MapLoader::kMaxPolygonPoints)
+            Bad(what + ": \"points\" has " + std::to_string(pts->size()) + " points, more than " +
+                std::to_string(MapLoader::kMaxPolygonPoints));
         for (const json& p : *pts) {
             if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number())
                 Bad(what + ": a point is not [x, y]");
-            c.points.push_back({p[0].get<float>(), p[1].get<float>()});
+            c.points.push_back({Number(p[0], kCoordinate, what + ": a point's x"),
+                                Number(p[1], kCoordinate, what + ": a point's y")});
         }
     } else {
         Bad(what + ": \"type\" must be \"box\", \"circle\" or \"polygon\"");
@@ -241,21 +306,25 @@ ColliderDesc ReadCollider(const json& o, const std::string& where) {
 }
 
 void ReadSize(const json& o, const std::string& where, std::optional<float>& height, float& scale) {
-    if (Field(o, "height")) {
-        height = ReadFloat(o, "height", where, 0);
-        if (*height <= 0) Bad(where + ": \"height\" must be positive");
-    }
-    scale = ReadFloat(o, "scale", where, 1);
-    if (scale <= 0) Bad(where + ": \"scale\" must be positive");
+    if (Field(o, "height")) height = ReadPositive(o, "height", where, 0, kSize);
+    scale = ReadPositive(o, "scale", where, 1, kScale);
+}
+
+// An item's number: negative ones get their own wording, the rest the common range check.
+int ReadIndex(const json& o, const std::string& where) {
+    const json* v = Field(o, "index");
+    if (v && v->is_number_integer() && !v->is_number_unsigned() && v->get<std::int64_t>() < 0)
+        Bad(where + ": the index is negative");
+    return ReadInt(o, "index", where, std::nullopt, kItemIndex);
 }
 
 ItemDesc ReadItem(const json& o, const std::string& where, bool isItem) {
     if (!o.is_object()) Bad(where + " is not an object");
     ItemDesc d;
     d.where = where;
-    d.index = isItem ? ReadInt(o, "index", where, std::nullopt) : -1;
+    d.index = isItem ? ReadIndex(o, where) : -1;
     d.position = ReadVec2(o, "position", where, isItem ? std::nullopt : std::optional<Vec2>(Vec2{}));
-    d.rotation = ReadFloat(o, "rotation", where, 0);
+    d.rotation = ReadFloat(o, "rotation", where, 0, kRotation);
     d.full = ReadArt(o, "IconFull", where, true);
     d.mono = ReadArt(o, "IconMono", where, false);
     d.outline = ReadArt(o, "IconFullOutline", where, false);
@@ -265,20 +334,22 @@ ItemDesc ReadItem(const json& o, const std::string& where, bool isItem) {
         d.clone = ReadArt(o, "IconMonoClone", where, false);
     ReadSize(o, where, d.height, d.scale);
     d.numberPos = ReadVec2(o, "numberPos", where, Vec2{});
-    d.numberSize = ReadFloat(o, "numberSize", where, 0.6f);
-    if (d.numberSize <= 0) Bad(where + ": \"numberSize\" must be positive");
+    d.numberSize = ReadPositive(o, "numberSize", where, 0.6f, kLabelSize);
     d.collider = ReadCollider(o, where);
     d.anim = ReadAnim(o, where);
     if (const json* so = Field(o, "scaleOffset")) {
         if (!so->is_array() || so->size() != 3 || !(*so)[0].is_number() || !(*so)[1].is_number() ||
             !(*so)[2].is_number())
             Bad(where + ": \"scaleOffset\" is not [x, y, z]");
-        d.scaleOffset = PlaneScale{(*so)[0].get<float>(), (*so)[1].get<float>(), (*so)[2].get<float>()};
+        const std::string what = where + ": \"scaleOffset\"";
+        d.scaleOffset =
+            PlaneScale{Number((*so)[0], kPlane, what + " x"), Number((*so)[1], kPlane, what + " y"),
+                       Number((*so)[2], kPlane, what + " z")};
     }
     d.containPopup = ReadBool(o, "containPopup", where);
-    d.indexPopup = ReadInt(o, "indexPopup", where, 0);
+    d.indexPopup = ReadInt(o, "indexPopup", where, 0, kPopupIndex);
     d.OnPopup = ReadBool(o, "OnPopup", where);
-    d.indexParentPopup = ReadInt(o, "indexParentPopup", where, 0);
+    d.indexParentPopup = ReadInt(o, "indexParentPopup", where, 0, kPopupIndex);
     d.IgnoreItem = isItem ? ReadBool(o, "IgnoreItem", where) : true;
     d.colorHardMode = ReadColor(o, "colorHardMode", where, d.colorHardMode);
     d.colorModeNormal = ReadColor(o, "colorModeNormal", where, d.colorModeNormal);
@@ -288,7 +359,7 @@ ItemDesc ReadItem(const json& o, const std::string& where, bool isItem) {
     }
     d.ContainGift = ReadBool(o, "ContainGift", where);
     d.inIcon = ReadBool(o, "inIcon", where);
-    if (Field(o, "order")) d.order = ReadInt(o, "order", where, 0);
+    if (Field(o, "order")) d.order = ReadInt(o, "order", where, 0, kOrder);
     if (d.containPopup && d.OnPopup) Bad(where + ": an item inside a popup cannot open another popup");
     return d;
 }
@@ -298,6 +369,9 @@ std::vector<DecorDesc> ReadDecor(const json& o, const char* key) {
     const json* list = Field(o, key);
     if (!list) return out;
     if (!list->is_array()) Bad(std::string("\"") + key + "\" is not a list");
+    if (list->size() > MapLoader::kMaxDecor)
+        Bad(std::string("\"") + key + "\" has " + std::to_string(list->size()) + " entries, more than " +
+            std::to_string(MapLoader::kMaxDecor));
     for (size_t i = 0; i < list->size(); ++i) {
         const json& e = (*list)[i];
         const std::string where = std::string(key) + " " + std::to_string(i);
@@ -307,15 +381,15 @@ std::vector<DecorDesc> ReadDecor(const json& o, const char* key) {
         d.name = name && name->is_string() ? name->get<std::string>() : where;
         d.sprite = ReadArt(e, "sprite", where, true);
         d.position = ReadVec2(e, "position", where, Vec2{});
-        d.rotation = ReadFloat(e, "rotation", where, 0);
+        d.rotation = ReadFloat(e, "rotation", where, 0, kRotation);
         ReadSize(e, where, d.height, d.scale);
-        d.order = ReadInt(e, "order", where, 5);
+        d.order = ReadInt(e, "order", where, 5, kOrder);
         out.push_back(std::move(d));
     }
     return out;
 }
 
-MapDesc Parse(const json& t) {
+MapDesc Parse(const json& t, MapLoader::Kind kind) {
     if (!t.is_object()) Bad("the template is not a JSON object");
     MapDesc m;
     m.leftDown = ReadVec2(t, "LeftDownPos", "map", std::nullopt);
@@ -323,8 +397,8 @@ MapDesc Parse(const json& t) {
     m.center = ReadVec2(t, "centerMap", "map", (m.leftDown + m.upRight) * 0.5f);
     if (m.leftDown.x >= m.upRight.x || m.leftDown.y >= m.upRight.y)
         Bad("\"LeftDownPos\" must lie below and left of \"UpRightPos\"");
-    m.maxZoomIn = ReadFloat(t, "maxZoomIn", "map", 0);
-    m.maxZoomOut = ReadFloat(t, "maxZoomOut", "map", 0);
+    m.maxZoomIn = ReadFloat(t, "maxZoomIn", "map", 0, kPlane);
+    m.maxZoomOut = ReadFloat(t, "maxZoomOut", "map", 0, kPlane);
     if (m.maxZoomIn < 0 || m.maxZoomOut < 0) Bad("a zoom limit must be a positive size");
     if (m.maxZoomIn > 0 && m.maxZoomOut > 0 && m.maxZoomIn > m.maxZoomOut)
         Bad("\"maxZoomIn\" must not be wider than \"maxZoomOut\"");
@@ -334,11 +408,16 @@ MapDesc Parse(const json& t) {
 
     const json* items = Field(t, "items");
     if (!items || !items->is_array()) Bad("\"items\" is missing or not a list");
+    // A level without stickers would be won on arrival, and its empty record would replace the
+    // finds stored for the level.
+    if (items->empty() && kind == MapLoader::Kind::Level) Bad("no items");
+    if (items->size() > static_cast<size_t>(MapLoader::kMaxItems))
+        Bad("\"items\" has " + std::to_string(items->size()) + " entries, more than " +
+            std::to_string(MapLoader::kMaxItems));
     std::map<int, ItemDesc> byIndex;
     for (size_t i = 0; i < items->size(); ++i) {
         ItemDesc d = ReadItem((*items)[i], "items[" + std::to_string(i) + "]", true);
         d.where = "item " + std::to_string(d.index);
-        if (d.index < 0) Bad(d.where + ": the index is negative");
         if (byIndex.count(d.index)) Bad("item index " + std::to_string(d.index) + " is listed twice");
         byIndex.emplace(d.index, std::move(d));
     }
@@ -349,12 +428,15 @@ MapDesc Parse(const json& t) {
 
     if (const json* popups = Field(t, "popups")) {
         if (!popups->is_array()) Bad("\"popups\" is not a list");
+        if (popups->size() > static_cast<size_t>(MapLoader::kMaxPopups))
+            Bad("\"popups\" has " + std::to_string(popups->size()) + " entries, more than " +
+                std::to_string(MapLoader::kMaxPopups));
         for (size_t i = 0; i < popups->size(); ++i) {
             const json& p = (*popups)[i];
             const std::string where = "popups[" + std::to_string(i) + "]";
             if (!p.is_object()) Bad(where + " is not an object");
             PopupDesc d;
-            d.index = ReadInt(p, "indexBonusPopup", where, std::nullopt);
+            d.index = ReadInt(p, "indexBonusPopup", where, std::nullopt, kPopupIndex);
             for (const PopupDesc& other : m.popups)
                 if (other.index == d.index)
                     Bad("popup index " + std::to_string(d.index) + " is listed twice");
@@ -362,7 +444,7 @@ MapDesc Parse(const json& t) {
             if (!bg) Bad(where + ": \"BGPopup\" is missing");
             d.background = ReadItem(*bg, where + " BGPopup", false);
             d.closePos = ReadVec2(p, "closePos", where, d.closePos);
-            d.closeSize = ReadFloat(p, "closeSize", where, d.closeSize);
+            d.closeSize = ReadPositive(p, "closeSize", where, d.closeSize, kSize);
             if (Field(p, "closeIcon"))
                 d.closeIcon = ReadArt(p, "closeIcon", where, true);
             else if (!SpriteExists(d.closeIcon))
@@ -517,19 +599,31 @@ ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, float density, engine
     return item;
 }
 
-GameObject* MakeDecor(const DecorDesc& d, engine::Transform* parent, std::string& reason) {
-    float height = 0;
+// A decor's picture at the height it shows (its own "height", or its art's size times "scale"),
+// or null with the reason.
+std::shared_ptr<Sprite> DecorSprite(const DecorDesc& d, float& height, std::string& reason) {
+    height = 0;
     if (d.height) {
         height = *d.height;
     } else {
         auto natural = engine::Resources::LoadSprite(d.sprite);
         height = natural ? natural->size().y * d.scale : 0;
     }
+    if (height > MapLoader::kMaxSize) {
+        reason = d.name + ": \"scale\" makes it " + Text(height) + " units high, more than " +
+                 Text(MapLoader::kMaxSize);
+        return nullptr;
+    }
     auto sprite = height > 0 ? engine::Resources::LoadSprite(d.sprite, RasterHeight(height)) : nullptr;
     if (!sprite || sprite->size().y <= 0) {
         reason = d.name + ": sprite \"" + d.sprite + "\" cannot be read";
         return nullptr;
     }
+    return sprite;
+}
+
+GameObject* MakeDecor(const DecorDesc& d, std::shared_ptr<Sprite> sprite, float height,
+                      engine::Transform* parent) {
     GameObject* go = GameObject::Create(d.name, parent);
     go->layer = engine::Layers::Map;
     go->transform().localPosition = d.position;
@@ -787,9 +881,9 @@ std::shared_ptr<Sprite> MapLoader::Outline(const std::shared_ptr<Sprite>& full, 
                   [border](const Image& image) { return OutlineImage(image, border); });
 }
 
-std::string MapLoader::Check(const json& mapTemplate) {
+std::string MapLoader::Check(const json& mapTemplate, Kind kind) {
     try {
-        Parse(mapTemplate);
+        Parse(mapTemplate, kind);
     } catch (const Fail& fail) {
         return fail.reason;
     } catch (const json::exception& e) {
@@ -798,14 +892,15 @@ std::string MapLoader::Check(const json& mapTemplate) {
     return {};
 }
 
-Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine::Transform* parent) {
+Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine::Transform* parent,
+                      Kind kind) {
     auto report = [&source](const std::string& reason) {
         engine::Log::Warning("map", "{}: {}", source, reason);
         return nullptr;
     };
     MapDesc desc;
     try {
-        desc = Parse(mapTemplate);
+        desc = Parse(mapTemplate, kind);
     } catch (const Fail& fail) {
         return report(fail.reason);
     } catch (const json::exception& e) {
@@ -851,6 +946,17 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
             return report("popup " + std::to_string(desc.popups[i].index) + ": close icon cannot be read");
     }
 
+    using DecorArt = std::vector<std::pair<std::shared_ptr<Sprite>, float>>;
+    DecorArt onWinArt, offWinArt;
+    for (auto [list, out] : {std::pair{&desc.onWin, &onWinArt}, std::pair{&desc.offWin, &offWinArt}}) {
+        for (const DecorDesc& d : *list) {
+            float height = 0;
+            auto sprite = DecorSprite(d, height, reason);
+            if (!sprite) return report(reason);
+            out->emplace_back(std::move(sprite), height);
+        }
+    }
+
     engine::World::DeferredAwake scope;
     GameObject* root = GameObject::Create("Map", parent);
     root->layer = engine::Layers::IgnoreRaycast;
@@ -875,23 +981,13 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
                                   "Background", engine::Layers::Map, 0);
 
     GameObject* onWin = GameObject::Create("ShowOnWin", &root->transform());
-    for (const DecorDesc& d : desc.onWin) {
-        GameObject* go = MakeDecor(d, &onWin->transform(), reason);
-        if (!go) {
-            engine::Destroy(root);
-            return report(reason);
-        }
-        map->lstBGShowOnWin.push_back(go);
-    }
+    for (size_t i = 0; i < desc.onWin.size(); ++i)
+        map->lstBGShowOnWin.push_back(
+            MakeDecor(desc.onWin[i], onWinArt[i].first, onWinArt[i].second, &onWin->transform()));
     GameObject* offWin = GameObject::Create("ShowOffWin", &root->transform());
-    for (const DecorDesc& d : desc.offWin) {
-        GameObject* go = MakeDecor(d, &offWin->transform(), reason);
-        if (!go) {
-            engine::Destroy(root);
-            return report(reason);
-        }
-        map->lstBGShowOffWin.push_back(go);
-    }
+    for (size_t i = 0; i < desc.offWin.size(); ++i)
+        map->lstBGShowOffWin.push_back(
+            MakeDecor(desc.offWin[i], offWinArt[i].first, offWinArt[i].second, &offWin->transform()));
 
     GameObject* popups = GameObject::Create("Popups", &root->transform());
     std::map<int, engine::Transform*> popupContent;

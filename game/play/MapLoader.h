@@ -1,14 +1,17 @@
 #pragma once
 // Turns a map template (the JSON of "MAP/<mode>/Map_<i>", format in assets/MAP/README.md) into
 // the placed Map object tree. The whole template is read and checked first; a malformed or
-// inconsistent one (bad JSON shape, duplicate or missing item indexes, a popup reference that
-// does not exist, a sprite path with no file) builds nothing: one line on stderr names the file
-// and the reason, and the result is null, as for a missing template.
+// inconsistent one (bad JSON shape, no items, duplicate or missing item indexes, a popup
+// reference that does not exist, a sprite path with no file, a number out of its range below)
+// builds nothing: one line on stderr names the file and the reason, and the result is null, as
+// for a missing template.
 //
 // The pictures come from MapArt (see there for the densities they are rasterised at and the
 // derived art: silhouettes, outlines, a background's washed look); the map's background is
 // rasterised for the widest zoom, where it fills the screen pixel for pixel.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,12 +50,31 @@ class MapLoader {
     // The hard mode's white silhouette gets its edge in this grey, which its tint then darkens.
     static constexpr uint32_t kHardModeRim = 0x6A6A6A;
 
+    // The ranges a template's numbers must lie in (assets/MAP/README.md); a value outside makes
+    // it malformed. Far beyond any picture, and small enough that nothing built from them
+    // overflows or hands the renderer absurd sizes.
+    static constexpr float kMaxCoordinate = 1000;  // |x| and |y| of every position, corner and point
+    static constexpr float kMinSize = 0.01f;       // heights, collider sizes and radii, label and close sizes
+    static constexpr float kMaxSize = 200;         // also |scaleOffset| components
+    static constexpr float kMaxLabelSize = 5;
+    static constexpr float kMinScale = 0.01f;
+    static constexpr float kMaxScale = 100;
+    static constexpr float kMaxRotation = 360;  // degrees either way
+    static constexpr int kMaxOrder = 10000;     // |order|
+    static constexpr int kMaxItems = 1000;      // items per map, so indexes 0 .. 999
+    static constexpr int kMaxPopups = 100;      // popups per map, popup indexes 0 .. 99
+    static constexpr size_t kMaxPolygonPoints = 256;
+    static constexpr size_t kMaxDecor = 1000;  // entries of each decor list
+
+    // A level's map must hold items to find; a DIY background is a picture the player fills.
+    enum class Kind { Level, DiyBackground };
+
     // The map under `parent` (null: a root of the active scene), or null with a message.
     // `source` names the template in messages ("MAP/MAIN/Map_0.json").
     static Map* Build(const nlohmann::json& mapTemplate, const std::string& source,
-                      engine::Transform* parent = nullptr);
+                      engine::Transform* parent = nullptr, Kind kind = Kind::Level);
     // Only the checks of Build: empty when the template would build, else the reason.
-    static std::string Check(const nlohmann::json& mapTemplate);
+    static std::string Check(const nlohmann::json& mapTemplate, Kind kind = Kind::Level);
 
     // A sprite over a picture made here: a texture when there is a render device, the pixels
     // kept only without one (nothing reads them back once the texture exists).

@@ -23,7 +23,7 @@ void ControllerInfoLevelToLog::LoadDataLevel(EModeGamePlay mode, int i) {
 }
 
 void ControllerInfoLevelToLog::AddTime(int time) {
-    if (LevelCurrent) LevelCurrent->timeplay += time;
+    if (LevelCurrent) LevelCurrent->timeplay = InfoLevelPlay::SaturatedSum(LevelCurrent->timeplay, time);
 }
 
 void ControllerInfoLevelToLog::AddHint(EItemHint ehint, int quantity) {

@@ -18,5 +18,8 @@ struct InfoLevelPlay {
     void AddHint(EItemHint ehint, int quantity, EModeGamePlay mode);
     // Makes `item` one entry per hint kind (a saved record may hold fewer or more).
     void Normalize();
+    // a + b held to the range of int: a count stored near INT_MAX (a long idle, an edited save)
+    // stays there instead of wrapping negative.
+    static int SaturatedSum(int a, int b);
 };
 PW_RECORD(InfoLevelPlay, index, timeplay, item)

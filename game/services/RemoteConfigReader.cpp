@@ -18,7 +18,7 @@ constexpr double kMaxCacheAgeSeconds = 6 * 60 * 60;
 
 // The game core's view of the reader.
 class ReaderSource : public IRemoteValues {
-public:
+  public:
     std::string GetStringConfig(const std::string& key, const std::string& defaultValue) override {
         return RemoteConfigReader::GetStringConfig(key, defaultValue);
     }
@@ -115,7 +115,9 @@ float RemoteConfigReader::GetFloatConfig(const std::string& key, float defaultVa
     return parsed;
 }
 
-void RemoteConfigReader::Install() { IRemoteValues::Install(&Source()); }
+void RemoteConfigReader::Install() {
+    IRemoteValues::Install(&Source());
+}
 
 void RemoteConfigReader::Uninstall() {
     if (IRemoteValues::Current() == &Source()) IRemoteValues::Install(nullptr);
@@ -130,11 +132,12 @@ bool RemoteConfigReader::ActiveText(const std::string& key, std::string& text) {
 
 std::string RemoteConfigReader::TypeName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
-void RemoteConfigReader::ReportJsonError(const std::string& typeName, const std::string& key) {
-    engine::Log::Warning("", "GetJsonConfig {} , key {}, exception: {}", typeName, key,
-                         "the text is not valid JSON for this record");
+void RemoteConfigReader::ReportJsonError(const std::string& typeName, const std::string& key,
+                                         const std::string& why) {
+    engine::Log::Warning("", "GetJsonConfig {} , key {}, exception: {}", typeName, key, why);
 }

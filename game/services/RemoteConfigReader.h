@@ -16,7 +16,7 @@
 #include "game/util/HelperTool.h"
 
 class RemoteConfigReader {
-public:
+  public:
     // Starts the fetch (values up to 6 hours old may come from a cache), marks the reader usable
     // and raises "EV_INIT_REMOTE_CONFIG_SUCCESS" on the event bus at once.
     static void FetchData();
@@ -32,17 +32,19 @@ public:
     static float GetFloatConfig(const std::string& key, float defaultValue);
 
     // Parses the key's text as JSON into `result`. False, with `result` = T{}, when the key is
-    // not active, its text is empty or it is not T's JSON (said on stderr). Unlike the getters it
+    // not active, its text is empty or it is not T's JSON (said on stderr in one line with the
+    // reason, e.g. nesting deeper than engine::JsonReader::kMaxDepth). Unlike the getters it
     // does not wait for FetchData.
     template <class T>
     static bool GetJsonConfig(const std::string& key, T& result) {
         std::string text;
         if (ActiveText(key, text) && !text.empty()) {
-            if (auto parsed = HelperTool::JsonToObject<T>(text)) {
+            std::string why;
+            if (auto parsed = HelperTool::JsonToObject<T>(text, &why)) {
                 result = std::move(*parsed);
                 return true;
             }
-            ReportJsonError(TypeName(typeid(T).name()), key);
+            ReportJsonError(TypeName(typeid(T).name()), key, why);
         }
         result = T{};
         return false;
@@ -55,10 +57,10 @@ public:
     // Back to "not fetched" (tests).
     static void Reset() { _isInitSuccess = false; }
 
-private:
+  private:
     static bool ActiveText(const std::string& key, std::string& text);
     static std::string TypeName(const char* mangled);
-    static void ReportJsonError(const std::string& typeName, const std::string& key);
+    static void ReportJsonError(const std::string& typeName, const std::string& key, const std::string& why);
 
     static inline bool _isInitSuccess = false;
 };

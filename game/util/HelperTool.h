@@ -31,14 +31,19 @@ class HelperTool {
         return json_detail::Dump(json_detail::Write(record));
     }
 
-    // A fresh record read from `text`, or nothing when the text is empty, is not valid JSON, is
-    // `null`, or is not of the record's JSON type (an object for a record, an array for a list).
+    // A fresh record read from `text`, or nothing when the text is empty, is not valid JSON,
+    // nests deeper than engine::JsonReader::kMaxDepth, is `null`, or is not of the record's JSON
+    // type (an object for a record, an array for a list). With `why`, the reason goes there for
+    // the caller's own line; without it a value refused for its depth says so in one warning.
     template <class T>
-    static std::optional<T> JsonToObject(std::string_view text) {
-        std::optional<Json> parsed = json_detail::Parse(text);
-        if (!parsed || parsed->is_null()) return std::nullopt;
+    static std::optional<T> JsonToObject(std::string_view text, std::string* why = nullptr) {
+        std::optional<Json> parsed = json_detail::Parse(text, why);
+        if (!parsed) return std::nullopt;
         T record{};
-        if (!json_detail::Read(*parsed, record)) return std::nullopt;
+        if (parsed->is_null() || !json_detail::Read(*parsed, record)) {
+            if (why) *why = "not of the record's JSON type";
+            return std::nullopt;
+        }
         return record;
     }
 

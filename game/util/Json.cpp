@@ -1,15 +1,24 @@
 #include "game/util/Json.h"
 
+#include "engine/core/JsonReader.h"
+#include "engine/core/Log.h"
+
 namespace json_detail {
 
 std::string Dump(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<Json> Parse(std::string_view text) {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return std::nullopt;
-    return parsed;
+std::optional<Json> Parse(std::string_view text, std::string* why) {
+    Json parsed;
+    std::string error;
+    const engine::JsonParse result = engine::JsonReader::Parse(text, parsed, error);
+    if (result == engine::JsonParse::Ok) return parsed;
+    if (why)
+        *why = std::move(error);
+    else if (result == engine::JsonParse::TooDeep)  // a plain syntax error is the caller's to tell
+        engine::Log::Warning("json", "a value {}: refused", error);
+    return std::nullopt;
 }
 
 namespace {

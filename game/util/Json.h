@@ -38,8 +38,10 @@ namespace json_detail {
 
 // Compact text (no spaces or line breaks); invalid UTF-8 in strings is replaced, never thrown.
 std::string Dump(const Json& value);
-// The parsed value, or nothing when the text is not one complete JSON value.
-std::optional<Json> Parse(std::string_view text);
+// The parsed value, or nothing when the text is not one complete JSON value or nests deeper
+// than engine::JsonReader::kMaxDepth. With `why` the reason goes there; without it, a value
+// refused for its depth says so in one warning (a plain syntax error is left to the caller).
+std::optional<Json> Parse(std::string_view text, std::string* why = nullptr);
 // The member called `name`: an exact match first, else one that matches ignoring ASCII case.
 // Null when `object` is not an object or has no such member.
 const Json* FindMember(const Json& object, std::string_view name);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <limits>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Backend.h"
@@ -31,7 +33,8 @@ bool Near(Rgba p, Rgba q, int tolerance = 2) {
            std::abs(p.b - q.b) <= tolerance && std::abs(p.a - q.a) <= tolerance;
 }
 std::string Str(Rgba p) {
-    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a);
+    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," +
+           std::to_string(p.a);
 }
 
 Image Solid(int w, int h, Rgba c) {
@@ -59,7 +62,7 @@ const Rgba kBackground{0, 0, 64, 255};
 
 // A 200x100 headless screen with one camera: 10 pixels per unit, x -10..10, y -5..5.
 class HeadlessRender : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         BackendConfig config;
@@ -119,7 +122,8 @@ TEST_F(HeadlessRender, SolidSpriteLandsOnTheExpectedPixels) {
     for (auto [x, y] : {std::pair{121, 31}, {138, 31}, {121, 48}, {138, 48}, {130, 40}})
         EXPECT_TRUE(Near(PixelAt(shot, x, y), red)) << x << "," << y << " is " << Str(PixelAt(shot, x, y));
     for (auto [x, y] : {std::pair{118, 40}, {142, 40}, {130, 28}, {130, 52}, {0, 0}, {199, 99}})
-        EXPECT_TRUE(Near(PixelAt(shot, x, y), kBackground)) << x << "," << y << " is " << Str(PixelAt(shot, x, y));
+        EXPECT_TRUE(Near(PixelAt(shot, x, y), kBackground))
+            << x << "," << y << " is " << Str(PixelAt(shot, x, y));
 }
 
 TEST_F(HeadlessRender, TranslucentSpriteBlendsOverTheBackground) {
@@ -169,7 +173,8 @@ TEST_F(HeadlessRender, MeshDrawsItsTriangles) {
     mesh->vertices = {{{0, 0}, green, {}}, {{4, 0}, green, {}}, {{0, 4}, green, {}}};
     Image shot = Frame();
     EXPECT_TRUE(Near(PixelAt(shot, 105, 45), {0, 255, 0, 255})) << Str(PixelAt(shot, 105, 45));
-    EXPECT_TRUE(Near(PixelAt(shot, 135, 15), kBackground)) << Str(PixelAt(shot, 135, 15));  // beyond the diagonal
+    EXPECT_TRUE(Near(PixelAt(shot, 135, 15), kBackground))
+        << Str(PixelAt(shot, 135, 15));  // beyond the diagonal
     EXPECT_TRUE(Near(PixelAt(shot, 95, 45), kBackground)) << Str(PixelAt(shot, 95, 45));
 }
 
@@ -179,7 +184,9 @@ TEST_F(HeadlessRender, GiantTrianglesAreClippedNotDropped) {
     // its on-screen part.
     auto* backdrop = GameObject::Create("Backdrop")->AddComponent<MeshRenderer>();
     const Color red{1, 0, 0, 1};
-    backdrop->vertices = {{{-40000, -40000}, red, {}}, {{40000, -40000}, red, {}}, {{40000, 40000}, red, {}},
+    backdrop->vertices = {{{-40000, -40000}, red, {}},
+                          {{40000, -40000}, red, {}},
+                          {{40000, 40000}, red, {}},
                           {{-40000, 40000}, red, {}}};
     backdrop->indices = {0, 1, 2, 0, 2, 3};
     auto* wedge = GameObject::Create("Wedge")->AddComponent<MeshRenderer>();
@@ -188,7 +195,8 @@ TEST_F(HeadlessRender, GiantTrianglesAreClippedNotDropped) {
     wedge->sortingOrder = 1;
     Image shot = Frame();
     for (auto [x, y] : {std::pair{2, 2}, {197, 97}, {20, 80}, {180, 4}})
-        EXPECT_TRUE(Near(PixelAt(shot, x, y), {255, 0, 0, 255})) << x << "," << y << " " << Str(PixelAt(shot, x, y));
+        EXPECT_TRUE(Near(PixelAt(shot, x, y), {255, 0, 0, 255}))
+            << x << "," << y << " " << Str(PixelAt(shot, x, y));
     EXPECT_TRUE(Near(PixelAt(shot, 105, 48), {0, 255, 0, 255})) << Str(PixelAt(shot, 105, 48));
     EXPECT_TRUE(Near(PixelAt(shot, 190, 48), {0, 255, 0, 255})) << "the wedge goes on to the right edge";
 }
@@ -209,14 +217,18 @@ TEST_F(HeadlessRender, ClippedTexturedTrianglesKeepTheirMapping) {
     // uv origin top-left; world y up. The quad spans x -20..20 (the screen shows -10..10).
     // Once with one corner tinted (geometry), once plain (a rectangle copy): both must map alike.
     for (Color corner : {Color{1, 1, 0.99f, 1}, white}) {
-        mesh->vertices = {{{-20, 15}, white, {0, 0}}, {{20, 15}, white, {1, 0}}, {{20, -15}, white, {1, 1}},
+        mesh->vertices = {{{-20, 15}, white, {0, 0}},
+                          {{20, 15}, white, {1, 0}},
+                          {{20, -15}, white, {1, 1}},
                           {{-20, -15}, corner, {0, 1}}};
         mesh->indices = {0, 1, 2, 0, 2, 3};
         Image shot = Frame();
         for (auto [x, y] : {std::pair{10, 10}, {80, 90}, {85, 20}})
-            EXPECT_TRUE(Near(PixelAt(shot, x, y), {255, 0, 0, 255}, 8)) << x << "," << y << " " << Str(PixelAt(shot, x, y));
+            EXPECT_TRUE(Near(PixelAt(shot, x, y), {255, 0, 0, 255}, 8))
+                << x << "," << y << " " << Str(PixelAt(shot, x, y));
         for (auto [x, y] : {std::pair{190, 10}, {120, 90}, {115, 80}})
-            EXPECT_TRUE(Near(PixelAt(shot, x, y), {0, 0, 255, 255}, 8)) << x << "," << y << " " << Str(PixelAt(shot, x, y));
+            EXPECT_TRUE(Near(PixelAt(shot, x, y), {0, 0, 255, 255}, 8))
+                << x << "," << y << " " << Str(PixelAt(shot, x, y));
     }
 }
 
@@ -320,4 +332,50 @@ TEST(HeadlessScaledCopies, LookAsScaledAfreshAndNeverGoStale) {
     EXPECT_TRUE(Near(PixelAt(copied, 150, 40), {0, 255, 0, 255})) << Str(PixelAt(copied, 150, 40));
     tex.reset();  // its copies go with it
     EXPECT_EQ(device->scaledCopyCount(), 0u);
+}
+
+TEST_F(HeadlessRender, GeometryFarOffScreenOrNotFiniteIsClippedOrDropped) {
+    // Quads of a sticker scaled far past any map, drawn as textured copies and as flat fills:
+    // those covering the screen must cover every pixel of it (cut exactly, however far their
+    // corners lie), those with a corner that is no number or beyond any scene must draw nothing,
+    // and none may reach SDL's software renderer in a form that crashes it.
+    RenderDevice& device = backend->device();
+    auto red = device.CreateTexture(Solid(64, 64, {255, 0, 0, 255}));
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    auto box = [](float x0, float y0, float x1, float y1) {
+        return std::array<Vec2, 4>{Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
+    };
+    auto diamond = [](float r) {
+        return std::array<Vec2, 4>{Vec2{100, 50 - r}, {100 + r, 50}, {100, 50 + r}, {100 - r, 50}};
+    };
+    struct Case {
+        const char* name;
+        std::array<Vec2, 4> corners;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"upright, 1e5 pixels each way", box(-1e5f, -1e5f, 1e5f, 1e5f), true},
+        {"mirrored, 9e5 each way", box(9e5f, -9e5f, -9e5f, 9e5f), true},
+        {"upright, 1e7 each way", box(-1e7f, -1e7f, 1e7f, 1e7f), true},
+        {"turned, 1e7", diamond(1e7f), true},
+        {"turned, 5e8", diamond(5e8f), true},
+        {"turned, 1e30: beyond any scene", diamond(1e30f), false},
+        {"entirely off screen", box(5e5f, 5e5f, 6e5f, 6e5f), false},
+        {"infinite", box(-inf, -inf, inf, inf), false},
+        {"a corner not a number", {Vec2{nan, 0}, {200, 0}, {200, 100}, {0, 100}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Texture* texture :
+             {static_cast<const Texture*>(red.get()), static_cast<const Texture*>(nullptr)}) {
+            device.Clear({0, 0, 0, 1});
+            device.DrawQuad(texture, c.corners.data(), {0, 0, 1, 1},
+                            texture ? Color::White() : Color{1, 0, 0, 1});
+            Image shot = Screenshot::Capture(device);
+            const Rgba want = c.covers ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 0, 255};
+            for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 99}, {199, 99}, {100, 50}})
+                EXPECT_TRUE(Near(PixelAt(shot, x, y), want)) << (texture ? "textured " : "flat ") << x << ","
+                                                             << y << " is " << Str(PixelAt(shot, x, y));
+        }
+    }
 }

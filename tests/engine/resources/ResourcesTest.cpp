@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -16,7 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kSquareSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">
+const char* kSquareSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">
   <rect x="0" y="0" width="40" height="20" fill="#3080FF"/></svg>)svg";
 
 void WriteFile(const fs::path& p, const std::string& text) {
@@ -35,11 +37,12 @@ void WriteWav(const fs::path& p) {
 }
 
 class ResourcesTest : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         root = fs::temp_directory_path() /
-               ("peelworks_resources_" + std::to_string(::getpid()) + "_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("peelworks_resources_" + std::to_string(::getpid()) + "_" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         WriteFile(root / "data/table.json", R"({"items": [1, 2, 3]})");
         WriteFile(root / "data/broken.json", R"({"items": [1, 2)");
@@ -91,6 +94,68 @@ TEST_F(ResourcesTest, OneErrorLinePerPath) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
     EXPECT_NE(err.find("data/missing"), std::string::npos);
     EXPECT_NE(err.find("data/broken"), std::string::npos);
+}
+
+TEST_F(ResourcesTest, InputsPastTheirLimitsAreRefusedWithOneLineBeforeTheyCostMemory) {
+    auto svg = [](const std::string& size, const std::string& body = "<rect width=\"1\" height=\"1\"/>") {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + ">" + body + "</svg>";
+    };
+    std::string shapes;
+    for (size_t i = 0; i < Resources::kMaxSvgElements; ++i) shapes += "<rect width=\"1\" height=\"1\"/>";
+    const std::string manyShapes = std::to_string(Resources::kMaxSvgElements + 1) + " elements, more than " +
+                                   std::to_string(Resources::kMaxSvgElements);  // the shapes and the <svg>
+    // A PNG header claiming 100000 x 100000 pixels (40 GB decoded) in a file of a few bytes.
+    std::string bomb = "\x89PNG\r\n\x1a\n";
+    bomb += std::string("\0\0\0\x0dIHDR", 8) + std::string("\0\x01\x86\xa0\0\x01\x86\xa0", 8) + "\x08\x06";
+    bomb += std::string(64, '\0');
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string file;  // written under the root as `path` + extension
+        const char* extension;
+        int pixelHeight;
+        const char* reason;
+    };
+    std::string largeJson(Resources::kMaxJsonBytes + 2, ' ');  // [ spaces ]
+    largeJson.front() = '[';
+    largeJson.back() = ']';
+    const Case cases[] = {
+        {"deep JSON", "data/deep", std::string(65, '[') + std::string(65, ']'), ".json", 0,
+         "nested deeper than 64 levels"},
+        {"large JSON", "data/large", largeJson, ".json", 0, "larger than 4194304 bytes"},
+        {"large SVG", "art/large",
+         svg("width=\"10\" height=\"10\"", std::string(Resources::kMaxSvgBytes, ' ')), ".svg", 0,
+         "larger than 4194304 bytes"},
+        {"many shapes", "art/shapes", svg("width=\"10\" height=\"10\"", shapes), ".svg", 0,
+         manyShapes.c_str()},
+        {"10000:1", "art/wide", svg("viewBox=\"0 0 10000 1\""), ".svg", 2048,
+         "its sides are 10000:1, beyond 1:32"},
+        {"declared huge", "art/huge", svg("width=\"100000\" height=\"100000\""), ".svg", 0,
+         "a 100000x100000 raster is more than"},
+        {"asked for huge", "art/square", svg("viewBox=\"0 0 10 10\""), ".svg", 10000,
+         "a 10000x10000 raster is more than"},
+        {"no size in pixels", "art/inches", svg("width=\"1in\" height=\"1in\""), ".svg", 64,
+         "declares no size in pixels"},
+        {"PNG bomb", "art/bomb", bomb, ".png", 0, "a 100000x100000 raster is more than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(root / (std::string(c.path) + c.extension), c.file);
+        testing::internal::CaptureStderr();
+        const bool loaded = std::string(c.extension) == ".json"
+                                ? Resources::Load<JsonAsset>(c.path) != nullptr
+                                : Resources::LoadSprite(c.path, c.pixelHeight) != nullptr;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(c.path), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    }
+    // Within the bounds the same kinds load.
+    WriteFile(root / "art/long.svg", svg("viewBox=\"0 0 32 1\""));
+    EXPECT_NE(Resources::LoadSprite("art/long", 16), nullptr);
+    WriteFile(root / "data/nested.json", std::string(64, '[') + std::string(64, ']'));
+    EXPECT_NE(Resources::Load<JsonAsset>("data/nested"), nullptr);
 }
 
 TEST_F(ResourcesTest, LoadsEachKindAndCachesTheSameObject) {

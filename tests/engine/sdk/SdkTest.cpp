@@ -27,7 +27,17 @@ namespace fs = std::filesystem;
 using engine::Sdk;
 
 class SdkTest : public ::testing::Test {
-protected:
+  protected:
+    // {"k0":"0","k1":"1",...}
+    static std::string ManyKeys(size_t n) {
+        std::string text = "{";
+        for (size_t i = 0; i < n; ++i) {
+            const std::string number = std::to_string(i);
+            text += i ? ",\"k" : "\"k";
+            text += number + "\":\"" + number + "\"";
+        }
+        return text + "}";
+    }
     void SetUp() override {
         dir_ = temp_.str();
         Sdk::Reset();
@@ -142,6 +152,14 @@ TEST_F(SdkTest, FailedFetchKeepsTheActiveValuesAndSaysWhy) {
         {WriteFile("array.json", "[1,2]"), true, "not a JSON object"},
         {(fs::path(dir_) / "missing.json").string(), true, "cannot read"},
         {good, false, "network is unreachable"},
+        {WriteFile("deep.json", "{\"K\":" + std::string(100000, '[') + std::string(100000, ']') + "}"), true,
+         "nested deeper than 64 levels"},
+        {WriteFile("wide.json", ManyKeys(engine::LocalRemoteConfigService::kMaxKeys + 1)), true,
+         "10001 keys, more than 10000"},
+        {WriteFile("large.json",
+                   "{\"K\":\"" + std::string(engine::LocalRemoteConfigService::kMaxServerBytes, 'x') + "\"}"),
+         true, "larger than 4194304 bytes"},
+        {"/dev/zero", true, "not a regular file"},
     };
     for (const Case& c : cases) {
         engine::LocalRemoteConfigService::SetServerFile(c.file);
@@ -153,6 +171,61 @@ TEST_F(SdkTest, FailedFetchKeepsTheActiveValuesAndSaysWhy) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
         EXPECT_EQ(Sdk::remoteConfig().lastFetchStatus(), engine::RemoteFetchStatus::Failure);
         EXPECT_EQ(Sdk::remoteConfig().GetValue("K").text, "1");
+    }
+}
+
+TEST_F(SdkTest, AsManyKeysAsAllowedAreFetchedAndCached) {
+    const size_t n = engine::LocalRemoteConfigService::kMaxKeys;
+    engine::LocalRemoteConfigService::SetServerFile(WriteFile("server.json", ManyKeys(n)));
+    ASSERT_TRUE(FetchAndActivate());
+    Sdk::SetDataDirectory(dir_);  // the next run reads them from the cache
+    EXPECT_EQ(Sdk::remoteConfig().ActiveKeys().size(), n);
+    EXPECT_EQ(Sdk::remoteConfig().GetValue("k" + std::to_string(n - 1)).text, std::to_string(n - 1));
+}
+
+// A damaged cache would otherwise be read, and fail, at every start, online or not: it is moved
+// aside (byte for byte) once, and the next start is quiet.
+TEST_F(SdkTest, DamagedCacheIsMovedAsideOnce) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {"garbage", "garbage", "not valid JSON"},
+        {"a deep value", R"({"active":{"K":)" + deep + "}}", "nested deeper than 64 levels"},
+        {"not an object", "[1]", "not a JSON object"},
+        {"too many pending keys",
+         R"({"active":{},"pending":)" + ManyKeys(engine::LocalRemoteConfigService::kMaxKeys + 1) + "}",
+         "pending holds 10001 keys"},
+    };
+    const fs::path cache = fs::path(dir_) / engine::LocalRemoteConfigService::kCacheFile;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        WriteFile(engine::LocalRemoteConfigService::kCacheFile, c.text);
+        Sdk::SetDataDirectory(dir_);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Sdk::remoteConfig().ActiveKeys().empty());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("ignoring the cache"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_NE(err.find("moved it to"), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(cache));
+        std::vector<fs::path> aside;
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().rfind("remote_config.json.corrupt-", 0) == 0)
+                aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+
+        Sdk::SetDataDirectory(dir_);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Sdk::remoteConfig().ActiveKeys().empty());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 }
 
@@ -168,7 +241,9 @@ TEST_F(SdkTest, CorruptCacheIsIgnoredAndReplaced) {
 }
 
 TEST(RemoteValueTest, Conversions) {
-    auto value = [](const char* text) { return engine::RemoteValue{text, engine::RemoteValueSource::Remote}; };
+    auto value = [](const char* text) {
+        return engine::RemoteValue{text, engine::RemoteValueSource::Remote};
+    };
     EXPECT_EQ(value(" 42 ").AsLong(), 42);
     EXPECT_EQ(value("-7").AsLong(), -7);
     EXPECT_FALSE(value("12abc").AsLong());
@@ -192,9 +267,11 @@ TEST_F(SdkTest, AnalyticsWritesOnlyOnceCollectionIsOn) {
     analytics.SetUserProperty("days_playing", "2");
     auto lines = LogLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].dump(),
-              R"({"t":1700000000000,"type":"event","name":"level_start","params":{"level":3,"mode_play":"MAIN","value":0.5}})");
-    EXPECT_EQ(lines[1].dump(), R"({"t":1700000000000,"type":"user_property","name":"days_playing","value":"2"})");
+    EXPECT_EQ(
+        lines[0].dump(),
+        R"({"t":1700000000000,"type":"event","name":"level_start","params":{"level":3,"mode_play":"MAIN","value":0.5}})");
+    EXPECT_EQ(lines[1].dump(),
+              R"({"t":1700000000000,"type":"user_property","name":"days_playing","value":"2"})");
 }
 
 TEST_F(SdkTest, InstallationIdIsMadeOnceAndKept) {
@@ -244,7 +321,9 @@ TEST_F(SdkTest, AttributionQueuesUntilStartedThenWritesInOrder) {
     attribution.LogEvent("after", {});
     auto lines = LogLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].dump(), R"({"t":1700000000000,"type":"attribution_event","name":"first","values":{"af_quantity":"1"}})");
+    EXPECT_EQ(
+        lines[0].dump(),
+        R"({"t":1700000000000,"type":"attribution_event","name":"first","values":{"af_quantity":"1"}})");
     EXPECT_EQ(lines[1]["type"], "ad_revenue");
     EXPECT_EQ(lines[1]["revenue"], 0.25);
     EXPECT_EQ(lines[1]["values"]["a_rocket"], "1");
@@ -276,8 +355,12 @@ TEST_F(SdkTest, AdsHaveNothingToServe) {
     std::vector<std::string> heard;
     engine::FullscreenAdListener listener;
     listener.loaded = [&](const std::string& u) { heard.push_back("loaded " + u); };
-    listener.loadFailed = [&](const std::string& u, const std::string& e) { heard.push_back("failed " + u + " " + e); };
-    listener.displayFailed = [&](const std::string& u, const std::string&) { heard.push_back("display " + u); };
+    listener.loadFailed = [&](const std::string& u, const std::string& e) {
+        heard.push_back("failed " + u + " " + e);
+    };
+    listener.displayFailed = [&](const std::string& u, const std::string&) {
+        heard.push_back("display " + u);
+    };
     listener.rewardReceived = [&](const std::string&) { heard.push_back("reward"); };
     ads.rewarded().SetListener(listener);
     ads.rewarded().Load("unit");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,39 @@ TEST_F(QXPlayerPrefsTest, RecordsFollowTheLoadAndSavePattern) {
     Stamp old = QXPlayerPrefs::LoadRecord<Stamp>("PREF_STAMP");
     EXPECT_EQ(old.level, 5);
     EXPECT_EQ(old.addedLater, 7);
+}
+
+// A saved (or imported) record nested far past the bound used to overflow the stack when read:
+// it reads as the default, with one line saying why, and an ordinary one stays readable.
+TEST_F(QXPlayerPrefsTest, DeeplyNestedRecordsReadAsTheDefaultWithOneLine) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* name;
+        std::string text;
+        int level;         // what the load gives
+        const char* said;  // in its one line, or null for none
+    };
+    const Case cases[] = {
+        {"a deep list", R"({"level":3,"found":)" + deep + "}", 99, "nested deeper than 64 levels"},
+        {"deep and cut off", std::string(100000, '['), 99, "nested deeper than 64 levels"},
+        {"at the bound", R"({"level":3,"found":)" + std::string(63, '[') + std::string(63, ']') + "}", 3,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QXPlayerPrefs::SetString("PREF_STAMP", c.text);
+        testing::internal::CaptureStderr();
+        const Stamp loaded = QXPlayerPrefs::LoadRecord<Stamp>("PREF_STAMP", [] { return Stamp{99, {}, 7}; });
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loaded.level, c.level);
+        if (!c.said) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("PREF_STAMP"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    }
 }
 
 TEST_F(QXPlayerPrefsTest, ListsOfRecordsLoadAndSave) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,7 @@ using levels_test::LevelsFixture;
 using M = EModeGamePlay;
 
 class Catalogue : public LevelsFixture {
-protected:
+  protected:
     void TearDown() override {
         engine::Resources::Clear();
         engine::Resources::SetRoot(PEELWORKS_SOURCE_DIR "/assets");
@@ -166,6 +167,43 @@ TEST_F(Catalogue, AMissingOrMalformedMapCallsBackWithNothing) {
         EXPECT_TRUE(done);
         EXPECT_FALSE(gotMap);
         EXPECT_EQ(data->prefMap, nullptr);
+    }
+}
+
+// Whatever is wrong with a map file, the player's way back to the lobby comes with one line in
+// the same words: "map: <file>: <reason>".
+TEST_F(Catalogue, EveryRejectedMapSaysWhichFileAndWhy) {
+    struct Case {
+        const char* name;
+        std::string content;  // empty: no such file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"valid JSON, not an object", "[1, 2]", "the template is not a JSON object"},
+        {"not JSON", "{\"items\": [\n  {\"index\": 0,,}\n]}", "not valid JSON at line 2, column 15"},
+        {"nested too deep", "{\"items\": " + std::string(100, '[') + std::string(100, ']') + "}",
+         "nested deeper than 64 levels"},
+        {"missing", "", "no such asset under"},
+    };
+    WriteAsset("MAP/MAIN/unrelated.json", "{}");  // the test's own asset root, whatever the cases write
+    for (int index = 0; index < static_cast<int>(std::size(cases)); ++index) {
+        const Case& c = cases[index];
+        SCOPED_TRACE(c.name);
+        const std::string path = "MAP/MAIN/Map_" + std::to_string(index) + ".json";
+        if (!c.content.empty()) WriteAsset(path, c.content);
+        bool done = false, gotMap = true;
+        testing::internal::CaptureStderr();
+        RunUntil(data->GetMap(index, M::MAIN,
+                              [&](std::shared_ptr<MapTemplate> map) {
+                                  done = true;
+                                  gotMap = map != nullptr;
+                              }),
+                 done);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(gotMap);
+        EXPECT_EQ(err.rfind("map: " + path + ": " + c.reason, 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "PlayMapFixture.h"
@@ -137,6 +139,44 @@ TEST_F(GameplayManagerTest, MalformedTemplateTakesTheErrorPath) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("MAP/MAIN/Map_5.json"), std::string::npos);
     EXPECT_EQ(gm->map, nullptr);
+}
+
+// A map file whose items list is empty (a bad update, an edited file) used to fit the stored
+// record to no items, saving it empty and counting the level as cleared. It is rejected like any
+// malformed map: the error path, one line, and the stored finds as they were.
+TEST_F(GameplayManagerTest, AMapWithoutItemsIsRejectedAndTheStoredFindsStay) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::path(dir) / "assets";
+    fs::create_directories(assets / "MAP/MAIN");
+    fs::create_directories(assets / "MAP/art");
+    fs::copy_file(fs::path(PEELWORKS_SOURCE_DIR) / "assets/MAP/art/test_square.svg",
+                  assets / "MAP/art/test_square.svg");
+    nlohmann::json t = play_test::Template(2);
+    t["items"] = nlohmann::json::array();
+    std::ofstream(assets / "MAP/MAIN/Map_0.json") << t.dump();
+    engine::Resources::SetRoot(assets.string());
+
+    InforLevel stored;
+    stored.index = 0;
+    stored.lstItem = {{0, true}, {1, false}};
+    const std::string key = ControllerItemModeNormal::KeyDataLevel(EModeGamePlay::MAIN, 0);
+    QXPlayerPrefs::SaveRecord(key, stored);
+    const std::string before = QXPlayerPrefs::GetString(key, "");
+
+    GameplayManager* gm = Make(EModeGamePlay::MAIN, 0);
+    Frame();
+    int ok = 0, errors = 0;
+    testing::internal::CaptureStderr();
+    gm->StartMap(
+        0, false, [&ok] { ++ok; }, [&errors] { ++errors; });
+    RunLoad();
+    const std::string err = testing::internal::GetCapturedStderr();
+    engine::Resources::SetRoot(PEELWORKS_SOURCE_DIR "/assets");
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(err, "map: MAP/MAIN/Map_0.json: no items\n");
+    EXPECT_EQ(QXPlayerPrefs::GetString(key, ""), before);
+    EXPECT_FALSE(store.IsClearMap(EModeGamePlay::MAIN, 0));
 }
 
 // The shipped first level loads end to end, and the store's find and win reach the map through

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "PlayMapFixture.h"
@@ -167,6 +168,7 @@ TEST_F(MapLoaderTest, MalformedTemplatesLoadAsMissingWithTheFileAndReason) {
          },
          "not a JSON object"},
         {"no items", [](json& t) { t.erase("items"); }, "\"items\" is missing"},
+        {"an empty items list", [](json& t) { t["items"] = json::array(); }, "no items"},
         {"duplicate index", [](json& t) { t["items"][2]["index"] = 0; }, "index 0 is listed twice"},
         {"missing index", [](json& t) { t["items"][1]["index"] = 5; }, "index 1 is missing"},
         {"missing sprite", [](json& t) { t["items"][1]["IconFull"] = "stickers/no_such_sticker"; },
@@ -221,6 +223,134 @@ TEST_F(MapLoaderTest, MalformedTemplatesLoadAsMissingWithTheFileAndReason) {
         EXPECT_EQ(engine::World::ObjectCount(), before);
         EXPECT_FALSE(MapLoader::Check(t).empty());
     }
+}
+
+// Every number of a template has a range; outside it the template is malformed like any other,
+// before anything is built. Values at the edge of a range still build.
+TEST_F(MapLoaderTest, NumbersOutsideTheirRangesAreMalformed) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> set;
+        const char* reason;  // null: builds
+    };
+    const Case cases[] = {
+        {"a huge sticker height", [](json& t) { t["items"][0]["height"] = 1e7; },
+         "items[0]: \"height\" 1e+07 is out of range (0.01 to 200)"},
+        {"height at the bound", [](json& t) { t["items"][0]["height"] = MapLoader::kMaxSize; }, nullptr},
+        {"a height beyond float", [](json& t) { t["items"][0]["height"] = 1e300; },
+         "\"height\" 1e+300 is out of range"},
+        {"a tiny height", [](json& t) { t["items"][0]["height"] = 1e-9; },
+         "\"height\" 1e-09 is out of range"},
+        {"a huge scale",
+         [](json& t) {
+             t["items"][1].erase("height");
+             t["items"][1]["scale"] = 1e6;
+         },
+         "items[1]: \"scale\" 1e+06 is out of range"},
+        {"a far position",
+         [](json& t) {
+             t["items"][2]["position"] = {0, -5000};
+         },
+         "\"position\" y -5000 is out of range"},
+        {"far corners",
+         [](json& t) {
+             t["UpRightPos"] = {1e6, 5};
+         },
+         "\"UpRightPos\" x 1e+06 is out of range"},
+        {"a far number label",
+         [](json& t) {
+             t["items"][0]["numberPos"] = {2000, 0};
+         },
+         "\"numberPos\" x 2000"},
+        {"a huge label", [](json& t) { t["items"][0]["numberSize"] = 50; },
+         "\"numberSize\" 50 is out of range"},
+        {"order INT_MAX", [](json& t) { t["items"][0]["order"] = 2147483647; },
+         "\"order\" 2147483647 is out of range"},
+        {"order at the bound", [](json& t) { t["items"][0]["order"] = -MapLoader::kMaxOrder; }, nullptr},
+        {"index 2^32", [](json& t) { t["items"][0]["index"] = 4294967296; },
+         "\"index\" 4294967296 is out of range"},
+        {"index 2^64 - 1", [](json& t) { t["items"][0]["index"] = 18446744073709551615u; },
+         "\"index\" 18446744073709551615 is out of range"},
+        {"a negative index", [](json& t) { t["items"][0]["index"] = -1; }, "the index is negative"},
+        {"index past the item limit", [](json& t) { t["items"][2]["index"] = MapLoader::kMaxItems; },
+         "\"index\" 1000 is out of range"},
+        {"TypeAnim 2^32", [](json& t) { t["items"][0]["TypeAnim"] = 4294967296; },
+         "\"TypeAnim\" 4294967296 is no animation"},
+        {"a popup index 2^32",
+         [](json& t) {
+             t["items"][0].update({{"containPopup", true}, {"indexPopup", 4294967296}});
+         },
+         "\"indexPopup\" 4294967296 is out of range"},
+        {"a wild rotation", [](json& t) { t["items"][1]["rotation"] = 1e20; },
+         "\"rotation\" 1e+20 is out of range"},
+        {"a huge box collider",
+         [](json& t) {
+             t["items"][0]["collider"] = {{"type", "box"}, {"size", {1e6, 1}}};
+         },
+         "collider: \"size\" x 1e+06 is out of range"},
+        {"a huge circle collider",
+         [](json& t) {
+             t["items"][0]["collider"] = {{"type", "circle"}, {"radius", 1e9}};
+         },
+         "\"radius\" 1e+09 is out of range"},
+        {"a far polygon point",
+         [](json& t) {
+             t["items"][0]["collider"] = {{"type", "polygon"}, {"points", {{0, 0}, {1, 0}, {0, 1e8}}}};
+         },
+         "a point's y 1e+08 is out of range"},
+        {"a huge sticking plane",
+         [](json& t) {
+             t["items"][0]["scaleOffset"] = {1e9, 1, 1};
+         },
+         "\"scaleOffset\" x 1e+09 is out of range"},
+        {"a huge decor",
+         [](json& t) {
+             t["lstBGShowOnWin"] = {{{"sprite", kSquare}, {"height", 1e6}}};
+         },
+         "lstBGShowOnWin 0: \"height\" 1e+06 is out of range"},
+        {"decor made huge by its scale",
+         [](json& t) {
+             t["lstBGShowOnWin"] = {{{"name", "Sky"}, {"sprite", "backgrounds/garden"}, {"scale", 20}}};
+         },
+         "Sky: \"scale\" makes it 307.2 units high, more than 200"},
+        {"a huge close button",
+         [](json& t) {
+             t["popups"] = {
+                 {{"indexBonusPopup", 0}, {"BGPopup", {{"IconFull", kSquare}}}, {"closeSize", 1e6}}};
+         },
+         "\"closeSize\" 1e+06 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json t = Template(3);
+        c.set(t);
+        const size_t before = engine::World::ObjectCount();
+        testing::internal::CaptureStderr();
+        Map* map = MapLoader::Build(t, "MAP/MAIN/Map_7.json");
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (!c.reason) {
+            EXPECT_NE(map, nullptr) << err;
+            if (map) engine::Destroy(map->gameObject());
+            engine::World::FlushDestroyed();
+            continue;
+        }
+        EXPECT_EQ(map, nullptr);
+        EXPECT_EQ(err.rfind("map: MAP/MAIN/Map_7.json: ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(engine::World::ObjectCount(), before);
+    }
+}
+
+TEST_F(MapLoaderTest, OnlyADiyBackgroundMayHaveNoItems) {
+    json t = Template(1);
+    t["items"] = json::array();
+    t["itemBGMap"] = {{"IconFull", kSquare}, {"height", 10}};
+    EXPECT_EQ(MapLoader::Check(t), "no items");
+    EXPECT_EQ(MapLoader::Check(t, MapLoader::Kind::DiyBackground), "");
+    Map* background = MapLoader::Build(t, "MAP/MODE_DIY/Map_0.json", nullptr, MapLoader::Kind::DiyBackground);
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->lstItem.empty());
 }
 
 TEST_F(MapLoaderTest, DerivedArtKeepsTheStickersAlpha) {

@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <limits>
+
 #include "ServicesFixture.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -136,6 +138,32 @@ TEST_F(LevelLog, NoRecordMeansNoWinAndStoredRecordKeepsTheLoadedIndex) {
     EXPECT_EQ(log.GetDataLevelLog().index, 2);
     EXPECT_EQ(log.GetDataLevelLog().timeplay, 5);
     EXPECT_EQ(log.GetDataLevelLog().item, (std::vector<int>{4, 0}));
+}
+
+// A record stored near the top of int (an edited save, a device left running for decades) keeps
+// counting at the top instead of wrapping to a negative play time or hint count.
+TEST_F(LevelLog, PlayTimeAndHintCountsStopAtTheTopOfInt) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    QXPlayerPrefs::SetString("PREF_LEVEL_PLAY_MAIN_4",
+                             R"({"index":4,"timeplay":2147483646,"item":[0,2147483647]})");
+    ControllerInfoLevelToLog log;
+    log.LoadDataLevel(EModeGamePlay::MAIN, 4);
+    Seconds(log, 3);
+    log.AddHint(EItemHint::Direction);
+    EXPECT_EQ(log.GetDataLevelLog().timeplay, kTop);
+    EXPECT_EQ(log.GetDataLevelLog().item[static_cast<int>(EItemHint::Direction)], kTop);
+    log.LogLevelWin();
+    auto wins = Events("level_win");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["params"]["time_play"], kTop);
+
+    struct Sum {
+        int a, b, expected;
+    };
+    for (const Sum& c :
+         {Sum{kTop, 1, kTop}, Sum{kTop - 5, 3, kTop - 2},
+          Sum{std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::min()}, Sum{-3, 5, 2}})
+        EXPECT_EQ(InfoLevelPlay::SaturatedSum(c.a, c.b), c.expected) << c.a << " + " << c.b;
 }
 
 class RevenueThreshold : public AnalyticsReports {
