@@ -1,5 +1,6 @@
 #include "game/play/CameraController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -141,15 +142,14 @@ Vec2 CameraController::checkPosTransformer(Vec2 Pos) {
     offSetVer = size;
     offSetHor = CameraMain ? size * CameraMain->aspect() : 0;
     // The view may reach past the map by what the HUD covers there, so that the clear part can
-    // show every edge of the picture. Lower bound first, then the upper one: when the clear part
-    // is larger than the map the upper wins.
+    // show every edge of the picture. Where the clear part is larger than the map (a landscape
+    // window at the widest zoom) the map sits in its middle rather than against one side.
     const ScreenInsets in = WorldInsets(size);
     const float left = downLPos.x + offSetHor - in.left, right = upRPos.x - offSetHor + in.right;
     const float bottom = downLPos.y + offSetVer - in.bottom, top = upRPos.y - offSetVer + in.top;
-    if (PosTmp.x < left) PosTmp.x = left;
-    if (PosTmp.x > right) PosTmp.x = right;
-    if (PosTmp.y < bottom) PosTmp.y = bottom;
-    if (PosTmp.y > top) PosTmp.y = top;
+    auto clamp = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); };
+    PosTmp.x = clamp(PosTmp.x, left, right);
+    PosTmp.y = clamp(PosTmp.y, bottom, top);
     return PosTmp;
 }
 

@@ -86,6 +86,10 @@ void BuildGamePlayScene(engine::Scene&) {
         play->HidePopupBonus();
         return true;
     };
+    registry->showFinishedPicture = [] {
+        if (GameplayManager* play = GameplayManager::Instance; play && play->uiGamePlay)
+            play->uiGamePlay->InitHideView();
+    };
 
     auto* manager = GameObject::Create("Gameplay Manager")->AddComponent<GameplayManager>();
     manager->touchController = touch;

@@ -18,6 +18,8 @@
 #include "game/play/ButtonRewardItem.h"
 #include "game/play/PlayServices.h"
 #include "game/play/SelectBar.h"
+#include "game/ui/InventoryCounters.h"
+#include "game/ui/SoundButton.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UiShellStyle.h"
 
@@ -55,6 +57,7 @@ Button* RoundButton(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, 
     bg->sprite = Resources::LoadSprite("ui/play/round_button", 150);
     Pin(bg->gameObject(), anchor);
     Icon("Icon", &bg->transform(), icon, {0, 6}, {86, 86});
+    bg->gameObject()->AddComponent<SoundButton>();
     return bg->gameObject()->AddComponent<Button>();
 }
 
@@ -98,6 +101,8 @@ void UIGamePlay::OnDisable() {
 
 void UIGamePlay::InitUIGame() {
     InitHideView();
+    if (keyCounter) keyCounter->LoadDataKeyItem();
+    if (gemCounter) gemCounter->LoadDataGemItem();
     EModeGamePlay mode = PlayServices::Mode();
     if (mode == EModeGamePlay::MODE_DIY) {
         SetActive(normalModeAll, false);
@@ -199,8 +204,16 @@ UIGamePlay* UIGamePlay::Create() {
     hud->TopAnim->AddState("Reward", reward);
     hud->TopAnim->AddTransition(Animator::kAnyState, "Reward", "Reward");
 
-    // Challenge hearts and the endless clock: shown in their modes.
-    UIImage* hearts = uishell::MakeImage("Hearts", t, {0, -110}, {330, 110}, Color(0, 0, 0, 0));
+    // Keys and gems between the top buttons; a press on the keys opens their shop.
+    hud->keyCounter = counters::MakeKeyCounter(t, {0.5f, 1}, {-91, -110});
+    hud->keyCounter->onPressed = [] {
+        if (FirstItemTutorialActive()) return;
+        if (UIGameplayController::Instance) UIGameplayController::Instance->OpenUIMiniShopKey();
+    };
+    hud->gemCounter = counters::MakeGemCounter(t, {0.5f, 1}, {91, -110});
+
+    // Challenge hearts and the endless clock, below the counters: shown in their modes.
+    UIImage* hearts = uishell::MakeImage("Hearts", t, {0, -240}, {330, 110}, Color(0, 0, 0, 0));
     hearts->raycastTarget = false;
     Pin(hearts->gameObject(), {0.5f, 1});
     for (int i = 0; i < 3; ++i)
@@ -209,7 +222,7 @@ UIGamePlay* UIGamePlay::Create() {
     hearts->gameObject()->SetActive(false);
     hud->controllerHear = hearts->gameObject();
 
-    UIImage* clock = uishell::MakeImage("Endless Clock", t, {0, -110}, {300, 110}, uishell::kCream);
+    UIImage* clock = uishell::MakeImage("Endless Clock", t, {0, -240}, {300, 110}, uishell::kCream);
     clock->sprite = Resources::LoadSprite("ui/play/panel", 110);
     clock->type = ImageType::Sliced;
     clock->border = {40, 40, 40, 40};

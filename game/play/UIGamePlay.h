@@ -10,7 +10,7 @@
 // what they do comes with the hints, the challenge and the endless event.
 //
 // Object layout (made by Create): the canvas "UI Game Play" with "Button Home", "Button Shop",
-// "Button Download", "Button Quest", "Hearts", "Endless Clock", "Mode Normal" (the "Items Bar"
+// "Button Download", "Button Quest", "Key Counter", "Gem Counter", "Hearts", "Endless Clock", "Mode Normal" (the "Items Bar"
 // holding the "Select Bar", and the hint buttons), "Mode DIY", "Gift Fly", "Completed Banner" and "Mask
 // Black".
 
@@ -28,6 +28,8 @@ class SelectBar;
 class ItemInMap;
 class ItemInSelectBar;
 class ButtonRewardItem;
+class UIGemController;
+class UIKeyItemController;
 
 class UIGamePlay : public engine::Component {
   public:
@@ -48,6 +50,8 @@ class UIGamePlay : public engine::Component {
     engine::Button* buttonHome = nullptr;
     engine::Button* buttonDownload = nullptr;
     engine::Button* buttonShop = nullptr;
+    UIKeyItemController* keyCounter = nullptr;  // "Key Counter"
+    UIGemController* gemCounter = nullptr;      // "Gem Counter"
 
     void InitUIGame();
     void InitHideView();

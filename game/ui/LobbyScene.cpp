@@ -17,8 +17,13 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameManager.h"
+#include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
+#include "game/ui/InventoryCounters.h"
+#include "game/ui/PopupKit.h"
+#include "game/ui/PopupTemplates.h"
 #include "game/ui/SoundButton.h"
+#include "game/ui/UILobbyController.h"
 #include "game/ui/UiShellStyle.h"
 
 using namespace engine;
@@ -70,13 +75,19 @@ std::string ButtonText(EModeGamePlay mode, int index) {
     return std::to_string(index + 1);
 }
 
+// A cleared level offers to look at it or play it again; any other open level starts.
 void PlayLevel(EModeGamePlay mode, int index) {
     GameManager* root = GameManager::Instance;
     if (!root) return;
-    if (mode == EModeGamePlay::MODE_RANDOM_MAP)
+    if (mode == EModeGamePlay::MODE_RANDOM_MAP) {
         root->PlayLevelRandom(mode, index);
-    else
-        root->PlayLevelNormal(mode, index);
+        return;
+    }
+    const ControllerItemModeNormal* store = root->controllerItemModeGame.get();
+    if (store && store->IsClearMap(mode, index) && UILobbyController::Instance &&
+        UILobbyController::Instance->OpenUIPlayAgain(mode, index))
+        return;
+    root->PlayLevelNormal(mode, index);
 }
 
 // Pins `go` by its top-left corner at `pos` below its parent's top-left corner.
@@ -283,12 +294,24 @@ void BuildLobbyScene(Scene&) {
     canvasObj->AddComponent<Canvas>();
     Transform* root = &canvasObj->transform();
 
-    Text* title = uishell::MakeText("Title", root, {}, {}, "Lobby", 110, uishell::kCoral);
+    Text* title = uishell::MakeText("Title", root, {}, {}, "Lobby", 96, uishell::kCoral);
     auto* titleRect = title->rectTransform();
     titleRect->anchorMin = titleRect->anchorMax = {0.5f, 1};
     titleRect->pivot = {0.5f, 1};
     titleRect->anchoredPosition = {0, -40};
-    titleRect->sizeDelta = {1000, 140};
+    titleRect->sizeDelta = {300, 140};
+
+    // The top bar: keys and gems on the left, the settings on the right.
+    counters::MakeKeyCounter(root, {0, 1}, {110, -110});
+    counters::MakeGemCounter(root, {0, 1}, {290, -110});
+    UIImage* settings = uishell::MakeImage("Button Settings", root, {-110, -110}, {150, 150}, Color::White());
+    settings->sprite = Resources::LoadSprite("ui/play/round_button", 150);
+    settings->rectTransform()->anchorMin = settings->rectTransform()->anchorMax = {1, 1};
+    popupkit::MakeIcon("Icon", &settings->transform(), "icon_settings", {0, 6}, 86);
+    settings->gameObject()->AddComponent<SoundButton>();
+    settings->gameObject()->AddComponent<Button>()->onClick.AddListener([] {
+        if (UILobbyController::Instance) UILobbyController::Instance->OpenUIPause();
+    });
 
     GameObject* content = CreateUiObject("Levels", root);
     auto* contentRect = content->GetComponent<RectTransform>();
@@ -313,4 +336,7 @@ void BuildLobbyScene(Scene&) {
     auto* fit = content->AddComponent<FitLevelList>();
     fit->natural = {kContentWidth, height};
     fit->Fit();
+
+    RegisterPopupTemplates();
+    UILobbyController::Create();
 }

@@ -48,7 +48,8 @@ const Plain kPlain[] = {
 void RegisterPlain(const Plain& plain) {
     Prefabs::Register(plain.path, [plain](Transform* parent) {
         const std::string path = plain.path;
-        popupkit::Frame f = popupkit::MakeFrame(path.substr(path.find('/') + 1), parent, {860, 600}, plain.title);
+        popupkit::Frame f =
+            popupkit::MakeFrame(path.substr(path.find('/') + 1), parent, {860, 600}, plain.title);
         auto* popup = f.root->AddComponent<UIPopupPlain>();
         popup->ButtonClose = f.close;
         uishell::MakeText("Message", &f.panel->transform(), {0, -20}, {760, 240}, plain.text, 52,

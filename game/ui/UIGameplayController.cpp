@@ -22,7 +22,9 @@ Transform* Container(const char* name, Transform* parent) {
 
 }  // namespace
 
-void UIGameplayController::Awake() { Instance = this; }
+void UIGameplayController::Awake() {
+    Instance = this;
+}
 
 void UIGameplayController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -61,9 +63,15 @@ UIPopupPause* UIGameplayController::OpenUIPause() {
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUIMiniShop() { return OpenShown(kPopupMiniShop); }
-UIBase* UIGameplayController::OpenUIMiniShopKey() { return OpenShown(kPopupMiniShop); }
-UIBase* UIGameplayController::OpenUIMiniShopGem() { return OpenShown(kPopupMiniShop); }
+UIBase* UIGameplayController::OpenUIMiniShop() {
+    return OpenShown(kPopupMiniShop);
+}
+UIBase* UIGameplayController::OpenUIMiniShopKey() {
+    return OpenShown(kPopupMiniShop);
+}
+UIBase* UIGameplayController::OpenUIMiniShopGem() {
+    return OpenShown(kPopupMiniShop);
+}
 
 UIBase* UIGameplayController::OpenUIRate() {
     UIBase* ui = OpenHeld<UIBase>(uiRate, canvasDialogPopup);
@@ -77,7 +85,9 @@ UIBase* UIGameplayController::OpenUINoInternet(bool) {
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUIRewardFindItem() { return OpenShown(kPopupRewardFindItem); }
+UIBase* UIGameplayController::OpenUIRewardFindItem() {
+    return OpenShown(kPopupRewardFindItem);
+}
 
 UIPopupReward* UIGameplayController::OpenUIReward(const PackageReward& pack) {
     UIPopupReward* ui = Open<UIPopupReward>(kPopupReward, canvasDialogPopup);
@@ -85,22 +95,33 @@ UIPopupReward* UIGameplayController::OpenUIReward(const PackageReward& pack) {
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUIOpenChestNoKey() { return OpenShown(kPopupOpenChest); }
-UIBase* UIGameplayController::OpenUIOpenChestReward(UIBase*) { return OpenShown(kPopupChestReward); }
-UIBase* UIGameplayController::OpenUIInfoKey() { return OpenShown(kPopupInfoKey); }
+UIBase* UIGameplayController::OpenUIOpenChestNoKey() {
+    return OpenShown(kPopupOpenChest);
+}
+UIBase* UIGameplayController::OpenUIOpenChestReward(UIBase*) {
+    return OpenShown(kPopupChestReward);
+}
+UIBase* UIGameplayController::OpenUIInfoKey() {
+    return OpenShown(kPopupInfoKey);
+}
 UIBase* UIGameplayController::OpenUIPopupLoseChallenge(EModeGamePlay, int, bool) {
     return OpenShown(kPopupLoseChallenge);
 }
 
 UIPopupWarning* UIGameplayController::OpenUIWarning(const std::string& title, const std::string& messenge,
-                                                    std::function<void()> Confirm, std::function<void()> Cancel) {
+                                                    std::function<void()> Confirm,
+                                                    std::function<void()> Cancel) {
     UIPopupWarning* ui = Open<UIPopupWarning>(kPopupWarning, canvasAdsBreakPopup);
     if (ui) ui->ShowWarning(title, messenge, std::move(Confirm), std::move(Cancel));
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUINewSticker(int) { return OpenShown(kPopupNewSticker); }
-UIBase* UIGameplayController::OpenUIRandomSticker() { return OpenShown(kPopupNewSticker); }
+UIBase* UIGameplayController::OpenUINewSticker(int) {
+    return OpenShown(kPopupNewSticker);
+}
+UIBase* UIGameplayController::OpenUIRandomSticker() {
+    return OpenShown(kPopupNewSticker);
+}
 
 UIGameplayController* UIGameplayController::Create() {
     GameObject* root = GameObject::Create("UI Popups");

@@ -52,6 +52,9 @@ class UIGameplayController : public UIRegistry {
     // Closes a popup of the picture itself (a bonus close-up) when one is open; true if it did.
     // Set by the play scene's builder.
     std::function<bool()> closeScenePopup;
+    // Shows the finished picture with the play interface put away (the win popup's View). Set by
+    // the play scene's builder.
+    std::function<void()> showFinishedPicture;
 
     // The win popup for a won level.
     UIPopupWin* OpenUIPopupWin(EModeGamePlay mode, int level);

@@ -82,7 +82,8 @@ void UIPopupPlayAgain::RegisterPrefab() {
         popup->iconMap->preserveAspect = true;
         popup->iconMap->raycastTarget = false;
         popup->nameMap = uishell::MakeText("Name Map", p, {0, -250}, {800, 90}, "", 56, uishell::kBrown);
-        popup->buttonView = popupkit::MakeButton("Button View", p, "View", "ui/play/button_blue", {-200, -440});
+        popup->buttonView =
+            popupkit::MakeButton("Button View", p, "View", "ui/play/button_blue", {-200, -440});
         popup->buttonReplay =
             popupkit::MakeButton("Button Replay", p, "Replay", "ui/play/button_green", {200, -440});
         popup->Anim = f.root->AddComponent<Animator>();

@@ -55,7 +55,8 @@ void UIPopupReward::ShowReceiverReward(const PackageReward& pack) {
         r.row->SetActive(r.count > 0);
         if (r.count <= 0) continue;
         if (r.quantity) r.quantity->text = "x" + std::to_string(r.count);
-        if (auto* rt = r.row->GetComponent<RectTransform>()) rt->anchoredPosition = {x, rt->anchoredPosition.y};
+        if (auto* rt = r.row->GetComponent<RectTransform>())
+            rt->anchoredPosition = {x, rt->anchoredPosition.y};
         x += kRowWidth + kRowGap;
     }
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundPopup();
@@ -94,7 +95,8 @@ void UIPopupReward::RegisterPrefab() {
         row("Reward Compass", "icon_compass_color", popup->rwDirection, popup->quantityDirection);
         row("Reward Key", "icon_key", popup->rwKey, popup->quantityKey);
         row("Reward Gem", "icon_gem", popup->rwGem, popup->quantityGem);
-        popup->buttonClaim = popupkit::MakeButton("Button Claim", p, "Claim", "ui/play/button_green", {0, -250});
+        popup->buttonClaim =
+            popupkit::MakeButton("Button Claim", p, "Claim", "ui/play/button_green", {0, -250});
 
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());

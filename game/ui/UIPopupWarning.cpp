@@ -26,7 +26,9 @@ void UIPopupWarning::OnDisable() {
     UIBase::OnDisable();
 }
 
-void UIPopupWarning::OnDestroy() { aCancel = aConfirm = aOk = nullptr; }
+void UIPopupWarning::OnDestroy() {
+    aCancel = aConfirm = aOk = nullptr;
+}
 
 void UIPopupWarning::ShowWarning(const std::string& title, const std::string& messenge,
                                  std::function<void()> Confirm, std::function<void()> Cancel) {

@@ -17,6 +17,8 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/PopupKit.h"
+#include "game/ui/SoundButton.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UiShellStyle.h"
@@ -31,11 +33,15 @@ void UIPopupWin::OnEnable() {
     UIBase::OnEnable();
     if (buttonNextMap) buttonNextMap->onClick.AddListener([this] { ClickNextMap(); });
     if (buttonLobby) buttonLobby->onClick.AddListener([this] { BackToHomeScreen(); });
+    if (buttonView) buttonView->onClick.AddListener([this] { ViewMapCurrent(); });
+    if (buttonDownload) buttonDownload->onClick.AddListener([this] { ClickDownloadImage(); });
 }
 
 void UIPopupWin::OnDisable() {
     if (buttonNextMap) buttonNextMap->onClick.RemoveAllListeners();
     if (buttonLobby) buttonLobby->onClick.RemoveAllListeners();
+    if (buttonView) buttonView->onClick.RemoveAllListeners();
+    if (buttonDownload) buttonDownload->onClick.RemoveAllListeners();
     leaving_ = false;
     UIBase::OnDisable();
 }
@@ -147,6 +153,18 @@ void UIPopupWin::NextMap() {
     Hide();
 }
 
+void UIPopupWin::ViewMapCurrent() {
+    if (leaving_) return;
+    if (UIGameplayController* registry = UIGameplayController::Instance; registry && registry->showFinishedPicture)
+        registry->showFinishedPicture();
+    Hide();
+}
+
+void UIPopupWin::ClickDownloadImage() {
+    if (GameManager::Instance) GameManager::Instance->DownloadImage(kPlacementDownload);
+    ShowVid = true;
+}
+
 void UIPopupWin::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
         GameObject* root = CreateUiObject(kObjectName, parent);
@@ -168,7 +186,16 @@ void UIPopupWin::RegisterPrefab() {
         popup->iconMap = uishell::MakeImage("Icon Map", p, {0, 110}, {760, 570}, uishell::kSand);
         popup->iconMap->preserveAspect = true;
         popup->iconMap->raycastTarget = false;
-        popup->nameMap = uishell::MakeText("Name Map", p, {0, -250}, {800, 90}, "", 56, uishell::kBrown);
+        popup->nameMap = uishell::MakeText("Name Map", p, {0, -250}, {560, 90}, "", 56, uishell::kBrown);
+        auto roundButton = [p](const char* name, const char* icon, Vec2 pos) {
+            UIImage* bg = uishell::MakeImage(name, p, pos, {140, 140}, Color::White());
+            bg->sprite = Resources::LoadSprite("ui/play/round_button", 140);
+            popupkit::MakeIcon("Icon", &bg->transform(), icon, {0, 6}, 80);
+            bg->gameObject()->AddComponent<SoundButton>();
+            return bg->gameObject()->AddComponent<Button>();
+        };
+        popup->buttonView = roundButton("Button View", "icon_view", {-360, -250});
+        popup->buttonDownload = roundButton("Button Download", "icon_download", {360, -250});
 
         auto makeButton = [p](const char* name, const char* label, const char* art, Vec2 pos) {
             UIImage* bg = uishell::MakeImage(name, p, pos, {360, 150}, Color::White());
@@ -178,6 +205,7 @@ void UIPopupWin::RegisterPrefab() {
             Text* text =
                 uishell::MakeText("Label", &bg->transform(), {0, 6}, {320, 110}, label, 56, Color::White());
             text->raycastTarget = false;
+            bg->gameObject()->AddComponent<SoundButton>();
             return bg->gameObject()->AddComponent<Button>();
         };
         popup->buttonLobby = makeButton("Button Lobby", "Lobby", "ui/play/button_blue", {-200, -440});

@@ -5,7 +5,8 @@
 // the highest main level reached; moving on saves the current level and tries an interstitial.
 //
 // Object layout (RegisterPrefab): "UI Popup Win" (full screen: a dim backdrop and the "Panel"
-// with "Title", "Icon Map", "Name Map", "Button Next", "Button Lobby").
+// with "Title", "Icon Map", "Name Map", "Button View", "Button Download", "Button Next",
+// "Button Lobby").
 
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@ class UIPopupWin : public UIBase {
     static constexpr const char* kPath = "Popup/UI Popup Win";
     static constexpr const char* kObjectName = "UI Popup Win";
     static constexpr const char* kPlacementInter = "inter_win_game";
+    static constexpr const char* kPlacementDownload = "image_win";
 
     EModeGamePlay cacheMode = EModeGamePlay::NONE;
     int cacheLevel = 0;
@@ -47,6 +49,8 @@ class UIPopupWin : public UIBase {
     engine::Text* nameMap = nullptr;
     engine::Button* buttonNextMap = nullptr;
     engine::Button* buttonLobby = nullptr;
+    engine::Button* buttonView = nullptr;      // look at the finished picture
+    engine::Button* buttonDownload = nullptr;  // save it as an image, after a video
     engine::GameObject* handleButton = nullptr;  // the event variant's buttons
     bool ShowVid = false;                        // the picture was saved: no interstitial follows
 
@@ -55,6 +59,8 @@ class UIPopupWin : public UIBase {
     void ClickNextMap();
     void BackToHomeScreen();
     void NextMap();
+    void ViewMapCurrent();
+    void ClickDownloadImage();
     // Without the popup the won level has nothing left to do: the back key leads to the lobby.
     void OnBackKey() override { BackToHomeScreen(); }
 

@@ -34,8 +34,8 @@ line PREF_DATA_LEVEL_MODE_MAIN_0 | grep -q '"isFound":false' &&
     fail "main level 0's record lost its finds: $(line PREF_DATA_LEVEL_MODE_MAIN_0)"
 
 # The next launch opens the lobby, not the finished first level; a locked level stays put and an
-# open one starts. Looking at the cleared first level afterwards adds no play time to the level
-# played before it.
+# open one starts. Looking at the cleared first level afterwards (a cleared level's tile offers to
+# view or replay it) adds no play time to the level played before it.
 {
     echo "wait 11"
     echo "expect scene Lobby"
@@ -49,8 +49,12 @@ line PREF_DATA_LEVEL_MODE_MAIN_0 | grep -q '"isFound":false' &&
     echo "tap @\"Button Home\""
     echo "wait 4"
     echo "tap @\"Level MAIN 0\""
+    echo "wait 1"
+    echo "expect visible @\"UI Popup Play Again\""
+    echo "tap @\"UI Popup Play Again/Panel/Button View\""
     echo "wait 4"
     echo "expect scene GamePlay"
+    echo "expect visible @\"Completed Banner\""
     echo "wait 20"
     echo "tap @\"Button Home\""
     echo "wait 4"

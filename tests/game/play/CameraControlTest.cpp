@@ -108,16 +108,17 @@ TEST_F(CameraControlTest, PanFollowsTheFingerAndStopsAtTheMapsEdge) {
     EXPECT_FLOAT_EQ(Rig().y, 20 - 10);
 }
 
-TEST_F(CameraControlTest, AMapSmallerThanTheViewHoldsTheViewAtItsUpperBound) {
-    camera->SetLimitPos({-2, -3}, {2, 3});  // narrower and lower than a size-10 view
+// A map smaller than the view in a direction (a landscape window at the widest zoom) sits in the
+// middle of the view in that direction, not against one side.
+TEST_F(CameraControlTest, AMapSmallerThanTheViewSitsInItsMiddle) {
+    camera->SetLimitPos({-2, -3}, {4, 3});  // narrower and lower than a size-10 view
     Drag({270, 480}, {100, 700});
-    float halfW = 10 * camera->CameraMain->aspect();
-    EXPECT_FLOAT_EQ(Rig().x, 2 - halfW);
-    EXPECT_FLOAT_EQ(Rig().y, 3 - 10);
-    // Whatever is asked, the clamp answers the same upper bounds.
+    EXPECT_FLOAT_EQ(Rig().x, 1);
+    EXPECT_FLOAT_EQ(Rig().y, 0);
+    // Whatever is asked, the clamp answers the middle.
     Vec2 clamped = camera->checkPosTransformer({-50, 50});
-    EXPECT_FLOAT_EQ(clamped.x, 2 - halfW);
-    EXPECT_FLOAT_EQ(clamped.y, 3 - 10);
+    EXPECT_FLOAT_EQ(clamped.x, 1);
+    EXPECT_FLOAT_EQ(clamped.y, 0);
 }
 
 TEST_F(CameraControlTest, APressThatStartsOnAButtonNeverPans) {
@@ -249,8 +250,8 @@ TEST_F(CameraInsetsTest, AResizeClampsTheViewAgainOnceThePlayerHasTheCamera) {
     Step();
     EXPECT_NE(Rig(), portrait);
     EXPECT_EQ(camera->checkPosTransformer(Rig()), Rig());
-    // Wider than the picture now: its right edge at the hint buttons.
-    EXPECT_NEAR(OnScreen({15, 0}).x, Clear().xMax(), 0.01f);
+    // Wider than the picture now: the picture in the middle of the clear part.
+    EXPECT_NEAR((OnScreen({-15, 0}).x + OnScreen({15, 0}).x) / 2, Clear().center().x, 0.01f);
 }
 
 TEST_F(CameraInsetsTest, AHintGlideBringsTheSpotToTheMiddleOfTheClearPart) {
