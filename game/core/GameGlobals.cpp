@@ -16,6 +16,7 @@
 #include "game/ui/SoundManager.h"
 #include "game/ui/ToastManager.h"
 #include "game/ui/UIGameplayController.h"
+#include "game/ui/UILobbyController.h"
 #include "game/util/ObjectPooler.h"
 #include "game/util/TimerSystem.h"
 
@@ -28,6 +29,7 @@ void ResetGlobals() {
     TimerSystem::Instance = nullptr;
     ToastManager::Instance = nullptr;
     UIGameplayController::Instance = nullptr;
+    UILobbyController::Instance = nullptr;
     SoundManager::Instance = nullptr;
     EffectManager::Instance = nullptr;
     GameplayManager::Instance = nullptr;
@@ -66,6 +68,7 @@ std::vector<std::string> LiveInstances() {
     check(TimerSystem::Instance, "TimerSystem");
     check(ToastManager::Instance, "ToastManager");
     check(UIGameplayController::Instance, "UIGameplayController");
+    check(UILobbyController::Instance, "UILobbyController");
     check(SoundManager::Instance, "SoundManager");
     check(EffectManager::Instance, "EffectManager");
     check(GameplayManager::Instance, "GameplayManager");

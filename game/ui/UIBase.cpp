@@ -9,6 +9,7 @@
 using namespace engine;
 
 void UIBase::OnEnable() {
+    closing_ = false;
     if (ButtonClose) closeListener_ = ButtonClose->onClick.AddListener([this] { Hide(); });
 }
 
@@ -23,6 +24,8 @@ void UIBase::Show() {
 }
 
 void UIBase::Hide() {
+    if (closing_) return;
+    closing_ = true;
     if (Anim) {
         StartRoutine(CloseRoutine());
         return;

@@ -33,7 +33,10 @@ class UIBase : public engine::Component {
     engine::Signal<UIBase*> AnimationCloseDone;  // several listeners may be chained
 
     virtual void Show();
+    // Closes the popup once: a Hide while it is already closing does nothing, so the close
+    // listeners run once however often it is asked.
     virtual void Hide();
+    bool isClosing() const { return closing_; }
     // The back key (Escape; a phone's back button) while this popup is the top one: closes it.
     // A popup whose closing would strand the player goes somewhere instead.
     virtual void OnBackKey() { Hide(); }
@@ -52,4 +55,5 @@ class UIBase : public engine::Component {
     void Finish();
 
     engine::ListenerId closeListener_ = 0;
+    bool closing_ = false;
 };

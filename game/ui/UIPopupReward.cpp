@@ -64,8 +64,7 @@ void UIPopupReward::ShowReceiverReward(const PackageReward& pack) {
 }
 
 void UIPopupReward::Hide() {
-    if (closing_) return;
-    closing_ = true;
+    if (isClosing()) return;
     // Keys are explained the first time a player receives some.
     if (cachePack.QuantityKey > 0 && !QXPlayerPrefs::GetBool(kPrefFirstInfo, false)) {
         QXPlayerPrefs::SetBool(kPrefFirstInfo, true);

@@ -42,7 +42,4 @@ class UIPopupReward : public UIBase {
   protected:
     void OnEnable() override;
     void OnDisable() override;
-
-  private:
-    bool closing_ = false;
 };

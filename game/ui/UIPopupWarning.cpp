@@ -39,19 +39,16 @@ void UIPopupWarning::ShowWarning(const std::string& title, const std::string& me
     Show();
 }
 
-// Each answer runs at most once: the callback is taken before it runs, and the popup closes.
-void UIPopupWarning::ClickConfirm() {
-    if (auto confirm = std::exchange(aConfirm, nullptr)) confirm();
-    Hide();
-}
+// A question is answered once: the first answer takes its callback and drops the others, so a
+// second tap while the popup closes changes nothing.
+void UIPopupWarning::ClickConfirm() { Answer(aConfirm); }
+void UIPopupWarning::ClickCancel() { Answer(aCancel); }
+void UIPopupWarning::ClickOk() { Answer(aOk); }
 
-void UIPopupWarning::ClickCancel() {
-    if (auto cancel = std::exchange(aCancel, nullptr)) cancel();
-    Hide();
-}
-
-void UIPopupWarning::ClickOk() {
-    if (auto ok = std::exchange(aOk, nullptr)) ok();
+void UIPopupWarning::Answer(std::function<void()>& chosen) {
+    std::function<void()> run = std::exchange(chosen, nullptr);
+    aCancel = aConfirm = aOk = nullptr;
+    if (run) run();
     Hide();
 }
 

@@ -40,4 +40,7 @@ class UIPopupWarning : public UIBase {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+  private:
+    void Answer(std::function<void()>& chosen);
 };
