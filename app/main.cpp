@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/FrameStats.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
         script = std::move(parsed.commands);
     }
 
+    // The figures come at the end of the run: a file that cannot be written is said at the start.
+    if (!opt.statsPath.empty() && !std::ofstream(opt.statsPath, std::ios::binary | std::ios::trunc)) {
+        std::fprintf(stderr, "peelworks: cannot write the stats file %s\n", opt.statsPath.c_str());
+        return 2;
+    }
+
     std::string dataDir = opt.dataDir.empty() ? engine::Platform::UserDataDirectory() : opt.dataDir;
     if (!engine::Platform::EnsureDirectory(dataDir)) {
         std::fprintf(stderr, "peelworks: cannot create the data folder %s\n", dataDir.c_str());
@@ -88,6 +95,7 @@ int main(int argc, char** argv) {
     config.headless = opt.headless;
     config.width = opt.width;
     config.height = opt.height;
+    config.vsync = opt.fps.value_or(1) != 0;
     if (!engine::Engine::Init(config)) {
         engine::Prefs::Close();
         return 1;
@@ -98,8 +106,11 @@ int main(int argc, char** argv) {
 
     engine::ScriptRunner runner(std::move(script));
     if (!opt.scriptPath.empty()) runner.Attach();
+    if (opt.fps) engine::Engine::OverrideFrameRate(*opt.fps);
+    if (!opt.statsPath.empty()) engine::Engine::stats().Enable();
 
     engine::Engine::Run(opt.frames);
+    if (!opt.statsPath.empty()) engine::Engine::stats().WriteJson(opt.statsPath);
 
     engine::Engine::Shutdown();
     engine::Prefs::Close();

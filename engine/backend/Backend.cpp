@@ -63,9 +63,12 @@ public:
             window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
             if (!window_) return Fail("cannot open a window");
+            // SDL lets the hint (and its environment variable) win over the flag: an unwanted
+            // vsync is turned off through both.
+            if (!config.vsync) SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
             renderer_ = SDL_CreateRenderer(window_, -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                                               SDL_RENDERER_PRESENTVSYNC);
+                                               (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
             if (!renderer_) {
                 std::fprintf(stderr, "backend: no accelerated renderer (%s), drawing in software\n",
                              SDL_GetError());

@@ -17,6 +17,7 @@ struct BackendConfig {
     int width = 540;   // window size in logical pixels
     int height = 960;
     std::string title = "Peelworks";
+    bool vsync = true;  // the window waits for the display's refresh when presenting
 };
 
 // What happened to the application since the last poll (besides input).
