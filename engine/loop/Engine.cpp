@@ -157,14 +157,18 @@ void Engine::Run(int64_t maxFrames) {
 void Engine::RequestQuit() { L().quit = true; }
 bool Engine::quitRequested() { return L().quit; }
 
-void Engine::SetTargetFrameRate(int fps) { L().targetFps = L().fpsOverride.value_or(fps); }
+void Engine::SetTargetFrameRate(int fps) {
+    L().targetFps = L().fpsOverride.value_or(fps);
+}
 int Engine::targetFrameRate() { return L().targetFps; }
 void Engine::OverrideFrameRate(std::optional<int> fps) {
     L().fpsOverride = fps;
     if (fps) L().targetFps = *fps;
 }
 
-FrameStats& Engine::stats() { return L().stats; }
+FrameStats& Engine::stats() {
+    return L().stats;
+}
 
 void Engine::SetFrameHook(std::function<void()> hook) { L().frameHook = std::move(hook); }
 void Engine::SetAfterRenderHook(std::function<void()> hook) { L().afterRenderHook = std::move(hook); }
