@@ -1,0 +1,104 @@
+// The heaviest shipped level: the endless map (62 stickers over a 42x32-unit picture), headless
+// at 540x960 with the software renderer. A whole frame of play with the level placed as the
+// play scene places it (logic and drawing), the peak resident memory of that (goal: 80 MB), and
+// loading the level afresh (its template, the art rasterised again, the scene objects).
+//
+// Run the memory figure in a process of its own for a clean peak:
+//   heavy_level_bench --benchmark_filter=BM_EndlessFrame
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/FrameStats.h"
+#include "engine/resources/Resources.h"
+#include "game/play/CameraController.h"
+#include "game/play/GamePlayScene.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/Map.h"
+#include "game/play/MapLoader.h"
+
+using namespace engine;
+
+namespace {
+
+const char* kSource = "MAP/MODE_ENDLESS/Map_0.json";
+
+nlohmann::json EndlessTemplate() {
+    std::ifstream in(std::string(PEELWORKS_ASSET_DIR) + "/" + kSource);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+bool StartHeadless() {
+    if (Engine::initialized()) return true;
+    BackendConfig config;
+    config.headless = true;
+    config.width = 540;
+    config.height = 960;
+    return Engine::Init(config);
+}
+
+// The play scene with the endless map placed and framed by the camera, as a level starts.
+Map* PlaceEndless() {
+    SceneManager::Register("GamePlay", BuildGamePlayScene);
+    SceneManager::LoadSceneAsync("GamePlay");
+    Engine::Step(Engine::kHeadlessDelta);
+    GameplayManager* gm = GameplayManager::Instance;
+    if (!gm) return nullptr;
+    static MapTemplate level;
+    level.json = EndlessTemplate();
+    Map* map = gm->PlaceMap(level, kSource);
+    if (!map) return nullptr;
+    if (gm->cameraController) {
+        gm->cameraController->SetLimitPos(map->LeftDownPos->position(), map->UpRightPos->position());
+        gm->cameraController->SetColliderConfider(map->ColliderMap);
+    }
+    map->InitMap();
+    for (int i = 0; i < 60; ++i) Engine::Step(Engine::kHeadlessDelta);  // intro tweens, labels settle
+    return map;
+}
+
+void BM_EndlessFrame(benchmark::State& state) {
+    if (!StartHeadless()) return state.SkipWithError("no headless backend");
+    Map* map = PlaceEndless();
+    if (!map) return state.SkipWithError("the endless map did not build");
+    state.counters["stickers"] = static_cast<double>(map->lstItem.size());
+    for (auto _ : state) Engine::Step(Engine::kHeadlessDelta);
+    if (auto peak = FrameStats::PeakResidentMB()) state.counters["peak_rss_MB"] = *peak;
+}
+BENCHMARK(BM_EndlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EndlessLoad(benchmark::State& state) {
+    // A fresh engine: the play scene's map would share its pictures with every new build.
+    Engine::Shutdown();
+    if (!StartHeadless()) return state.SkipWithError("no headless backend");
+    const nlohmann::json t = EndlessTemplate();
+    if (t.is_discarded()) return state.SkipWithError("cannot read the endless template");
+    for (auto _ : state) {
+        Map* map = MapLoader::Build(t, kSource);
+        if (!map) return state.SkipWithError("the endless map did not build");
+        state.PauseTiming();
+        Destroy(map->gameObject());
+        World::FlushDestroyed();
+        Resources::Clear();  // the next load rasterises its art again
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EndlessLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The engine is shut down before the program exits (see level_bench.cpp).
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Engine::Shutdown();
+    return 0;
+}
