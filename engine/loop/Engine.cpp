@@ -96,6 +96,8 @@ void Engine::Step(float delta) {
     // scene loads and asset loads requested last frame
     SceneManager::ProcessPendingLoads();
     Resources::Poll();
+    if (L().stats.enabled())
+        if (const Scene* scene = SceneManager::GetActiveScene()) L().stats.EnterScene(scene->name());
 
     World::RunUpdate();
     Routines::Tick();

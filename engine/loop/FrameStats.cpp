@@ -82,6 +82,25 @@ void FrameStats::AddFrame(float logicMs, float drawMs, float presentMs, Clock::t
     draw_.push_back(drawMs);
     present_.push_back(presentMs);
     total_.push_back(logicMs + drawMs + presentMs);
+    if (!visits_.empty()) visits_.back().endSample = total_.size();
+}
+
+void FrameStats::EnterScene(const std::string& scene) {
+    if (!enabled_ || (!visits_.empty() && visits_.back().name == scene)) return;
+    visits_.push_back({scene, total_.size(), total_.size()});
+}
+
+namespace {
+std::vector<float> Part(const std::vector<float>& samples, const FrameStats::SceneVisit& visit) {
+    const size_t end = std::min(visit.endSample, samples.size());
+    const size_t first = std::min(visit.firstSample, end);
+    return {samples.begin() + static_cast<std::ptrdiff_t>(first),
+            samples.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+}  // namespace
+
+FrameStats::Summary FrameStats::total(const SceneVisit& visit) const {
+    return Summarize(Part(total_, visit));
 }
 
 void FrameStats::MarkInputReady() {
@@ -96,6 +115,16 @@ std::string FrameStats::ToJson() const {
     Json loads = Json::array();
     for (const LevelLoad& l : loads_)
         loads.push_back({{"mode", l.mode}, {"index", l.index}, {"ms", Rounded(l.ms)}});
+    Json scenes = Json::array();
+    for (const SceneVisit& v : visits_) {
+        scenes.push_back({{"name", v.name},
+                          {"frames", v.endSample - v.firstSample},
+                          {"frame_work_ms",
+                           {{"logic", SummaryJson(Summarize(Part(logic_, v)))},
+                            {"draw", SummaryJson(Summarize(Part(draw_, v)))},
+                            {"present", SummaryJson(Summarize(Part(present_, v)))},
+                            {"total", SummaryJson(total(v))}}}});
+    }
     Json j = {
         {"frames", frames_},
         {"first_frame_ms", OrNull(firstFrameMs_)},
@@ -105,6 +134,7 @@ std::string FrameStats::ToJson() const {
           {"draw", SummaryJson(draw())},
           {"present", SummaryJson(present())},
           {"total", SummaryJson(total())}}},
+        {"scenes", scenes},
         {"level_loads", loads},
         {"peak_rss_mb", OrNull(PeakResidentMB())},
     };

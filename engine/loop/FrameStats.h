@@ -2,7 +2,8 @@
 // What a run cost, for `--stats`: how long the program took to show its first frame and its
 // first scene that takes input, the work of every frame (logic, drawing, presenting) without the
 // wait for the frame-rate cap, how long each level took to load, and the peak resident memory.
-// The loop feeds it; the program writes the summary as one JSON object when the run ends.
+// The loop feeds it; the program writes the summary as one JSON object when the run ends, with
+// the same figures for each scene visited (a level's frames apart from the menus around them).
 //
 // Frames are only recorded once `Enable` is called, so a normal run keeps no samples.
 
@@ -22,6 +23,12 @@ class FrameStats {
         double median = 0, p95 = 0, max = 0;
     };
     static Summary Summarize(std::vector<float> samples);
+
+    // A stretch of frames spent in one scene, in the order the run visited them.
+    struct SceneVisit {
+        std::string name;
+        size_t firstSample = 0, endSample = 0;  // its frames' samples: [first, end)
+    };
 
     struct LevelLoad {
         std::string mode;
@@ -45,6 +52,8 @@ class FrameStats {
     // The scene loaded in the frame under way is the first that accepts input.
     void MarkInputReady();
     void AddLevelLoad(std::string mode, int index, double ms);
+    // The frames from now on belong to `scene` (the same scene again changes nothing).
+    void EnterScene(const std::string& scene);
 
     int64_t frames() const { return frames_; }
     std::optional<double> firstFrameMs() const { return firstFrameMs_; }
@@ -54,6 +63,9 @@ class FrameStats {
     Summary draw() const { return Summarize(draw_); }
     Summary present() const { return Summarize(present_); }
     Summary total() const { return Summarize(total_); }
+    const std::vector<SceneVisit>& sceneVisits() const { return visits_; }
+    // The total work of one visit's frames.
+    Summary total(const SceneVisit& visit) const;
 
     // The summary as one JSON object (peak memory read now).
     std::string ToJson() const;
@@ -68,6 +80,7 @@ class FrameStats {
     // Kept as float milliseconds: four a frame stay small over a long run.
     std::vector<float> logic_, draw_, present_, total_;
     std::vector<LevelLoad> loads_;
+    std::vector<SceneVisit> visits_;
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ printf 'wait 9\nexpect scene GamePlay\nquit\n' >"$WORK/level.txt"
 expect_exit 0 "$GAME" --headless --data-dir "$WORK/level" --script "$WORK/level.txt" --stats "$WORK/level.json"
 jq -e '.level_loads | length == 1 and .[0].mode == "MAIN" and .[0].index == 0 and .[0].ms > 0' \
     "$WORK/level.json" >/dev/null || fail "no load of main level 0: $(cat "$WORK/level.json")"
+jq -e '[.scenes[].name] == ["LoadingScene", "GamePlay"] and ([.scenes[].frames] | add) == .frames' \
+    "$WORK/level.json" >/dev/null || fail "the frames are not split by scene: $(cat "$WORK/level.json")"
 jq -e '.first_input_frame_ms > .first_frame_ms' "$WORK/level.json" >/dev/null ||
     fail "the first frame taking input is not after the first frame: $(cat "$WORK/level.json")"
 

@@ -89,6 +89,32 @@ TEST(FrameStatsTest, FramesSumTheirPartsAndStampTheStartOnce) {
     EXPECT_DOUBLE_EQ(stats.present().median, 1.25);
 }
 
+TEST(FrameStatsTest, EachSceneVisitSummarisesItsOwnFrames) {
+    FrameStats stats;
+    stats.Enable();
+    stats.EnterScene("Loading");
+    for (float ms : {20.0f, 30.0f}) stats.AddFrame(ms, 0, 0, AfterStart(10ms));
+    stats.EnterScene("Level");
+    stats.AddFrame(1, 1, 0, AfterStart(20ms));
+    stats.EnterScene("Level");  // still the same visit
+    stats.AddFrame(2, 2, 0, AfterStart(30ms));
+    stats.EnterScene("Loading");  // back again: a visit of its own
+    stats.AddFrame(50, 0, 0, AfterStart(40ms));
+
+    const auto& visits = stats.sceneVisits();
+    ASSERT_EQ(visits.size(), 3u);
+    EXPECT_EQ(visits[1].name, "Level");
+    EXPECT_DOUBLE_EQ(stats.total(visits[0]).median, 25);
+    EXPECT_DOUBLE_EQ(stats.total(visits[1]).max, 4);
+    EXPECT_DOUBLE_EQ(stats.total(visits[2]).max, 50);
+
+    const nlohmann::json j = nlohmann::json::parse(stats.ToJson());
+    ASSERT_EQ(j["scenes"].size(), 3u);
+    EXPECT_EQ(j["scenes"][1]["name"], "Level");
+    EXPECT_EQ(j["scenes"][1]["frames"], 2);
+    EXPECT_DOUBLE_EQ(j["scenes"][1]["frame_work_ms"]["draw"]["median"].get<double>(), 1.5);
+}
+
 TEST(FrameStatsTest, DisabledItCountsFramesButKeepsNoSamples) {
     FrameStats stats;
     for (int i = 0; i < 5; ++i) stats.AddFrame(10, 10, 10, AfterStart(100ms));
