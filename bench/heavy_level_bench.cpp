@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/backend/SdlRenderDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -70,6 +71,8 @@ void BM_EndlessFrame(benchmark::State& state) {
     state.counters["stickers"] = static_cast<double>(map->lstItem.size());
     for (auto _ : state) Engine::Step(Engine::kHeadlessDelta);
     if (auto peak = FrameStats::PeakResidentMB()) state.counters["peak_rss_MB"] = *peak;
+    if (auto* device = dynamic_cast<SdlRenderDevice*>(&Engine::backend().device()))
+        state.counters["texture_MB"] = static_cast<double>(device->textureBytes()) / (1024 * 1024);
 }
 BENCHMARK(BM_EndlessFrame)->Unit(benchmark::kMicrosecond);
 

@@ -413,6 +413,12 @@ int SdlRenderDevice::outputHeight() const {
     return h;
 }
 
+size_t SdlRenderDevice::textureBytes() const {
+    size_t bytes = scaledPixels_ * 4;
+    for (const auto& [id, e] : textures_) bytes += static_cast<size_t>(e.width) * e.height * 4;
+    return bytes;
+}
+
 void SdlRenderDevice::ReleaseTexture(uint32_t id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;

@@ -45,6 +45,8 @@ public:
     // The end of a frame: scaled copies not drawn for a while are dropped.
     void EndFrame();
     size_t scaledCopyCount() const { return scaled_.size(); }
+    // Pixel bytes held: every texture and render target, and the scaled copies.
+    size_t textureBytes() const;
 
 private:
     struct Entry {
