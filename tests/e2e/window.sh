@@ -7,6 +7,11 @@ if ! command -v xvfb-run >/dev/null; then
     exit 77
 fi
 command -v jq >/dev/null || fail "jq is needed to read the stats file"
+# The desktop's own libraries keep a few allocations to the end of the process; under the leak
+# checker only the game's count.
+printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libxcb.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n' \
+    >"$WORK/lsan.supp"
+export LSAN_OPTIONS="suppressions=$WORK/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]\n' \
     >"$WORK/tut.txt"
@@ -28,7 +33,9 @@ sed -i "s|WORK|$WORK|" "$WORK/play.txt"
 for driver in default opengl; do
     rm -f "$WORK/shot.png"
     envs=()
-    [ "$driver" = opengl ] && envs=(SDL_RENDER_DRIVER=opengl)
+    # Mesa unloads its driver before the process ends, so what that leaves behind cannot be told
+    # from the game's by library: the OpenGL run is checked for memory errors, not for leaks.
+    [ "$driver" = opengl ] && envs=(SDL_RENDER_DRIVER=opengl "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
     expect_exit 0 env "${envs[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" "$GAME" --fps 0 --data-dir "$WORK/data-$driver" \
         --import-prefs "$WORK/tut.txt" --script "$WORK/play.txt" --stats "$WORK/$driver.json"
     [ -s "$WORK/shot.png" ] || fail "$driver: no screenshot from the window"
