@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "engine/audio/AudioDevice.h"
@@ -31,7 +32,8 @@ bool Near(Rgba p, Rgba q, int tolerance = 2) {
            std::abs(p.b - q.b) <= tolerance && std::abs(p.a - q.a) <= tolerance;
 }
 std::string Str(Rgba p) {
-    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a);
+    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," +
+           std::to_string(p.a);
 }
 
 Image Solid(int w, int h, Rgba c) {
@@ -59,7 +61,7 @@ const Rgba kBackground{0, 0, 64, 255};
 
 // A 200x100 headless screen with one camera: 10 pixels per unit, x -10..10, y -5..5.
 class HeadlessRender : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         BackendConfig config;
@@ -119,7 +121,8 @@ TEST_F(HeadlessRender, SolidSpriteLandsOnTheExpectedPixels) {
     for (auto [x, y] : {std::pair{121, 31}, {138, 31}, {121, 48}, {138, 48}, {130, 40}})
         EXPECT_TRUE(Near(PixelAt(shot, x, y), red)) << x << "," << y << " is " << Str(PixelAt(shot, x, y));
     for (auto [x, y] : {std::pair{118, 40}, {142, 40}, {130, 28}, {130, 52}, {0, 0}, {199, 99}})
-        EXPECT_TRUE(Near(PixelAt(shot, x, y), kBackground)) << x << "," << y << " is " << Str(PixelAt(shot, x, y));
+        EXPECT_TRUE(Near(PixelAt(shot, x, y), kBackground))
+            << x << "," << y << " is " << Str(PixelAt(shot, x, y));
 }
 
 TEST_F(HeadlessRender, TranslucentSpriteBlendsOverTheBackground) {
@@ -169,7 +172,8 @@ TEST_F(HeadlessRender, MeshDrawsItsTriangles) {
     mesh->vertices = {{{0, 0}, green, {}}, {{4, 0}, green, {}}, {{0, 4}, green, {}}};
     Image shot = Frame();
     EXPECT_TRUE(Near(PixelAt(shot, 105, 45), {0, 255, 0, 255})) << Str(PixelAt(shot, 105, 45));
-    EXPECT_TRUE(Near(PixelAt(shot, 135, 15), kBackground)) << Str(PixelAt(shot, 135, 15));  // beyond the diagonal
+    EXPECT_TRUE(Near(PixelAt(shot, 135, 15), kBackground))
+        << Str(PixelAt(shot, 135, 15));  // beyond the diagonal
     EXPECT_TRUE(Near(PixelAt(shot, 95, 45), kBackground)) << Str(PixelAt(shot, 95, 45));
 }
 
@@ -179,7 +183,9 @@ TEST_F(HeadlessRender, GiantTrianglesAreClippedNotDropped) {
     // its on-screen part.
     auto* backdrop = GameObject::Create("Backdrop")->AddComponent<MeshRenderer>();
     const Color red{1, 0, 0, 1};
-    backdrop->vertices = {{{-40000, -40000}, red, {}}, {{40000, -40000}, red, {}}, {{40000, 40000}, red, {}},
+    backdrop->vertices = {{{-40000, -40000}, red, {}},
+                          {{40000, -40000}, red, {}},
+                          {{40000, 40000}, red, {}},
                           {{-40000, 40000}, red, {}}};
     backdrop->indices = {0, 1, 2, 0, 2, 3};
     auto* wedge = GameObject::Create("Wedge")->AddComponent<MeshRenderer>();
@@ -188,7 +194,8 @@ TEST_F(HeadlessRender, GiantTrianglesAreClippedNotDropped) {
     wedge->sortingOrder = 1;
     Image shot = Frame();
     for (auto [x, y] : {std::pair{2, 2}, {197, 97}, {20, 80}, {180, 4}})
-        EXPECT_TRUE(Near(PixelAt(shot, x, y), {255, 0, 0, 255})) << x << "," << y << " " << Str(PixelAt(shot, x, y));
+        EXPECT_TRUE(Near(PixelAt(shot, x, y), {255, 0, 0, 255}))
+            << x << "," << y << " " << Str(PixelAt(shot, x, y));
     EXPECT_TRUE(Near(PixelAt(shot, 105, 48), {0, 255, 0, 255})) << Str(PixelAt(shot, 105, 48));
     EXPECT_TRUE(Near(PixelAt(shot, 190, 48), {0, 255, 0, 255})) << "the wedge goes on to the right edge";
 }
@@ -209,14 +216,18 @@ TEST_F(HeadlessRender, ClippedTexturedTrianglesKeepTheirMapping) {
     // uv origin top-left; world y up. The quad spans x -20..20 (the screen shows -10..10).
     // Once with one corner tinted (geometry), once plain (a rectangle copy): both must map alike.
     for (Color corner : {Color{1, 1, 0.99f, 1}, white}) {
-        mesh->vertices = {{{-20, 15}, white, {0, 0}}, {{20, 15}, white, {1, 0}}, {{20, -15}, white, {1, 1}},
+        mesh->vertices = {{{-20, 15}, white, {0, 0}},
+                          {{20, 15}, white, {1, 0}},
+                          {{20, -15}, white, {1, 1}},
                           {{-20, -15}, corner, {0, 1}}};
         mesh->indices = {0, 1, 2, 0, 2, 3};
         Image shot = Frame();
         for (auto [x, y] : {std::pair{10, 10}, {80, 90}, {85, 20}})
-            EXPECT_TRUE(Near(PixelAt(shot, x, y), {255, 0, 0, 255}, 8)) << x << "," << y << " " << Str(PixelAt(shot, x, y));
+            EXPECT_TRUE(Near(PixelAt(shot, x, y), {255, 0, 0, 255}, 8))
+                << x << "," << y << " " << Str(PixelAt(shot, x, y));
         for (auto [x, y] : {std::pair{190, 10}, {120, 90}, {115, 80}})
-            EXPECT_TRUE(Near(PixelAt(shot, x, y), {0, 0, 255, 255}, 8)) << x << "," << y << " " << Str(PixelAt(shot, x, y));
+            EXPECT_TRUE(Near(PixelAt(shot, x, y), {0, 0, 255, 255}, 8))
+                << x << "," << y << " " << Str(PixelAt(shot, x, y));
     }
 }
 
@@ -320,4 +331,60 @@ TEST(HeadlessScaledCopies, LookAsScaledAfreshAndNeverGoStale) {
     EXPECT_TRUE(Near(PixelAt(copied, 150, 40), {0, 255, 0, 255})) << Str(PixelAt(copied, 150, 40));
     tex.reset();  // its copies go with it
     EXPECT_EQ(device->scaledCopyCount(), 0u);
+}
+
+// A picture larger than the screen, scaled and reaching past every edge (a background under a
+// closer zoom): the part in view looks as the whole picture scaled at once would, here a render
+// target large enough to hold it all; and a pan keeps the one copy.
+TEST(HeadlessScaledCopies, ALargePictureShowsItsPartInViewAsScaledWhole) {
+    BackendConfig config;
+    config.headless = true;
+    config.width = 200;
+    config.height = 100;
+    auto backend = CreateBackend(config);
+    ASSERT_NE(backend, nullptr);
+    auto* device = dynamic_cast<SdlRenderDevice*>(&backend->device());
+    ASSERT_NE(device, nullptr);
+    // Hard-edged stripes and a ramp: a sampling shift of a source pixel shows at once.
+    Image picture(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* p = picture.At(x, y);
+            p[0] = (x / 3) % 2 ? 255 : 0, p[1] = static_cast<uint8_t>(y * 8), p[2] = (y / 3) % 2 ? 200 : 20;
+            p[3] = 255;
+        }
+    auto tex = device->CreateTexture(picture);
+    auto whole = device->CreateRenderTarget(400, 200);
+    ASSERT_TRUE(tex && whole);
+    auto quad = [](float x, float y) {
+        return std::array<Vec2, 4>{Vec2{x, y}, Vec2{x + 261.4f, y}, Vec2{x + 261.4f, y + 130.6f},
+                                   Vec2{x, y + 130.6f}};
+    };
+    // The reference: drawn into the large target 100 px right and 50 down, where it fits whole.
+    device->SetRenderTarget(whole.get());
+    device->Clear({0, 0, 0, 1});
+    device->DrawQuad(tex.get(), quad(69.7f, 34.8f).data(), {0, 0, 1, 1}, Color::White());
+    Image reference;
+    ASSERT_TRUE(device->ReadPixels(reference));
+    device->SetRenderTarget(nullptr);
+
+    auto frame = [&](float x) {
+        device->Clear({0, 0, 0, 1});
+        device->DrawQuad(tex.get(), quad(x, -15.2f).data(), {0, 0, 1, 1}, Color::White());
+        Image shot = Screenshot::Capture(*device);
+        backend->Present();
+        return shot;
+    };
+    frame(-30.3f);
+    frame(-30.3f);
+    const Image shown = frame(-30.3f);
+    EXPECT_EQ(device->scaledCopyCount(), 1u);
+    int worst = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            for (int c = 0; c < 4; ++c)
+                worst = std::max(worst, std::abs(shown.At(x, y)[c] - reference.At(x + 100, y + 50)[c]));
+    EXPECT_LE(worst, 2);
+    frame(-29.3f);  // the same size, a pixel further along
+    EXPECT_EQ(device->scaledCopyCount(), 1u);
 }
