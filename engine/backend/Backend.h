@@ -1,7 +1,9 @@
 #pragma once
 // The platform under the engine: a window (or an offscreen surface), its events and its
 // renderer, and the audio device. Both backends use SDL; the headless one uses SDL's dummy video
-// driver with a software renderer drawing into a target texture, and no audio device.
+// driver with a software renderer drawing into a target texture, and no audio device. The window
+// draws with the GPU, or with the same software renderer when the only OpenGL would be a CPU
+// rasteriser (see OpenGlIsSoftware in Backend.cpp).
 
 #include <memory>
 #include <string>
