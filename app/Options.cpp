@@ -114,6 +114,15 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!value(v)) return false;
             o.nowMs = ParseIsoUtc(v);
             if (!o.nowMs) return Fail(error, "--now wants an ISO-8601 UTC time like 2026-12-24T09:30:00Z, not '" + v + "'");
+        } else if (a == "--stats") {
+            if (!value(o.statsPath)) return false;
+            if (o.statsPath.empty()) return Fail(error, "--stats needs a file");
+        } else if (a == "--fps") {
+            if (!value(v)) return false;
+            int fps = 0;
+            if (!ParseInt(v, fps) || fps < 0 || fps > 1000)
+                return Fail(error, "--fps wants a whole number from 0 (uncapped) to 1000, not '" + v + "'");
+            o.fps = fps;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             uint64_t seed;
@@ -144,5 +153,7 @@ const char* UsageText() {
            "  --offline             the network is unreachable\n"
            "  --dump-prefs          print every stored key<TAB>value, sorted, and exit\n"
            "  --import-prefs FILE   load a dump into the store before starting\n"
+           "  --stats FILE          write the run's frame times, load times and peak memory as JSON\n"
+           "  --fps N               frame-rate cap instead of the game's; 0: uncapped, no vsync\n"
            "  --help                this text\n";
 }

@@ -1,6 +1,8 @@
 #include "app/StartScenes.h"
 
 #include "engine/core/Scene.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/FrameStats.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameManager.h"
@@ -23,4 +25,8 @@ void RegisterStartScenes(const StartOptions& options) {
     // scene is the play scene, whose DIY start reports a missing map and returns to the lobby.
     SceneManager::Register(GameManager::SCENE_GAME_DIY, BuildGamePlayScene);
     SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
+    // Every scene after the loading screen takes input: the first one loaded ends the start-up.
+    SceneManager::sceneLoaded().Subscribe([](Scene& scene) {
+        if (scene.name() != GameManager::SCENE_LOADING) Engine::stats().MarkInputReady();
+    });
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/FrameStats.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/RemoteConfig.h"
@@ -103,6 +105,12 @@ int main(int argc, char** argv) {
         script = std::move(parsed.commands);
     }
 
+    // The figures come at the end of the run: a file that cannot be written is said at the start.
+    if (!opt.statsPath.empty() && !std::ofstream(opt.statsPath, std::ios::binary | std::ios::trunc)) {
+        engine::Log::Error("peelworks", "cannot write the stats file {}", engine::Printable(opt.statsPath));
+        return 2;
+    }
+
     // The remote settings are read at each fetch, later; a file that can never be read is
     // refused now, like the other files given here.
     if (!opt.remoteConfigPath.empty()) {
@@ -135,6 +143,7 @@ int main(int argc, char** argv) {
     config.headless = opt.headless;
     config.width = opt.width;
     config.height = opt.height;
+    config.vsync = opt.fps.value_or(1) != 0;
     if (!engine::Engine::Init(config)) {
         engine::Prefs::Close();
         return 1;
@@ -145,8 +154,11 @@ int main(int argc, char** argv) {
 
     engine::ScriptRunner runner(std::move(script));
     if (!opt.scriptPath.empty()) runner.Attach();
+    if (opt.fps) engine::Engine::OverrideFrameRate(*opt.fps);
+    if (!opt.statsPath.empty()) engine::Engine::stats().Enable();
 
     engine::Engine::Run(opt.frames);
+    if (!opt.statsPath.empty()) engine::Engine::stats().WriteJson(opt.statsPath);
 
     engine::Engine::Shutdown();
     engine::Prefs::Close();

@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-peelworks_install_missing xvfb xdotool
+peelworks_install_missing xvfb xdotool jq
 
 jobs="$(nproc)"
 status=0

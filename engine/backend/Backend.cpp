@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <string>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -18,6 +21,36 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+// Whether the only OpenGL a window can get draws on the CPU (Mesa's llvmpipe and its kin, as
+// on a machine without a GPU driver or in a container). That driver holds some 70 MB (its LLVM
+// code and a rasterising thread per core) and draws slower than SDL's own software renderer, for
+// which the render device is tuned. Told without making a context, which would load it: Mesa
+// draws in software when asked to, and on Linux when there is no GPU device node to draw with.
+bool OpenGlIsSoftware() {
+    const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (forced && *forced && SDL_strcmp(forced, "0") != 0 && SDL_strcasecmp(forced, "false") != 0)
+        return true;
+#if defined(__linux__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+// SDL's own software renderer, drawing straight into the window's image (SDL would otherwise put
+// that image in an OpenGL texture of its own, bringing the driver back), each draw when it is
+// made, as headless: a queue of draws gains nothing on the CPU.
+SDL_Renderer* CreateWindowSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
 
 class SdlBackend : public Backend {
 public:
@@ -62,12 +95,19 @@ public:
             window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
             if (!window_) return Fail("cannot open a window");
-            renderer_ = SDL_CreateRenderer(window_, -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                                               SDL_RENDERER_PRESENTVSYNC);
+            // SDL lets the hint (and its environment variable) win over the flag: an unwanted
+            // vsync is turned off through both.
+            if (!config.vsync) SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
+            const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+            const bool software = driver ? SDL_strcasecmp(driver, "software") == 0 : OpenGlIsSoftware();
+            if (!software)
+                renderer_ = SDL_CreateRenderer(window_, -1,
+                                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                                   (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
             if (!renderer_) {
-                Log::Info("backend", "no accelerated renderer ({}), drawing in software", SDL_GetError());
-                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+                if (!software)
+                    Log::Info("backend", "no accelerated renderer ({}), drawing in software", SDL_GetError());
+                renderer_ = CreateWindowSoftwareRenderer(window_);
             }
             if (!renderer_) return Fail("cannot create a renderer");
             audio_ = CreateSdlAudioDevice();

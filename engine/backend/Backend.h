@@ -1,7 +1,9 @@
 #pragma once
 // The platform under the engine: a window (or an offscreen surface), its events and its
 // renderer, and the audio device. Both backends use SDL; the headless one uses SDL's dummy video
-// driver with a software renderer drawing into a target texture, and no audio device.
+// driver with a software renderer drawing into a target texture, and no audio device. The window
+// draws with the GPU, or with the same software renderer when the only OpenGL would be a CPU
+// rasteriser (see OpenGlIsSoftware in Backend.cpp).
 
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@ struct BackendConfig {
     int width = 540;   // window size in logical pixels
     int height = 960;
     std::string title = "Peelworks";
+    bool vsync = true;  // the window waits for the display's refresh when presenting
 };
 
 // What happened to the application since the last poll (besides input).

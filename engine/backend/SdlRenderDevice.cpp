@@ -40,13 +40,16 @@ void SdlRenderDevice::EndFrame() {
 }
 
 SDL_Texture* SdlRenderDevice::ScaledCopy(uint32_t id, const Entry& entry, const SDL_Rect& src, int w, int h) {
-    // Only on the screen (switching targets there keeps its clip), and within its size.
-    if (entry.target || target_ != 0 || w <= 0 || h <= 0 || w > outputWidth() || h > outputHeight())
+    // Only on the screen (switching targets there keeps its clip), and at most two screens' worth.
+    if (entry.target || target_ != 0 || w <= 0 || h <= 0 ||
+        static_cast<size_t>(w) * h > 2 * static_cast<size_t>(outputWidth()) * outputHeight())
         return nullptr;
     const ScaledKey key{id, src.x, src.y, src.w, src.h, w, h};
     auto [it, added] = scaled_.try_emplace(key);
     Scaled& copy = it->second;
-    const bool again = !added && copy.lastFrame + 1 == frame_;  // drawn so in the frame before
+    // Drawn so in one of the two frames before: a picture moving by fractions of a pixel rounds
+    // to one of two sizes, frame by frame.
+    const bool again = !added && copy.lastFrame + 2 >= frame_;
     copy.lastFrame = frame_;
     if (copy.texture || !again) return copy.texture;
     const size_t pixels = static_cast<size_t>(w) * h;
@@ -271,6 +274,22 @@ void SdlRenderDevice::CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex
         // target here, with the matching part of the texture, from its far end when mirrored.
         const int ow = outputWidth(), oh = outputHeight();
         if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > ow || dst.y + dst.h > oh) {
+            if (flip == SDL_FLIP_NONE) {
+                // A large picture drawn at one scale frame after frame (a map's background under a
+                // closer zoom, at rest or panned): its part in view is copied pixel for pixel from a
+                // copy made once at the drawn size, the size it has when it shows whole.
+                const SDL_Rect whole = dst;
+                const SDL_Rect screen{0, 0, ow, oh};
+                SDL_Rect shown;
+                if (!SDL_IntersectRect(&whole, &screen, &shown)) return;
+                if (SDL_Texture* copy = ScaledCopy(id, *entry, fullSrc, whole.w, whole.h)) {
+                    tex = copy;
+                    src = {shown.x - whole.x, shown.y - whole.y, shown.w, shown.h};
+                    dst = shown;
+                    Blit(tex, entry->opaque, col, src, dst, flip);
+                    return;
+                }
+            }
             const float sx = (u1 - u0) / (x1 - x0), sy = (v1 - v0) / (y1 - y0);
             const int cx0 = std::max(dst.x, 0), cy0 = std::max(dst.y, 0);
             const int cx1 = std::min(dst.x + dst.w, ow), cy1 = std::min(dst.y + dst.h, oh);
@@ -300,8 +319,13 @@ void SdlRenderDevice::CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex
             dst = fullDst;
         }
     }
+    Blit(tex, entry->opaque, col, src, dst, flip);
+}
+
+void SdlRenderDevice::Blit(SDL_Texture* tex, bool opaquePicture, const SDL_Color& col, const SDL_Rect& src,
+                           const SDL_Rect& dst, int flip) {
     // Opaque pictures drawn opaque need no blending: a straight copy.
-    const bool opaque = entry->opaque && col.a == 255;
+    const bool opaque = opaquePicture && col.a == 255;
     SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
@@ -445,6 +469,12 @@ int SdlRenderDevice::outputHeight() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
+}
+
+size_t SdlRenderDevice::textureBytes() const {
+    size_t bytes = scaledPixels_ * 4;
+    for (const auto& [id, e] : textures_) bytes += static_cast<size_t>(e.width) * e.height * 4;
+    return bytes;
 }
 
 void SdlRenderDevice::ReleaseTexture(uint32_t id) {

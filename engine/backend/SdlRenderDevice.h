@@ -7,7 +7,8 @@
 // rectangles go as copies (one drawn within half a pixel of its size as a plain copy; an opaque
 // picture drawn opaque without blending); a picture drawn scaled to the same size frame after
 // frame is copied from a copy made at that size (dropped when unused for a while, or with its
-// texture); a scaled copy reaching past the target is cut to it first.
+// texture), a large one reaching past the screen in the part that shows; a scaled copy reaching
+// past the target otherwise is cut to it first.
 
 #include <compare>
 #include <cstdint>
@@ -21,6 +22,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine {
 
@@ -45,6 +47,8 @@ class SdlRenderDevice : public RenderDevice {
     // The end of a frame: scaled copies not drawn for a while are dropped.
     void EndFrame();
     size_t scaledCopyCount() const { return scaled_.size(); }
+    // Pixel bytes held: every texture and render target, and the scaled copies.
+    size_t textureBytes() const;
 
   private:
     struct Entry {
@@ -62,8 +66,10 @@ class SdlRenderDevice : public RenderDevice {
                         const SDL_Vertex& bl) const;
     void CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex& tl, const SDL_Vertex& tr,
                   const SDL_Vertex& bl);
-    // A texture's part scaled to w x h, for pictures drawn so frame after frame: made the second
-    // frame in a row it is asked for; null until then (or over budget, or not on the screen).
+    void Blit(SDL_Texture* tex, bool opaquePicture, const SDL_Color& color, const SDL_Rect& src, const SDL_Rect& dst,
+              int flip);
+    // A texture's part scaled to w x h, for pictures drawn so frame after frame: made when asked
+    // for again within two frames; null until then (or over budget, or not on the screen).
     SDL_Texture* ScaledCopy(uint32_t id, const Entry& entry, const SDL_Rect& src, int w, int h);
     struct ScaledKey {
         uint32_t id;

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/loop/FrameStats.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
@@ -31,6 +32,8 @@ struct LoopState {
     bool quit = false;
     bool paused = false;
     int targetFps = 60;
+    std::optional<int> fpsOverride;
+    FrameStats stats;
     std::function<void()> frameHook;
     std::function<void()> afterRenderHook;
     Signal<bool> pause;
@@ -115,6 +118,8 @@ bool Engine::initialized() { return L().backend != nullptr; }
 Backend& Engine::backend() { return *L().backend; }
 
 void Engine::Step(float delta, bool render) {
+    using clock = FrameStats::Clock;
+    const clock::time_point start = clock::now();
     Backend* backend = L().backend.get();
     Time::Advance(delta);
     if (L().frameHook) L().frameHook();
@@ -132,6 +137,8 @@ void Engine::Step(float delta, bool render) {
     // scene loads and asset loads requested last frame
     SceneManager::ProcessPendingLoads();
     Resources::Poll();
+    if (L().stats.enabled())
+        if (const Scene* scene = SceneManager::GetActiveScene()) L().stats.EnterScene(scene->name());
 
     World::RunUpdate();
     Routines::Tick();
@@ -140,19 +147,32 @@ void Engine::Step(float delta, bool render) {
     Audio::Update(Time::unscaledDeltaTime());
     World::RunLateUpdate();
 
+    // The hook between drawing and presenting (screenshots) counts as no part of the frame.
+    clock::time_point drawStart = clock::now(), drawEnd = drawStart, presentStart = drawStart,
+                      presentEnd = drawStart;
     if (backend && render) {
         backend->device().SetRenderTarget(nullptr);
         Canvas::ForceUpdateCanvases();  // a LateUpdate may have moved interface elements
+        drawStart = clock::now();
         RenderSystem::Render(backend->device());
+        drawEnd = clock::now();
         if (L().afterRenderHook) L().afterRenderHook();
+        presentStart = clock::now();
         backend->Present();
+        presentEnd = clock::now();
     } else if (L().afterRenderHook) {
         L().afterRenderHook();
+        presentStart = presentEnd = clock::now();
     }
 
     Routines::TickEndOfFrame();
     World::FlushDestroyed();
     Platform::ReapChildren();  // URL openers that have finished
+
+    const clock::time_point end = clock::now();
+    auto ms = [](clock::duration d) { return std::chrono::duration<float, std::milli>(d).count(); };
+    L().stats.AddFrame(ms((drawStart - start) + (end - presentEnd)), ms(drawEnd - drawStart),
+                       ms(presentEnd - presentStart), end);
 }
 
 void Engine::Run(int64_t maxFrames) {
@@ -180,8 +200,18 @@ void Engine::Run(int64_t maxFrames) {
 void Engine::RequestQuit() { L().quit = true; }
 bool Engine::quitRequested() { return L().quit; }
 
-void Engine::SetTargetFrameRate(int fps) { L().targetFps = fps; }
+void Engine::SetTargetFrameRate(int fps) {
+    L().targetFps = L().fpsOverride.value_or(fps);
+}
 int Engine::targetFrameRate() { return L().targetFps; }
+void Engine::OverrideFrameRate(std::optional<int> fps) {
+    L().fpsOverride = fps;
+    if (fps) L().targetFps = *fps;
+}
+
+FrameStats& Engine::stats() {
+    return L().stats;
+}
 
 void Engine::SetFrameHook(std::function<void()> hook) { L().frameHook = std::move(hook); }
 void Engine::SetAfterRenderHook(std::function<void()> hook) { L().afterRenderHook = std::move(hook); }

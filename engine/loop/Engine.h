@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Signal.h"
 
 namespace engine {
+
+class FrameStats;
 
 class Engine {
 public:
@@ -35,6 +38,12 @@ public:
     // Frame-rate request (the window loop honours it; <= 0 means uncapped).
     static void SetTargetFrameRate(int fps);
     static int targetFrameRate();
+    // The command line's frame rate: it replaces every request, before and after (nullopt: the
+    // requests count again, from the next one).
+    static void OverrideFrameRate(std::optional<int> fps);
+
+    // What the frames cost: every Step records its logic, drawing and presenting time.
+    static FrameStats& stats();
 
     // Called at the start of each frame, before events (the automation runner drives input here).
     static void SetFrameHook(std::function<void()> hook);

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/FrameStats.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -108,6 +110,7 @@ void GameplayManager::StartMap(int index, bool isResetMapWin, std::function<void
                                std::function<void()> LoadError) {
     LoadMapSucced = std::move(loadMapSucced);
     LoadMapError = std::move(LoadError);
+    loadStarted_ = std::chrono::steady_clock::now();
     SubscribeStore();
     StopRoutine(generateRoutine_);
     generateRoutine_ = StartRoutine(GenerateMap(index, isResetMapWin));
@@ -158,6 +161,9 @@ void GameplayManager::MapLoaded(int index, bool isResetMapWin,
         cameraController->SetColliderConfider(map->ColliderMap);
     }
     InitMap(index, isResetMapWin);
+    engine::Engine::stats().AddLevelLoad(
+        ModeName(PlayServices::Mode()), index,
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStarted_).count());
     if (auto succeed = std::move(LoadMapSucced)) {
         LoadMapSucced = nullptr;
         succeed();

@@ -11,6 +11,7 @@
 // The progress store raises its own signals for a find and a win; this controller forwards them
 // as EV_FIND_ITEM and EV_WIN_ACTION while it is active, and stops the ad-break count on a win.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -140,4 +141,5 @@ class GameplayManager : public engine::Component {
     engine::SignalHandle storeFindHandle_, storeStopAdsHandle_, storeWinHandle_;
     engine::RoutineHandle generateRoutine_;
     int64_t popupClosedFrame_ = -1;
+    std::chrono::steady_clock::time_point loadStarted_;  // the level load under way (for --stats)
 };

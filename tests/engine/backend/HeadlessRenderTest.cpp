@@ -379,3 +379,59 @@ TEST_F(HeadlessRender, GeometryFarOffScreenOrNotFiniteIsClippedOrDropped) {
         }
     }
 }
+
+// A picture larger than the screen, scaled and reaching past every edge (a background under a
+// closer zoom): the part in view looks as the whole picture scaled at once would, here a render
+// target large enough to hold it all; and a pan keeps the one copy.
+TEST(HeadlessScaledCopies, ALargePictureShowsItsPartInViewAsScaledWhole) {
+    BackendConfig config;
+    config.headless = true;
+    config.width = 200;
+    config.height = 100;
+    auto backend = CreateBackend(config);
+    ASSERT_NE(backend, nullptr);
+    auto* device = dynamic_cast<SdlRenderDevice*>(&backend->device());
+    ASSERT_NE(device, nullptr);
+    // Hard-edged stripes and a ramp: a sampling shift of a source pixel shows at once.
+    Image picture(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* p = picture.At(x, y);
+            p[0] = (x / 3) % 2 ? 255 : 0, p[1] = static_cast<uint8_t>(y * 8), p[2] = (y / 3) % 2 ? 200 : 20;
+            p[3] = 255;
+        }
+    auto tex = device->CreateTexture(picture);
+    auto whole = device->CreateRenderTarget(400, 200);
+    ASSERT_TRUE(tex && whole);
+    auto quad = [](float x, float y) {
+        return std::array<Vec2, 4>{Vec2{x, y}, Vec2{x + 261.4f, y}, Vec2{x + 261.4f, y + 130.6f},
+                                   Vec2{x, y + 130.6f}};
+    };
+    // The reference: drawn into the large target 100 px right and 50 down, where it fits whole.
+    device->SetRenderTarget(whole.get());
+    device->Clear({0, 0, 0, 1});
+    device->DrawQuad(tex.get(), quad(69.7f, 34.8f).data(), {0, 0, 1, 1}, Color::White());
+    Image reference;
+    ASSERT_TRUE(device->ReadPixels(reference));
+    device->SetRenderTarget(nullptr);
+
+    auto frame = [&](float x) {
+        device->Clear({0, 0, 0, 1});
+        device->DrawQuad(tex.get(), quad(x, -15.2f).data(), {0, 0, 1, 1}, Color::White());
+        Image shot = Screenshot::Capture(*device);
+        backend->Present();
+        return shot;
+    };
+    frame(-30.3f);
+    frame(-30.3f);
+    const Image shown = frame(-30.3f);
+    EXPECT_EQ(device->scaledCopyCount(), 1u);
+    int worst = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            for (int c = 0; c < 4; ++c)
+                worst = std::max(worst, std::abs(shown.At(x, y)[c] - reference.At(x + 100, y + 50)[c]));
+    EXPECT_LE(worst, 2);
+    frame(-29.3f);  // the same size, a pixel further along
+    EXPECT_EQ(device->scaledCopyCount(), 1u);
+}

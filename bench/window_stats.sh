@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Frame work and peak memory of one level in play, in a real window under Xvfb or headless:
+#   bench/window_stats.sh GAME LEVEL MODE [RUNS]
+# GAME the peelworks binary (a Release build), LEVEL "main5" or "endless", MODE "window" or
+# "headless". Each run starts with the tutorial done, opens the level from the lobby, then pans
+# and zooms for about ten seconds; it prints the run's peak resident memory and the level's frame
+# work (total median and p95, milliseconds) and load time, one line a run.
+set -euo pipefail
+GAME="$1" LEVEL="$2" MODE="$3" RUNS="${4:-3}"
+case "$LEVEL" in
+    main5) BUTTON="Level MAIN 5" ;;
+    endless) BUTTON="Level MODE_ENDLESS 0" ;;
+    *) echo "LEVEL is main5 or endless, not '$LEVEL'" >&2; exit 2 ;;
+esac
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+# Main level 4 cleared, so level 5 is open in the lobby.
+printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]\n' \
+    >"$WORK/tut.txt"
+printf 'PREF_INFOR_UNLOCK_LEVEL_MODE_MAIN_4\t{"index":4,"isUnlock":true,"isClearLevel":true,"CountCurrent":1,"CountAll":1}\n' \
+    >>"$WORK/tut.txt"
+cat >"$WORK/play.txt" <<SCRIPT
+wait 9
+expect scene Lobby
+wait 1
+tap @"$BUTTON"
+wait 4
+expect scene GamePlay
+wait 2
+drag 270,450 120,300 1
+drag 120,300 400,600 1
+wheel 270,450 3
+wait 0.5
+drag 270,450 100,450 1
+wheel 270,450 3
+wait 0.5
+drag 100,450 450,300 1.5
+wheel 270,450 -6
+wait 0.5
+drag 400,300 150,600 1.5
+wheel 150,600 4
+drag 150,600 400,300 1
+wait 1
+quit
+SCRIPT
+echo -e "peak_rss_mb\tframe_median_ms\tframe_p95_ms\tload_ms"
+for ((run = 1; run <= RUNS; run++)); do
+    data="$WORK/data-$run"
+    if [ "$MODE" = window ]; then
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$GAME" --fps 0 --data-dir "$data" --import-prefs "$WORK/tut.txt" \
+            --script "$WORK/play.txt" --stats "$WORK/stats.json" >/dev/null 2>&1
+    else
+        "$GAME" --headless --data-dir "$data" --import-prefs "$WORK/tut.txt" --script "$WORK/play.txt" \
+            --stats "$WORK/stats.json" >/dev/null 2>&1
+    fi
+    jq -r '[.peak_rss_mb, (.scenes[] | select(.name == "GamePlay") | .frame_work_ms.total | .median, .p95),
+            .level_loads[0].ms] | @tsv' "$WORK/stats.json"
+done
