@@ -64,6 +64,7 @@ void RegisterPlain(const Plain& plain) {
 
 void RegisterPopupTemplates() {
     UIPopupWin::RegisterPrefab();
+    UIPopupWin::RegisterPrefabEvent();
     UIPopupPause::RegisterPrefab();
     UIPopupReward::RegisterPrefab();
     UIPopupWarning::RegisterPrefab();

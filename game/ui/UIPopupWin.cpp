@@ -35,6 +35,7 @@ void UIPopupWin::OnEnable() {
     if (buttonLobby) buttonLobby->onClick.AddListener([this] { BackToHomeScreen(); });
     if (buttonView) buttonView->onClick.AddListener([this] { ViewMapCurrent(); });
     if (buttonDownload) buttonDownload->onClick.AddListener([this] { ClickDownloadImage(); });
+    if (buttonPlayEvent_) buttonPlayEvent_->onClick.AddListener([this] { ClickMapEvent(); });
 }
 
 void UIPopupWin::OnDisable() {
@@ -42,6 +43,7 @@ void UIPopupWin::OnDisable() {
     if (buttonLobby) buttonLobby->onClick.RemoveAllListeners();
     if (buttonView) buttonView->onClick.RemoveAllListeners();
     if (buttonDownload) buttonDownload->onClick.RemoveAllListeners();
+    if (buttonPlayEvent_) buttonPlayEvent_->onClick.RemoveAllListeners();
     leaving_ = false;
     UIBase::OnDisable();
 }
@@ -73,6 +75,48 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
     if (root && !root->IsShowRate(level) && UIGameplayController::Instance &&
         UIGameplayController::Instance->OpenUIRate())
         root->SetShowRate(true);
+    // A challenge day, or the event's own map while the event is on, ends with a free chest.
+    const bool eventOpen = catalogue && catalogue->EventOpen && catalogue->EventOpen();
+    const bool eventMap = mode == EModeGamePlay::MODE_COLLECT && cacheLevelInfo.isEventMap && eventOpen;
+    if (UIGameplayController::Instance && (mode == EModeGamePlay::MODE_CHALLENGE || eventMap))
+        UIGameplayController::Instance->OpenUIOpenChestNoKey();
+}
+
+void UIPopupWin::LoadDataEvent(EModeGamePlay mode, int level) {
+    if (mode == EModeGamePlay::MAIN) AnalyticsManager::LogFirstWinMap(level);
+    cacheMode = mode;
+    cacheLevel = level;
+    if (handleButton) handleButton->SetActive(false);
+    StartRoutine(ShowEventButtonsLater());
+    Show();
+}
+
+Routine UIPopupWin::ShowEventButtonsLater() {
+    co_await WaitSeconds(kEventButtonsDelay);
+    if (handleButton) handleButton->SetActive(true);
+}
+
+void UIPopupWin::ClickMapEvent() {
+    const DataSystem* catalogue = DataSystem::Instance;
+    const InfoLevelShow* info =
+        catalogue ? catalogue->DataConfigLevelInfo.GetLevel(EModeGamePlay::MODE_COLLECT, kEventMapIndex)
+                  : nullptr;
+    if (!info || !info->UnlockByAds) return;
+    AdsManager* ads = SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr;
+    if (!ads) return;
+    const int require = info->requireUnlock;
+    const AdStatus status = ads->ShowRewardedAdsStatus(
+        [require] {
+            AnalyticsManager::LogEventByName("PGR_VIEW_VIDEO_NOEL");
+            GameManager* root = GameManager::Instance;
+            if (!root || !root->controllerItemModeGame) return;
+            root->controllerItemModeGame->SeenAdsUnlockMapCollection(EModeGamePlay::MODE_COLLECT,
+                                                                     kEventMapIndex, require);
+            root->PlayLevelNormal(EModeGamePlay::MODE_COLLECT, kEventMapIndex);
+        },
+        "rw_ads_unlock_map");
+    if ((status == AdStatus::NoVideo || status == AdStatus::NoInternet) && UIGameplayController::Instance)
+        UIGameplayController::Instance->OpenUINoInternet(status == AdStatus::NoInternet);
 }
 
 void UIPopupWin::Show() {
@@ -155,7 +199,8 @@ void UIPopupWin::NextMap() {
 
 void UIPopupWin::ViewMapCurrent() {
     if (leaving_) return;
-    if (UIGameplayController* registry = UIGameplayController::Instance; registry && registry->showFinishedPicture)
+    if (UIGameplayController* registry = UIGameplayController::Instance;
+        registry && registry->showFinishedPicture)
         registry->showFinishedPicture();
     Hide();
 }
@@ -163,6 +208,25 @@ void UIPopupWin::ViewMapCurrent() {
 void UIPopupWin::ClickDownloadImage() {
     if (GameManager::Instance) GameManager::Instance->DownloadImage(kPlacementDownload);
     ShowVid = true;
+}
+
+void UIPopupWin::RegisterPrefabEvent() {
+    Prefabs::Register(kPathEvent, [](Transform* parent) {
+        popupkit::Frame f = popupkit::MakeFrame(kObjectNameEvent, parent, {900, 760}, "SEASON EVENT");
+        auto* popup = f.root->AddComponent<UIPopupWin>();
+        popup->ButtonClose = f.close;
+        Transform* p = &f.panel->transform();
+        uishell::MakeText("Message", p, {0, 100}, {780, 200}, "A special picture is waiting for you!", 50,
+                          uishell::kBrown);
+        GameObject* buttons = CreateUiObject("Buttons", p);
+        buttons->GetComponent<RectTransform>()->Stretch();
+        popup->handleButton = buttons;
+        popup->buttonPlayEvent_ = popupkit::MakeButton("Button Play Event", &buttons->transform(), "Play",
+                                                       "ui/play/button_green", {0, -200});
+        popup->Anim = f.root->AddComponent<Animator>();
+        UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
+        return f.root;
+    });
 }
 
 void UIPopupWin::RegisterPrefab() {

@@ -41,6 +41,12 @@ class UIPopupWin : public UIBase {
     static constexpr const char* kObjectName = "UI Popup Win";
     static constexpr const char* kPlacementInter = "inter_win_game";
     static constexpr const char* kPlacementDownload = "image_win";
+    // The seasonal event's form, opened above the plain one: it invites the player to the event's
+    // map (collection level 3), unlocked by watching a video. Its buttons appear 2 seconds in.
+    static constexpr const char* kPathEvent = "Popup/UI Popup Win Event";
+    static constexpr const char* kObjectNameEvent = "UI Popup Win Event";
+    static constexpr int kEventMapIndex = 3;
+    static constexpr float kEventButtonsDelay = 2.0f;
 
     EModeGamePlay cacheMode = EModeGamePlay::NONE;
     int cacheLevel = 0;
@@ -49,12 +55,14 @@ class UIPopupWin : public UIBase {
     engine::Text* nameMap = nullptr;
     engine::Button* buttonNextMap = nullptr;
     engine::Button* buttonLobby = nullptr;
-    engine::Button* buttonView = nullptr;      // look at the finished picture
-    engine::Button* buttonDownload = nullptr;  // save it as an image, after a video
+    engine::Button* buttonView = nullptr;        // look at the finished picture
+    engine::Button* buttonDownload = nullptr;    // save it as an image, after a video
     engine::GameObject* handleButton = nullptr;  // the event variant's buttons
     bool ShowVid = false;                        // the picture was saved: no interstitial follows
 
     void LoadData(EModeGamePlay mode, int level);
+    void LoadDataEvent(EModeGamePlay mode, int level);
+    void ClickMapEvent();
     void Show() override;
     void ClickNextMap();
     void BackToHomeScreen();
@@ -67,6 +75,7 @@ class UIPopupWin : public UIBase {
     // The preference key that marks the level's first win as logged.
     static std::string KeyWinLogged(EModeGamePlay mode, int level);
     static void RegisterPrefab();
+    static void RegisterPrefabEvent();
 
   protected:
     void OnEnable() override;
@@ -74,5 +83,7 @@ class UIPopupWin : public UIBase {
 
   private:
     engine::Routine LeaveRoutine(bool nextLevel);
+    engine::Routine ShowEventButtonsLater();
+    engine::Button* buttonPlayEvent_ = nullptr;
     bool leaving_ = false;  // one way out per opening, however often the buttons are tapped
 };

@@ -28,6 +28,10 @@
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
 #include "game/ui/LobbyScene.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/UIBase.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UIPopupWin.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
 
@@ -392,6 +396,45 @@ TEST_F(LobbyInTheGame, ACollectionLevelBoughtWithKeysIsPaidAndOpenOnDisk) {
     // An open level is not bought twice.
     EXPECT_TRUE(root->UnlockLevelForKeys(M::MODE_COLLECT, 0, 3));
     EXPECT_EQ(root->keyController->QuantityKey(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// While the seasonal event is on, the win popup gains the event's invitation above it, once until
+// the root clears its flag; its buttons come 2 seconds in. A challenge win ends with a free chest.
+TEST_F(LobbyInTheGame, TheWinPopupInvitesToTheEventAndAChallengeWinGivesAChest) {
+    RunSeconds(12);
+    GameManager* root = GameManager::Instance;
+    ASSERT_NE(root, nullptr);
+    RegisterPopupTemplates();
+    UIGameplayController* registry = UIGameplayController::Create();
+    DataSystem::Instance->EventOpen = [] { return true; };
+    RunSeconds(0.1f);
+
+    ASSERT_NE(registry->OpenUIPopupWin(M::MAIN, 2), nullptr);
+    ASSERT_EQ(registry->lstUI.size(), 2u);
+    UIBase* event = registry->lstUI[1].Get();
+    EXPECT_EQ(event->gameObject()->name, UIPopupWin::kObjectNameEvent);
+    Transform* buttons = event->transform().Find("Panel/Buttons");
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_FALSE(buttons->gameObject()->activeSelf());
+    RunSeconds(2.2f);
+    EXPECT_TRUE(buttons->gameObject()->activeSelf());
+    EXPECT_TRUE(root->isShowPopupEventNoel);
+    for (const Ref<UIBase>& ui : registry->lstUI) ui->Hide();
+    RunSeconds(0.5f);
+
+    ASSERT_NE(registry->OpenUIPopupWin(M::MAIN, 3), nullptr);
+    EXPECT_EQ(registry->lstUI.size(), 1u);  // invited once
+    registry->lstUI[0]->Hide();
+    RunSeconds(0.5f);
+
+    root->modeGame() = M::MODE_CHALLENGE;
+    ASSERT_NE(registry->OpenUIPopupWin(M::MODE_CHALLENGE, 0), nullptr);
+    ASSERT_EQ(registry->lstUI.size(), 2u);
+    EXPECT_EQ(registry->lstUI[1]->gameObject()->name, "UI Popup Open Chest");
 }
 
 }  // namespace
