@@ -39,7 +39,9 @@ std::string ReadText(const fs::path& path) {
     return ss.str();
 }
 
-json ReadJson(const fs::path& path) { return json::parse(ReadText(path), nullptr, false); }
+json ReadJson(const fs::path& path) {
+    return json::parse(ReadText(path), nullptr, false);
+}
 
 struct ModeList {
     M mode;
@@ -62,7 +64,7 @@ bool PictureExists(const std::string& path) {
 
 // Collects what is wrong with a designer table, each with where it is.
 class Shape {
-public:
+  public:
     std::vector<std::string> errors;
 
     const json* Member(const json& o, const std::string& key, const std::string& where) {
@@ -126,7 +128,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 class AssetCheck : public levels_test::LevelsFixture {
-protected:
+  protected:
     void SetUp() override {
         LevelsFixture::SetUp();
         engine::Resources::SetRoot(kAssets.string());
@@ -145,9 +147,11 @@ protected:
         std::vector<std::pair<std::string, int>> out;
         for (const ModeList& l : kLists)
             for (const json& e : levels.value(l.items, json::array()))
-                out.push_back({std::string("MAP/") + l.folder + "/Map_" + std::to_string(e.value("indexLevel", -1)),
-                               e.value("countLevel", -1)});
-        for (int i = 0; fs::exists(kAssets / "MAP" / "MODE_DIY" / ("Map_" + std::to_string(i) + ".json")); ++i)
+                out.push_back(
+                    {std::string("MAP/") + l.folder + "/Map_" + std::to_string(e.value("indexLevel", -1)),
+                     e.value("countLevel", -1)});
+        for (int i = 0; fs::exists(kAssets / "MAP" / "MODE_DIY" / ("Map_" + std::to_string(i) + ".json"));
+             ++i)
             out.push_back({"MAP/MODE_DIY/Map_" + std::to_string(i), -1});
         return out;
     }
@@ -211,8 +215,8 @@ TEST_F(AssetCheck, EveryPathTheDataNamesLeadsToAFile) {
         if (!PictureExists(path)) missing.push_back(where + ": " + path);
     };
     // Art in the map templates, wherever it is named.
-    static const std::set<std::string> kArtKeys = {"IconFull", "IconMono", "IconMonoClone", "IconFullOutline",
-                                                   "sprite", "closeIcon"};
+    static const std::set<std::string> kArtKeys = {"IconFull",        "IconMono", "IconMonoClone",
+                                                   "IconFullOutline", "sprite",   "closeIcon"};
     std::function<void(const json&, const std::string&)> walk = [&](const json& v, const std::string& where) {
         if (v.is_object()) {
             for (auto it = v.begin(); it != v.end(); ++it) {
@@ -238,7 +242,8 @@ TEST_F(AssetCheck, EveryPathTheDataNamesLeadsToAFile) {
             if (l.mode == M::MODE_CLONE_LEVEL || l.mode == M::MODE_ENDLESS) folders = {"MAIN"};
             for (const std::string& f : folders) {
                 const std::string download = "DOWNLOAD/" + f + "/Map " + std::to_string(i);
-                if (engine::Resources::Locate(download, {".png"}).empty()) missing.push_back(where + ": " + download);
+                if (engine::Resources::Locate(download, {".png"}).empty())
+                    missing.push_back(where + ": " + download);
             }
         }
     }
@@ -291,7 +296,8 @@ TEST_F(AssetCheck, EveryShippedSvgDrawsSomething) {
 TEST_F(AssetCheck, EveryNameIsASafeFileName) {
     auto plain = [](const std::string& name) {
         if (name.empty() || name.size() > 40 || name.front() == ' ' || name.back() == ' ') return false;
-        return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == ' '; });
+        return std::all_of(name.begin(), name.end(),
+                           [](unsigned char c) { return std::isalnum(c) || c == ' '; });
     };
     std::vector<std::string> bad;
     auto check = [&](const json& list, const char* key, const std::string& where) {
@@ -329,6 +335,7 @@ TEST_F(AssetCheck, EveryTableHasTheShapeItsReadersExpect) {
     }
     for (const char* icon : {"IconHintGlass", "IconHintDirection", "IconKey", "IconGift", "IconGem"})
         s.Picture(shop, icon, "DataConfigShop");
+    s.Int(shop, "QuantityGemWinLevel", "DataConfigShop", 1);
 
     const json login = ReadJson(kAssets / "data" / "DataDailyLoginReward.json");
     const json& days = s.List(login, "lstReward", "DataDailyLoginReward", 7);
@@ -337,7 +344,8 @@ TEST_F(AssetCheck, EveryTableHasTheShapeItsReadersExpect) {
     for (size_t i = 0; i < days.size(); ++i) {
         const std::string where = "lstReward[" + std::to_string(i) + "]";
         if (const json* p = s.Member(days[i], "packReward", where))
-            pack(*p, where + " packReward", {"QuantityGlass", "QuantityDirection", "QuantityKey", "QuantityGem"});
+            pack(*p, where + " packReward",
+                 {"QuantityGlass", "QuantityDirection", "QuantityKey", "QuantityGem"});
     }
     const json& ladder = s.List(login, "questFindItem", "DataDailyLoginReward", 2);
     int last = 0;
@@ -352,7 +360,8 @@ TEST_F(AssetCheck, EveryTableHasTheShapeItsReadersExpect) {
     const json& users = s.List(rank, "lstUser", "DataRankUser", 10);
     for (size_t i = 0; i < users.size(); ++i) {
         const std::string where = "lstUser[" + std::to_string(i) + "]";
-        if (!ids.insert(s.Int(users[i], "IDUser", where, 1)).second) s.errors.push_back(where + ": IDUser twice");
+        if (!ids.insert(s.Int(users[i], "IDUser", where, 1)).second)
+            s.errors.push_back(where + ": IDUser twice");
         s.Text(users[i], "Name", where);
         s.Int(users[i], "Point", where, 1);
         s.Int(users[i], "PointRandom", where);
@@ -383,9 +392,11 @@ TEST_F(AssetCheck, EveryTableHasTheShapeItsReadersExpect) {
     for (const char* file : {"DataEventDefault", "DataEventSeason"}) {
         const json theme = ReadJson(kAssets / "data" / (std::string(file) + ".json"));
         for (auto it = theme.begin(); it != theme.end(); ++it)
-            if (!it->is_string()) s.errors.push_back(std::string(file) + ": \"" + it.key() + "\" is not a text");
+            if (!it->is_string())
+                s.errors.push_back(std::string(file) + ": \"" + it.key() + "\" is not a text");
         testing::internal::CaptureStderr();
-        const DataEventUI ui = DataSystem::ReadDataEventUI(ReadText(kAssets / "data" / (std::string(file) + ".json")), file);
+        const DataEventUI ui =
+            DataSystem::ReadDataEventUI(ReadText(kAssets / "data" / (std::string(file) + ".json")), file);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;
         EXPECT_FALSE(ui.nameEvent.empty()) << file;
     }
@@ -419,7 +430,9 @@ TEST_F(AssetCheck, TheContentCoversWhatEachModeNeeds) {
     EXPECT_GE(keys.size(), 6u);
     auto has = [&keys](auto pred) { return std::count_if(keys.begin(), keys.end(), pred); };
     EXPECT_GE(has([](const json& k) { return k.value("UnlockByAds", false); }), 1);
-    EXPECT_GE(has([](const json& k) { return !k.value("UnlockByAds", false) && k.value("requireUnlock", 0) > 0; }), 1);
+    EXPECT_GE(
+        has([](const json& k) { return !k.value("UnlockByAds", false) && k.value("requireUnlock", 0) > 0; }),
+        1);
     EXPECT_GE(has([](const json& k) { return k.value("isEventMap", false); }), 2);
     EXPECT_GE(levels["lstDataLevelClone"].size(), 3u);
     EXPECT_EQ(levels["lstDataLevelTest"].size(), 2u);
