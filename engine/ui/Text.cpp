@@ -90,6 +90,9 @@ void Text::DrawGraphic(RenderDevice& device, const Mat3& m, Color tint) {
         if (r.h > 0 && h * k > r.h) k = r.h / h;
         w *= k;
         h *= k;
+        drawnScale_ = k;
+    } else {
+        drawnScale_ = 1;
     }
     drawnSize_ = {w, h};
     int a = static_cast<int>(alignment);

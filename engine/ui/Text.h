@@ -50,6 +50,8 @@ class Text : public Graphic {
     // Size the text took at its last draw, in the rect's units, after wrapping and shrinking
     // (zero before it is drawn).
     Vec2 DrawnSize() const { return drawnSize_; }
+    // How much shrinkToFit scaled the text down at its last draw (1: not at all).
+    float DrawnScale() const { return drawnScale_; }
 
     Text() { raycastTarget = false; }
 
@@ -71,6 +73,7 @@ class Text : public Graphic {
 
     CacheKey key_;
     Vec2 drawnSize_;
+    float drawnScale_ = 1;
     std::shared_ptr<Texture> texture_;
     int texWidth_ = 0, texHeight_ = 0;
 };
