@@ -79,8 +79,12 @@ std::vector<Token> Tokenize(const std::string& s) {
 
 }  // namespace
 
-void TextRasterizer::Set(TextRasterizer* rasterizer) { gRasterizer = rasterizer; }
-TextRasterizer* TextRasterizer::Get() { return gRasterizer; }
+void TextRasterizer::Set(TextRasterizer* rasterizer) {
+    gRasterizer = rasterizer;
+}
+TextRasterizer* TextRasterizer::Get() {
+    return gRasterizer;
+}
 
 std::vector<TextRun> ParseRichText(const std::string& text, Color defaultColor) {
     std::vector<Token> tokens = Tokenize(text);
@@ -122,7 +126,8 @@ std::vector<std::vector<TextRun>> SplitTextLines(const std::vector<TextRun>& run
         size_t start = 0;
         while (true) {
             size_t nl = run.text.find('\n', start);
-            std::string part = run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            std::string part =
+                run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             if (!part.empty()) lines.back().push_back({part, run.color});
             if (nl == std::string::npos) break;
             lines.emplace_back();
@@ -130,6 +135,62 @@ std::vector<std::vector<TextRun>> SplitTextLines(const std::vector<TextRun>& run
         }
     }
     return lines;
+}
+
+namespace {
+
+// Adds `piece` to a line, joining it to the last run when the colour is the same (one run
+// renders as one piece, so the letters keep their spacing).
+void AppendRun(std::vector<TextRun>& line, const TextRun& piece) {
+    if (!line.empty() && line.back().color == piece.color)
+        line.back().text += piece.text;
+    else
+        line.push_back(piece);
+}
+
+}  // namespace
+
+std::vector<TextRun> WrapRuns(const std::vector<TextRun>& runs, TextRasterizer& rasterizer,
+                              const std::string& fontPath, int pixelSize, float maxWidth) {
+    std::vector<TextRun> out;
+    const Color breakColor = runs.empty() ? Color::White() : runs.front().color;
+    bool firstLine = true;
+    for (const std::vector<TextRun>& line : SplitTextLines(runs)) {
+        if (!firstLine) out.push_back({"\n", breakColor});
+        firstLine = false;
+        // The words of the line, each a list of coloured pieces (a word may change colour).
+        std::vector<std::vector<TextRun>> words(1);
+        for (const TextRun& run : line) {
+            size_t start = 0;
+            while (true) {
+                const size_t space = run.text.find(' ', start);
+                std::string part =
+                    run.text.substr(start, space == std::string::npos ? std::string::npos : space - start);
+                if (!part.empty()) words.back().push_back({std::move(part), run.color});
+                if (space == std::string::npos) break;
+                if (!words.back().empty()) words.emplace_back();
+                start = space + 1;
+            }
+        }
+        if (words.back().empty()) words.pop_back();
+
+        std::vector<TextRun> current;
+        for (const std::vector<TextRun>& word : words) {
+            std::vector<TextRun> trial = current;
+            if (!trial.empty()) AppendRun(trial, {" ", word.front().color});
+            for (const TextRun& piece : word) AppendRun(trial, piece);
+            if (current.empty() || rasterizer.Measure(trial, fontPath, pixelSize).x <= maxWidth) {
+                current = std::move(trial);
+                continue;
+            }
+            for (const TextRun& piece : current) out.push_back(piece);
+            out.push_back({"\n", breakColor});
+            current.clear();
+            for (const TextRun& piece : word) AppendRun(current, piece);
+        }
+        for (const TextRun& piece : current) out.push_back(piece);
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -22,8 +22,16 @@ std::vector<TextRun> ParseRichText(const std::string& text, Color defaultColor);
 // Splits runs at "\n" into lines of runs (empty pieces dropped; always at least one line).
 std::vector<std::vector<TextRun>> SplitTextLines(const std::vector<TextRun>& runs);
 
+class TextRasterizer;
+
+// Breaks the lines of `runs` at spaces so that none is wider than `maxWidth` pixels as
+// `rasterizer` measures them at `pixelSize`; a word wider than that keeps a line of its own. The
+// breaks become "\n" (the spaces there are dropped); runs of one colour on a line are merged.
+std::vector<TextRun> WrapRuns(const std::vector<TextRun>& runs, TextRasterizer& rasterizer,
+                              const std::string& fontPath, int pixelSize, float maxWidth);
+
 class TextRasterizer {
-public:
+  public:
     virtual ~TextRasterizer() = default;
     // Renders the runs on one line (a "\n" in a run starts a new line); an empty image for no text.
     virtual Image Render(const std::vector<TextRun>& runs, const std::string& fontPath, int pixelSize) = 0;

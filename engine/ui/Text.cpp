@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextRasterizer.h"
@@ -22,6 +24,34 @@ Vec2 Text::PreferredSize() const {
     return m * (fontSize / px);
 }
 
+Vec2 Text::PreferredSize(float maxWidth) const {
+    TextRasterizer* r = TextRasterizer::Get();
+    if (!wrap || !r || text.empty() || fontSize <= 0 || maxWidth <= 0) return PreferredSize();
+    int px = std::max(1, static_cast<int>(std::lround(fontSize)));
+    const float unitsPerPx = fontSize / px;
+    std::vector<TextRun> runs = ParseRichText(text, color);
+    if (r->Measure(runs, font, px).x * unitsPerPx > maxWidth)
+        runs = WrapRuns(runs, *r, font, px, maxWidth / unitsPerPx);
+    return r->Measure(runs, font, px) * unitsPerPx;
+}
+
+std::vector<TextRun> Text::RunsFor(TextRasterizer& rasterizer, Color rgb, int px, Vec2 box) const {
+    std::vector<TextRun> runs = ParseRichText(text, rgb);
+    if (!wrap || box.x <= 0) return runs;
+    const Vec2 one = rasterizer.Measure(runs, font, px);
+    if (one.x <= box.x) return runs;
+    std::vector<TextRun> wrapped = WrapRuns(runs, rasterizer, font, px, box.x);
+    const Vec2 lines = rasterizer.Measure(wrapped, font, px);
+    // How far each form must shrink to fit the box: the one that shrinks less shows larger.
+    auto fit = [box](Vec2 size) {
+        float k = 1;
+        if (size.x > 0) k = std::min(k, box.x / size.x);
+        if (box.y > 0 && size.y > 0) k = std::min(k, box.y / size.y);
+        return k;
+    };
+    return fit(lines) > fit(one) ? wrapped : runs;
+}
+
 void Text::DrawGraphic(RenderDevice& device, const Mat3& m, Color tint) {
     TextRasterizer* rasterizer = TextRasterizer::Get();
     if (!rasterizer || text.empty() || fontSize <= 0) return;
@@ -30,27 +60,41 @@ void Text::DrawGraphic(RenderDevice& device, const Mat3& m, Color tint) {
     if (scale <= 1e-6f) return;
     int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
     Color rgb{color.r, color.g, color.b, 1};
-    CacheKey key{text, font, px, rgb, &device};
+    Rect r = rectTransform()->rect();
+    CacheKey key{text, font, px, 0, 0, rgb, &device};
+    if (wrap) {
+        key.boxWidth = static_cast<int>(std::lround(r.w * scale));
+        key.boxHeight = static_cast<int>(std::lround(r.h * scale));
+    }
     if (!(key == key_) || !texture_) {
         key_ = key;
         texture_.reset();
         texWidth_ = texHeight_ = 0;
-        Image img = rasterizer->Render(ParseRichText(text, rgb), font, px);
+        const Vec2 box{static_cast<float>(key.boxWidth), static_cast<float>(key.boxHeight)};
+        Image img = rasterizer->Render(RunsFor(*rasterizer, rgb, px, box), font, px);
         if (!img.empty()) {
             texture_ = device.CreateTexture(img);
             texWidth_ = img.width;
             texHeight_ = img.height;
         }
     }
-    if (!texture_) return;
+    if (!texture_) {
+        drawnSize_ = {};
+        return;
+    }
 
-    Rect r = rectTransform()->rect();
     float w = texWidth_ / scale, h = texHeight_ / scale;
-    if (shrinkToFit && w > r.w && r.w > 0) {
-        float k = r.w / w;
+    if (shrinkToFit) {
+        float k = 1;
+        if (r.w > 0 && w > r.w) k = r.w / w;
+        if (r.h > 0 && h * k > r.h) k = r.h / h;
         w *= k;
         h *= k;
+        drawnScale_ = k;
+    } else {
+        drawnScale_ = 1;
     }
+    drawnSize_ = {w, h};
     int a = static_cast<int>(alignment);
     int col = a % 3, row = a / 3;
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.xMax() - w;

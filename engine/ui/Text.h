@@ -3,16 +3,21 @@
 // canvas units. The label is rasterised (engine/render/TextRasterizer) at the size it has on
 // screen and kept as a texture until the text, font, size, colour or screen scale changes.
 // Without a rasterizer (no backend) it draws nothing. The text is one block aligned in the rect;
-// "\n" starts a new line. With shrinkToFit a label too wide for its rect is scaled down to fit.
+// "\n" starts a new line. With wrap, a text wider than its rect breaks its lines at spaces when
+// that lets it show larger than on one line (a short box keeps one line and shrinks instead). With
+// shrinkToFit a label too wide or too tall for its rect is scaled down to fit.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
 class Texture;
+class TextRasterizer;
+struct TextRun;
 
 enum class TextAnchor {
     UpperLeft,
@@ -33,11 +38,20 @@ class Text : public Graphic {
     float fontSize = 40;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool shrinkToFit = false;
+    bool wrap = false;
 
     // The text without its tags, as a player reads it.
     std::string PlainText() const;
-    // Size the text needs, in canvas units (zero without a rasterizer).
+    // Size the text needs on one line per "\n", in canvas units (zero without a rasterizer).
     Vec2 PreferredSize() const;
+    // Size the text needs when its lines may not be wider than `maxWidth` (broken at spaces as
+    // wrap breaks them; without wrap, as PreferredSize()).
+    Vec2 PreferredSize(float maxWidth) const;
+    // Size the text took at its last draw, in the rect's units, after wrapping and shrinking
+    // (zero before it is drawn).
+    Vec2 DrawnSize() const { return drawnSize_; }
+    // How much shrinkToFit scaled the text down at its last draw (1: not at all).
+    float DrawnScale() const { return drawnScale_; }
 
     Text() { raycastTarget = false; }
 
@@ -48,11 +62,18 @@ class Text : public Graphic {
     struct CacheKey {
         std::string text, font;
         int pixelSize = 0;
+        int boxWidth = 0, boxHeight = 0;  // pixels; only while wrapping
         Color color;
         RenderDevice* device = nullptr;
         bool operator==(const CacheKey&) const = default;
     };
+    // The runs to draw at `px` pixels in a box of `box` pixels: broken into lines when wrapping
+    // shows the text larger.
+    std::vector<TextRun> RunsFor(TextRasterizer& rasterizer, Color rgb, int px, Vec2 box) const;
+
     CacheKey key_;
+    Vec2 drawnSize_;
+    float drawnScale_ = 1;
     std::shared_ptr<Texture> texture_;
     int texWidth_ = 0, texHeight_ = 0;
 };

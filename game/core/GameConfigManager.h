@@ -33,6 +33,9 @@ class GameConfigManager {
     static constexpr int LIMITED_DAY_LOG_TRACKING_USER = 7;
     static constexpr int LIMITED_KEY_COUNT_ADS = 3;
     static constexpr int QUANTITY_KEY_CHANGE_NAME = 3;
+    // The endless popup's `maxItem`: its bar is full when this many stickers are found, so it is
+    // the endless map's sticker count (an asset check holds the two together).
+    static constexpr int MAX_ITEM_ENDLESS = 62;
 
     // "Ver.8.24".
     static std::string VersionText();

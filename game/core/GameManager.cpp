@@ -42,10 +42,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kToastSaved = "Photo saved to gallery";
-constexpr const char* kToastSaveError =
-    "The image downloading process encountered an error.\n Please try again later.";
-
 // The folder name of a mode's finished pictures: some modes show the main run's pictures.
 std::string DownloadFolder(EModeGamePlay mode) {
     switch (mode) {

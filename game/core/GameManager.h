@@ -146,6 +146,10 @@ class GameManager : public engine::Component {
     static std::string SafeFileName(const std::string& name);
     // The toast shown once a run when progress cannot be saved (the reason is on stderr).
     static constexpr const char* kToastCannotSave = "Your progress cannot be saved right now.";
+    // The toasts of saving a finished picture.
+    static constexpr const char* kToastSaved = "Photo saved to gallery";
+    static constexpr const char* kToastSaveError =
+        "The image downloading process encountered an error.\n Please try again later.";
 
     // The start-up scene hands over the tutorial state it made (the scene field points at it).
     void AdoptTutorial(std::unique_ptr<TutorialManager> tutorial);

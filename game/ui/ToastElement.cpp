@@ -51,10 +51,11 @@ void ToastElement::ShowMsg(const std::string& content, Color color, float startP
 }
 
 void ToastElement::FitText() {
-    // The background follows the text's size, within limits; without a text rasteriser (no
-    // display) the size is unknown and the toast keeps its smallest size.
+    // The background follows the text's size, within limits: a message wider than the widest
+    // toast breaks into lines and the toast grows taller. Without a text rasteriser (no display)
+    // the size is unknown and the toast keeps its smallest size.
     const Text* text = txtContent.Get();
-    Vec2 need = text ? text->PreferredSize() : Vec2{};
+    Vec2 need = text ? text->PreferredSize(kMaxWidth - 2 * kPadX) : Vec2{};
     auto* rt = gameObject()->GetOrAddComponent<RectTransform>();
     rt->sizeDelta = {std::clamp(need.x + 2 * kPadX, kMinWidth, kMaxWidth),
                      std::max(need.y + 2 * kPadY, kMinHeight)};

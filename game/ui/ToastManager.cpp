@@ -38,6 +38,8 @@ GameObject* BuildToast(Transform* parent, const char* name, Color background, Co
     text->fontSize = fontSize;
     text->color = textColor;
     text->raycastTarget = false;
+    text->wrap = true;  // the toast grows downwards for a long message (ToastElement::FitText)
+    text->shrinkToFit = true;
 
     auto* toast = go->AddComponent<ToastElement>();
     toast->imgBackground = bg;

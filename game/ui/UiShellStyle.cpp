@@ -41,6 +41,7 @@ engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2
     label->fontSize = fontSize;
     label->color = color;
     label->shrinkToFit = true;
+    label->wrap = true;  // a message breaks into lines where its box is tall enough
     return label;
 }
 

@@ -322,9 +322,9 @@ def music_bg_3(rng):
 
 SOUNDS = [
     ("button", SFX_RATE, sfx_button, "a soft click for buttons"),
-    ("paper", SFX_RATE, sfx_paper, "a sticker peeled off the bar: rustle of filtered noise"),
-    ("choice", SFX_RATE, sfx_choice, "a rising blip when a sticker is picked up"),
-    ("select_bar", SFX_RATE, sfx_select_bar, "a short pop when the sticker bar is tapped"),
+    ("paper", SFX_RATE, sfx_paper, "a sticker curling onto its silhouette: rustle of filtered noise"),
+    ("choice", SFX_RATE, sfx_choice, "a rising blip when a sticker has stuck in place"),
+    ("select_bar", SFX_RATE, sfx_select_bar, "a short pop when a sticker is picked up from the bar"),
     ("miss", SFX_RATE, sfx_miss, "a low, soft two-note buzz for a wrong drop"),
     ("win", SFX_RATE, sfx_win, "a cheerful arpeggio and chord when a picture is finished"),
     ("coin", SFX_RATE, sfx_coin, "a bright two-note ding for coins"),

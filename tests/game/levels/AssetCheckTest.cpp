@@ -336,6 +336,7 @@ TEST_F(AssetCheck, EveryTableHasTheShapeItsReadersExpect) {
     }
     for (const char* icon : {"IconHintGlass", "IconHintDirection", "IconKey", "IconGift", "IconGem"})
         s.Picture(shop, icon, "DataConfigShop");
+    s.Int(shop, "QuantityGemWinLevel", "DataConfigShop", 1);
 
     const json login = ReadJson(kAssets / "data" / "DataDailyLoginReward.json");
     const json& days = s.List(login, "lstReward", "DataDailyLoginReward", 7);

@@ -1,5 +1,6 @@
-"""Collection levels: opened with keys or by watching rewarded ads; two belong to the seasonal
-event."""
+"""Collection levels: opened with keys or by watching rewarded ads. Levels 3, 4 and 5 are the
+seasonal event's maps: the event's win popup invites the player to level 3 with one rewarded video
+and plays it at once, so level 3 opens on that one video; the other two open by video as well."""
 
 from recipes import S
 
@@ -19,18 +20,18 @@ LEVELS = [
         S("butterfly", "sky"), S("bee", "sky"), S("ladybug", "ground"),
         S("tulip", "ground"), S("sunflower", "ground"), S("bench", "ground"), S("kite", "sky"), S("cloud", "sky"),
     ]),
-    dict(name="Treasure Island", scene="beach", UnlockByAds=True, requireUnlock=3, stickers=[
+    dict(name="Treasure Island", scene="beach", isEventMap=True, UnlockByAds=True, requireUnlock=1, stickers=[
         S("treasure_chest", "ground", gift=True), S("key", "ground"), S("palm_tree", "ground"), S("ship", "sea"),
         S("anchor", "ground"), S("crab", "ground"), S("bird", "sky"), S("shell", "ground"),
         S("crown", "ground"), S("sun", "sky"),
     ]),
-    dict(name="Snow Festival", scene="winter_village", isEventMap=True, requireUnlock=0, stickers=[
+    dict(name="Snow Festival", scene="winter_village", isEventMap=True, UnlockByAds=True, requireUnlock=2, stickers=[
         S("snowman", "ground"), S("gift_box", "ground", gift=True, inIcon=True), S("pine", "ground"),
         S("candle", "ground"), S("sled", "ground"), S("star", "sky", anim="HintColor1"), S("mitten", "ground"),
         S("scarf", "ground"), S("penguin", "ground"), S("snowflake", "sky"), S("heart", "sky"),
         S("hot_air_balloon", "sky"),
     ]),
-    dict(name="Pumpkin Night", scene="camping", isEventMap=True, requireUnlock=0, stickers=[
+    dict(name="Pumpkin Night", scene="camping", isEventMap=True, UnlockByAds=True, requireUnlock=3, stickers=[
         S("pumpkin", "ground"), S("owl", "sky"), S("moon", "sky"), S("candle", "ground"), S("campfire", "ground"),
         S("mushroom", "ground"), S("cat", "ground"), S("lollipop", "ground"), S("star", "sky"),
         S("ufo", "sky"), S("fox", "ground"),

@@ -3,7 +3,7 @@ collects for them."""
 
 BACKGROUNDS = [
     dict(name="My Room", scene="diy_room", GemUnlock=0),
-    dict(name="Park Day", scene="diy_park", GemUnlock=30),
+    dict(name="Park Day", scene="diy_park", GemUnlock=25),
     dict(name="Seaside", scene="beach", GemUnlock=50),
     dict(name="Snowy Town", scene="winter_village", GemUnlock=80),
 ]

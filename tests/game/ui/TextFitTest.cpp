@@ -1,0 +1,216 @@
+// Every fixed text of the screens around play fits its box on a portrait phone and a landscape
+// window: every popup the game registers (filled as the game fills it), the play HUD with its
+// hidden banners shown, and every toast the game raises. Drawn with the real font, so a message
+// that is too long for its box, or a box that cannot hold its one line, fails here.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+#include "game/core/GameManager.h"
+#include "game/hints/PackageReward.h"
+#include "game/levels/DataSystem.h"
+#include "game/play/UIGamePlay.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/ToastElement.h"
+#include "game/ui/ToastManager.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UIPopupPause.h"
+#include "game/ui/UIPopupReward.h"
+#include "game/ui/UIPopupWarning.h"
+#include "game/ui/UIPopupWin.h"
+#include "support/LogicFrame.h"
+#include "support/ScreenLayout.h"
+
+using namespace engine;
+using testutil::WindowSize;
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(PEELWORKS_SOURCE_DIR) / "assets";
+
+// Every popup template the game registers.
+const char* const kPopupPaths[] = {
+    "Popup/UI Popup Mini Shop",    "Popup/UI Popup Item Find Reward", "Popup/UI Popup Open Chest",
+    "Popup/UI Popup CHEST REWARD", "Popup/UI Popup Info Key",         "Popup/UI Popup Lose Challenge",
+    "Popup/UI Popup NEW STICKER",  "Popup/UI Popup Daily Login",      "Popup/UI Popup Event Banner",
+    "Popup/UI Popup More key",     "Popup/UI Introduce Feature",      "Popup/UI Popup Endless",
+    "Popup/UI Popup Change Name",  "Popup/UI Popup Unlock Map DIY",
+};
+
+class TextFit : public testutil::CleanWorld, public testing::WithParamInterface<WindowSize> {
+  protected:
+    void SetUp() override {
+        const WindowSize size = GetParam();
+        backend = CreateBackend(BackendConfig{true, size.w, size.h, "text fit test"});
+        ASSERT_NE(backend, nullptr);
+        CleanWorld::SetUp();
+        Camera::SetScreenSize(size.w, size.h);
+        Resources::SetDevice(&backend->device());
+        Resources::SetRoot(kAssets.string());
+        Tweens::Reset();
+        Prefabs::Clear();
+        char pattern[] = "/tmp/textfit_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        ASSERT_TRUE(Prefs::Open(dir + "/prefs.db"));
+        data = GameObject::Create("Data System")->AddComponent<DataSystem>();
+        data->LoadData();
+        data->LoadDesignerData();
+        RegisterPopupTemplates();
+        ToastManager::RegisterDefaultTemplates();
+    }
+    void TearDown() override {
+        CleanWorld::TearDown();  // cached textures go before the device
+        DataSystem::Instance = nullptr;
+        Tweens::Reset();
+        Prefabs::Clear();
+        Resources::Clear();
+        Resources::SetDevice(nullptr);
+        TextRasterizer::Set(nullptr);
+        backend.reset();
+        Prefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) Engine::Step(Engine::kHeadlessDelta);
+    }
+    void Render() {
+        backend->device().SetRenderTarget(nullptr);
+        RenderSystem::Render(backend->device());
+    }
+
+    // Shows every text under `root` (hidden banners too), draws, and checks each text's drawn
+    // size against its box. Returns how many texts were checked.
+    int ExpectTextsFit(GameObject* root) {
+        std::vector<Text*> texts;
+        CollectTexts(root, texts);
+        for (Text* t : texts)
+            for (Transform* p = &t->transform(); p; p = p->parent()) p->gameObject()->SetActive(true);
+        Step();
+        Render();
+        int checked = 0;
+        for (Text* t : texts) {
+            if (t->PlainText().empty()) continue;
+            ++checked;
+            const Rect box = t->rectTransform()->rect();
+            const Vec2 drawn = t->DrawnSize();
+            const float slack = 0.5f;
+            EXPECT_GT(drawn.x, 0) << Where(t) << " was not drawn";
+            EXPECT_TRUE(drawn.x <= box.w + slack && drawn.y <= box.h + slack)
+                << Where(t) << " draws " << drawn.x << "x" << drawn.y << " in a box of " << box.w << "x"
+                << box.h;
+            // Shrunk past two thirds of its size the text no longer reads as the one it was drawn
+            // as: such a text needs a bigger box, lines or fewer words.
+            EXPECT_GE(t->DrawnScale(), 0.66f) << Where(t) << " shrinks to " << t->DrawnScale();
+        }
+        return checked;
+    }
+
+    static void CollectTexts(GameObject* go, std::vector<Text*>& out) {
+        if (auto* t = go->GetComponent<Text>()) out.push_back(t);
+        for (Transform* child : go->transform().children()) CollectTexts(child->gameObject(), out);
+    }
+    static std::string Where(Text* t) {
+        std::string path = t->gameObject()->name;
+        for (Transform* p = t->transform().parent(); p; p = p->parent())
+            path = p->gameObject()->name + "/" + path;
+        return "\"" + t->PlainText() + "\" (" + path + ")";
+    }
+
+    std::unique_ptr<Backend> backend;
+    std::string dir;
+    DataSystem* data = nullptr;
+};
+
+TEST_P(TextFit, EveryPopupTextFitsItsBox) {
+    UIGameplayController* registry = UIGameplayController::Create();
+    Step();
+    Transform* canvas = &registry->transform();
+    for (const char* path : kPopupPaths) {
+        SCOPED_TRACE(path);
+        GameObject* popup = Prefabs::Instantiate(path, canvas);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_GT(ExpectTextsFit(popup), 0);
+        Destroy(popup);
+        Step();
+    }
+    // The popups the game fills: the win popup with every level's name, the reward popup with
+    // large amounts, the settings with its version, the warning with the challenge's message.
+    const std::pair<EModeGamePlay, const char*> lists[] = {
+        {EModeGamePlay::MAIN, "main"},
+        {EModeGamePlay::MODE_COLLECT, "collect"},
+        {EModeGamePlay::MODE_CLONE_LEVEL, "clone"},
+        {EModeGamePlay::MODE_TEST, "test"},
+        {EModeGamePlay::MODE_CHALLENGE, "challenge"},
+        {EModeGamePlay::MODE_ENDLESS, "endless"},
+    };
+    for (const auto& [mode, name] : lists) {
+        for (int i = 0; i < data->LevelModeCount(mode); ++i) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(i));
+            UIPopupWin* win = registry->OpenUIPopupWin(mode, i);
+            ASSERT_NE(win, nullptr);
+            Step(30);
+            EXPECT_GT(ExpectTextsFit(win->gameObject()), 0);
+            Destroy(win->gameObject());
+            Step();
+        }
+    }
+    const std::vector<UIBase*> filled = {
+        registry->OpenUIReward(PackageReward(99, 99, 999, 999)), registry->OpenUIPause(),
+        registry->OpenUIWarning("WARNING", "If you exit, your progress will not be saved.", nullptr,
+                                nullptr)};
+    for (UIBase* popup : filled) {
+        ASSERT_NE(popup, nullptr);
+        SCOPED_TRACE(popup->gameObject()->name);
+        Step(30);
+        EXPECT_GT(ExpectTextsFit(popup->gameObject()), 0);
+    }
+}
+
+TEST_P(TextFit, EveryHudTextFitsItsBox) {
+    UIGamePlay* hud = UIGamePlay::Create();
+    Step();
+    EXPECT_GT(ExpectTextsFit(hud->gameObject()), 3);
+}
+
+TEST_P(TextFit, EveryToastTheGameRaisesFitsTheScreen) {
+    ToastManager* toasts = CreateToastManager(nullptr);
+    toasts->LoadData();
+    Step();
+    for (const char* msg :
+         {GameManager::kToastSaved, GameManager::kToastSaveError, GameManager::kToastCannotSave}) {
+        SCOPED_TRACE(msg);
+        toasts->ShowMessage(msg);
+        Step(60);
+        ASSERT_FALSE(toasts->lstToastElement.empty());
+        GameObject* toast = toasts->lstToastElement.back()->gameObject();
+        EXPECT_EQ(ExpectTextsFit(toast), 1);
+        testutil::ExpectDrawnInside(toast, GetParam().w, GetParam().h);
+        Destroy(toast);
+        Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TextFit, testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
+                         [](const testing::TestParamInfo<WindowSize>& info) { return info.param.name(); });
+
+}  // namespace
