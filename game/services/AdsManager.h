@@ -24,7 +24,9 @@ enum class AdStatus {
 };
 
 // Flags of the ad kinds an ad layer starts.
-enum TypeAdsMediation { Inter = 1, Banner = 2, Reward = 4 };
+namespace TypeAdsMediation {
+enum : int { Inter = 1, Banner = 2, Reward = 4 };
+}
 
 class IAds {
   public:
@@ -42,6 +44,10 @@ class IAds {
 
 class AdsManager : public engine::Component {
   public:
+    // The strip at the bottom of the window that the play and lobby layouts leave free for the
+    // banner, in canvas units of the 1080x1920 reference (a 50-point banner on a phone).
+    static constexpr float kBannerHeight = 150;
+
     AdsManager();
     ~AdsManager() override;
 
