@@ -30,9 +30,12 @@ constexpr Color kBannerColor = Color::FromHex(0x2F3B52);
 
 const char* KindText(AdKind kind) {
     switch (kind) {
-        case AdKind::Rewarded: return "Rewarded video: watch to the end for your reward";
-        case AdKind::Interstitial: return "Advertisement";
-        case AdKind::AppOpen: return "Welcome back! A word from our sponsor";
+        case AdKind::Rewarded:
+            return "Rewarded video: watch to the end for your reward";
+        case AdKind::Interstitial:
+            return "Advertisement";
+        case AdKind::AppOpen:
+            return "Welcome back! A word from our sponsor";
     }
     return "Advertisement";
 }
@@ -64,7 +67,8 @@ void AdScreens::Awake() {
         SDKQXManager* root = SDKQXManager::Instance();
         AdsManager* ads = root ? root->GetAdsManager() : nullptr;
         if (!ads) return;
-        ads->ActiveBanner(scene.name() == GameManager::SCENE_GAME_PLAY || scene.name() == GameManager::SCENE_LOBBY);
+        ads->ActiveBanner(scene.name() == GameManager::SCENE_GAME_PLAY ||
+                          scene.name() == GameManager::SCENE_LOBBY);
     });
 }
 
@@ -101,7 +105,7 @@ void AdScreens::RefreshCountdown() {
     if (remaining_ > 0) {
         const int seconds = static_cast<int>(std::ceil(remaining_));
         countdown->text = playing_->kind == AdKind::Rewarded ? "Reward in " + std::to_string(seconds)
-                                                              : "Closes in " + std::to_string(seconds);
+                                                             : "Closes in " + std::to_string(seconds);
     } else {
         countdown->text = playing_->kind == AdKind::Rewarded ? "Reward earned!" : "Thanks for watching";
     }
@@ -137,7 +141,9 @@ void AdScreens::Finish(bool watchedToEnd) {
     StartNext();
 }
 
-bool AdScreens::consentOnScreen() const { return consentForm && consentForm->activeSelf(); }
+bool AdScreens::consentOnScreen() const {
+    return consentForm && consentForm->activeSelf();
+}
 
 void AdScreens::AskConsent(std::function<void(bool)> answered) {
     consentAnswer_ = std::move(answered);
@@ -165,8 +171,8 @@ AdScreens* AdScreens::Create() {
     srt->pivot = {0.5f, 0};
     srt->sizeDelta = {0, AdsManager::kBannerHeight};
     srt->anchoredPosition = {0, 0};
-    uishell::MakeText("Label", &strip->transform(), {0, 0}, {900, 90}, "AD  |  Sticker albums for every season", 44,
-                      Color::White())
+    uishell::MakeText("Label", &strip->transform(), {0, 0}, {900, 90},
+                      "AD  |  Sticker albums for every season", 44, Color::White())
         ->raycastTarget = false;
     strip->gameObject()->SetActive(false);
     screens->banner = strip->gameObject();
@@ -177,11 +183,12 @@ AdScreens* AdScreens::Create() {
     uishell::MakeImage("Backdrop", &overlay->transform(), {}, {}, kAdBackdrop)->rectTransform()->Stretch();
     UIImage* card = uishell::MakeImage("Card", &overlay->transform(), {0, 0}, {900, 1100}, uishell::kCream);
     Transform* c = &card->transform();
-    uishell::MakeText("Title", c, {0, 420}, {800, 110}, "ADVERTISEMENT", 76, uishell::kCoral)->raycastTarget = false;
+    uishell::MakeText("Title", c, {0, 420}, {800, 110}, "ADVERTISEMENT", 76, uishell::kCoral)->raycastTarget =
+        false;
     UIImage* picture = uishell::MakeImage("Picture", c, {0, 80}, {700, 440}, uishell::kSky);
     picture->raycastTarget = false;
-    uishell::MakeText("Product", &picture->transform(), {0, 0}, {640, 200}, "Sticker albums\nfor every season", 64,
-                      Color::White())
+    uishell::MakeText("Product", &picture->transform(), {0, 0}, {640, 200},
+                      "Sticker albums\nfor every season", 64, Color::White())
         ->raycastTarget = false;
     screens->adKind = uishell::MakeText("Kind", c, {0, -240}, {820, 90}, "", 44, uishell::kBrown);
     screens->adKind->raycastTarget = false;
@@ -203,10 +210,10 @@ AdScreens* AdScreens::Create() {
                       "You can play either way.",
                       46, uishell::kBrown)
         ->raycastTarget = false;
-    screens->buttonAccept =
-        popupkit::MakeButton("Button Accept", &f.panel->transform(), "Accept", "ui/play/button_green", {-200, -270});
-    screens->buttonDecline =
-        popupkit::MakeButton("Button Decline", &f.panel->transform(), "Decline", "ui/play/button_blue", {200, -270});
+    screens->buttonAccept = popupkit::MakeButton("Button Accept", &f.panel->transform(), "Accept",
+                                                 "ui/play/button_green", {-200, -270});
+    screens->buttonDecline = popupkit::MakeButton("Button Decline", &f.panel->transform(), "Decline",
+                                                  "ui/play/button_blue", {200, -270});
     screens->buttonAccept->onClick.AddListener([screens] { screens->Answer(true); });
     screens->buttonDecline->onClick.AddListener([screens] { screens->Answer(false); });
     f.root->SetActive(false);
@@ -214,7 +221,9 @@ AdScreens* AdScreens::Create() {
     return screens;
 }
 
-bool AdScreens::bannerShown() const { return banner && banner->activeSelf(); }
+bool AdScreens::bannerShown() const {
+    return banner && banner->activeSelf();
+}
 
 void BannerRoom::LateUpdate() {
     const int room = AdScreens::Instance && AdScreens::Instance->bannerShown() ? 1 : 0;

@@ -9,8 +9,8 @@
 // presenter of ads and the consent client's form.
 
 #include <deque>
-#include <optional>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"

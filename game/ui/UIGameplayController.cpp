@@ -4,7 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
+#include "game/ui/UIAdsBreak.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UINoInternet.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupReward.h"
 #include "game/ui/UIPopupWarning.h"
@@ -22,7 +24,9 @@ Transform* Container(const char* name, Transform* parent) {
 
 }  // namespace
 
-void UIGameplayController::Awake() { Instance = this; }
+void UIGameplayController::Awake() {
+    Instance = this;
+}
 
 void UIGameplayController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -40,12 +44,8 @@ UIPopupWin* UIGameplayController::OpenUIPopupWin(EModeGamePlay mode, int level) 
 }
 
 UIBase* UIGameplayController::OpenUIPopupAdsBreak(std::function<void()> close) {
-    UIBase* ui = OpenHeld<UIBase>(uiPopupAdsBreak, canvasAdsBreakPopup);
-    if (!ui) return nullptr;
-    // The ad-break popup's own class comes with the ads; until then it closes with the caller's
-    // close chain.
-    if (close) ui->AnimationCloseDone.Subscribe([close](UIBase*) { close(); });
-    ui->Show();
+    UIAdsBreak* ui = OpenHeld<UIAdsBreak>(uiPopupAdsBreak, canvasAdsBreakPopup);
+    if (ui) ui->LoadData(std::move(close));
     return ui;
 }
 
@@ -61,9 +61,15 @@ UIPopupPause* UIGameplayController::OpenUIPause() {
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUIMiniShop() { return OpenShown(kPopupMiniShop); }
-UIBase* UIGameplayController::OpenUIMiniShopKey() { return OpenShown(kPopupMiniShop); }
-UIBase* UIGameplayController::OpenUIMiniShopGem() { return OpenShown(kPopupMiniShop); }
+UIBase* UIGameplayController::OpenUIMiniShop() {
+    return OpenShown(kPopupMiniShop);
+}
+UIBase* UIGameplayController::OpenUIMiniShopKey() {
+    return OpenShown(kPopupMiniShop);
+}
+UIBase* UIGameplayController::OpenUIMiniShopGem() {
+    return OpenShown(kPopupMiniShop);
+}
 
 UIBase* UIGameplayController::OpenUIRate() {
     UIBase* ui = OpenHeld<UIBase>(uiRate, canvasDialogPopup);
@@ -71,13 +77,15 @@ UIBase* UIGameplayController::OpenUIRate() {
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUINoInternet(bool) {
-    UIBase* ui = OpenHeld<UIBase>(uiNoInternet, canvasDialogPopup);
-    if (ui) ui->Show();
+UIBase* UIGameplayController::OpenUINoInternet(bool isNoInternet) {
+    UINoInternet* ui = OpenHeld<UINoInternet>(uiNoInternet, canvasDialogPopup);
+    if (ui) ui->LoadData(isNoInternet);
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUIRewardFindItem() { return OpenShown(kPopupRewardFindItem); }
+UIBase* UIGameplayController::OpenUIRewardFindItem() {
+    return OpenShown(kPopupRewardFindItem);
+}
 
 UIPopupReward* UIGameplayController::OpenUIReward(const PackageReward& pack) {
     UIPopupReward* ui = Open<UIPopupReward>(kPopupReward, canvasDialogPopup);
@@ -85,22 +93,33 @@ UIPopupReward* UIGameplayController::OpenUIReward(const PackageReward& pack) {
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUIOpenChestNoKey() { return OpenShown(kPopupOpenChest); }
-UIBase* UIGameplayController::OpenUIOpenChestReward(UIBase*) { return OpenShown(kPopupChestReward); }
-UIBase* UIGameplayController::OpenUIInfoKey() { return OpenShown(kPopupInfoKey); }
+UIBase* UIGameplayController::OpenUIOpenChestNoKey() {
+    return OpenShown(kPopupOpenChest);
+}
+UIBase* UIGameplayController::OpenUIOpenChestReward(UIBase*) {
+    return OpenShown(kPopupChestReward);
+}
+UIBase* UIGameplayController::OpenUIInfoKey() {
+    return OpenShown(kPopupInfoKey);
+}
 UIBase* UIGameplayController::OpenUIPopupLoseChallenge(EModeGamePlay, int, bool) {
     return OpenShown(kPopupLoseChallenge);
 }
 
 UIPopupWarning* UIGameplayController::OpenUIWarning(const std::string& title, const std::string& messenge,
-                                                    std::function<void()> Confirm, std::function<void()> Cancel) {
+                                                    std::function<void()> Confirm,
+                                                    std::function<void()> Cancel) {
     UIPopupWarning* ui = Open<UIPopupWarning>(kPopupWarning, canvasAdsBreakPopup);
     if (ui) ui->ShowWarning(title, messenge, std::move(Confirm), std::move(Cancel));
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUINewSticker(int) { return OpenShown(kPopupNewSticker); }
-UIBase* UIGameplayController::OpenUIRandomSticker() { return OpenShown(kPopupNewSticker); }
+UIBase* UIGameplayController::OpenUINewSticker(int) {
+    return OpenShown(kPopupNewSticker);
+}
+UIBase* UIGameplayController::OpenUIRandomSticker() {
+    return OpenShown(kPopupNewSticker);
+}
 
 UIGameplayController* UIGameplayController::Create() {
     GameObject* root = GameObject::Create("UI Popups");

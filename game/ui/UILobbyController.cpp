@@ -1,5 +1,7 @@
 #include "game/ui/UILobbyController.h"
 
+#include "game/ui/UINoInternet.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -38,8 +40,12 @@ UIBase* UILobbyController::OpenShown(const char* path, Transform* container) {
     return ui;
 }
 
-UIBase* UILobbyController::OpenUIOpenChest() { return OpenShown(kPopupOpenChest, canvasDialogPopup); }
-UIBase* UILobbyController::OpenUIOpenChestReward(UIBase*) { return OpenShown(kPopupChestReward, canvasUITop); }
+UIBase* UILobbyController::OpenUIOpenChest() {
+    return OpenShown(kPopupOpenChest, canvasDialogPopup);
+}
+UIBase* UILobbyController::OpenUIOpenChestReward(UIBase*) {
+    return OpenShown(kPopupChestReward, canvasUITop);
+}
 
 UIPopupReward* UILobbyController::OpenUIReward(const PackageReward& pack) {
     UIPopupReward* ui = Open<UIPopupReward>(kPopupReward, canvasUITop);
@@ -53,9 +59,15 @@ UIPopupPause* UILobbyController::OpenUIPause() {
     return ui;
 }
 
-UIBase* UILobbyController::OpenUIDailyLogin() { return OpenShown(kPopupDailyLogin, canvasUITop); }
-UIBase* UILobbyController::OpenUIBannerEvent() { return OpenShown(kPopupBannerEvent, canvasDialogPopup); }
-UIBase* UILobbyController::OpenUIMoreKey() { return OpenShown(kPopupMoreKey, canvasDialogPopup); }
+UIBase* UILobbyController::OpenUIDailyLogin() {
+    return OpenShown(kPopupDailyLogin, canvasUITop);
+}
+UIBase* UILobbyController::OpenUIBannerEvent() {
+    return OpenShown(kPopupBannerEvent, canvasDialogPopup);
+}
+UIBase* UILobbyController::OpenUIMoreKey() {
+    return OpenShown(kPopupMoreKey, canvasDialogPopup);
+}
 
 UIPopupPlayAgain* UILobbyController::OpenUIPlayAgain(EModeGamePlay emode, int index) {
     UIPopupPlayAgain* ui = Open<UIPopupPlayAgain>(kPopupPlayAgain, canvasDialogPopup);
@@ -63,11 +75,13 @@ UIPopupPlayAgain* UILobbyController::OpenUIPlayAgain(EModeGamePlay emode, int in
     return ui;
 }
 
-UIBase* UILobbyController::OpenUIMiniShop() { return OpenShown(kPopupMiniShop, canvasDialogPopup); }
+UIBase* UILobbyController::OpenUIMiniShop() {
+    return OpenShown(kPopupMiniShop, canvasDialogPopup);
+}
 
-UIBase* UILobbyController::OpenUINoInternet(bool) {
-    UIBase* ui = OpenHeld<UIBase>(uiNoInternet, canvasUITop);
-    if (ui) ui->Show();
+UIBase* UILobbyController::OpenUINoInternet(bool isNoInternet) {
+    UINoInternet* ui = OpenHeld<UINoInternet>(uiNoInternet, canvasUITop);
+    if (ui) ui->LoadData(isNoInternet);
     return ui;
 }
 
@@ -77,21 +91,36 @@ UIBase* UILobbyController::OpenUIRate() {
     return ui;
 }
 
-UIBase* UILobbyController::OpenUIInfoKey() { return OpenShown(kPopupInfoKey, canvasDialogPopup); }
-UIBase* UILobbyController::ShowIntroduceChallenge() { return OpenShown(kPopupIntroduceFeature, canvasUITop); }
+UIBase* UILobbyController::OpenUIInfoKey() {
+    return OpenShown(kPopupInfoKey, canvasDialogPopup);
+}
+UIBase* UILobbyController::ShowIntroduceChallenge() {
+    return OpenShown(kPopupIntroduceFeature, canvasUITop);
+}
 
 UIPopupWarning* UILobbyController::OpenUIWarning(const std::string& title, const std::string& messenge,
-                                                 std::function<void()> Confirm, std::function<void()> Cancel) {
+                                                 std::function<void()> Confirm,
+                                                 std::function<void()> Cancel) {
     UIPopupWarning* ui = Open<UIPopupWarning>(kPopupWarning, canvasUITop);
     if (ui) ui->ShowWarning(title, messenge, std::move(Confirm), std::move(Cancel));
     return ui;
 }
 
-UIBase* UILobbyController::OpenUIEventEndless() { return OpenShown(kPopupEndless, canvasUITop); }
-UIBase* UILobbyController::OpenUIChangeName() { return OpenShown(kPopupChangeName, canvasUITop); }
-UIBase* UILobbyController::OpenUINewSticker(int) { return OpenShown(kPopupNewSticker, canvasUITop); }
-UIBase* UILobbyController::OpenUIRandomSticker() { return OpenShown(kPopupNewSticker, canvasUITop); }
-UIBase* UILobbyController::OpenUIBuyMapDIY(int) { return OpenShown(kPopupUnlockMapDIY, canvasUITop); }
+UIBase* UILobbyController::OpenUIEventEndless() {
+    return OpenShown(kPopupEndless, canvasUITop);
+}
+UIBase* UILobbyController::OpenUIChangeName() {
+    return OpenShown(kPopupChangeName, canvasUITop);
+}
+UIBase* UILobbyController::OpenUINewSticker(int) {
+    return OpenShown(kPopupNewSticker, canvasUITop);
+}
+UIBase* UILobbyController::OpenUIRandomSticker() {
+    return OpenShown(kPopupNewSticker, canvasUITop);
+}
+UIBase* UILobbyController::OpenUIBuyMapDIY(int) {
+    return OpenShown(kPopupUnlockMapDIY, canvasUITop);
+}
 
 UILobbyController* UILobbyController::Create() {
     GameObject* root = GameObject::Create("UI Lobby Popups");

@@ -24,16 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 #include "support/TempDir.h"
 
-using engine::Sdk;
 using engine::AdImpression;
 using engine::AdKind;
 using engine::AdNetworkMode;
 using engine::AdPlayback;
 using engine::BannerPosition;
 using engine::LocalAdNetwork;
+using engine::Sdk;
 
 class SdkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = temp_.str();
         Sdk::Reset();
@@ -174,7 +174,9 @@ TEST_F(SdkTest, CorruptCacheIsIgnoredAndReplaced) {
 }
 
 TEST(RemoteValueTest, Conversions) {
-    auto value = [](const char* text) { return engine::RemoteValue{text, engine::RemoteValueSource::Remote}; };
+    auto value = [](const char* text) {
+        return engine::RemoteValue{text, engine::RemoteValueSource::Remote};
+    };
     EXPECT_EQ(value(" 42 ").AsLong(), 42);
     EXPECT_EQ(value("-7").AsLong(), -7);
     EXPECT_FALSE(value("12abc").AsLong());
@@ -198,9 +200,11 @@ TEST_F(SdkTest, AnalyticsWritesOnlyOnceCollectionIsOn) {
     analytics.SetUserProperty("days_playing", "2");
     auto lines = LogLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].dump(),
-              R"({"t":1700000000000,"type":"event","name":"level_start","params":{"level":3,"mode_play":"MAIN","value":0.5}})");
-    EXPECT_EQ(lines[1].dump(), R"({"t":1700000000000,"type":"user_property","name":"days_playing","value":"2"})");
+    EXPECT_EQ(
+        lines[0].dump(),
+        R"({"t":1700000000000,"type":"event","name":"level_start","params":{"level":3,"mode_play":"MAIN","value":0.5}})");
+    EXPECT_EQ(lines[1].dump(),
+              R"({"t":1700000000000,"type":"user_property","name":"days_playing","value":"2"})");
 }
 
 TEST_F(SdkTest, InstallationIdIsMadeOnceAndKept) {
@@ -250,7 +254,9 @@ TEST_F(SdkTest, AttributionQueuesUntilStartedThenWritesInOrder) {
     attribution.LogEvent("after", {});
     auto lines = LogLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].dump(), R"({"t":1700000000000,"type":"attribution_event","name":"first","values":{"af_quantity":"1"}})");
+    EXPECT_EQ(
+        lines[0].dump(),
+        R"({"t":1700000000000,"type":"attribution_event","name":"first","values":{"af_quantity":"1"}})");
     EXPECT_EQ(lines[1]["type"], "ad_revenue");
     EXPECT_EQ(lines[1]["revenue"], 0.25);
     EXPECT_EQ(lines[1]["values"]["a_rocket"], "1");
@@ -294,8 +300,12 @@ TEST_P(LocalAdNetworkAnswers, LoadAndShowAsTheModeSays) {
     std::vector<std::string> heard;
     engine::FullscreenAdListener listener;
     listener.loaded = [&](const std::string& u) { heard.push_back("loaded " + u); };
-    listener.loadFailed = [&](const std::string& u, const std::string& e) { heard.push_back("failed " + u + " " + e); };
-    listener.displayFailed = [&](const std::string& u, const std::string&) { heard.push_back("display failed " + u); };
+    listener.loadFailed = [&](const std::string& u, const std::string& e) {
+        heard.push_back("failed " + u + " " + e);
+    };
+    listener.displayFailed = [&](const std::string& u, const std::string&) {
+        heard.push_back("display failed " + u);
+    };
     listener.shown = [&](const std::string& u) { heard.push_back("shown " + u); };
     listener.revenuePaid = [&](const AdImpression& i) { heard.push_back("paid " + i.placement); };
     listener.rewardReceived = [&](const std::string&) { heard.push_back("reward"); };
