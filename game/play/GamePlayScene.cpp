@@ -11,11 +11,11 @@
 #include "game/play/GameplayManager.h"
 #include "game/play/ItemSelect.h"
 #include "game/play/MapLoader.h"
-#include "game/play/PlayServices.h"
 #include "game/play/TouchSelectController.h"
 #include "game/play/UIGamePlay.h"
 #include "game/play/XNoneButton.h"
 #include "game/services/AdsManager.h"
+#include "game/services/SDKQXManager.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/UIAdsBreak.h"
 #include "game/ui/UIGameplayController.h"
@@ -98,7 +98,8 @@ void BuildGamePlayScene(engine::Scene&) {
     auto* manager = GameObject::Create("Gameplay Manager")->AddComponent<GameplayManager>();
     // An ad break is offered only when an interstitial could follow the decline.
     manager->isInterstitialReady = [] {
-        AdsManager* ads = PlayServices::Ads();
+        SDKQXManager* services = SDKQXManager::Instance();
+        AdsManager* ads = services ? services->GetAdsManager() : nullptr;
         return ads && ads->IsReadyInterstitial();
     };
     manager->openAdsBreakPopup = [](std::function<void()> close) {
