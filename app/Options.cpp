@@ -89,6 +89,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.dumpPrefs = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--ads") {
+            if (!value(o.ads)) return false;
+            if (o.ads != "fill" && o.ads != "nofill" && o.ads != "slow" && o.ads != "offline")
+                return Fail(error, "--ads wants fill, nofill, slow or offline, not '" + o.ads + "'");
+        } else if (a == "--consent") {
+            if (!value(o.consent)) return false;
+            if (o.consent != "given" && o.consent != "denied" && o.consent != "ask")
+                return Fail(error, "--consent wants given, denied or ask, not '" + o.consent + "'");
         } else if (a == "--script") {
             if (!value(o.scriptPath)) return false;
         } else if (a == "--data-dir") {
@@ -150,7 +158,9 @@ const char* UsageText() {
            "  --now ISO-8601        the UTC clock's start, e.g. 2026-12-24T09:30:00Z\n"
            "  --seed N              seed of the game's random numbers\n"
            "  --remote-config FILE  JSON object standing in for the remote-settings server\n"
-           "  --offline             the network is unreachable\n"
+           "  --offline             the network is unreachable (implies --ads offline)\n"
+           "  --ads MODE            the local ad network: fill (default), nofill, slow or offline\n"
+           "  --consent ANSWER      given, denied or ask (default: ask in a window, given headless)\n"
            "  --dump-prefs          print every stored key<TAB>value, sorted, and exit\n"
            "  --import-prefs FILE   load a dump into the store before starting\n"
            "  --stats FILE          write the run's frame times, load times and peak memory as JSON\n"

@@ -11,6 +11,8 @@ struct Options {
     bool help = false;
     bool dumpPrefs = false;
     bool offline = false;
+    std::string ads;      // --ads fill|nofill|slow|offline; empty: fill (offline with --offline)
+    std::string consent;  // --consent given|denied|ask; empty: ask in a window, given headless
     std::string scriptPath;
     int64_t frames = 0;
     int width = 540;

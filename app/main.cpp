@@ -21,6 +21,8 @@
 #include "engine/loop/FrameStats.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/Consent.h"
 #include "engine/sdk/RemoteConfig.h"
 
 namespace {
@@ -75,6 +77,19 @@ int RunPrefsOptions(const Options& opt, const std::string& prefsPath) {
     std::fputs(engine::Prefs::DumpText().c_str(), stdout);
     engine::Prefs::Close();
     return 0;
+}
+
+// How the local ad network answers and how the consent step gets its answer. A headless run has
+// no one to answer a form, so unless asked to it records consent as given.
+void ApplyAdOptions(const Options& opt) {
+    engine::AdNetworkMode mode = opt.offline ? engine::AdNetworkMode::Offline : engine::AdNetworkMode::Fill;
+    if (!opt.ads.empty()) engine::ParseAdNetworkMode(opt.ads, mode);
+    if (opt.offline) mode = engine::AdNetworkMode::Offline;
+    engine::LocalAdNetwork::SetMode(mode);
+
+    engine::ConsentPolicy policy = opt.headless ? engine::ConsentPolicy::Given : engine::ConsentPolicy::Ask;
+    if (!opt.consent.empty()) engine::ParseConsentPolicy(opt.consent, policy);
+    engine::LocalConsentService::SetPolicy(policy);
 }
 
 }  // namespace
@@ -138,6 +153,7 @@ int main(int argc, char** argv) {
     if (opt.seed) engine::Random::Seed(*opt.seed);
     if (opt.nowMs) engine::Time::SetUtcStart(*opt.nowMs);
     if (opt.offline) engine::Platform::SetNetworkReachable(false);
+    ApplyAdOptions(opt);
 
     engine::BackendConfig config;
     config.headless = opt.headless;

@@ -47,7 +47,7 @@ echo -e "peak_rss_mb\tframe_median_ms\tframe_p95_ms\tload_ms"
 for ((run = 1; run <= RUNS; run++)); do
     data="$WORK/data-$run"
     if [ "$MODE" = window ]; then
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$GAME" --fps 0 --data-dir "$data" --import-prefs "$WORK/tut.txt" \
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$GAME" --fps 0 --consent given --data-dir "$data" --import-prefs "$WORK/tut.txt" \
             --script "$WORK/play.txt" --stats "$WORK/stats.json" >/dev/null 2>&1
     else
         "$GAME" --headless --data-dir "$data" --import-prefs "$WORK/tut.txt" --script "$WORK/play.txt" \

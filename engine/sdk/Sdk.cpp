@@ -174,6 +174,7 @@ void Sdk::Reset() {
     LocalRemoteConfigService::ResetSettings();
     LocalAnalyticsService::ResetSettings();
     LocalConsentService::ResetSettings();
+    LocalAdNetwork::ResetSettings();
 }
 
 }  // namespace engine

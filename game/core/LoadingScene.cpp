@@ -7,6 +7,7 @@
 #include "game/levels/TutorialManager.h"
 #include "game/play/EffectManager.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/AdScreens.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/ToastManager.h"
 #include "game/ui/UILoading.h"
@@ -37,6 +38,9 @@ void BuildLoadingScene(Scene&) {
     gm->uILoading2 = CreateUILoading(nullptr, true);
     DontDestroyOnLoad(gm->uILoading->gameObject());
     DontDestroyOnLoad(gm->uILoading2->gameObject());
+
+    // The ad network's screens come first: the consent step may want its form at once.
+    DontDestroyOnLoad(AdScreens::Create()->gameObject());
 
     GameObject* services = GameObject::Create("SDKQXManager");
     services->AddComponent<SDKQXManager>();

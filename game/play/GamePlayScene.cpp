@@ -14,8 +14,12 @@
 #include "game/play/TouchSelectController.h"
 #include "game/play/UIGamePlay.h"
 #include "game/play/XNoneButton.h"
-#include "game/ui/UIGameplayController.h"
+#include "game/services/AdsManager.h"
+#include "game/services/SDKQXManager.h"
 #include "game/ui/PopupTemplates.h"
+#include "game/ui/UIAdsBreak.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UINoInternet.h"
 #include "game/ui/UIPopupWin.h"
 #include "game/util/TimerSystem.h"
 
@@ -91,7 +95,21 @@ void BuildGamePlayScene(engine::Scene&) {
             play->uiGamePlay->InitHideView();
     };
 
+    // The popups the scene keeps and reuses: the ad break and the no-connection notice.
+    registry->uiPopupAdsBreak = UIAdsBreak::Create(registry->canvasAdsBreakPopup);
+    registry->uiNoInternet = UINoInternet::Create(registry->canvasDialogPopup);
+
     auto* manager = GameObject::Create("Gameplay Manager")->AddComponent<GameplayManager>();
+    // An ad break is offered only when an interstitial could follow the decline.
+    manager->isInterstitialReady = [] {
+        SDKQXManager* services = SDKQXManager::Instance();
+        AdsManager* ads = services ? services->GetAdsManager() : nullptr;
+        return ads && ads->IsReadyInterstitial();
+    };
+    manager->openAdsBreakPopup = [](std::function<void()> close) {
+        if (UIGameplayController::Instance)
+            UIGameplayController::Instance->OpenUIPopupAdsBreak(std::move(close));
+    };
     manager->touchController = touch;
     manager->uiGamePlay = hud;
     manager->cameraController = cameraController;

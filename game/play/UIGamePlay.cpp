@@ -18,6 +18,7 @@
 #include "game/play/ButtonRewardItem.h"
 #include "game/play/PlayServices.h"
 #include "game/play/SelectBar.h"
+#include "game/ui/AdScreens.h"
 #include "game/ui/InventoryCounters.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/UIGameplayController.h"
@@ -50,6 +51,9 @@ UIImage* Icon(const char* name, Transform* parent, const char* sprite, Vec2 pos,
     image->raycastTarget = false;
     return image;
 }
+
+// The bottom controls stand above the ad banner's strip while it shows.
+void LeaveBannerRoom(GameObject* group) { group->AddComponent<BannerRoom>(); }
 
 // A round button with an icon, pinned to `anchor` of its parent.
 Button* RoundButton(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, const char* icon) {
@@ -235,6 +239,7 @@ UIGamePlay* UIGamePlay::Create() {
     hud->controllerEndless = clock->gameObject();
 
     hud->normalModeAll = Group("Mode Normal", t);
+    LeaveBannerRoom(hud->normalModeAll);
     Transform* normal = &hud->normalModeAll->transform();
     hud->selectBar = SelectBar::Create(normal);
     hud->hintHandleContainer = Group("Hint Buttons", normal);
@@ -242,6 +247,7 @@ UIGamePlay* UIGamePlay::Create() {
     RoundButton("Button Hint Glass", hints, {1, 0}, {-110, 560}, "ui/play/icon_glass");
     RoundButton("Button Hint Compass", hints, {1, 0}, {-110, 740}, "ui/play/icon_compass");
     hud->normalModeDIY = Group("Mode DIY", t);
+    LeaveBannerRoom(hud->normalModeDIY);
     hud->normalModeDIY->SetActive(false);
 
     GameObject* gift = Banner("Gift Fly", t, {0.5f, 1}, {0, -300}, "A gift is flying by!");

@@ -3,9 +3,9 @@
 // rewarded request grants nothing by itself: its reward action runs only when a video has paid
 // out. `AdsManager` forwards every call unchanged to `Ads`, the ad layer in use.
 //
-// The ad layer in place for now serves no ads: with no network a request answers NoInternet,
-// otherwise NoVideo, and the actions never run (unless the service root's ads test switch is
-// on, which makes rewarded and interstitial requests succeed at once without an ad).
+// The layer in place is `MediationController` over the mediation client; tests may set another.
+// With the service root's ads test switch on, rewarded and interstitial requests succeed at once
+// without an ad.
 
 #include <functional>
 #include <memory>
@@ -24,10 +24,12 @@ enum class AdStatus {
 };
 
 // Flags of the ad kinds an ad layer starts.
-enum TypeAdsMediation { Inter = 1, Banner = 2, Reward = 4 };
+namespace TypeAdsMediation {
+enum : int { Inter = 1, Banner = 2, Reward = 4 };
+}
 
 class IAds {
-public:
+  public:
     virtual ~IAds() = default;
     virtual void InitInfo() = 0;
     virtual AdStatus ShowRewardedAdsStatus(std::function<void()> actionReward, const std::string& placement,
@@ -40,34 +42,20 @@ public:
     virtual bool IsReadyInterstitial() = 0;
 };
 
-// An ad layer with nothing to show (see the top of this file).
-class NoAdsAvailable : public IAds {
-public:
-    void InitInfo() override { initialized_ = true; }
-    AdStatus ShowRewardedAdsStatus(std::function<void()> actionReward, const std::string& placement,
-                                   bool flag) override;
-    AdStatus ShowInterAdsStatus(std::function<void()> actionClose, const std::string& placement, bool flag) override;
-    void ActiveBanner(bool) override {}
-    bool IsReadyVideoRewards() override { return false; }
-    bool IsReadyInterstitial() override { return false; }
-
-    bool initialized() const { return initialized_; }
-    int requestCount() const { return requests_; }
-
-private:
-    bool initialized_ = false;
-    int requests_ = 0;
-    std::function<void()> actionReward_;  // kept as a real layer keeps it; never run without a video
-};
-
 class AdsManager : public engine::Component {
-public:
+  public:
+    // The strip at the bottom of the window that the play and lobby layouts leave free for the
+    // banner, in canvas units of the 1080x1920 reference (a 50-point banner on a phone).
+    static constexpr float kBannerHeight = 150;
+
     AdsManager();
     ~AdsManager() override;
 
     void InitInfo();
-    AdStatus ShowRewardedAdsStatus(std::function<void()> actionReward, const std::string& placement, bool flag = true);
-    AdStatus ShowInterAdsStatus(std::function<void()> actionClose, const std::string& placement, bool flag = true);
+    AdStatus ShowRewardedAdsStatus(std::function<void()> actionReward, const std::string& placement,
+                                   bool flag = true);
+    AdStatus ShowInterAdsStatus(std::function<void()> actionClose, const std::string& placement,
+                                bool flag = true);
     // The same requests with the result dropped.
     void ShowVideo(const std::string& placement, std::function<void()> OnRewarded);
     void ShowInterstitial(const std::string& placement, std::function<void()> adsClosed);
@@ -81,6 +69,6 @@ public:
     bool IsShowingAdReward = false;
     bool IsShowingAdInter = false;
 
-private:
+  private:
     std::unique_ptr<IAds> ads_;
 };

@@ -7,7 +7,9 @@
 #include "game/core/GameManager.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
+#include "game/ui/UIAdsBreak.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UINoInternet.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupReward.h"
 #include "game/ui/UIPopupWarning.h"
@@ -59,12 +61,8 @@ UIPopupWin* UIGameplayController::OpenUIPopupWin(EModeGamePlay mode, int level) 
 }
 
 UIBase* UIGameplayController::OpenUIPopupAdsBreak(std::function<void()> close) {
-    UIBase* ui = OpenHeld<UIBase>(uiPopupAdsBreak, canvasAdsBreakPopup);
-    if (!ui) return nullptr;
-    // The ad-break popup's own class comes with the ads; until then it closes with the caller's
-    // close chain.
-    if (close) ui->AnimationCloseDone.Subscribe([close](UIBase*) { close(); });
-    ui->Show();
+    UIAdsBreak* ui = OpenHeld<UIAdsBreak>(uiPopupAdsBreak, canvasAdsBreakPopup);
+    if (ui) ui->LoadData(std::move(close));
     return ui;
 }
 
@@ -96,9 +94,9 @@ UIBase* UIGameplayController::OpenUIRate() {
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUINoInternet(bool) {
-    UIBase* ui = OpenHeld<UIBase>(uiNoInternet, canvasDialogPopup);
-    if (ui) ui->Show();
+UIBase* UIGameplayController::OpenUINoInternet(bool isNoInternet) {
+    UINoInternet* ui = OpenHeld<UINoInternet>(uiNoInternet, canvasDialogPopup);
+    if (ui) ui->LoadData(isNoInternet);
     return ui;
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/UILobbyController.h"
 
+#include "game/ui/UINoInternet.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -77,9 +79,9 @@ UIBase* UILobbyController::OpenUIMiniShop() {
     return OpenShown(kPopupMiniShop, canvasDialogPopup);
 }
 
-UIBase* UILobbyController::OpenUINoInternet(bool) {
-    UIBase* ui = OpenHeld<UIBase>(uiNoInternet, canvasUITop);
-    if (ui) ui->Show();
+UIBase* UILobbyController::OpenUINoInternet(bool isNoInternet) {
+    UINoInternet* ui = OpenHeld<UINoInternet>(uiNoInternet, canvasUITop);
+    if (ui) ui->LoadData(isNoInternet);
     return ui;
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/UIRegistry.h"
 
+#include "game/ui/AdScreens.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -60,6 +62,14 @@ UIBase* UIRegistry::TopUI() const {
 }
 
 void UIRegistry::HandleBackKey() {
+    // An ad or the consent form covers everything: the key belongs to them, not to the popups.
+    if (AdScreens* ads = AdScreens::Instance) {
+        if (ads->adOnScreen()) {
+            ads->CloseEarly();
+            return;
+        }
+        if (ads->consentOnScreen()) return;
+    }
     if (UIBase* top = TopUI()) {
         top->OnBackKey();
         return;

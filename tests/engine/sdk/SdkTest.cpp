@@ -24,6 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 #include "support/TempDir.h"
 
+using engine::AdImpression;
+using engine::AdKind;
+using engine::AdNetworkMode;
+using engine::AdPlayback;
+using engine::BannerPosition;
+using engine::LocalAdNetwork;
 using engine::Sdk;
 
 class SdkTest : public ::testing::Test {
@@ -346,7 +352,19 @@ TEST_F(SdkTest, ConsentSettlesAfterItsDelay) {
     EXPECT_TRUE(consent.canRequestAds());
 }
 
-TEST_F(SdkTest, AdsHaveNothingToServe) {
+struct AdNetworkCase {
+    const char* name;
+    AdNetworkMode mode;
+    float answerAfter;                   // seconds until the load answers
+    std::vector<std::string> afterLoad;  // heard once it has
+    std::vector<std::string> afterShow;  // then after a show and the ad's whole countdown
+};
+
+class LocalAdNetworkAnswers : public SdkTest, public testing::WithParamInterface<AdNetworkCase> {};
+
+TEST_P(LocalAdNetworkAnswers, LoadAndShowAsTheModeSays) {
+    const AdNetworkCase& c = GetParam();
+    LocalAdNetwork::SetMode(c.mode);
     auto& ads = Sdk::ads();
     bool initialized = false;
     ads.Initialize([&] { initialized = true; });
@@ -359,15 +377,89 @@ TEST_F(SdkTest, AdsHaveNothingToServe) {
         heard.push_back("failed " + u + " " + e);
     };
     listener.displayFailed = [&](const std::string& u, const std::string&) {
-        heard.push_back("display " + u);
+        heard.push_back("display failed " + u);
     };
+    listener.shown = [&](const std::string& u) { heard.push_back("shown " + u); };
+    listener.revenuePaid = [&](const AdImpression& i) { heard.push_back("paid " + i.placement); };
     listener.rewardReceived = [&](const std::string&) { heard.push_back("reward"); };
+    listener.hidden = [&](const std::string& u) { heard.push_back("hidden " + u); };
     ads.rewarded().SetListener(listener);
     ads.rewarded().Load("unit");
+    ads.rewarded().Load("unit");  // a second ask while loading is the same load
+    if (c.answerAfter > 0) {
+        Sdk::Update(c.answerAfter - 0.05f);
+        EXPECT_TRUE(heard.empty()) << "answered too early";
+    }
+    Sdk::Update(0.1f);
+    EXPECT_EQ(heard, c.afterLoad);
+    heard.clear();
     ads.rewarded().Show("unit", "rw_hint_glass");
-    EXPECT_FALSE(ads.rewarded().IsReady("unit"));
+    EXPECT_FALSE(ads.rewarded().IsReady("unit")) << "a shown ad is used up";
     Sdk::Update(0);
-    EXPECT_EQ(heard, (std::vector<std::string>{"failed unit no fill", "display unit"}));
+    Sdk::Update(LocalAdNetwork::kRewardedSeconds);
+    Sdk::Update(0);
+    EXPECT_EQ(heard, c.afterShow);
+}
+
+using V = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Sdk, LocalAdNetworkAnswers,
+    testing::Values(AdNetworkCase{"Fill", AdNetworkMode::Fill, LocalAdNetwork::kFillAnswer, V{"loaded unit"},
+                                  V{"shown unit", "paid rw_hint_glass", "reward", "hidden unit"}},
+                    AdNetworkCase{"Slow", AdNetworkMode::Slow, LocalAdNetwork::kSlowAnswer, V{"loaded unit"},
+                                  V{"shown unit", "paid rw_hint_glass", "reward", "hidden unit"}},
+                    AdNetworkCase{"NoFill", AdNetworkMode::NoFill, LocalAdNetwork::kFillAnswer,
+                                  V{"failed unit no fill"}, V{"display failed unit"}},
+                    AdNetworkCase{"Offline", AdNetworkMode::Offline, 0, V{"failed unit no network"},
+                                  V{"display failed unit"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdkTest, AnAdClosedEarlyReportsNoRewardAndALaterCloseIsIgnored) {
+    std::vector<AdPlayback> shown;
+    LocalAdNetwork::SetPresenter([&](AdPlayback p) { shown.push_back(std::move(p)); });
+    auto& ads = Sdk::ads();
+    int rewards = 0, hidden = 0;
+    engine::FullscreenAdListener listener;
+    listener.rewardReceived = [&](const std::string&) { ++rewards; };
+    listener.hidden = [&](const std::string&) { ++hidden; };
+    ads.rewarded().SetListener(listener);
+    ads.rewarded().Load("unit");
+    Sdk::Update(1);
+    ads.rewarded().Show("unit", "rw_break_ads");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, AdKind::Rewarded);
+    shown[0].close(false);
+    shown[0].close(true);
+    Sdk::Update(0);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(hidden, 1);
+    // The close of an ad whose network has gone does nothing.
+    ads.rewarded().Load("unit");
+    Sdk::Update(1);
+    ads.rewarded().Show("unit", "rw_break_ads");
+    ASSERT_EQ(shown.size(), 2u);
+    Sdk::SetAds(nullptr);
+    shown[1].close(true);
+    Sdk::Update(0);
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(SdkTest, BannerShowsOnlyOnceLoadedAndRetriesAFailedLoad) {
+    LocalAdNetwork::SetMode(AdNetworkMode::NoFill);
+    auto& banner = Sdk::ads().banner();
+    banner.Create("b", BannerPosition::BottomCenter, 320);
+    banner.Show("b");
+    Sdk::Update(1);
+    EXPECT_FALSE(banner.IsVisible("b"));
+    LocalAdNetwork::SetMode(AdNetworkMode::Fill);
+    Sdk::Update(10);  // the retry
+    Sdk::Update(1);
+    EXPECT_TRUE(banner.IsVisible("b"));
+    banner.Hide("b");
+    EXPECT_FALSE(banner.IsVisible("b"));
+    banner.Show("b");
+    banner.Destroy("b");
+    EXPECT_FALSE(banner.IsVisible("b"));
 }
 
 TEST_F(SdkTest, ReviewRequestIsRecorded) {

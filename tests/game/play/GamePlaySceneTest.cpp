@@ -19,6 +19,7 @@
 #include "game/play/PopupBonusItem.h"
 #include "game/play/TouchSelectController.h"
 #include "game/play/UIGamePlay.h"
+#include "game/ui/UIAdsBreak.h"
 #include "game/ui/UIGameplayController.h"
 
 using engine::Input;
@@ -148,4 +149,32 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     EXPECT_TRUE(map->itemBGMap->IconFull->gameObject()->activeSelf());
     EXPECT_FALSE(UIGameplayController::Instance->lstUI.empty());
     EXPECT_GT(Render(), 0);
+}
+
+TEST_F(GamePlaySceneTest, TheBuilderWiresTheAdBreakAndItsInterstitialCheck) {
+    engine::SceneManager::Register("GamePlay", BuildGamePlayScene);
+    engine::SceneManager::LoadSceneAsync("GamePlay");
+    Frame();
+    GameplayManager* gm = GameplayManager::Instance;
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->isInterstitialReady);
+    ASSERT_TRUE(gm->openAdsBreakPopup);
+    EXPECT_FALSE(gm->isInterstitialReady()) << "no ad layer, no interstitial";
+
+    int closed = 0;
+    gm->openAdsBreakPopup([&closed] { ++closed; });
+    Frame();
+    auto* popup = dynamic_cast<UIAdsBreak*>(UIGameplayController::Instance->uiPopupAdsBreak);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_EQ(popup->gameObject()->name, "UI Popup Ads Break");
+    EXPECT_EQ(popup->hintRandom, 1) << "the first ad break offers the glass";
+    popup->ClickNoThanks();
+    popup->ClickNoThanks();  // a second press while declining does nothing more
+    Run(0.3f);
+    EXPECT_EQ(closed, 0) << "the decline waits half a second";
+    Run(0.5f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(popup->cachePack.QuantityGlass, 1);
+    EXPECT_FALSE(popup->showingUI);
 }

@@ -1,8 +1,10 @@
 #include "ServicesFixture.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/sdk/SocialSignIn.h"
 #include "game/core/GameVocabulary.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/MediationController.h"
 #include "game/services/RequestConsent.h"
 #include "game/services/SocialSignInStarter.h"
 
@@ -10,7 +12,7 @@ namespace services_test {
 namespace {
 
 class ServiceStart : public ServicesFixture {
-protected:
+  protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         // The root controller's listeners, recording the order of the start-up events.
@@ -44,9 +46,9 @@ TEST_F(ServiceStart, StartsAnalyticsThenConsentThenAds) {
     Run(1.0f);
     EXPECT_EQ(heard.back(), "consent");
     EXPECT_TRUE(root->IsInitConsent);
-    auto* ads = dynamic_cast<NoAdsAvailable*>(&root->GetAdsManager()->Ads());
+    auto* ads = dynamic_cast<MediationController*>(&root->GetAdsManager()->Ads());
     ASSERT_NE(ads, nullptr);
-    EXPECT_TRUE(ads->initialized());
+    EXPECT_TRUE(ads->_isInited);
 
     Run(5.0f);
     EXPECT_EQ(heard.size(), 3u) << "each start-up event once";
@@ -77,7 +79,8 @@ struct DependencyCase {
     engine::DependencyStatus answer;
     const char* said;
 };
-class LateOrFailedDependencyCheck : public ServiceStart, public testing::WithParamInterface<DependencyCase> {};
+class LateOrFailedDependencyCheck : public ServiceStart,
+                                    public testing::WithParamInterface<DependencyCase> {};
 
 TEST_P(LateOrFailedDependencyCheck, LeavesAnalyticsOffForTheRun) {
     const DependencyCase& c = GetParam();
@@ -95,9 +98,10 @@ TEST_P(LateOrFailedDependencyCheck, LeavesAnalyticsOffForTheRun) {
     EXPECT_TRUE(LogLines("event").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, LateOrFailedDependencyCheck,
-                         testing::Values(DependencyCase{6.0f, engine::DependencyStatus::Available, "did not answer in time"},
-                                         DependencyCase{0.0f, engine::DependencyStatus::Unavailable, "could not resolve"}));
+INSTANTIATE_TEST_SUITE_P(
+    Services, LateOrFailedDependencyCheck,
+    testing::Values(DependencyCase{6.0f, engine::DependencyStatus::Available, "did not answer in time"},
+                    DependencyCase{0.0f, engine::DependencyStatus::Unavailable, "could not resolve"}));
 
 TEST_F(ServiceStart, AnalyticsEventsAreWrittenOnlyAfterTheStart) {
     SDKQXManager* root = CreateRoot();
@@ -114,8 +118,9 @@ TEST_F(ServiceStart, AnalyticsEventsAreWrittenOnlyAfterTheStart) {
 
 TEST_F(ServiceStart, ConsentErrorStillEndsTheStep) {
     class FailingConsent : public engine::ConsentService {
-    public:
-        void RequestInfoUpdate(const engine::ConsentRequest&, std::function<void(const std::string&)> done) override {
+      public:
+        void RequestInfoUpdate(const engine::ConsentRequest&,
+                               std::function<void(const std::string&)> done) override {
             engine::Sdk::Post(0, [done] { done("no connection"); });
         }
         void LoadAndShowFormIfRequired(std::function<void(const std::string&)>) override { ADD_FAILURE(); }
@@ -127,7 +132,8 @@ TEST_F(ServiceStart, ConsentErrorStillEndsTheStep) {
     testing::internal::CaptureStderr();
     SDKQXManager* root = go->AddComponent<SDKQXManager>();
     Run(0.3f);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("RequestConsent: no connection"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("RequestConsent: no connection"),
+              std::string::npos);
     EXPECT_TRUE(root->IsInitConsent);
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "consent"), 1);
 }
@@ -145,13 +151,16 @@ TEST_F(ServiceStart, SocialSignInReportsActivationOnceInitialised) {
 }
 
 TEST_F(ServiceStart, AdRequestsAnswerNoAdAndGrantNothing) {
+    engine::LocalAdNetwork::SetMode(engine::AdNetworkMode::NoFill);
     SDKQXManager* root = StartServices();
     AdsManager* ads = root->GetAdsManager();
     int granted = 0;
-    EXPECT_EQ(ads->ShowRewardedAdsStatus([&] { ++granted; }, ConstantString::rw_hint_glass), AdStatus::NoVideo);
+    EXPECT_EQ(ads->ShowRewardedAdsStatus([&] { ++granted; }, ConstantString::rw_hint_glass),
+              AdStatus::NoVideo);
     EXPECT_EQ(ads->ShowInterAdsStatus([&] { ++granted; }, ConstantString::inter_win_game), AdStatus::NoVideo);
     engine::Sdk::SetNetworkCheck([] { return false; });
-    EXPECT_EQ(ads->ShowRewardedAdsStatus([&] { ++granted; }, ConstantString::rw_ads_add_key), AdStatus::NoInternet);
+    EXPECT_EQ(ads->ShowRewardedAdsStatus([&] { ++granted; }, ConstantString::rw_ads_add_key),
+              AdStatus::NoInternet);
     ads->ShowVideo(ConstantString::rw_claim_gift, [&] { ++granted; });
     Run(2.0f);
     EXPECT_EQ(granted, 0);
@@ -160,8 +169,10 @@ TEST_F(ServiceStart, AdRequestsAnswerNoAdAndGrantNothing) {
 
     // The ads test switch pays out at once, without network.
     root->_isTestNoAds = true;
-    EXPECT_EQ(ads->ShowRewardedAdsStatus([&] { ++granted; }, ConstantString::rw_hint_glass), AdStatus::ShowVideoReward);
-    EXPECT_EQ(ads->ShowInterAdsStatus([&] { ++granted; }, ConstantString::inter_win_game), AdStatus::ShowInterstitial);
+    EXPECT_EQ(ads->ShowRewardedAdsStatus([&] { ++granted; }, ConstantString::rw_hint_glass),
+              AdStatus::ShowVideoReward);
+    EXPECT_EQ(ads->ShowInterAdsStatus([&] { ++granted; }, ConstantString::inter_win_game),
+              AdStatus::ShowInterstitial);
     EXPECT_EQ(granted, 2);
 }
 

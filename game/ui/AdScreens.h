@@ -1,0 +1,79 @@
+#pragma once
+// What the local ad network and the consent step put on screen, above everything else:
+//   "Ad Overlay"  a full-screen advertisement card with a countdown; "Button Close Ad" appears
+//                 when the countdown ends and closes the ad as watched. The back key closes it
+//                 early (a video closed early pays nothing).
+//   "Banner"      the strip at the bottom of the window while the banner shows.
+//   "UI Consent"  the consent form, with "Button Accept" and "Button Decline".
+// Made once by the start-up scene and kept across loads; while it lives it is the network's
+// presenter of ads and the consent client's form.
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Signal.h"
+#include "engine/sdk/AdMediation.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+class AdScreens : public engine::Component {
+  public:
+    static inline AdScreens* Instance = nullptr;
+    // Above the loading screens and the toasts: an app-open ad covers the start-up screen.
+    static constexpr int kSortingOrder = 1200;
+
+    // Builds the screens on their own canvas (a root object).
+    static AdScreens* Create();
+
+    void Present(engine::AdPlayback playback);
+    void AskConsent(std::function<void(bool)> answered);
+    bool adOnScreen() const { return playing_.has_value(); }
+    bool consentOnScreen() const;
+    bool bannerShown() const;
+    // Seconds left of the countdown of the ad on screen.
+    float remaining() const { return remaining_; }
+    void CloseEarly();
+
+    engine::GameObject* overlay = nullptr;
+    engine::Text* adKind = nullptr;
+    engine::Text* countdown = nullptr;
+    engine::Button* buttonCloseAd = nullptr;
+    engine::GameObject* banner = nullptr;
+    engine::GameObject* consentForm = nullptr;
+    engine::Button* buttonAccept = nullptr;
+    engine::Button* buttonDecline = nullptr;
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void StartNext();
+    void Finish(bool watchedToEnd);
+    void Answer(bool given);
+    void RefreshCountdown();
+
+    std::optional<engine::AdPlayback> playing_;
+    std::deque<engine::AdPlayback> queued_;
+    float remaining_ = 0;
+    std::function<void(bool)> consentAnswer_;
+    engine::SignalHandle sceneHandle_;
+};
+
+// On a layout group stretched over its canvas: lifts the group's bottom edge above the banner's
+// strip while the banner shows, and back down when it goes, so the controls under it (and the
+// rectangles the camera reads from them) stay where they are drawn.
+class BannerRoom : public engine::Component {
+  protected:
+    void LateUpdate() override;
+
+  private:
+    int applied_ = -1;
+};
