@@ -141,6 +141,16 @@ void DataSystem::LoadDesignerData(const std::string& dataDir) {
         ReadDataConfigLevelInfo(text, dir + "DataConfigLevelInfo");
     else
         DataConfigLevelInfo = {};
+    QuantityGemWinLevel = 0;
+    if (std::string shop = load("DataConfigShop"); !shop.empty())
+        if (std::optional<Json> root = ParseObject(shop, dir + "DataConfigShop")) {
+            std::string bad;
+            ReadField(*root, "QuantityGemWinLevel", QuantityGemWinLevel, false, bad);
+            if (!bad.empty() || QuantityGemWinLevel < 0) {
+                Report(dir + "DataConfigShop", "QuantityGemWinLevel is not a count of 0 or more; using 0");
+                QuantityGemWinLevel = 0;
+            }
+        }
     std::string def = load("DataEventDefault");
     DataEventDefault = def.empty() ? DataEventUI{} : ReadDataEventUI(def, dir + "DataEventDefault");
     std::string season = load("DataEventSeason");

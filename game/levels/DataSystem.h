@@ -39,6 +39,9 @@ public:
     ::DataConfigLevelInfo DataConfigLevelInfo;
     DataEventUI DataEventDefault;  // theme outside the seasonal event
     DataEventUI DataEventSeason;   // theme while the seasonal event is open
+    // Gems paid for the first win of a level (DataConfigShop's "QuantityGemWinLevel"); 0 when the
+    // table does not say.
+    int QuantityGemWinLevel = 0;
     // Whether the seasonal event is open; the event controller plugs itself in here.
     std::function<bool()> EventOpen;
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameManager.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
@@ -123,12 +125,37 @@ void UIPopupWin::Show() {
     ShowVid = false;
     GameManager* root = GameManager::Instance;
     std::string key = KeyWinLogged(cacheMode, cacheLevel);
+    int gems = 0;
     if (!QXPlayerPrefs::GetBool(key, false)) {
         if (root) root->ShowLogLevelWin();
+        // The first win pays its gems; they and the mark that they were paid land together.
+        gems = root && root->keyController ? FirstWinGems(cacheMode, DataSystem::Instance) : 0;
+        engine::Prefs::Batch batch;
+        if (gems > 0) {
+            root->keyController->AddGem(gems);
+            root->keyController->SaveData();
+        }
         QXPlayerPrefs::SetBool(key, true);
     }
+    if (gemReward) gemReward->SetActive(gems > 0);
+    if (gemRewardText) gemRewardText->text = "+" + std::to_string(gems);
     if (root) root->SetWinLevelMax();
     UIBase::Show();
+}
+
+int UIPopupWin::FirstWinGems(EModeGamePlay mode, const DataSystem* catalogue) {
+    if (!catalogue) return 0;
+    switch (mode) {
+        case EModeGamePlay::MAIN:
+        case EModeGamePlay::MODE_HARD:
+        case EModeGamePlay::MODE_CLONE_LEVEL:
+        case EModeGamePlay::MODE_COLLECT:
+        case EModeGamePlay::MODE_CHALLENGE:
+        case EModeGamePlay::MODE_ENDLESS:
+            return catalogue->QuantityGemWinLevel;
+        default:
+            return 0;
+    }
 }
 
 void UIPopupWin::ClickNextMap() {
@@ -258,6 +285,13 @@ void UIPopupWin::RegisterPrefab() {
             bg->gameObject()->AddComponent<SoundButton>();
             return bg->gameObject()->AddComponent<Button>();
         };
+        UIImage* gem = uishell::MakeImage("Gem Reward", p, {0, -335}, {200, 70}, uishell::kSand);
+        gem->raycastTarget = false;
+        popupkit::MakeIcon("Icon", &gem->transform(), "icon_gem", {-55, 0}, 56);
+        popup->gemRewardText =
+            uishell::MakeText("Text", &gem->transform(), {30, 2}, {110, 60}, "", 44, uishell::kBrown);
+        popup->gemReward = gem->gameObject();
+        gem->gameObject()->SetActive(false);
         popup->buttonView = roundButton("Button View", "icon_view", {-360, -250});
         popup->buttonDownload = roundButton("Button Download", "icon_download", {360, -250});
 

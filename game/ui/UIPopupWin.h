@@ -58,6 +58,8 @@ class UIPopupWin : public UIBase {
     engine::Button* buttonView = nullptr;        // look at the finished picture
     engine::Button* buttonDownload = nullptr;    // save it as an image, after a video
     engine::GameObject* handleButton = nullptr;  // the event variant's buttons
+    engine::GameObject* gemReward = nullptr;     // "Gem Reward": the gems a first win paid
+    engine::Text* gemRewardText = nullptr;
     bool ShowVid = false;                        // the picture was saved: no interstitial follows
 
     void LoadData(EModeGamePlay mode, int level);
@@ -72,6 +74,9 @@ class UIPopupWin : public UIBase {
     // Without the popup the won level has nothing left to do: the back key leads to the lobby.
     void OnBackKey() override { BackToHomeScreen(); }
 
+    // Gems the first win of a level of `mode` pays: the catalogue's amount in the modes that
+    // make progress (not a random map or a test level).
+    static int FirstWinGems(EModeGamePlay mode, const DataSystem* catalogue);
     // The preference key that marks the level's first win as logged.
     static std::string KeyWinLogged(EModeGamePlay mode, int level);
     static void RegisterPrefab();
