@@ -608,7 +608,12 @@ int Prefs::Import(const std::vector<Entry>& entries) {
 
 std::string Prefs::DumpText() {
     std::string out;
-    for (const Entry& e : All()) out += Escape(e.key) + '\t' + Escape(e.text) + '\n';
+    for (const Entry& e : All()) {
+        // A whole float prints like an integer ("1") and would come back from the dump as an Int
+        // key, which GetFloat does not read: it keeps a fraction.
+        const bool whole = e.kind == Kind::Float && LooksLikeInteger(e.text);
+        out += Escape(e.key) + '\t' + Escape(whole ? e.text + ".0" : e.text) + '\n';
+    }
     return out;
 }
 
