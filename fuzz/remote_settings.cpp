@@ -85,8 +85,11 @@ void Settle() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    char pattern[] = "/tmp/peelworks_fuzz_remote_XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
+    // The cache is written durably (synced) at every fetch: on a memory file system where there is one.
+    std::string pattern = std::filesystem::is_directory("/dev/shm") && access("/dev/shm", W_OK) == 0
+                              ? "/dev/shm/peelworks_fuzz_remote_XXXXXX"
+                              : "/tmp/peelworks_fuzz_remote_XXXXXX";
+    if (!mkdtemp(pattern.data())) return 1;
     g_dir = pattern;
     std::atexit([] {
         std::error_code ec;

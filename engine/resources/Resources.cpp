@@ -12,11 +12,8 @@
 #include <unordered_set>
 
 #include "engine/backend/Codecs.h"
+#include "engine/resources/AssetRoot.h"
 #include "engine/resources/ParallelFor.h"
-
-#ifndef PEELWORKS_ASSET_DIR
-#define PEELWORKS_ASSET_DIR "assets"
-#endif
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -45,11 +42,6 @@ struct State {
 State& S() {
     static State s;
     return s;
-}
-
-std::string DefaultRoot() {
-    if (const char* env = std::getenv("PEELWORKS_ASSETS"); env && *env) return env;
-    return PEELWORKS_ASSET_DIR;
 }
 
 // Guards what LoadPixels may touch from worker threads: the reported paths and the lazily set root.
@@ -183,7 +175,7 @@ void Resources::SetRoot(const std::string& dir) {
 const std::string& Resources::root() {
     std::lock_guard<std::mutex> lock(SharedMutex());
     if (!S().rootSet) {
-        S().root = DefaultRoot();
+        S().root = DefaultAssetRoot();
         S().rootSet = true;
     }
     return S().root;

@@ -45,7 +45,7 @@ struct ResourceRequest {
 
 class Resources {
 public:
-    // The asset root. By default $PEELWORKS_ASSETS, else the build's asset folder.
+    // The asset root. By default DefaultAssetRoot() (see AssetRoot.h).
     static void SetRoot(const std::string& dir);
     static const std::string& root();
 
