@@ -1,6 +1,6 @@
 // make_icon OUT.png [STICKER]: the desktop icon, 256 x 256. A sticker of the game (the sun by
-// default) with its white peel-off border, as the bar shows it, on a rounded card of the lobby's
-// cream, its top-right corner lifting as a sticker does when a finger starts to peel it.
+// default) with a white peel-off border, on a rounded cream card whose top-right corner lifts as
+// a sticker sheet's does when a finger starts to peel it.
 // The icon is committed (app/peelworks.png); run this again when the art changes:
 //   build/dev/tools/make_icon/make_icon app/peelworks.png
 
