@@ -35,9 +35,17 @@ peelworks_install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# peelworks_build DIR [cmake options...]
+# peelworks_build DIR [cmake options...] [-- targets...]: everything, or only the targets named.
 peelworks_build() {
   local dir="$1"; shift
-  cmake -S "$PEELWORKS_ROOT" -B "$dir" "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$(nproc)"
+  local options=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  targets=("$@")
+  cmake -S "$PEELWORKS_ROOT" -B "$dir" "${options[@]}" >/dev/null || return 1
+  if [ ${#targets[@]} -gt 0 ]; then
+    cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
+  else
+    cmake --build "$dir" -j "$(nproc)"
+  fi
 }

@@ -1,24 +1,40 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a normal and a sanitizer configuration,
-# and runs every test of both with ctest. Exits non-zero on any failure.
+# Installs what is missing, builds three configurations and runs their tests; exits non-zero on any
+# failure. Warnings are errors in all three.
+#   build/test        gcc, RelWithDebInfo: every test with ctest (the benchmarks are built too)
+#   build/clang-asan  clang, Debug, AddressSanitizer + UndefinedBehaviorSanitizer: every test, and
+#                     each fuzzer (fuzz/) for a bounded run plus its kept regression inputs
+#   build/tsan        clang, ThreadSanitizer: the test programs of the code that runs on several
+#                     threads (the map loader's and the resource loader's parallel rasterising)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-peelworks_install_missing xvfb xdotool jq
+peelworks_install_missing xvfb xdotool jq clang libclang-rt-14-dev
 
 jobs="$(nproc)"
 status=0
+clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 
-echo "== normal build"
-peelworks_build "$PEELWORKS_ROOT/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== gcc build"
+peelworks_build "$PEELWORKS_ROOT/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEELWORKS_WERROR=ON
 (cd "$PEELWORKS_ROOT/build/test" && ctest --output-on-failure -j "$jobs") || status=1
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-peelworks_build "$PEELWORKS_ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DPEELWORKS_SANITIZE=ON \
-  -DPEELWORKS_BENCH=OFF
-(cd "$PEELWORKS_ROOT/build/asan" &&
+echo "== clang build: AddressSanitizer + UndefinedBehaviorSanitizer, and the fuzzers"
+peelworks_build "$PEELWORKS_ROOT/build/clang-asan" "${clang[@]}" -DCMAKE_BUILD_TYPE=Debug -DPEELWORKS_FUZZ=ON \
+  -DPEELWORKS_WERROR=ON -DPEELWORKS_BENCH=OFF
+(cd "$PEELWORKS_ROOT/build/clang-asan" &&
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure -j "$jobs") || status=1
+
+echo "== clang build: ThreadSanitizer"
+tsan_tests=(engine_resources_tests game_play_tests game_levels_tests)
+peelworks_build "$PEELWORKS_ROOT/build/tsan" "${clang[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEELWORKS_TSAN=ON \
+  -DPEELWORKS_WERROR=ON -DPEELWORKS_BENCH=OFF -- "${tsan_tests[@]}"
+for t in "${tsan_tests[@]}"; do
+  echo "-- $t"
+  TSAN_OPTIONS="suppressions=$PEELWORKS_ROOT/scripts/tsan.supp:second_deadlock_stack=1" \
+    "$PEELWORKS_ROOT/build/tsan/tests/$t" --gtest_brief=1 || status=1
+done
 
 if [ "$status" -ne 0 ]; then
   echo "Some tests failed." >&2

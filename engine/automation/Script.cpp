@@ -88,7 +88,9 @@ ScriptParseResult ParseScript(const std::string& source) {
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Line ends of other systems, also doubled by a second conversion ("\r\r\n"), are not part
+        // of the last word.
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> tok;
         std::string err;
         auto fail = [&](const std::string& why) {

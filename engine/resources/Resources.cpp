@@ -15,11 +15,8 @@
 #include "engine/core/FileReader.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/resources/AssetRoot.h"
 #include "engine/resources/ParallelFor.h"
-
-#ifndef PEELWORKS_ASSET_DIR
-#define PEELWORKS_ASSET_DIR "assets"
-#endif
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -48,11 +45,6 @@ struct State {
 State& S() {
     static State s;
     return s;
-}
-
-std::string DefaultRoot() {
-    if (const char* env = std::getenv("PEELWORKS_ASSETS"); env && *env) return env;
-    return PEELWORKS_ASSET_DIR;
 }
 
 // Guards what LoadPixels may touch from worker threads: the reported paths and the lazily set root.
@@ -259,7 +251,7 @@ void Resources::SetRoot(const std::string& dir) {
 const std::string& Resources::root() {
     std::lock_guard<std::mutex> lock(SharedMutex());
     if (!S().rootSet) {
-        S().root = DefaultRoot();
+        S().root = DefaultAssetRoot();
         S().rootSet = true;
     }
     return S().root;

@@ -64,7 +64,7 @@ class Resources {
     static constexpr double kMaxRasterPixels = 32.0 * 1024 * 1024;
     static constexpr double kMaxRasterAspect = 32;
 
-    // The asset root. By default $PEELWORKS_ASSETS, else the build's asset folder.
+    // The asset root. By default DefaultAssetRoot() (see AssetRoot.h).
     static void SetRoot(const std::string& dir);
     static const std::string& root();
 

@@ -139,7 +139,7 @@ Routine GameManager::ReloadData() {
             if (initConsentSucceed) LoadAdsStartGame();
             StartRoutine(WaitHideLoading());
         },
-        [this] {
+        [] {
             // Once a second: an app-open ad would be shown here when one is ready (none yet).
         },
         [this] {

@@ -48,6 +48,20 @@ TEST(ScriptParse, AcceptsEveryCommandForm) {
     EXPECT_EQ(r.commands[3].a.name, "Item 3");
 }
 
+// A scene name that kept a carriage return would never match, and its failure would print the
+// raw byte.
+TEST(ScriptParse, LineEndsOfOtherSystemsAreNotPartOfTheLastWord) {
+    for (const char* end : {"\n", "\r\n", "\r\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        auto r = ParseScript(std::string("expect scene GamePlay") + end + "quit" + end);
+        ASSERT_TRUE(r.ok()) << r.error;
+        ASSERT_EQ(r.commands.size(), 2u);
+        EXPECT_EQ(r.commands[0].text, "GamePlay");
+        EXPECT_EQ(r.commands[0].source, "expect scene GamePlay");
+        EXPECT_EQ(r.commands[1].kind, K::Quit);
+    }
+}
+
 TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
     struct Case {
         const char* line;

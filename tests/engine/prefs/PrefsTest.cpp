@@ -128,6 +128,28 @@ TEST_F(PrefsStore, DumpAndImportRoundTrip) {
     EXPECT_EQ(Prefs::DumpText(), dump);
 }
 
+// A float with nothing after the point must not come back from its dump as an integer key, which
+// GetFloat would not read (music at full volume would fall back to its default of half).
+TEST_F(PrefsStore, WholeFloatsComeBackFromTheDumpAsFloats) {
+    struct Case {
+        float value;
+        const char* dumped;
+    } cases[] = {
+        {1.0f, "1.0"},    {0.0f, "0.0"},  {-3.0f, "-3.0"}, {-0.0f, "-0.0"}, {16777216.0f, "16777216.0"},
+        {1e20f, "1e+20"}, {0.25f, "0.25"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dumped);
+        Prefs::DeleteAll();
+        Prefs::SetFloat("BGMusic_Vol", c.value);
+        const std::string dump = Prefs::DumpText();
+        EXPECT_EQ(dump, std::string("BGMusic_Vol\t") + c.dumped + "\n");
+        Prefs::DeleteAll();
+        EXPECT_EQ(Prefs::Import(Prefs::ParseDump(dump)), 1);
+        EXPECT_EQ(Prefs::GetFloat("BGMusic_Vol", 42.0f), c.value);
+        EXPECT_EQ(Prefs::DumpText(), dump);
+    }
+}
+
 TEST_F(PrefsStore, ParseDumpInfersKinds) {
     struct Case {
         const char* text;
