@@ -17,16 +17,6 @@
 
 using namespace engine;
 
-namespace {
-
-Transform* Container(const char* name, Transform* parent) {
-    GameObject* go = CreateUiObject(name, parent);
-    go->GetComponent<RectTransform>()->Stretch();
-    return &go->transform();
-}
-
-}  // namespace
-
 void UIGameplayController::Awake() {
     Instance = this;
 }
@@ -144,8 +134,8 @@ UIGameplayController* UIGameplayController::Create() {
     canvas->sortingOrder = kSortingOrder;
     auto* registry = root->AddComponent<UIGameplayController>();
     Transform* t = &root->transform();
-    registry->canvasScene = Container("Canvas Scene", t);
-    registry->canvasDialogPopup = Container("Canvas Dialog Popup", t);
-    registry->canvasAdsBreakPopup = Container("Canvas Ads Break Popup", t);
+    registry->canvasScene = MakeContainer("Canvas Scene", t);
+    registry->canvasDialogPopup = MakeContainer("Canvas Dialog Popup", t);
+    registry->canvasAdsBreakPopup = MakeContainer("Canvas Ads Break Popup", t);
     return registry;
 }

@@ -15,16 +15,6 @@
 
 using namespace engine;
 
-namespace {
-
-Transform* Container(const char* name, Transform* parent) {
-    GameObject* go = CreateUiObject(name, parent);
-    go->GetComponent<RectTransform>()->Stretch();
-    return &go->transform();
-}
-
-}  // namespace
-
 void UILobbyController::Awake() {
     Instance = this;
     Time::SetTimeScale(1);
@@ -128,8 +118,8 @@ UILobbyController* UILobbyController::Create() {
     canvas->sortingOrder = kSortingOrder;
     auto* registry = root->AddComponent<UILobbyController>();
     Transform* t = &root->transform();
-    registry->canvasScene = Container("Canvas Scene", t);
-    registry->canvasDialogPopup = Container("Canvas Dialog Popup", t);
-    registry->canvasUITop = Container("Canvas UI Top", t);
+    registry->canvasScene = MakeContainer("Canvas Scene", t);
+    registry->canvasDialogPopup = MakeContainer("Canvas Dialog Popup", t);
+    registry->canvasUITop = MakeContainer("Canvas UI Top", t);
     return registry;
 }

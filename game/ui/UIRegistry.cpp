@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiQuery.h"
 #include "game/ui/UIBase.h"
 
 using namespace engine;
@@ -79,6 +80,12 @@ void UIRegistry::HandleBackKey() {
 
 void UIRegistry::Update() {
     if (Input::GetKeyDown("Escape")) HandleBackKey();
+}
+
+Transform* UIRegistry::MakeContainer(const char* name, Transform* parent) {
+    GameObject* go = CreateUiObject(name, parent);
+    go->GetComponent<RectTransform>()->Stretch();
+    return &go->transform();
 }
 
 void UIRegistry::MoveTo(UIBase* ui, Transform* container) {

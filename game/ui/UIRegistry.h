@@ -45,6 +45,8 @@ class UIRegistry : public engine::Component {
     void Update() override;
     virtual void OnBackKeyNoPopup() {}
 
+    // A container named `name` filling `parent` (a registry's layers are made of these).
+    static engine::Transform* MakeContainer(const char* name, engine::Transform* parent);
     // Moves `ui` under `container`, keeping its place on screen.
     static void MoveTo(UIBase* ui, engine::Transform* container);
     // The popup under `path` if it is a `T`, moved into `container`; otherwise null (a popup of

@@ -30,8 +30,8 @@ write_script() {
 }
 
 # use_test_garden: points the game at its own assets with main level 0 replaced by a five-sticker
-# picture whose spots all show at the start, clear of the interface, so scripts need no panning
-# whatever the shipped content. Sets PEELWORKS_ASSETS.
+# picture whose spots all show at the start, clear of the interface in portrait and landscape, so
+# scripts need no panning whatever the shipped content. Sets PEELWORKS_ASSETS.
 use_test_garden() {
     ASSETS="$(cd "$E2E_DIR/../../assets" && pwd)"
     export PEELWORKS_ASSETS="$WORK/assets"
@@ -52,8 +52,8 @@ use_test_garden() {
       {"index": 0, "IconFull": "stickers/sun", "position": [-3, 5], "height": 2.4},
       {"index": 1, "IconFull": "stickers/tree", "position": [0, 5.5], "height": 2.4},
       {"index": 2, "IconFull": "stickers/house", "position": [3, 5], "height": 2.4},
-      {"index": 3, "IconFull": "stickers/cloud", "position": [-2, 1], "height": 2.4},
-      {"index": 4, "IconFull": "stickers/flower", "position": [2, 1], "height": 2.4}],
+      {"index": 3, "IconFull": "stickers/cloud", "position": [-2, 2], "height": 2.4},
+      {"index": 4, "IconFull": "stickers/flower", "position": [2, 2], "height": 2.4}],
      "LeftDownPos": [-6, -10], "UpRightPos": [6, 10], "centerMap": [0, 0]}
 JSON
 }
