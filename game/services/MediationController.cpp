@@ -23,7 +23,15 @@ engine::AdMediationService& Sdk() {
 }  // namespace
 
 MediationController::MediationController(AdsManager* owner) : owner_(owner) {}
-MediationController::~MediationController() = default;
+// The ad network outlives the controller (it belongs to the SDK): its listeners point at this
+// object, so they go with it.
+MediationController::~MediationController() {
+    if (!listening_) return;
+    Sdk().rewarded().SetListener({});
+    Sdk().interstitial().SetListener({});
+    Sdk().appOpen().SetListener({});
+    Sdk().banner().SetListener({});
+}
 
 float MediationController::RetryDelay(int attempt) {
     return static_cast<float>(1 << std::clamp(attempt, 0, 6));
@@ -76,6 +84,7 @@ void MediationController::OnSdkInitialized() {
         LoadAppOpen();
     };
     Sdk().appOpen().SetListener(std::move(open));
+    listening_ = true;
     LoadAppOpen();
 }
 
@@ -113,6 +122,7 @@ void MediationController::StartRewarded() {
     };
     l.revenuePaid = [this](const engine::AdImpression& i) { ReportRevenue(i, AdFormat::video_rewarded); };
     Sdk().rewarded().SetListener(std::move(l));
+    listening_ = true;
     LoadRewardedAd();
 }
 
@@ -151,6 +161,7 @@ void MediationController::StartInterstitial() {
     };
     l.revenuePaid = [this](const engine::AdImpression& i) { ReportRevenue(i, AdFormat::interstitial); };
     Sdk().interstitial().SetListener(std::move(l));
+    listening_ = true;
     LoadInterstitial();
 }
 
@@ -161,6 +172,7 @@ void MediationController::StartBanner() {
         if (_isBannerShowing) Sdk().banner().Show(BannerAdUnitId);
     };
     Sdk().banner().SetListener(std::move(l));
+    listening_ = true;
     Sdk().banner().Create(BannerAdUnitId, engine::BannerPosition::BottomCenter, 320);
 }
 
