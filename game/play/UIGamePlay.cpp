@@ -16,6 +16,7 @@
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/ButtonRewardItem.h"
+#include "game/play/HintHandleContainer.h"
 #include "game/play/PlayServices.h"
 #include "game/play/SelectBar.h"
 #include "game/ui/AdScreens.h"
@@ -117,6 +118,7 @@ void UIGamePlay::InitUIGame() {
         if (selectBar) selectBar->InitSlotSelect(false);
     }
     if (rewardItem) rewardItem->LoadData();
+    if (hintButtons) hintButtons->InitHintContainer();
 
     ControllerItemModeNormal* store = PlayServices::Store();
     bool challengeDone =
@@ -155,6 +157,10 @@ void UIGamePlay::ShowUIFlyGift() {
 
 void UIGamePlay::AnimReward() {
     if (TopAnim) TopAnim->SetTrigger("Reward");
+}
+
+void UIGamePlay::SetActiveBlackMask(bool on) {
+    SetActive(MaskBlack, on);
 }
 
 void UIGamePlay::ButtonHomeClick() {
@@ -244,8 +250,7 @@ UIGamePlay* UIGamePlay::Create() {
     hud->selectBar = SelectBar::Create(normal);
     hud->hintHandleContainer = Group("Hint Buttons", normal);
     Transform* hints = &hud->hintHandleContainer->transform();
-    RoundButton("Button Hint Glass", hints, {1, 0}, {-110, 560}, "ui/play/icon_glass");
-    RoundButton("Button Hint Compass", hints, {1, 0}, {-110, 740}, "ui/play/icon_compass");
+    hud->hintButtons = HintHandleContainer::Create(hints);
     hud->normalModeDIY = Group("Mode DIY", t);
     LeaveBannerRoom(hud->normalModeDIY);
     hud->normalModeDIY->SetActive(false);

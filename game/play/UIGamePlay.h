@@ -30,6 +30,7 @@ class ItemInSelectBar;
 class ButtonRewardItem;
 class UIGemController;
 class UIKeyItemController;
+class HintHandleContainer;
 
 class UIGamePlay : public engine::Component {
   public:
@@ -41,6 +42,7 @@ class UIGamePlay : public engine::Component {
     engine::GameObject* normalModeAll = nullptr;
     engine::GameObject* normalModeDIY = nullptr;
     engine::GameObject* hintHandleContainer = nullptr;
+    HintHandleContainer* hintButtons = nullptr;  // on hintHandleContainer
     ButtonRewardItem* rewardItem = nullptr;
     engine::Animator* GiftFly = nullptr;  // state "Show"
     engine::Animator* TopAnim = nullptr;  // trigger "Reward"
@@ -65,6 +67,8 @@ class UIGamePlay : public engine::Component {
 
     void ShowUIFlyGift();
     void AnimReward();
+
+    void SetActiveBlackMask(bool on);
 
     void ButtonHomeClick();
     void ButtonDownloadClick();
