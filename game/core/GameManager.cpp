@@ -226,8 +226,7 @@ Routine GameManager::WaitHideLoading() {
 }
 
 bool GameManager::StartsInLobby() const {
-    if (tutorialManager && tutorialManager->IsDoneAllTut) return true;
-    return controllerItemModeGame && controllerItemModeGame->IsClearMap(EModeGamePlay::MAIN, 0);
+    return tutorialManager && tutorialManager->IsDoneAllTut;
 }
 
 void GameManager::LoadGameStart() {

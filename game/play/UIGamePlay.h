@@ -10,13 +10,18 @@
 // what they do comes with the hints, the challenge and the endless event.
 //
 // Object layout (made by Create): the canvas "UI Game Play" with "Button Home", "Button Shop",
-// "Button Download", "Button Quest", "Key Counter", "Gem Counter", "Hearts", "Endless Clock", "Mode Normal" (the "Items Bar"
-// holding the "Select Bar", and the hint buttons), "Mode DIY", "Gift Fly", "Completed Banner" and "Mask
-// Black".
+// "Button Download", "Button Quest", "Key Counter", "Gem Counter", "Hearts", "Endless Clock", "Mode Normal"
+// (the "Items Bar" holding the "Select Bar", and the hint buttons), "Mode DIY", "Gift Fly", "Completed
+// Banner" and "Mask Black".
 
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
+#include "engine/routine/Routine.h"
+#include "game/core/GameVocabulary.h"
 
 namespace engine {
 class Animator;
@@ -34,6 +39,8 @@ class HintHandleContainer;
 
 class UIGamePlay : public engine::Component {
   public:
+    static constexpr const char* kHandName = "Tutorial Hand";
+    static constexpr const char* kMaskName = "Tutorial Mask";
     static constexpr const char* kPlacementDownload = "ui_ingame";
 
     std::vector<engine::GameObject*> uiHideInView;  // shown while playing
@@ -44,9 +51,9 @@ class UIGamePlay : public engine::Component {
     engine::GameObject* hintHandleContainer = nullptr;
     HintHandleContainer* hintButtons = nullptr;  // on hintHandleContainer
     ButtonRewardItem* rewardItem = nullptr;
-    engine::Animator* GiftFly = nullptr;  // state "Show"
-    engine::Animator* TopAnim = nullptr;  // trigger "Reward"
-    engine::GameObject* MaskBlack = nullptr;
+    engine::Animator* GiftFly = nullptr;      // state "Show"
+    engine::Animator* TopAnim = nullptr;      // trigger "Reward"
+    engine::GameObject* MaskBlack = nullptr;  // "Tutorial Mask": dark all round a hole
     engine::GameObject* controllerHear = nullptr;
     engine::GameObject* controllerEndless = nullptr;
     engine::Button* buttonHome = nullptr;
@@ -68,6 +75,25 @@ class UIGamePlay : public engine::Component {
     void ShowUIFlyGift();
     void AnimReward();
 
+    // The first-play lesson: the hand dragging from the first bar slot to the first sticker's
+    // spot, then the mask around the glass button.
+    engine::GameObject* handTutorial = nullptr;
+    float speedMove = 3;   // the hand's approach rate (per second)
+    float sizeCheck = 10;  // arrival distance, window pixels
+    engine::Ref<ItemInMap> endTr;
+    engine::Vec2 endPosHint;  // the target, in interface world units
+    bool isActiveTut = false;
+    bool countDown = false;  // fading out and back to the slot
+    float timeCount = 0;
+    bool changeState = false;
+    bool InitEvet = false;
+
+    void RunTutorial(EStateTutorial state);
+    void SetTutHintHandle(bool on);
+    void SelectItem(int index);
+    engine::Routine WaitForShowTut();
+    // Places the mask's hole over `screenRect` (window pixels).
+    void SetupBlackMask(engine::Rect screenRect);
     void SetActiveBlackMask(bool on);
 
     void ButtonHomeClick();
@@ -80,7 +106,10 @@ class UIGamePlay : public engine::Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
   private:
     void Listen(engine::Button* button, void (UIGamePlay::*action)());
+    void MoveHand();
+    engine::SignalHandle findHandle_;
 };
