@@ -126,11 +126,10 @@ void UIGamePlay::RunTutorial(EStateTutorial state) {
     if (!target) return;  // everything found: the step stays active with no hand
     CameraController* cam = GameplayManager::Instance->cameraController;
     if (cam) cam->MoveCamToPosHint(target->transform().position());
-    countDown = false;
-    timeCount = 0;
-    if (ItemInSelectBar* slot = GetItemInSelect(0); slot && handTutorial)
-        if (auto r = UiScreenRect(slot->gameObject()))
-            handTutorial->transform().SetPosition(UiScreenToWorld(r->center()));
+    // Start as if a loop had just ended, so the first frame puts the hand on the first slot.
+    countDown = true;
+    timeCount = 1;
+    changeState = false;
     SetTutHintHandle(true);
     if (cam) cam->breakCamera = true;
 }

@@ -11,6 +11,7 @@
 #include "game/hints/HintItemController.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/HintHandleContainer.h"
+#include "game/play/ItemInSelectBar.h"
 #include "game/ui/InventoryCounters.h"
 
 namespace hud_test {
@@ -217,6 +218,87 @@ TEST_F(HintButtonsTest, TheRingEmptiesOverTheLifetimeAndASecondCompassRestartsIt
     play_test::Frames(1);
     EXPECT_FALSE(dial->gameObject()->activeInHierarchy());
     EXPECT_EQ(Count(EItemHint::Direction), 0);
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+// A new player's lesson in the first level, over the HUD.
+class LessonTest : public HintButtonsTest {
+  protected:
+    void SetUp() override {
+        HintButtonsTest::SetUp();
+        tutorial.lstTut.clear();
+        tutorial.LoadData();  // nothing saved yet: both steps to do
+        ASSERT_FALSE(tutorial.IsDoneAllTut);
+    }
+    bool MaskShown() const { return hud->MaskBlack->activeInHierarchy(); }
+};
+
+TEST_F(LessonTest, TheHandRunsWithTheCameraLockedUntilAStickerIsPlaced) {
+    BuildScene(10);
+    EXPECT_TRUE(tutorial.IsActive(EStateTutorial::SELECT_ITEM_FIRST));
+    EXPECT_TRUE(hud->handTutorial->activeInHierarchy());
+    EXPECT_EQ(hud->endTr.Get(), map->GetItemIndex(0));
+    // The hand goes from the slot to the sticker's spot and back, again and again.
+    const Vec2 slot = UiScreenToWorld(UiScreenRect(hud->GetItemInSelect(0)->gameObject())->center());
+    const Vec2 spot = UiScreenToWorld(ItemOnScreen(0));
+    int nearSpot = 0, backAtSlot = 0;
+    bool wasAtSlot = true;
+    for (float t = 0; t < 8; t += Engine::kHeadlessDelta) {
+        Step();
+        const Vec2 p = hud->handTutorial->transform().position();
+        nearSpot += (p - spot).Length() < hud->sizeCheck * 1.5f;
+        const bool atSlot = (p - slot).Length() < 25;
+        backAtSlot += atSlot && !wasAtSlot;
+        wasAtSlot = atSlot;
+    }
+    EXPECT_GT(nearSpot, 0);
+    EXPECT_GE(backAtSlot, 2);
+    EXPECT_TRUE(camera->breakCamera);
+
+    Drag(SlotCentre(0), ItemOnScreen(0));
+    Step();
+    EXPECT_FALSE(hud->handTutorial->activeInHierarchy());
+    EXPECT_TRUE(tutorial.IsDoneTutState(EStateTutorial::SELECT_ITEM_FIRST));
+    EXPECT_FALSE(camera->breakCamera);
+    EXPECT_FALSE(MaskShown());
+    play_test::Frames(1.2f);
+    EXPECT_TRUE(MaskShown());
+    EXPECT_TRUE(tutorial.IsActive(EStateTutorial::USE_HINT));
+
+    Glass()->ExcuteItem();
+    EXPECT_FALSE(MaskShown());
+    EXPECT_TRUE(tutorial.IsDoneAllTut);
+}
+
+TEST_F(LessonTest, TheGlassLessonGivesAGlassOnlyToAPlayerWithout) {
+    struct Case {
+        int before, after;
+    };
+    for (Case c : {Case{0, 1}, Case{3, 3}}) {
+        SCOPED_TRACE(c.before);
+        ResetEverything();
+        SetUp();
+        Give(EItemHint::Glass, c.before);
+        BuildScene(10);
+        Drag(SlotCentre(0), ItemOnScreen(0));
+        play_test::Frames(1.5f);
+        EXPECT_EQ(Count(EItemHint::Glass), c.after);
+        // Only once: another find gives nothing more.
+        Drag(SlotCentre(0), ItemOnScreen(1));
+        play_test::Frames(1.5f);
+        EXPECT_EQ(Count(EItemHint::Glass), c.after);
+    }
+}
+
+TEST_F(LessonTest, WithEveryStickerFoundTheStepRunsWithoutAHand) {
+    BuildScene(3, {0, 1, 2});
+    EXPECT_TRUE(tutorial.IsActive(EStateTutorial::SELECT_ITEM_FIRST));
+    EXPECT_FALSE(hud->handTutorial->activeInHierarchy());
 }
 
 }  // namespace
