@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/GameConfigManager.h"
 #include "game/hints/HintItemController.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/CameraController.h"
@@ -133,7 +134,7 @@ void ButtonHintGlass::Unsubscribe() {
 
 void ButtonHintGlass::Tick() {
     timeCount += 1;
-    if (timeCount >= 20 && HintLessonDone()) {
+    if (timeCount >= GameConfigManager::TIME_CHECK_HAND_SHOW && HintLessonDone()) {
         if (hintHandTime) hintHandTime->SetActive(true);
         timeCount = 0;
     }

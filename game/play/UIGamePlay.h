@@ -1,18 +1,22 @@
 #pragma once
 // The play scene's interface: the items bar, the home, download and shop buttons, the quest
 // button, the hint buttons, the challenge hearts and the endless clock, the gift-fly banner and
-// the tutorial's mask. It prepares them when a level starts (InitUIGame), hides the play
-// interface while a cleared picture is looked at (InitHideView), and forwards the play-scene
-// controller's bar calls to the bar.
+// the first-play lesson's hand and mask. It prepares them when a level starts (InitUIGame),
+// hides the play interface while a cleared picture is looked at (InitHideView), and forwards the
+// play-scene controller's bar calls to the bar.
 //
-// The hint buttons ("Hint Buttons" with "Button Hint Glass" and "Button Hint Compass"), the
+// The hint buttons ("Hint Buttons", see HintHandleContainer) work in every mode with a map; the
 // hearts ("Hearts") and the endless clock ("Endless Clock") are drawn and shown in their modes;
-// what they do comes with the hints, the challenge and the endless event.
+// what they do comes with the challenge and the endless event.
+//
+// The lesson of a new player: the hand ("Tutorial Hand") drags from the first bar slot to the
+// first sticker's spot while the camera stays on it; after the first find, a second later, the
+// mask ("Tutorial Mask") dims everything but the glass button until the glass is used.
 //
 // Object layout (made by Create): the canvas "UI Game Play" with "Button Home", "Button Shop",
 // "Button Download", "Button Quest", "Key Counter", "Gem Counter", "Hearts", "Endless Clock", "Mode Normal"
 // (the "Items Bar" holding the "Select Bar", and the hint buttons), "Mode DIY", "Gift Fly", "Completed
-// Banner" and "Mask Black".
+// Banner", "Tutorial Mask" and "Tutorial Hand".
 
 #include <vector>
 

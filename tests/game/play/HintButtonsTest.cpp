@@ -179,6 +179,24 @@ TEST_F(HintButtonsTest, WithoutItemsTheGlassSpendsNothingAndTheCompassKeepsItsDi
     EXPECT_TRUE(Compass()->objAdd->activeSelf());
 }
 
+TEST_F(HintButtonsTest, TwentyIdleSecondsShowTheReminderHandAndAFindHidesIt) {
+    BuildScene(10);
+    GameObject* hand = Glass()->hintHandTime;
+    for (int i = 0; i < 19; ++i) Glass()->Tick();
+    EXPECT_FALSE(hand->activeSelf());
+    Glass()->Tick();
+    EXPECT_TRUE(hand->activeSelf());
+    for (int i = 0; i < 5; ++i) Glass()->Tick();
+    Drag(SlotCentre(0), ItemOnScreen(0));
+    Step();
+    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_EQ(Glass()->timeCount, 0);
+    // Before the glass lesson is done, idling shows nothing.
+    tutorial.RunTut(EStateTutorial::USE_HINT);
+    for (int i = 0; i < 40; ++i) Glass()->Tick();
+    EXPECT_FALSE(hand->activeSelf());
+}
+
 TEST_F(HintButtonsTest, TheNeedleTurnsClockwiseAtItsSpeedAndSettlesOnTheTarget) {
     BuildScene(10);
     Give(EItemHint::Direction, 1);
