@@ -51,6 +51,8 @@ void ResetGlobals() {
 
     RootPlayState::Publish(nullptr);
     PlayServices::InstallStore(nullptr);
+    PlayServices::InstallTutorial(nullptr);
+    PlayServices::InstallHints(nullptr);
     IRemoteValues::Install(nullptr);
     QXEventManager::Reset();
     RemoteConfigReader::Reset();

@@ -35,7 +35,9 @@
 #include "game/services/SDKQXManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/ToastManager.h"
+#include "game/ui/UIGameplayController.h"
 #include "game/ui/UILoading.h"
+#include "game/ui/UILobbyController.h"
 #include "game/util/HelperTool.h"
 #include "game/util/TimerSystem.h"
 
@@ -224,8 +226,7 @@ Routine GameManager::WaitHideLoading() {
 }
 
 bool GameManager::StartsInLobby() const {
-    if (tutorialManager && tutorialManager->IsDoneAllTut) return true;
-    return controllerItemModeGame && controllerItemModeGame->IsClearMap(EModeGamePlay::MAIN, 0);
+    return tutorialManager && tutorialManager->IsDoneAllTut;
 }
 
 void GameManager::LoadGameStart() {
@@ -459,14 +460,19 @@ void GameManager::SetShowRate(bool show) {
 void GameManager::DownloadImage(const std::string& placement) {
     AdsManager* ads = SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr;
     if (!ads) return;
-    ads->ShowRewardedAdsStatus(
+    const AdStatus status = ads->ShowRewardedAdsStatus(
         [this, placement] {
             AnalyticsManager::LogEventByName("PGR_DOWNLOAD_IMAGE_" + placement);
             StartRoutine(SavePictureRoutine());
         },
         "rw_image_download");
-    // A refused video (no video, no connection) opens the no-connection notice, which comes with
-    // the ads work; nothing is granted.
+    // A refused video grants nothing; the notice says why, in the lobby when one is up.
+    if (status != AdStatus::NoVideo && status != AdStatus::NoInternet) return;
+    const bool noInternet = status == AdStatus::NoInternet;
+    if (UILobbyController::Instance)
+        UILobbyController::Instance->OpenUINoInternet(noInternet);
+    else if (UIGameplayController::Instance)
+        UIGameplayController::Instance->OpenUINoInternet(noInternet);
 }
 
 Routine GameManager::SavePictureRoutine() {

@@ -157,8 +157,7 @@ class GameManager : public engine::Component {
     // Start-up steps, public for tests and the services layer.
     void InitInfoAds();
     void LoadGameStart();
-    // Whether start-up sends the player to the lobby: the tutorial is complete, or (until the
-    // tutorial's later steps can be played) the first main level has been cleared.
+    // Whether start-up sends the player to the lobby: once the whole tutorial is done.
     bool StartsInLobby() const;
 
   protected:

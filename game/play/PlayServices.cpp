@@ -2,6 +2,7 @@
 
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameManager.h"
+#include "game/hints/HintItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
@@ -12,7 +13,9 @@
 namespace PlayServices {
 namespace {
 ControllerItemModeNormal* installedStore = nullptr;
-}
+TutorialManager* installedTutorial = nullptr;
+HintItemController* installedHints = nullptr;
+}  // namespace
 
 ControllerItemModeNormal* Store() {
     if (GameManager::Instance && GameManager::Instance->controllerItemModeGame)
@@ -29,7 +32,23 @@ ControllerInfoLevelToLog* LevelLog() {
 }
 
 TutorialManager* Tutorial() {
-    return GameManager::Instance ? GameManager::Instance->tutorialManager : nullptr;
+    if (GameManager::Instance && GameManager::Instance->tutorialManager)
+        return GameManager::Instance->tutorialManager;
+    return installedTutorial;
+}
+
+void InstallTutorial(TutorialManager* tutorial) {
+    installedTutorial = tutorial;
+}
+
+HintItemController* Hints() {
+    if (GameManager::Instance && GameManager::Instance->hintItemController)
+        return GameManager::Instance->hintItemController.get();
+    return installedHints;
+}
+
+void InstallHints(HintItemController* hints) {
+    installedHints = hints;
 }
 
 AdsManager* Ads() {

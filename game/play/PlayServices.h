@@ -13,6 +13,7 @@
 class ControllerItemModeNormal;
 class ControllerInfoLevelToLog;
 class TutorialManager;
+class HintItemController;
 class AdsManager;
 class TimerSystem;
 class DataSystem;
@@ -24,7 +25,11 @@ ControllerItemModeNormal* Store();
 void InstallStore(ControllerItemModeNormal* store);  // null: back to the root's
 
 ControllerInfoLevelToLog* LevelLog();
+// The root's tutorial state and hint inventory, or the installed ones when there is no root.
 TutorialManager* Tutorial();
+void InstallTutorial(TutorialManager* tutorial);
+HintItemController* Hints();
+void InstallHints(HintItemController* hints);
 AdsManager* Ads();
 TimerSystem* Ticker();
 DataSystem* Catalogue();

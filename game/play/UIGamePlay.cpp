@@ -1,10 +1,13 @@
 #include "game/play/UIGamePlay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
@@ -16,6 +19,12 @@
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/ButtonRewardItem.h"
+#include "game/play/CameraController.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/HintHandleContainer.h"
+#include "game/play/ItemInMap.h"
+#include "game/play/ItemInSelectBar.h"
+#include "game/play/Map.h"
 #include "game/play/PlayServices.h"
 #include "game/play/SelectBar.h"
 #include "game/ui/AdScreens.h"
@@ -53,7 +62,9 @@ UIImage* Icon(const char* name, Transform* parent, const char* sprite, Vec2 pos,
 }
 
 // The bottom controls stand above the ad banner's strip while it shows.
-void LeaveBannerRoom(GameObject* group) { group->AddComponent<BannerRoom>(); }
+void LeaveBannerRoom(GameObject* group) {
+    group->AddComponent<BannerRoom>();
+}
 
 // A round button with an icon, pinned to `anchor` of its parent.
 Button* RoundButton(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, const char* icon) {
@@ -100,7 +111,118 @@ void UIGamePlay::OnEnable() {
 void UIGamePlay::OnDisable() {
     for (Button* b : {buttonHome, buttonDownload, buttonShop})
         if (b) b->onClick.RemoveAllListeners();
+    if (InitEvet) GameplayManager::EV_FIND_ITEM.Unsubscribe(findHandle_);
+    InitEvet = false;
     StopAllRoutines();
+}
+
+void UIGamePlay::RunTutorial(EStateTutorial state) {
+    TutorialManager* tut = PlayServices::Tutorial();
+    if (!tut) return;
+    tut->RunTut(state);
+    Map* map = GameplayManager::Instance ? GameplayManager::Instance->map : nullptr;
+    ItemInMap* target = map ? map->GetItemHint() : nullptr;
+    endTr = target;
+    if (!target) return;  // everything found: the step stays active with no hand
+    CameraController* cam = GameplayManager::Instance->cameraController;
+    if (cam) cam->MoveCamToPosHint(target->transform().position());
+    // Start as if a loop had just ended, so the first frame puts the hand on the first slot.
+    countDown = true;
+    timeCount = 1;
+    changeState = false;
+    SetTutHintHandle(true);
+    if (cam) cam->breakCamera = true;
+}
+
+void UIGamePlay::SetTutHintHandle(bool on) {
+    isActiveTut = on;
+    SetActive(handTutorial, on);
+}
+
+void UIGamePlay::SelectItem(int) {
+    TutorialManager* tut = PlayServices::Tutorial();
+    if (!tut || !isActiveTut || !tut->IsActive(EStateTutorial::SELECT_ITEM_FIRST)) return;
+    SetTutHintHandle(false);
+    tut->DoneState(EStateTutorial::SELECT_ITEM_FIRST);
+    if (GameplayManager::Instance && GameplayManager::Instance->cameraController)
+        GameplayManager::Instance->cameraController->breakCamera = false;
+    StartRoutine(WaitForShowTut());
+}
+
+Routine UIGamePlay::WaitForShowTut() {
+    co_await WaitSeconds(1);
+    if (hintButtons) hintButtons->RunTutHint();
+    TutorialManager* tut = PlayServices::Tutorial();
+    if (!tut || !tut->IsActive(EStateTutorial::USE_HINT) || !hintButtons || !hintButtons->buttonHintGlass)
+        co_return;
+    if (auto r = UiScreenRect(hintButtons->buttonHintGlass->gameObject())) SetupBlackMask(*r);
+    SetActiveBlackMask(true);
+}
+
+void UIGamePlay::SetupBlackMask(Rect hole) {
+    if (!MaskBlack) return;
+    auto* rt = MaskBlack->GetComponent<RectTransform>();
+    Vec2 a, b;  // the hole's top-left and bottom-right corners, in the mask's units
+    if (!rt || !rt->ScreenToLocal({hole.x, hole.y}, a) ||
+        !rt->ScreenToLocal({hole.x + hole.w, hole.y + hole.h}, b))
+        return;
+    const float x0 = a.x, x1 = b.x, y0 = b.y, y1 = a.y;
+    const Rect r = rt->rect();
+    // Shades reach well past the mask's edges, so no strip of play shows round them.
+    const float left = r.x - r.w, right = r.x + 2 * r.w, bottom = r.y - r.h, top = r.y + 2 * r.h;
+    const Rect shades[4] = {{left, bottom, x0 - left, top - bottom},
+                            {x1, bottom, right - x1, top - bottom},
+                            {x0, bottom, x1 - x0, y0 - bottom},
+                            {x0, y1, x1 - x0, top - y1}};
+    for (int i = 0; i < 4 && i < MaskBlack->transform().childCount(); ++i) {
+        auto* shade = MaskBlack->transform().GetChild(i)->gameObject()->GetComponent<RectTransform>();
+        if (!shade) continue;
+        shade->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        shade->anchoredPosition = {shades[i].x + shades[i].w / 2, shades[i].y + shades[i].h / 2};
+        shade->sizeDelta = {shades[i].w, shades[i].h};
+    }
+}
+
+void UIGamePlay::Update() {
+    if (isActiveTut) MoveHand();
+}
+
+void UIGamePlay::MoveHand() {
+    ItemInMap* target = endTr.Get();
+    Camera* cam = Camera::main();
+    if (!handTutorial || !target || !cam) return;
+    endPosHint = UiScreenToWorld(cam->WorldToScreenPoint(target->transform().position()));
+    Transform& hand = handTutorial->transform();
+    auto* image = handTutorial->GetComponent<UIImage>();
+    const float dt = Time::deltaTime();
+    if (!countDown) {
+        const Vec2 p = hand.position();
+        hand.SetPosition(p + (endPosHint - p) * std::min(1.0f, speedMove * dt));
+        const Vec2 d = endPosHint - hand.position();
+        if (std::abs(d.x) < sizeCheck && std::abs(d.y) < sizeCheck) {
+            timeCount = 0;
+            countDown = true;
+            changeState = true;
+        }
+        return;
+    }
+    // The sticker is down: the hand fades, then presses the first slot again and starts over.
+    if (timeCount < 1) {
+        changeState = false;
+        if (image) image->color.a = 1 - timeCount;
+    } else {
+        if (!changeState) {
+            if (ItemInSelectBar* slot = GetItemInSelect(0))
+                if (auto r = UiScreenRect(slot->gameObject())) hand.SetPosition(UiScreenToWorld(r->center()));
+            if (image) image->color.a = 1;
+            changeState = true;
+        }
+    }
+    timeCount += dt;
+    if (timeCount > 2) {
+        timeCount = 0;
+        countDown = false;
+    }
 }
 
 void UIGamePlay::InitUIGame() {
@@ -117,6 +239,19 @@ void UIGamePlay::InitUIGame() {
         if (selectBar) selectBar->InitSlotSelect(false);
     }
     if (rewardItem) rewardItem->LoadData();
+    if (hintButtons) hintButtons->InitHintContainer();
+
+    TutorialManager* tut = PlayServices::Tutorial();
+    if (tut && !tut->IsDoneAllTut && mode != EModeGamePlay::MODE_DIY) {
+        if (!InitEvet && !tut->IsDoneTutState(EStateTutorial::USE_HINT)) {
+            InitEvet = true;
+            findHandle_ = GameplayManager::EV_FIND_ITEM.Subscribe([this](int index) { SelectItem(index); });
+        }
+        if (!tut->IsDoneTutState(EStateTutorial::SELECT_ITEM_FIRST))
+            RunTutorial(EStateTutorial::SELECT_ITEM_FIRST);
+        else if (!tut->IsDoneTutState(EStateTutorial::USE_HINT))
+            StartRoutine(WaitForShowTut());  // left during the glass lesson: it comes back
+    }
 
     ControllerItemModeNormal* store = PlayServices::Store();
     bool challengeDone =
@@ -155,6 +290,10 @@ void UIGamePlay::ShowUIFlyGift() {
 
 void UIGamePlay::AnimReward() {
     if (TopAnim) TopAnim->SetTrigger("Reward");
+}
+
+void UIGamePlay::SetActiveBlackMask(bool on) {
+    SetActive(MaskBlack, on);
 }
 
 void UIGamePlay::ButtonHomeClick() {
@@ -244,8 +383,7 @@ UIGamePlay* UIGamePlay::Create() {
     hud->selectBar = SelectBar::Create(normal);
     hud->hintHandleContainer = Group("Hint Buttons", normal);
     Transform* hints = &hud->hintHandleContainer->transform();
-    RoundButton("Button Hint Glass", hints, {1, 0}, {-110, 560}, "ui/play/icon_glass");
-    RoundButton("Button Hint Compass", hints, {1, 0}, {-110, 740}, "ui/play/icon_compass");
+    hud->hintButtons = HintHandleContainer::Create(hints);
     hud->normalModeDIY = Group("Mode DIY", t);
     LeaveBannerRoom(hud->normalModeDIY);
     hud->normalModeDIY->SetActive(false);
@@ -268,9 +406,19 @@ UIGamePlay* UIGamePlay::Create() {
     hud->uiHideInView = {hud->selectBar->gameObject(), hud->hintHandleContainer, quest->gameObject(),
                          hud->buttonShop->gameObject()};
 
-    UIImage* mask = uishell::MakeImage("Mask Black", t, {}, {}, Color(0, 0, 0, 0.6f));
-    mask->rectTransform()->Stretch();
-    mask->gameObject()->SetActive(false);
-    hud->MaskBlack = mask->gameObject();
+    // The lesson's mask dims all but the glass button; it only shows the way and takes no
+    // presses, so nothing under it stops working.
+    GameObject* mask = Group(kMaskName, t);
+    for (int i = 0; i < 4; ++i) {
+        UIImage* shade = uishell::MakeImage("Shade", &mask->transform(), {}, {0, 0}, Color(0, 0, 0, 0.6f));
+        shade->raycastTarget = false;
+    }
+    mask->SetActive(false);
+    hud->MaskBlack = mask;
+
+    UIImage* hand = Icon(kHandName, t, "ui/play/icon_hand", {0, 0}, {130, 130});
+    hand->rectTransform()->pivot = {0.3f, 0.9f};  // the fingertip
+    hand->gameObject()->SetActive(false);
+    hud->handTutorial = hand->gameObject();
     return hud;
 }

@@ -1,22 +1,31 @@
 #pragma once
 // The play scene's interface: the items bar, the home, download and shop buttons, the quest
 // button, the hint buttons, the challenge hearts and the endless clock, the gift-fly banner and
-// the tutorial's mask. It prepares them when a level starts (InitUIGame), hides the play
-// interface while a cleared picture is looked at (InitHideView), and forwards the play-scene
-// controller's bar calls to the bar.
+// the first-play lesson's hand and mask. It prepares them when a level starts (InitUIGame),
+// hides the play interface while a cleared picture is looked at (InitHideView), and forwards the
+// play-scene controller's bar calls to the bar.
 //
-// The hint buttons ("Hint Buttons" with "Button Hint Glass" and "Button Hint Compass"), the
+// The hint buttons ("Hint Buttons", see HintHandleContainer) work in every mode with a map; the
 // hearts ("Hearts") and the endless clock ("Endless Clock") are drawn and shown in their modes;
-// what they do comes with the hints, the challenge and the endless event.
+// what they do comes with the challenge and the endless event.
+//
+// The lesson of a new player: the hand ("Tutorial Hand") drags from the first bar slot to the
+// first sticker's spot while the camera stays on it; after the first find, a second later, the
+// mask ("Tutorial Mask") dims everything but the glass button until the glass is used.
 //
 // Object layout (made by Create): the canvas "UI Game Play" with "Button Home", "Button Shop",
-// "Button Download", "Button Quest", "Key Counter", "Gem Counter", "Hearts", "Endless Clock", "Mode Normal" (the "Items Bar"
-// holding the "Select Bar", and the hint buttons), "Mode DIY", "Gift Fly", "Completed Banner" and "Mask
-// Black".
+// "Button Download", "Button Quest", "Key Counter", "Gem Counter", "Hearts", "Endless Clock", "Mode Normal"
+// (the "Items Bar" holding the "Select Bar", and the hint buttons), "Mode DIY", "Gift Fly", "Completed
+// Banner", "Tutorial Mask" and "Tutorial Hand".
 
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
+#include "engine/routine/Routine.h"
+#include "game/core/GameVocabulary.h"
 
 namespace engine {
 class Animator;
@@ -30,9 +39,12 @@ class ItemInSelectBar;
 class ButtonRewardItem;
 class UIGemController;
 class UIKeyItemController;
+class HintHandleContainer;
 
 class UIGamePlay : public engine::Component {
   public:
+    static constexpr const char* kHandName = "Tutorial Hand";
+    static constexpr const char* kMaskName = "Tutorial Mask";
     static constexpr const char* kPlacementDownload = "ui_ingame";
 
     std::vector<engine::GameObject*> uiHideInView;  // shown while playing
@@ -41,10 +53,11 @@ class UIGamePlay : public engine::Component {
     engine::GameObject* normalModeAll = nullptr;
     engine::GameObject* normalModeDIY = nullptr;
     engine::GameObject* hintHandleContainer = nullptr;
+    HintHandleContainer* hintButtons = nullptr;  // on hintHandleContainer
     ButtonRewardItem* rewardItem = nullptr;
-    engine::Animator* GiftFly = nullptr;  // state "Show"
-    engine::Animator* TopAnim = nullptr;  // trigger "Reward"
-    engine::GameObject* MaskBlack = nullptr;
+    engine::Animator* GiftFly = nullptr;      // state "Show"
+    engine::Animator* TopAnim = nullptr;      // trigger "Reward"
+    engine::GameObject* MaskBlack = nullptr;  // "Tutorial Mask": dark all round a hole
     engine::GameObject* controllerHear = nullptr;
     engine::GameObject* controllerEndless = nullptr;
     engine::Button* buttonHome = nullptr;
@@ -66,6 +79,27 @@ class UIGamePlay : public engine::Component {
     void ShowUIFlyGift();
     void AnimReward();
 
+    // The first-play lesson: the hand dragging from the first bar slot to the first sticker's
+    // spot, then the mask around the glass button.
+    engine::GameObject* handTutorial = nullptr;
+    float speedMove = 3;   // the hand's approach rate (per second)
+    float sizeCheck = 10;  // arrival distance, window pixels
+    engine::Ref<ItemInMap> endTr;
+    engine::Vec2 endPosHint;  // the target, in interface world units
+    bool isActiveTut = false;
+    bool countDown = false;  // fading out and back to the slot
+    float timeCount = 0;
+    bool changeState = false;
+    bool InitEvet = false;
+
+    void RunTutorial(EStateTutorial state);
+    void SetTutHintHandle(bool on);
+    void SelectItem(int index);
+    engine::Routine WaitForShowTut();
+    // Places the mask's hole over `screenRect` (window pixels).
+    void SetupBlackMask(engine::Rect screenRect);
+    void SetActiveBlackMask(bool on);
+
     void ButtonHomeClick();
     void ButtonDownloadClick();
     void ButtonShopClick();
@@ -76,7 +110,10 @@ class UIGamePlay : public engine::Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
   private:
     void Listen(engine::Button* button, void (UIGamePlay::*action)());
+    void MoveHand();
+    engine::SignalHandle findHandle_;
 };

@@ -1,6 +1,8 @@
 #include "game/services/MediationController.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Attribution.h"
@@ -18,6 +20,27 @@ bool TestNoAds() {
 
 engine::AdMediationService& Sdk() {
     return engine::Sdk::ads();
+}
+
+// The ad client keeps its listeners after this controller has gone (a scene change, a test's
+// end); each one runs only while the controller is alive.
+template <class... Args>
+void Guard(std::function<void(Args...)>& fn, const std::weak_ptr<int>& alive) {
+    if (!fn) return;
+    fn = [inner = std::move(fn), alive](Args... args) {
+        if (!alive.expired()) inner(args...);
+    };
+}
+
+void GuardAll(engine::FullscreenAdListener& l, const std::weak_ptr<int>& alive) {
+    Guard(l.loaded, alive);
+    Guard(l.loadFailed, alive);
+    Guard(l.displayFailed, alive);
+    Guard(l.shown, alive);
+    Guard(l.clicked, alive);
+    Guard(l.hidden, alive);
+    Guard(l.revenuePaid, alive);
+    Guard(l.rewardReceived, alive);
 }
 
 }  // namespace
@@ -83,6 +106,7 @@ void MediationController::OnSdkInitialized() {
         ScreenDone();
         LoadAppOpen();
     };
+    GuardAll(open, alive_);
     Sdk().appOpen().SetListener(std::move(open));
     listening_ = true;
     LoadAppOpen();
@@ -121,6 +145,7 @@ void MediationController::StartRewarded() {
                                             {{"clicked_video", "clicked_video"}});
     };
     l.revenuePaid = [this](const engine::AdImpression& i) { ReportRevenue(i, AdFormat::video_rewarded); };
+    GuardAll(l, alive_);
     Sdk().rewarded().SetListener(std::move(l));
     listening_ = true;
     LoadRewardedAd();
@@ -160,6 +185,7 @@ void MediationController::StartInterstitial() {
             {{"event_interstitial_ad_impression", "event_interstitial_ad_impression"}});
     };
     l.revenuePaid = [this](const engine::AdImpression& i) { ReportRevenue(i, AdFormat::interstitial); };
+    GuardAll(l, alive_);
     Sdk().interstitial().SetListener(std::move(l));
     listening_ = true;
     LoadInterstitial();
@@ -171,6 +197,8 @@ void MediationController::StartBanner() {
         isBannerLoaded = true;
         if (_isBannerShowing) Sdk().banner().Show(BannerAdUnitId);
     };
+    Guard(l.loaded, alive_);
+    Guard(l.loadFailed, alive_);
     Sdk().banner().SetListener(std::move(l));
     listening_ = true;
     Sdk().banner().Create(BannerAdUnitId, engine::BannerPosition::BottomCenter, 320);

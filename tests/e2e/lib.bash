@@ -58,13 +58,21 @@ use_test_garden() {
 JSON
 }
 
-# garden_finds: script lines that drop the test garden's five stickers, the first in the bar onto
-# its spot each time, ending on the win popup.
+# garden_finds [lesson]: script lines that drop the test garden's five stickers, the first in the
+# bar onto its spot each time, ending on the win popup. With "lesson" (a new player) the glass
+# lesson that follows the first find is taken too: the mask shows round the glass, which is used.
 garden_finds() {
     local i
     for ((i = 0; i < 5; i++)); do
         echo "drag @\"Slot 0\" @\"Item $i\" 0.4"
         echo "wait 0.6"
+        if [ "$i" = 0 ] && [ "${1:-}" = lesson ]; then
+            echo "wait 1"
+            echo "expect visible @\"Tutorial Mask\""
+            echo "tap @\"Button Hint Glass\""
+            echo "wait 1.5"
+            echo "expect hidden @\"Tutorial Mask\""
+        fi
     done
     echo "wait 6"
     echo "expect visible @\"UI Popup Win\""

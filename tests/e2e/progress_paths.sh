@@ -1,5 +1,6 @@
 # A player's path through saves and starts: progress is written only under the level it belongs
-# to, a player who cleared the first level starts in the lobby, and a locked level does not start.
+# to, a player who cleared the first level and took the glass lesson starts in the lobby, and a
+# locked level does not start.
 source "$(dirname "$0")/lib.bash"
 DATA="$WORK/data"
 use_test_garden
@@ -9,7 +10,7 @@ use_test_garden
 {
     echo "wait 11"
     echo "expect scene GamePlay"
-    garden_finds
+    garden_finds lesson
     echo "tap @\"Button Lobby\""
     echo "wait 4"
     echo "expect scene Lobby"
