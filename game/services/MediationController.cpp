@@ -46,15 +46,7 @@ void GuardAll(engine::FullscreenAdListener& l, const std::weak_ptr<int>& alive) 
 }  // namespace
 
 MediationController::MediationController(AdsManager* owner) : owner_(owner) {}
-// The ad network outlives the controller (it belongs to the SDK): its listeners point at this
-// object, so they go with it.
-MediationController::~MediationController() {
-    if (!listening_) return;
-    Sdk().rewarded().SetListener({});
-    Sdk().interstitial().SetListener({});
-    Sdk().appOpen().SetListener({});
-    Sdk().banner().SetListener({});
-}
+MediationController::~MediationController() = default;
 
 float MediationController::RetryDelay(int attempt) {
     return static_cast<float>(1 << std::clamp(attempt, 0, 6));
@@ -108,7 +100,6 @@ void MediationController::OnSdkInitialized() {
     };
     GuardAll(open, alive_);
     Sdk().appOpen().SetListener(std::move(open));
-    listening_ = true;
     LoadAppOpen();
 }
 
@@ -147,7 +138,6 @@ void MediationController::StartRewarded() {
     l.revenuePaid = [this](const engine::AdImpression& i) { ReportRevenue(i, AdFormat::video_rewarded); };
     GuardAll(l, alive_);
     Sdk().rewarded().SetListener(std::move(l));
-    listening_ = true;
     LoadRewardedAd();
 }
 
@@ -187,7 +177,6 @@ void MediationController::StartInterstitial() {
     l.revenuePaid = [this](const engine::AdImpression& i) { ReportRevenue(i, AdFormat::interstitial); };
     GuardAll(l, alive_);
     Sdk().interstitial().SetListener(std::move(l));
-    listening_ = true;
     LoadInterstitial();
 }
 
@@ -200,7 +189,6 @@ void MediationController::StartBanner() {
     Guard(l.loaded, alive_);
     Guard(l.loadFailed, alive_);
     Sdk().banner().SetListener(std::move(l));
-    listening_ = true;
     Sdk().banner().Create(BannerAdUnitId, engine::BannerPosition::BottomCenter, 320);
 }
 

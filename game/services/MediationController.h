@@ -88,5 +88,4 @@ class MediationController : public IAds {
     int onScreen_ = 0;
     bool waiting_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-    bool listening_ = false;  // listeners installed on the SDK's ad network
 };
