@@ -54,7 +54,8 @@ std::optional<int64_t> ParseIsoUtc(const std::string& s) {
     }
     if (i < s.size() && s[i] == 'Z') ++i;
     if (i != s.size()) return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return std::nullopt;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+        return std::nullopt;
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -108,20 +109,23 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!value(o.remoteConfigPath)) return false;
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            if (!ParseInt(v, o.frames) || o.frames <= 0) return Fail(error, "--frames wants a positive whole number, not '" + v + "'");
+            if (!ParseInt(v, o.frames) || o.frames <= 0)
+                return Fail(error, "--frames wants a positive whole number, not '" + v + "'");
         } else if (a == "--size") {
             if (!value(v)) return false;
             size_t x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 8192 || h > 8192)
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192)
                 return Fail(error, "--size wants WIDTHxHEIGHT between 64 and 8192, not '" + v + "'");
             o.width = w;
             o.height = h;
         } else if (a == "--now") {
             if (!value(v)) return false;
             o.nowMs = ParseIsoUtc(v);
-            if (!o.nowMs) return Fail(error, "--now wants an ISO-8601 UTC time like 2026-12-24T09:30:00Z, not '" + v + "'");
+            if (!o.nowMs)
+                return Fail(error,
+                            "--now wants an ISO-8601 UTC time like 2026-12-24T09:30:00Z, not '" + v + "'");
         } else if (a == "--stats") {
             if (!value(o.statsPath)) return false;
             if (o.statsPath.empty()) return Fail(error, "--stats needs a file");

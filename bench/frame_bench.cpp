@@ -40,7 +40,8 @@ void BuildScene(RenderDevice* device) {
     }
     for (int i = 0; i < 500; ++i) {
         GameObject* go = GameObject::Create("Sprite " + std::to_string(i));
-        go->transform().localPosition = {static_cast<float>(i % 25) * 0.7f - 8.5f, static_cast<float>(i / 25) * 0.9f - 8.5f};
+        go->transform().localPosition = {static_cast<float>(i % 25) * 0.7f - 8.5f,
+                                         static_cast<float>(i / 25) * 0.9f - 8.5f};
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = sprite;
         sr->sortingOrder = i % 7;

@@ -10,10 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/routine/Routine.h"
 #include "engine/core/World.h"
 #include "engine/loop/Engine.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/play/GamePlayScene.h"
 #include "game/play/GameplayManager.h"
@@ -24,9 +24,10 @@ using namespace engine;
 
 namespace {
 
-const char* kStickers[] = {"sun", "cloud", "tree", "house", "car", "kite", "balloon", "boat", "fish", "cat",
-                           "dog", "bird", "duck", "owl", "rabbit", "cow", "pig", "sheep", "frog", "bee",
-                           "cake", "apple", "pear", "cherry", "carrot", "mushroom", "teapot", "lamp", "clock", "star"};
+const char* kStickers[] = {"sun",    "cloud",    "tree",   "house", "car",   "kite",  "balloon", "boat",
+                           "fish",   "cat",      "dog",    "bird",  "duck",  "owl",   "rabbit",  "cow",
+                           "pig",    "sheep",    "frog",   "bee",   "cake",  "apple", "pear",    "cherry",
+                           "carrot", "mushroom", "teapot", "lamp",  "clock", "star"};
 
 // Thirty stickers on a 6 x 5 grid over the garden background.
 nlohmann::json ThirtyItemTemplate() {
@@ -38,8 +39,11 @@ nlohmann::json ThirtyItemTemplate() {
     nlohmann::json items = nlohmann::json::array();
     for (int i = 0; i < 30; ++i) {
         float x = -10.5f + (i % 6) * 4.2f, y = 7.5f - (i / 6) * 3.8f;
-        items.push_back({{"index", i}, {"IconFull", std::string("stickers/") + kStickers[i]},
-                         {"position", {x, y}}, {"height", 2.8}, {"TypeAnim", i % 4 == 0 ? "Vertical" : "None"}});
+        items.push_back({{"index", i},
+                         {"IconFull", std::string("stickers/") + kStickers[i]},
+                         {"position", {x, y}},
+                         {"height", 2.8},
+                         {"TypeAnim", i % 4 == 0 ? "Vertical" : "None"}});
     }
     t["items"] = items;
     return t;

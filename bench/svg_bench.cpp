@@ -7,7 +7,8 @@
 
 namespace {
 
-const char* kSticker = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+const char* kSticker =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
   <defs>
     <linearGradient id="body" x1="0%" y1="0%" x2="0%" y2="100%">
       <stop offset="0%" stop-color="#FFD54A"/>

@@ -66,7 +66,8 @@ std::optional<ScriptTarget> ParseTarget(const std::string& tok) {
     ScriptTarget t;
     if (tok.size() > 1 && tok[0] == '@') {
         std::string name = tok.substr(1);
-        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+            name = name.substr(1, name.size() - 2);
         if (name.empty()) return std::nullopt;
         t.name = name;
         return t;
@@ -120,10 +121,16 @@ ScriptParseResult ParseScript(const std::string& source) {
             ok = args(1, 1) && ParseNumber(tok[1], c.number) && c.number >= 0 &&
                  (c.kind == K::Wait || c.number == std::floor(c.number));
         } else if (verb == "press" || verb == "move" || verb == "tap" || verb == "locate") {
-            c.kind = verb == "press" ? K::Press : verb == "move" ? K::Move : verb == "tap" ? K::Tap : K::Locate;
+            c.kind = verb == "press"  ? K::Press
+                     : verb == "move" ? K::Move
+                     : verb == "tap"  ? K::Tap
+                                      : K::Locate;
             ok = args(1, 1) && target(1, c.a);
         } else if (verb == "release" || verb == "pause" || verb == "resume" || verb == "quit") {
-            c.kind = verb == "release" ? K::Release : verb == "pause" ? K::Pause : verb == "resume" ? K::Resume : K::Quit;
+            c.kind = verb == "release"  ? K::Release
+                     : verb == "pause"  ? K::Pause
+                     : verb == "resume" ? K::Resume
+                                        : K::Quit;
             ok = args(0, 0);
         } else if (verb == "drag") {
             c.kind = K::Drag;
@@ -132,7 +139,8 @@ ScriptParseResult ParseScript(const std::string& source) {
                  (tok.size() == 3 || (ParseNumber(tok[3], c.number) && c.number >= 0));
         } else if (verb == "wheel" || verb == "pinch") {
             c.kind = verb == "wheel" ? K::Wheel : K::Pinch;
-            ok = args(2, 2) && target(1, c.a) && ParseNumber(tok[2], c.number) && (c.kind == K::Wheel || c.number > 0);
+            ok = args(2, 2) && target(1, c.a) && ParseNumber(tok[2], c.number) &&
+                 (c.kind == K::Wheel || c.number > 0);
         } else if (verb == "key") {
             c.kind = K::Key;
             ok = args(1, 1);

@@ -28,15 +28,32 @@ struct ScriptTarget {
 
 struct ScriptCommand {
     enum class Kind {
-        Wait, Frames, Press, Move, Release, Drag, Tap, Wheel, Pinch, Pause, Resume, Screenshot,
-        ExpectScene, ExpectVisible, ExpectHidden, ExpectText, Locate, Key, Quit
+        Wait,
+        Frames,
+        Press,
+        Move,
+        Release,
+        Drag,
+        Tap,
+        Wheel,
+        Pinch,
+        Pause,
+        Resume,
+        Screenshot,
+        ExpectScene,
+        ExpectVisible,
+        ExpectHidden,
+        ExpectText,
+        Locate,
+        Key,
+        Quit
     };
     Kind kind;
     int line = 0;
     std::string source;  // the line as written
     ScriptTarget a, b;
-    double number = 0;   // seconds, frames, steps, factor
-    std::string text;    // file name, scene name, key name or expected text
+    double number = 0;  // seconds, frames, steps, factor
+    std::string text;   // file name, scene name, key name or expected text
 };
 
 struct ScriptParseResult {

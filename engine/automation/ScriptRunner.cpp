@@ -32,8 +32,9 @@ GameObject* ScriptRunner::FindByNamePath(const std::string& name) {
         if (found || !go->activeInHierarchy() || go->isDestroying()) return;
         if (go->name != name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1)) return;
         std::string path = go->Path();
-        if (path == name || (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-                             path[path.size() - name.size() - 1] == '/'))
+        if (path == name ||
+            (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+             path[path.size() - name.size() - 1] == '/'))
             found = go;
     });
     return found;
@@ -54,7 +55,9 @@ LocatedTarget ScriptRunner::Locate(const ScriptTarget& target) {
     return r;
 }
 
-bool ScriptRunner::FindText(GameObject* object, std::string& text) { return ObjectText(object, text); }
+bool ScriptRunner::FindText(GameObject* object, std::string& text) {
+    return ObjectText(object, text);
+}
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
     Log::Warning("", "script line {}: {}: {}", c.line, c.source, why);
@@ -108,7 +111,8 @@ void ScriptRunner::OnFrameStart() {
             if (last) gesture_ = Gesture::None;
             return;
         }
-        case Gesture::None: break;
+        case Gesture::None:
+            break;
     }
     if (waitFrames_ > 0) {
         if (Time::frameCount() < waitFrames_) return;
@@ -205,7 +209,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             LocatedTarget l = Locate(c.a);
             bool visible = l.found && l.visible;
             if (c.kind == K::ExpectVisible && !visible)
-                Fail(c, l.found ? "found \"" + l.object->Path() + "\" but it is not visible" : "no active object by that name");
+                Fail(c, l.found ? "found \"" + l.object->Path() + "\" but it is not visible"
+                                : "no active object by that name");
             if (c.kind == K::ExpectHidden && visible) Fail(c, "\"" + l.object->Path() + "\" is visible");
             return !finished_;
         }
@@ -226,7 +231,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             if (!l.found) {
                 std::fprintf(out_, "locate %s: not found\n", c.a.text().c_str());
             } else {
-                std::fprintf(out_, "locate %s: %d,%d %s\n", c.a.text().c_str(), static_cast<int>(std::lround(l.screen.x)),
+                std::fprintf(out_, "locate %s: %d,%d %s\n", c.a.text().c_str(),
+                             static_cast<int>(std::lround(l.screen.x)),
                              static_cast<int>(std::lround(l.screen.y)), l.visible ? "visible" : "hidden");
             }
             std::fflush(out_);

@@ -24,7 +24,7 @@ struct LocatedTarget {
 };
 
 class ScriptRunner {
-public:
+  public:
     explicit ScriptRunner(std::vector<ScriptCommand> commands, std::FILE* out = stdout);
 
     // Installs the runner's hooks in the frame loop (replacing any others).
@@ -42,7 +42,7 @@ public:
     static GameObject* FindByNamePath(const std::string& name);
     static bool FindText(GameObject* object, std::string& text);
 
-private:
+  private:
     void RunCommands();
     bool Execute(const ScriptCommand& c);  // false: the command waits (frames or a gesture)
     void Fail(const ScriptCommand& c, const std::string& why);

@@ -53,7 +53,7 @@ SDL_Renderer* CreateWindowSoftwareRenderer(SDL_Window* window) {
 }
 
 class SdlBackend : public Backend {
-public:
+  public:
     ~SdlBackend() override {
         if (TextRasterizer::Get() == text_.get()) TextRasterizer::Set(nullptr);
         text_.reset();
@@ -92,8 +92,9 @@ public:
             if (!renderer_) return Fail("cannot create the software renderer");
             audio_ = CreateSilentAudioDevice();
         } else {
-            window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+            window_ =
+                SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
             if (!window_) return Fail("cannot open a window");
             // SDL lets the hint (and its environment variable) win over the flag: an unwanted
             // vsync is turned off through both.
@@ -120,24 +121,34 @@ public:
         return true;
     }
 
-    bool headless() const override { return headless_; }
-    RenderDevice& device() override { return *device_; }
-    AudioDevice& audio() override { return *audio_; }
+    bool headless() const override {
+        return headless_;
+    }
+    RenderDevice& device() override {
+        return *device_;
+    }
+    AudioDevice& audio() override {
+        return *audio_;
+    }
 
     void Present() override {
         SDL_RenderPresent(renderer_);
         device_->EndFrame();
     }
 
-    int width() const override { return OutputSize().first; }
-    int height() const override { return OutputSize().second; }
+    int width() const override {
+        return OutputSize().first;
+    }
+    int height() const override {
+        return OutputSize().second;
+    }
 
     void PollEvents(AppEvents& events) override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Translate(e, events);
     }
 
-private:
+  private:
     bool Fail(const char* what) {
         Log::Warning("backend", "{}: {}", what, SDL_GetError());
         return false;
@@ -196,15 +207,18 @@ private:
             // as touches themselves, and Input makes the first one the pointer.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    Input::QueuePointerDown(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    Input::QueuePointerDown(
+                        ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    Input::QueuePointerUp(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    Input::QueuePointerUp(
+                        ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    Input::QueuePointerMove(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    Input::QueuePointerMove(
+                        ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
             case SDL_MOUSEWHEEL: {
                 if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -212,7 +226,8 @@ private:
                 if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
-                if (steps != 0) Input::QueueWheel(ToPixels(static_cast<float>(mx), static_cast<float>(my)), steps);
+                if (steps != 0)
+                    Input::QueueWheel(ToPixels(static_cast<float>(mx), static_cast<float>(my)), steps);
                 break;
             }
             case SDL_KEYDOWN:
@@ -220,16 +235,16 @@ private:
                 // reaches SDL as AC Back.
                 if (!e.key.repeat)
                     Input::QueueKeyDown(e.key.keysym.sym == SDLK_AC_BACK ? "Escape"
-                                                                        : SDL_GetKeyName(e.key.keysym.sym));
+                                                                         : SDL_GetKeyName(e.key.keysym.sym));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 auto [pw, ph] = OutputSize();
                 Vec2 pos{e.tfinger.x * pw, e.tfinger.y * ph};  // normalised 0..1 -> pixels
-                TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                                   : e.type == SDL_FINGERUP   ? TouchPhase::Ended
-                                                              : TouchPhase::Moved;
+                TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                   : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
                 Input::QueueTouch(static_cast<int>(e.tfinger.fingerId), phase, pos);
                 break;
             }

@@ -16,7 +16,7 @@ class AudioDevice;
 
 struct BackendConfig {
     bool headless = false;
-    int width = 540;   // window size in logical pixels
+    int width = 540;  // window size in logical pixels
     int height = 960;
     std::string title = "Peelworks";
     bool vsync = true;  // the window waits for the display's refresh when presenting
@@ -24,15 +24,15 @@ struct BackendConfig {
 
 // What happened to the application since the last poll (besides input).
 struct AppEvents {
-    bool quit = false;        // window closed
-    bool paused = false;      // went to the background (focus lost / minimised)
-    bool resumed = false;     // came back
+    bool quit = false;     // window closed
+    bool paused = false;   // went to the background (focus lost / minimised)
+    bool resumed = false;  // came back
     bool lowMemory = false;
     bool resized = false;
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual bool headless() const = 0;
     // Reads pending window events; input events are queued into engine::Input.

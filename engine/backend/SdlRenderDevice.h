@@ -66,8 +66,8 @@ class SdlRenderDevice : public RenderDevice {
                         const SDL_Vertex& bl) const;
     void CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex& tl, const SDL_Vertex& tr,
                   const SDL_Vertex& bl);
-    void Blit(SDL_Texture* tex, bool opaquePicture, const SDL_Color& color, const SDL_Rect& src, const SDL_Rect& dst,
-              int flip);
+    void Blit(SDL_Texture* tex, bool opaquePicture, const SDL_Color& color, const SDL_Rect& src,
+              const SDL_Rect& dst, int flip);
     // A texture's part scaled to w x h, for pictures drawn so frame after frame: made when asked
     // for again within two frames; null until then (or over budget, or not on the screen).
     SDL_Texture* ScaledCopy(uint32_t id, const Entry& entry, const SDL_Rect& src, int w, int h);

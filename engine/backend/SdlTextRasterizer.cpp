@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 class SdlTextRasterizer : public TextRasterizer {
-public:
+  public:
     ~SdlTextRasterizer() override {
         for (auto& [key, font] : fonts_)
             if (font) TTF_CloseFont(font);
@@ -84,7 +84,7 @@ public:
                 static_cast<float>(lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font))};
     }
 
-private:
+  private:
     using Line = std::vector<TextRun>;
 
     static std::vector<Line> Layout(const std::vector<TextRun>& runs) { return SplitTextLines(runs); }
@@ -104,7 +104,8 @@ private:
         const float a = Clamp01(run.color.a);
         SDL_LockSurface(rgba);
         for (int y = 0; y < rgba->h; ++y) {
-            const auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+            const auto* src =
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
             for (int x = 0; x < rgba->w; ++x) {
                 uint8_t* d = img.At(x, y);
                 d[0] = r;

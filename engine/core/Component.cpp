@@ -8,7 +8,9 @@ namespace {
 void (*routineStopper)(const Component*) = nullptr;  // none until a routine exists
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy();

@@ -38,7 +38,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 std::string GameObject::Path() const {
     std::string path = name;
-    for (const Transform* p = transform_.parent(); p; p = p->parent()) path = p->gameObject()->name + "/" + path;
+    for (const Transform* p = transform_.parent(); p; p = p->parent())
+        path = p->gameObject()->name + "/" + path;
     return path;
 }
 

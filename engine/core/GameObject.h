@@ -15,7 +15,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an object under `parent`, or as a root of the active scene. It starts active.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     ~GameObject() override;
@@ -85,7 +85,7 @@ public:
     // "Root/Child/Name": the names from the scene root down to this object.
     std::string Path() const;
 
-private:
+  private:
     friend class World;
     friend class Transform;
     explicit GameObject(std::string name);

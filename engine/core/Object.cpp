@@ -50,6 +50,8 @@ Object* ResolveHandle(HandleId id) {
 }  // namespace detail
 
 Object::Object() : handle_(detail::AcquireHandle(this)) {}
-Object::~Object() { detail::ReleaseHandle(handle_); }
+Object::~Object() {
+    detail::ReleaseHandle(handle_);
+}
 
 }  // namespace engine

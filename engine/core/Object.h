@@ -23,7 +23,7 @@ Object* ResolveHandle(HandleId id);
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -33,18 +33,18 @@ public:
     // True once Destroy was asked for this object (it still exists until the end of the frame).
     bool isDestroying() const { return destroying_; }
 
-protected:
+  protected:
     friend class World;
     bool destroying_ = false;
 
-private:
+  private:
     detail::HandleId handle_;
 };
 
 // Weak handle. `Get()` returns nullptr once the object has been deleted.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
@@ -60,11 +60,13 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const Ref& o) const { return id_.index == o.id_.index && id_.generation == o.id_.generation; }
+    bool operator==(const Ref& o) const {
+        return id_.index == o.id_.index && id_.generation == o.id_.generation;
+    }
     bool operator==(const T* o) const { return Get() == o; }
     void Reset() { id_ = {}; }
 
-private:
+  private:
     detail::HandleId id_;
 };
 

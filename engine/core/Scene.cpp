@@ -18,8 +18,12 @@ SceneRegistry& R() {
 }
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { R().builders[name] = std::move(builder); }
-bool SceneManager::IsRegistered(const std::string& name) { return R().builders.count(name) > 0; }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    R().builders[name] = std::move(builder);
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return R().builders.count(name) > 0;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!IsRegistered(name)) {
@@ -32,9 +36,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-Scene* SceneManager::GetActiveScene() { return World::ActiveScene(); }
-Scene* SceneManager::PersistentScene() { return World::PersistentScene(); }
-Signal<Scene&>& SceneManager::sceneLoaded() { return R().loaded; }
+Scene* SceneManager::GetActiveScene() {
+    return World::ActiveScene();
+}
+Scene* SceneManager::PersistentScene() {
+    return World::PersistentScene();
+}
+Signal<Scene&>& SceneManager::sceneLoaded() {
+    return R().loaded;
+}
 
 void SceneManager::ProcessPendingLoads() {
     while (!R().pending.empty()) {

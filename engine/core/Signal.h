@@ -17,7 +17,7 @@ struct SignalHandle {
 
 template <class... Args>
 class Signal {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     SignalHandle Subscribe(Listener fn) {
@@ -52,7 +52,7 @@ public:
     }
     size_t ListenerCount() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Listener fn;

@@ -14,7 +14,9 @@ int64_t SystemNowMs() {
 }
 }  // namespace
 
-int64_t Time::UtcNowMs() { return Clock() ? Clock()() : SystemNowMs(); }
+int64_t Time::UtcNowMs() {
+    return Clock() ? Clock()() : SystemNowMs();
+}
 
 void Time::SetUtcStart(int64_t unixMs) {
     double startGameTime = unscaledTime_;
@@ -23,7 +25,9 @@ void Time::SetUtcStart(int64_t unixMs) {
     };
 }
 
-void Time::SetUtcClock(std::function<int64_t()> clock) { Clock() = std::move(clock); }
+void Time::SetUtcClock(std::function<int64_t()> clock) {
+    Clock() = std::move(clock);
+}
 
 void Time::Advance(float unscaledDelta) {
     delta_ = unscaledDelta;

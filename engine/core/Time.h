@@ -7,7 +7,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static float deltaTime() { return delta_ * timeScale_; }
     static float unscaledDeltaTime() { return delta_; }
     static double time() { return time_; }                  // scaled seconds since start
@@ -26,7 +26,7 @@ public:
     static void Advance(float unscaledDelta);
     static void Reset();
 
-private:
+  private:
     static inline float delta_ = 0;
     static inline float timeScale_ = 1;
     static inline double time_ = 0;

@@ -88,7 +88,9 @@ void World::RefreshActive(GameObject* go) {
     for (Transform* child : children) RefreshActive(child->gameObject());
 }
 
-World::DeferredAwake::DeferredAwake() { ++S().deferDepth; }
+World::DeferredAwake::DeferredAwake() {
+    ++S().deferDepth;
+}
 World::DeferredAwake::~DeferredAwake() {
     if (--S().deferDepth > 0) return;
     // Drain in order; callbacks may defer more work (nested scopes), so loop until empty.
@@ -105,14 +107,18 @@ World::DeferredAwake::~DeferredAwake() {
         }
     }
 }
-bool World::Deferring() { return S().deferDepth > 0; }
+bool World::Deferring() {
+    return S().deferDepth > 0;
+}
 
 void World::Adopt(std::unique_ptr<GameObject> object) {
     GameObject* raw = object.get();
     S().owned.emplace(raw, std::move(object));
 }
 
-void World::AddRoot(GameObject* go) { S().roots.push_back(go); }
+void World::AddRoot(GameObject* go) {
+    S().roots.push_back(go);
+}
 void World::RemoveRoot(GameObject* go) {
     auto& r = S().roots;
     r.erase(std::remove(r.begin(), r.end(), go), r.end());
@@ -122,8 +128,12 @@ void World::SetSceneRecursive(GameObject* go, Scene* scene) {
     Visit(go, [scene](GameObject* g) { g->scene_ = scene; });
 }
 
-Scene* World::ActiveScene() { return S().active.get(); }
-Scene* World::PersistentScene() { return S().persistent.get(); }
+Scene* World::ActiveScene() {
+    return S().active.get();
+}
+Scene* World::PersistentScene() {
+    return S().persistent.get();
+}
 
 void World::ForEachObject(const std::function<void(GameObject*)>& fn) {
     auto roots = S().roots;  // snapshot
@@ -132,7 +142,9 @@ void World::ForEachObject(const std::function<void(GameObject*)>& fn) {
             if (r->scene_ == scene && S().owned.count(r)) Visit(r, fn);
 }
 
-size_t World::ObjectCount() { return S().owned.size(); }
+size_t World::ObjectCount() {
+    return S().owned.size();
+}
 
 void World::RunUpdate() {
     auto comps = ActiveComponents();
@@ -241,7 +253,9 @@ void World::DestroySceneObjects(Scene* scene) {
         if (Ref<GameObject>(r) && r->scene_ == scene) DestroyObjectNow(r);
 }
 
-void World::SetActiveScene(std::unique_ptr<Scene> scene) { S().active = std::move(scene); }
+void World::SetActiveScene(std::unique_ptr<Scene> scene) {
+    S().active = std::move(scene);
+}
 
 void World::Reset() {
     for (Scene* scene : {ActiveScene(), PersistentScene()}) DestroySceneObjects(scene);

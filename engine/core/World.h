@@ -12,9 +12,9 @@ class GameObject;
 class Scene;
 
 class World {
-public:
+  public:
     // Frame passes; each iterates over a snapshot, so objects added meanwhile join next frame.
-    static void RunUpdate();      // pending Start calls, then Update
+    static void RunUpdate();  // pending Start calls, then Update
     static void RunLateUpdate();
     static void FlushDestroyed();  // deferred destroys, at the end of the frame
 
@@ -25,7 +25,7 @@ public:
     // While a scope is open, Awake/OnEnable of new objects wait until the outermost scope
     // closes; builders and prefab factories wire references inside one.
     class DeferredAwake {
-    public:
+      public:
         DeferredAwake();
         ~DeferredAwake();
         DeferredAwake(const DeferredAwake&) = delete;
@@ -52,7 +52,7 @@ public:
     static void SetSceneRecursive(GameObject* object, Scene* scene);
     static bool Deferring();
 
-private:
+  private:
     static void EndOfLife(Component* c);
     static void DestroyObjectNow(GameObject* root);
     static void DestroyComponentNow(Component* c);

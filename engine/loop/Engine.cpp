@@ -114,8 +114,12 @@ void Engine::Shutdown() {
     L().backend.reset();
 }
 
-bool Engine::initialized() { return L().backend != nullptr; }
-Backend& Engine::backend() { return *L().backend; }
+bool Engine::initialized() {
+    return L().backend != nullptr;
+}
+Backend& Engine::backend() {
+    return *L().backend;
+}
 
 void Engine::Step(float delta, bool render) {
     using clock = FrameStats::Clock;
@@ -197,13 +201,19 @@ void Engine::Run(int64_t maxFrames) {
     L().quitSignal.Raise();
 }
 
-void Engine::RequestQuit() { L().quit = true; }
-bool Engine::quitRequested() { return L().quit; }
+void Engine::RequestQuit() {
+    L().quit = true;
+}
+bool Engine::quitRequested() {
+    return L().quit;
+}
 
 void Engine::SetTargetFrameRate(int fps) {
     L().targetFps = L().fpsOverride.value_or(fps);
 }
-int Engine::targetFrameRate() { return L().targetFps; }
+int Engine::targetFrameRate() {
+    return L().targetFps;
+}
 void Engine::OverrideFrameRate(std::optional<int> fps) {
     L().fpsOverride = fps;
     if (fps) L().targetFps = *fps;
@@ -213,12 +223,22 @@ FrameStats& Engine::stats() {
     return L().stats;
 }
 
-void Engine::SetFrameHook(std::function<void()> hook) { L().frameHook = std::move(hook); }
-void Engine::SetAfterRenderHook(std::function<void()> hook) { L().afterRenderHook = std::move(hook); }
+void Engine::SetFrameHook(std::function<void()> hook) {
+    L().frameHook = std::move(hook);
+}
+void Engine::SetAfterRenderHook(std::function<void()> hook) {
+    L().afterRenderHook = std::move(hook);
+}
 
-Signal<bool>& Engine::onApplicationPause() { return L().pause; }
-Signal<>& Engine::onApplicationQuit() { return L().quitSignal; }
-Signal<>& Engine::onLowMemory() { return Platform::onLowMemory(); }
+Signal<bool>& Engine::onApplicationPause() {
+    return L().pause;
+}
+Signal<>& Engine::onApplicationQuit() {
+    return L().quitSignal;
+}
+Signal<>& Engine::onLowMemory() {
+    return Platform::onLowMemory();
+}
 
 void Engine::SimulatePause(bool paused) {
     if (L().paused == paused) return;
@@ -226,6 +246,8 @@ void Engine::SimulatePause(bool paused) {
     L().pause.Raise(paused);
 }
 
-void Engine::SimulateLowMemory() { Platform::NotifyLowMemory(); }
+void Engine::SimulateLowMemory() {
+    Platform::NotifyLowMemory();
+}
 
 }  // namespace engine

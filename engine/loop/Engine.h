@@ -17,7 +17,7 @@ namespace engine {
 class FrameStats;
 
 class Engine {
-public:
+  public:
     static constexpr float kHeadlessDelta = 1.0f / 90.0f;
 
     // Starts the backend. Returns false (and prints why) when it cannot.

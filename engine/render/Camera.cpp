@@ -24,10 +24,16 @@ void Camera::SetScreenSize(int width, int height) {
     gScreenWidth = std::max(1, width);
     gScreenHeight = std::max(1, height);
 }
-int Camera::screenWidth() { return gScreenWidth; }
-int Camera::screenHeight() { return gScreenHeight; }
+int Camera::screenWidth() {
+    return gScreenWidth;
+}
+int Camera::screenHeight() {
+    return gScreenHeight;
+}
 
-float Camera::aspect() const { return static_cast<float>(gScreenWidth) / gScreenHeight; }
+float Camera::aspect() const {
+    return static_cast<float>(gScreenWidth) / gScreenHeight;
+}
 
 Vec2 Camera::viewSize() const {
     float h = 2 * std::max(orthographicSize, kMinOrthographicSize);
@@ -44,9 +50,13 @@ Mat3 Camera::WorldToScreenMatrix() const {
     return screen * view;
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec2 world) const { return WorldToScreenMatrix().Apply(world); }
+Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
+    return WorldToScreenMatrix().Apply(world);
+}
 
-Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const { return WorldToScreenMatrix().Inverse().Apply(screen); }
+Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    return WorldToScreenMatrix().Inverse().Apply(screen);
+}
 
 Rect Camera::ViewRect() const {
     Mat3 toWorld = WorldToScreenMatrix().Inverse();
@@ -61,7 +71,9 @@ Rect Camera::ViewRect() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void Camera::OnEnable() { Registered().emplace_back(this); }
+void Camera::OnEnable() {
+    Registered().emplace_back(this);
+}
 
 void Camera::OnDisable() {
     auto& cams = Registered();

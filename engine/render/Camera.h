@@ -12,7 +12,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     float depth = 0;
     unsigned cullingMask = Layers::Everything;
@@ -23,9 +23,9 @@ public:
     Vec2 WorldToScreenPoint(Vec2 world) const;
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
     Mat3 WorldToScreenMatrix() const;
-    float aspect() const;             // screen width / height
-    Vec2 viewSize() const;            // visible width and height in world units
-    Rect ViewRect() const;            // visible world rectangle
+    float aspect() const;   // screen width / height
+    Vec2 viewSize() const;  // visible width and height in world units
+    Rect ViewRect() const;  // visible world rectangle
 
     // The camera tagged "MainCamera" that is active, else the first active camera.
     static Camera* main();
@@ -35,7 +35,7 @@ public:
     static int screenWidth();
     static int screenHeight();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

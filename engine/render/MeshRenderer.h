@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     std::shared_ptr<Texture> texture;  // null: flat vertex colours
     std::vector<Vertex> vertices;      // position in local space
     std::vector<int> indices;          // triangles; empty: every three vertices form one
@@ -23,7 +23,7 @@ public:
     void Draw(RenderContext& ctx) override;
     bool WorldBounds(Rect& out) const override;
 
-private:
+  private:
     std::vector<Vertex> scratch_;
 };
 

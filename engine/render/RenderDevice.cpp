@@ -18,12 +18,20 @@ Texture::~Texture() {
     if (device_ && RenderDevice::IsAlive(device_)) device_->ReleaseTexture(id_);
 }
 
-RenderDevice::RenderDevice() { LiveDevices().insert(this); }
-RenderDevice::~RenderDevice() { LiveDevices().erase(this); }
+RenderDevice::RenderDevice() {
+    LiveDevices().insert(this);
+}
+RenderDevice::~RenderDevice() {
+    LiveDevices().erase(this);
+}
 
-bool RenderDevice::IsAlive(const RenderDevice* device) { return LiveDevices().count(device) != 0; }
+bool RenderDevice::IsAlive(const RenderDevice* device) {
+    return LiveDevices().count(device) != 0;
+}
 
-uint32_t RenderDevice::NewTextureId() { return ++gLastTextureId; }
+uint32_t RenderDevice::NewTextureId() {
+    return ++gLastTextureId;
+}
 
 void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color) {
     const Vertex v[4] = {

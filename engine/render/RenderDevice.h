@@ -13,8 +13,9 @@ namespace engine {
 class RenderDevice;
 
 class Texture {
-public:
-    Texture(RenderDevice* device, uint32_t id, int w, int h) : device_(device), id_(id), width_(w), height_(h) {}
+  public:
+    Texture(RenderDevice* device, uint32_t id, int w, int h)
+        : device_(device), id_(id), width_(w), height_(h) {}
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -23,7 +24,7 @@ public:
     uint32_t id() const { return id_; }
     size_t ByteSize() const { return static_cast<size_t>(width_) * height_ * 4; }
 
-private:
+  private:
     RenderDevice* device_;
     uint32_t id_;
     int width_, height_;
@@ -32,11 +33,11 @@ private:
 struct Vertex {
     Vec2 position;  // screen pixels
     Color color;
-    Vec2 uv;        // 0..1 over the texture, origin top-left
+    Vec2 uv;  // 0..1 over the texture, origin top-left
 };
 
 class RenderDevice {
-public:
+  public:
     RenderDevice();
     virtual ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;

@@ -33,7 +33,8 @@ Image RenderTexture::ReadBack() {
     return out;
 }
 
-Image RenderTexture::Capture(RenderDevice& device, int width, int height, const std::vector<Camera*>& cameras) {
+Image RenderTexture::Capture(RenderDevice& device, int width, int height,
+                             const std::vector<Camera*>& cameras) {
     RenderTexture rt(device, width, height);
     rt.Render(cameras);
     return rt.ReadBack();

@@ -13,7 +13,7 @@ namespace engine {
 class Camera;
 
 class RenderTexture {
-public:
+  public:
     RenderTexture(RenderDevice& device, int width, int height);
     bool valid() const { return texture_ != nullptr; }
     int width() const { return width_; }
@@ -27,9 +27,10 @@ public:
     Image ReadBack();
 
     // One-shot: render into a temporary target and return its pixels.
-    static Image Capture(RenderDevice& device, int width, int height, const std::vector<Camera*>& cameras = {});
+    static Image Capture(RenderDevice& device, int width, int height,
+                         const std::vector<Camera*>& cameras = {});
 
-private:
+  private:
     RenderDevice* device_;
     int width_, height_;
     std::shared_ptr<Texture> texture_;

@@ -75,6 +75,8 @@ void RenderSystem::RenderCameras(RenderDevice& device, const std::vector<Camera*
     DrawCameras(device, cameras);
 }
 
-int RenderSystem::lastDrawCount() { return gLastDrawCount; }
+int RenderSystem::lastDrawCount() {
+    return gLastDrawCount;
+}
 
 }  // namespace engine

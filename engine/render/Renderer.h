@@ -19,7 +19,7 @@ struct RenderContext {
 };
 
 class Renderer : public Component {
-public:
+  public:
     int sortingLayer = 0;
     int sortingOrder = 0;
     bool visible = true;
@@ -36,7 +36,7 @@ public:
 Rect TransformedBounds(const Mat3& m, const Rect& local);
 
 class RenderSystem {
-public:
+  public:
     // Draws every active camera's view onto the device's current target.
     static void Render(RenderDevice& device);
     // Draws the given cameras' views, in the order given (render to texture).

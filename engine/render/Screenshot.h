@@ -8,7 +8,7 @@
 namespace engine {
 
 class Screenshot {
-public:
+  public:
     // Straight-alpha RGBA of the screen target; empty when it cannot be read.
     static Image Capture(RenderDevice& device);
 };

@@ -12,8 +12,8 @@ namespace engine {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;                  // pixels of the texture, origin top-left
-    Vec2 pivot{0.5f, 0.5f};     // 0..1 of the rect, origin bottom-left
+    Rect rect;               // pixels of the texture, origin top-left
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 of the rect, origin bottom-left
     float pixelsPerUnit = 100;
     std::shared_ptr<Image> pixels;  // optional CPU copy (silhouettes, hit masks)
 

@@ -21,8 +21,8 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     const Rect r = LocalBounds();
     const Mat3 m = ctx.worldToScreen * transform().LocalToWorld();
     // Local y is up, so the rectangle's top edge is yMax.
-    const Vec2 corners[4] = {m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.y}),
-                             m.Apply({r.x, r.y})};
+    const Vec2 corners[4] = {m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+                             m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.y})};
     Rect uv = sprite->uv();
     if (flipX) uv = {uv.xMax(), uv.y, -uv.w, uv.h};
     if (flipY) uv = {uv.x, uv.yMax(), uv.w, -uv.h};

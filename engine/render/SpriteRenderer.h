@@ -11,7 +11,7 @@
 namespace engine {
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::White();
     bool flipX = false;

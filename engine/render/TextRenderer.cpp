@@ -7,10 +7,7 @@
 #include "engine/render/TextRasterizer.h"
 
 namespace engine {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 Image ComposeTextLines(const std::vector<Image>& lines, const std::vector<int>& lineHeights,
                        TextAlignment alignment) {
@@ -52,10 +49,12 @@ void TextRenderer::Refresh() {
     if (!rasterizer || text.empty() || pixelSize <= 0) return;
 
     ++rasterizeCount_;
-    std::vector<TextRun> runs = richText ? ParseRichText(text, key.color) : std::vector<TextRun>{{text, key.color}};
+    std::vector<TextRun> runs =
+        richText ? ParseRichText(text, key.color) : std::vector<TextRun>{{text, key.color}};
     std::vector<Image> lines;
     std::vector<int> heights;
-    const int emptyLineHeight = static_cast<int>(rasterizer->Measure({{" ", key.color}}, fontPath, pixelSize).y);
+    const int emptyLineHeight =
+        static_cast<int>(rasterizer->Measure({{" ", key.color}}, fontPath, pixelSize).y);
     for (const auto& lineRuns : SplitTextLines(runs)) {
         lines.push_back(lineRuns.empty() ? Image{} : rasterizer->Render(lineRuns, fontPath, pixelSize));
         heights.push_back(emptyLineHeight);
@@ -101,8 +100,8 @@ void TextRenderer::Draw(RenderContext& ctx) {
     }
     const Rect r = LocalBounds();
     const Mat3 m = ctx.worldToScreen * transform().LocalToWorld();
-    const Vec2 corners[4] = {m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.y}),
-                             m.Apply({r.x, r.y})};
+    const Vec2 corners[4] = {m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+                             m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.y})};
     ctx.device.DrawQuad(texture_.get(), corners, {0, 0, 1, 1}, {1, 1, 1, color.a});
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ namespace engine {
 enum class TextAlignment { Left, Center, Right };  // of lines within the text block
 
 class TextRenderer : public Renderer {
-public:
+  public:
     std::string text;
     std::string fontPath;  // a .ttf file
     int pixelSize = 32;
@@ -37,7 +37,7 @@ public:
     void Draw(RenderContext& ctx) override;
     bool WorldBounds(Rect& out) const override;
 
-private:
+  private:
     struct Key {
         std::string text, fontPath;
         int pixelSize = 0;

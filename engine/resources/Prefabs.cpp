@@ -23,7 +23,9 @@ void Prefabs::Register(const std::string& path, Factory factory) {
         Registry().erase(path);
 }
 
-bool Prefabs::Has(const std::string& path) { return Registry().count(path) != 0; }
+bool Prefabs::Has(const std::string& path) {
+    return Registry().count(path) != 0;
+}
 
 GameObject* Prefabs::Instantiate(const std::string& path, Transform* parent) {
     auto it = Registry().find(path);
@@ -41,7 +43,11 @@ GameObject* Prefabs::Instantiate(const std::string& path, Transform* parent) {
     return root;
 }
 
-void Prefabs::Unregister(const std::string& path) { Registry().erase(path); }
-void Prefabs::Clear() { Registry().clear(); }
+void Prefabs::Unregister(const std::string& path) {
+    Registry().erase(path);
+}
+void Prefabs::Clear() {
+    Registry().clear();
+}
 
 }  // namespace engine

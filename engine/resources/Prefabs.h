@@ -12,7 +12,7 @@ class GameObject;
 class Transform;
 
 class Prefabs {
-public:
+  public:
     using Factory = std::function<GameObject*(Transform* parent)>;
 
     // Registering a path again replaces its factory.

@@ -70,13 +70,19 @@ bool Ready(RoutineState* s) {
     auto& p = s->handle.promise();
     switch (p.wait) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return Time::frameCount() > s->suspendFrame;
-        case WaitKind::Frames: return Time::frameCount() >= p.frames;
-        case WaitKind::Seconds: return Time::time() >= p.until - 1e-6;
-        case WaitKind::SecondsRealtime: return Time::unscaledTime() >= p.until - 1e-6;
-        case WaitKind::Until: return !p.predicate || p.predicate();
+        case WaitKind::NextFrame:
+            return Time::frameCount() > s->suspendFrame;
+        case WaitKind::Frames:
+            return Time::frameCount() >= p.frames;
+        case WaitKind::Seconds:
+            return Time::time() >= p.until - 1e-6;
+        case WaitKind::SecondsRealtime:
+            return Time::unscaledTime() >= p.until - 1e-6;
+        case WaitKind::Until:
+            return !p.predicate || p.predicate();
         case WaitKind::EndOfFrame:
-        case WaitKind::Child: return false;
+        case WaitKind::Child:
+            return false;
     }
     return false;
 }
@@ -141,13 +147,20 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
     auto& p = h.promise();
     p.wait = kind;
     switch (kind) {
-        case WaitKind::Seconds: p.until = Time::time() + amount; break;
-        case WaitKind::SecondsRealtime: p.until = Time::unscaledTime() + amount; break;
+        case WaitKind::Seconds:
+            p.until = Time::time() + amount;
+            break;
+        case WaitKind::SecondsRealtime:
+            p.until = Time::unscaledTime() + amount;
+            break;
         case WaitKind::Frames:
             p.frames = Time::frameCount() + (amount < 1 ? 1 : static_cast<int64_t>(amount));
             break;
-        case WaitKind::Until: p.predicate = std::move(predicate); break;
-        default: break;
+        case WaitKind::Until:
+            p.predicate = std::move(predicate);
+            break;
+        default:
+            break;
     }
 }
 
@@ -216,7 +229,9 @@ void Routines::Reset() {
 }
 
 // Component's routine helpers live here, next to the scheduler they use.
-RoutineHandle Component::StartRoutine(Routine routine) { return Routines::Start(this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Routines::Start(this, std::move(routine));
+}
 void Component::StopRoutine(RoutineHandle& handle) {
     Routines::Stop(handle);
     handle = {};

@@ -25,17 +25,19 @@ struct RoutineState;
 enum class WaitKind { None, NextFrame, Frames, Seconds, SecondsRealtime, Until, EndOfFrame, Child };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;  // set by the scheduler when started
         WaitKind wait = WaitKind::None;
-        double until = 0;      // Seconds: resume at this Time::time (or unscaled time)
-        int64_t frames = 0;    // Frames: resume at this frame count
+        double until = 0;    // Seconds: resume at this Time::time (or unscaled time)
+        int64_t frames = 0;  // Frames: resume at this frame count
         std::function<bool()> predicate;
         RoutineState* child = nullptr;
         std::coroutine_handle<> continuation;  // a parent awaiting this routine
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -63,7 +65,7 @@ public:
     bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -84,16 +86,28 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Resumes on the first routine pass at which at least `seconds` of scaled time have passed.
-inline detail::WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::Seconds, seconds, {}}; }
-inline detail::WaitAwaiter WaitSecondsRealtime(float seconds) { return {WaitKind::SecondsRealtime, seconds, {}}; }
-inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
+inline detail::WaitAwaiter WaitSeconds(float seconds) {
+    return {WaitKind::Seconds, seconds, {}};
+}
+inline detail::WaitAwaiter WaitSecondsRealtime(float seconds) {
+    return {WaitKind::SecondsRealtime, seconds, {}};
+}
+inline detail::WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0, {}};
+}
 // Resumes `n` frames later (n <= 0 behaves as NextFrame).
-inline detail::WaitAwaiter WaitFrames(int n) { return {WaitKind::Frames, static_cast<double>(n), {}}; }
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> pred) { return {WaitKind::Until, 0, std::move(pred)}; }
-inline detail::WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline detail::WaitAwaiter WaitFrames(int n) {
+    return {WaitKind::Frames, static_cast<double>(n), {}};
+}
+inline detail::WaitAwaiter WaitUntil(std::function<bool()> pred) {
+    return {WaitKind::Until, 0, std::move(pred)};
+}
+inline detail::WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0, {}};
+}
 
 class Routines {
-public:
+  public:
     static RoutineHandle Start(Component* owner, Routine routine);
     static void Stop(RoutineHandle handle);
     static void StopAll(const Component* owner);
@@ -101,8 +115,8 @@ public:
     static size_t RunningCount();
 
     // Called by the frame loop.
-    static void Tick();           // the routine pass, after Update
-    static void TickEndOfFrame(); // after rendering
+    static void Tick();            // the routine pass, after Update
+    static void TickEndOfFrame();  // after rendering
     static void Reset();
 };
 

@@ -43,7 +43,9 @@ void LocalAnalyticsService::SetDependencyCheck(float delaySeconds, DependencySta
     Config().dependencyAnswer = answer;
 }
 
-void LocalAnalyticsService::ResetSettings() { Config() = Settings{}; }
+void LocalAnalyticsService::ResetSettings() {
+    Config() = Settings{};
+}
 
 void LocalAnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     DependencyStatus answer = Config().dependencyAnswer;

@@ -32,7 +32,7 @@ struct AnalyticsParameter {
 enum class DependencyStatus { Available, Unavailable };
 
 class AnalyticsService {
-public:
+  public:
     virtual ~AnalyticsService() = default;
 
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
@@ -45,7 +45,7 @@ public:
 };
 
 class LocalAnalyticsService : public AnalyticsService {
-public:
+  public:
     // Settings of the stand-in, kept across instances (Sdk::Reset restores them): how long the
     // dependency check takes (default 0: the next Update) and what it answers (default
     // available).
@@ -64,7 +64,7 @@ public:
     // The id, made (and stored) on first call.
     const std::string& installationId();
 
-private:
+  private:
     bool enabled_ = false;
     std::string installationId_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -57,8 +57,9 @@ void LocalAttributionService::LogEvent(const std::string& name, const Attributio
     Record("attribution_event", std::move(fields));
 }
 
-void LocalAttributionService::LogAdRevenue(const std::string& network, const std::string& mediation, double revenue,
-                                           const std::string& currency, const AttributionValues& values) {
+void LocalAttributionService::LogAdRevenue(const std::string& network, const std::string& mediation,
+                                           double revenue, const std::string& currency,
+                                           const AttributionValues& values) {
     nlohmann::ordered_json fields;
     fields["network"] = network;
     fields["mediation"] = mediation;

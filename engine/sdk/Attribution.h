@@ -17,7 +17,7 @@ namespace engine {
 using AttributionValues = std::vector<std::pair<std::string, std::string>>;
 
 class AttributionService {
-public:
+  public:
     virtual ~AttributionService() = default;
 
     virtual void SetDebug(bool debug) = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 class LocalAttributionService : public AttributionService {
-public:
+  public:
     void SetDebug(bool debug) override { debug_ = debug; }
     void Init(const std::string& devKey, const std::string& appId, bool wantConversionData) override;
     void Start() override;
@@ -51,7 +51,7 @@ public:
     bool adRevenueStarted() const { return adRevenueStarted_; }
     bool wantsConversionData() const { return wantConversionData_; }
 
-private:
+  private:
     struct Pending {
         std::string type;
         nlohmann::ordered_json fields;  // the line, written at Start

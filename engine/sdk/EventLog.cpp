@@ -8,7 +8,9 @@
 
 namespace engine {
 
-std::string EventLog::path() { return Sdk::DataFile(kFileName); }
+std::string EventLog::path() {
+    return Sdk::DataFile(kFileName);
+}
 
 void EventLog::Append(const std::string& type, const nlohmann::ordered_json& fields) {
     Append(type, fields, Time::UtcNowMs());

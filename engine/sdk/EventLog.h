@@ -16,7 +16,7 @@
 namespace engine {
 
 class EventLog {
-public:
+  public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
     // Writes {"t":now,"type":type, ...fields} as one line. A write error is said once on stderr.

@@ -5,17 +5,17 @@
 namespace engine {
 
 class InAppReviewService {
-public:
+  public:
     virtual ~InAppReviewService() = default;
     virtual void RequestReview() = 0;
 };
 
 class LocalInAppReviewService : public InAppReviewService {
-public:
+  public:
     void RequestReview() override;
     int requestCount() const { return requests_; }
 
-private:
+  private:
     int requests_ = 0;
 };
 

@@ -76,7 +76,9 @@ void Sdk::SetDataDirectory(const std::string& path) {
     DropServices();
 }
 
-const std::string& Sdk::dataDirectory() { return S().dataDirectory; }
+const std::string& Sdk::dataDirectory() {
+    return S().dataDirectory;
+}
 
 std::string Sdk::DataFile(const std::string& name) {
     const std::string& dir = S().dataDirectory;
@@ -105,21 +107,29 @@ void Sdk::Update(float dt) {
     }
 }
 
-void Sdk::Post(float delaySeconds, std::function<void()> fn) { Enqueue(delaySeconds, false, {}, std::move(fn)); }
+void Sdk::Post(float delaySeconds, std::function<void()> fn) {
+    Enqueue(delaySeconds, false, {}, std::move(fn));
+}
 
 void Sdk::Post(float delaySeconds, std::weak_ptr<void> owner, std::function<void()> fn) {
     Enqueue(delaySeconds, true, std::move(owner), std::move(fn));
 }
 
-size_t Sdk::pendingCount() { return S().tasks.size(); }
-double Sdk::clock() { return S().clock; }
+size_t Sdk::pendingCount() {
+    return S().tasks.size();
+}
+double Sdk::clock() {
+    return S().clock;
+}
 
 bool Sdk::IsNetworkReachable() {
     const auto& check = S().networkCheck;
     return check ? check() : Platform::IsNetworkReachable();
 }
 
-void Sdk::SetNetworkCheck(std::function<bool()> check) { S().networkCheck = std::move(check); }
+void Sdk::SetNetworkCheck(std::function<bool()> check) {
+    S().networkCheck = std::move(check);
+}
 
 RemoteConfigService& Sdk::remoteConfig() {
     auto& p = S().remoteConfig;
@@ -157,13 +167,27 @@ InAppReviewService& Sdk::review() {
     return *p;
 }
 
-void Sdk::SetRemoteConfig(std::unique_ptr<RemoteConfigService> service) { S().remoteConfig = std::move(service); }
-void Sdk::SetAnalytics(std::unique_ptr<AnalyticsService> service) { S().analytics = std::move(service); }
-void Sdk::SetAttribution(std::unique_ptr<AttributionService> service) { S().attribution = std::move(service); }
-void Sdk::SetConsent(std::unique_ptr<ConsentService> service) { S().consent = std::move(service); }
-void Sdk::SetAds(std::unique_ptr<AdMediationService> service) { S().ads = std::move(service); }
-void Sdk::SetSocialSignIn(std::unique_ptr<SocialSignInService> service) { S().social = std::move(service); }
-void Sdk::SetReview(std::unique_ptr<InAppReviewService> service) { S().review = std::move(service); }
+void Sdk::SetRemoteConfig(std::unique_ptr<RemoteConfigService> service) {
+    S().remoteConfig = std::move(service);
+}
+void Sdk::SetAnalytics(std::unique_ptr<AnalyticsService> service) {
+    S().analytics = std::move(service);
+}
+void Sdk::SetAttribution(std::unique_ptr<AttributionService> service) {
+    S().attribution = std::move(service);
+}
+void Sdk::SetConsent(std::unique_ptr<ConsentService> service) {
+    S().consent = std::move(service);
+}
+void Sdk::SetAds(std::unique_ptr<AdMediationService> service) {
+    S().ads = std::move(service);
+}
+void Sdk::SetSocialSignIn(std::unique_ptr<SocialSignInService> service) {
+    S().social = std::move(service);
+}
+void Sdk::SetReview(std::unique_ptr<InAppReviewService> service) {
+    S().review = std::move(service);
+}
 
 void Sdk::Reset() {
     State& s = S();

@@ -24,7 +24,7 @@ class SocialSignInService;
 class InAppReviewService;
 
 class Sdk {
-public:
+  public:
     // The folder for the services' files (caches, the installation id, analytics.jsonl).
     // Created when missing. Setting it drops the current service instances so they reload
     // their files from the new place.

@@ -8,7 +8,7 @@
 namespace engine {
 
 class SocialSignInService {
-public:
+  public:
     virtual ~SocialSignInService() = default;
     virtual bool isInitialized() const = 0;
     // `done()` follows from Sdk::Update; `isInitialized()` then tells whether it worked.
@@ -17,13 +17,13 @@ public:
 };
 
 class LocalSocialSignInService : public SocialSignInService {
-public:
+  public:
     bool isInitialized() const override { return initialized_; }
     void Init(std::function<void()> done) override;
     void ActivateApp() override { ++activations_; }
     int activationCount() const { return activations_; }
 
-private:
+  private:
     bool initialized_ = false;
     int activations_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -111,11 +111,11 @@ class Tweens {
     static void Update(float deltaTime, float unscaledDeltaTime);
     // Kills every tween (including sequences) owned by `owner`; returns how many.
     static int Kill(GameObject* owner, bool complete = false);
-    static void KillAll();     // no callbacks
+    static void KillAll();  // no callbacks
     // Running top-level tweens and sequences whose owner still exists (not counting their contents;
     // one whose owner is gone is dropped at the next update without a callback).
     static int ActiveCount();
-    static void Reset();       // drops everything without callbacks (tests)
+    static void Reset();  // drops everything without callbacks (tests)
 };
 
 }  // namespace engine

@@ -85,8 +85,9 @@ T GameConfigManager::ParseSetting(const char* key, const std::string& text, cons
     static std::set<std::pair<std::string, std::string>> reported;
     constexpr size_t kEcho = 80;
     if (reported.emplace(key, text).second)
-        engine::Log::Warning("GameConfigManager", "remote setting {} is not a valid record ({}{}: {}); using its default",
-                             key, text.substr(0, kEcho), text.size() > kEcho ? "..." : "", why);
+        engine::Log::Warning("GameConfigManager",
+                             "remote setting {} is not a valid record ({}{}: {}); using its default", key,
+                             text.substr(0, kEcho), text.size() > kEcho ? "..." : "", why);
     return HelperTool::JsonToObject<T>(defaultText).value_or(T{});
 }
 

@@ -72,6 +72,6 @@ float QXPlayerPrefs::ParseFloat(const std::string& text) {
 }
 
 void QXPlayerPrefs::ReportBadRecord(const std::string& key, const std::string& why) {
-    engine::Log::Warning("QXPlayerPrefs", "the record under \"{}\" is not readable ({}); using its default", key,
-                         why);
+    engine::Log::Warning("QXPlayerPrefs", "the record under \"{}\" is not readable ({}); using its default",
+                         key, why);
 }

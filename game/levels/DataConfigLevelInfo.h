@@ -8,7 +8,7 @@
 #include "game/levels/InfoLevelShow.h"
 
 class DataConfigLevelInfo {
-public:
+  public:
     std::vector<InfoLevelShow> lstLevelMain;  // MAIN, MODE_HARD, MODE_RANDOM_MAP
     std::vector<InfoLevelShow> lstLevelKey;   // MODE_COLLECT
     std::vector<InfoLevelShow> lstLevelClone;

@@ -27,7 +27,7 @@
 using MapTemplate = engine::JsonAsset;
 
 class DataSystem : public engine::Component {
-public:
+  public:
     static inline DataSystem* Instance = nullptr;
 
     std::vector<DataLevelItem> lstDataLevelNormal;  // also MODE_HARD and MODE_RANDOM_MAP
@@ -85,10 +85,10 @@ public:
     // The seasonal theme while the event is open, else the ordinary one.
     const DataEventUI& GetEventCurrent() const;
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     const std::vector<DataLevelItem>* ItemListOf(EModeGamePlay mode) const;
     static std::string ReadDataFile(const std::string& path);
     // A template arriving after a newer request of its kind is handed to its caller, not kept.

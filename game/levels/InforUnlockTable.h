@@ -9,7 +9,7 @@
 #include "game/levels/InforUnlockLevel.h"
 
 class InforUnlockTable {
-public:
+  public:
     // The record for level `index`, or null.
     InforUnlockLevel* Find(int index);
     const InforUnlockLevel* Find(int index) const;
@@ -29,7 +29,7 @@ public:
     std::vector<InforUnlockLevel>::const_iterator begin() const { return records_.begin(); }
     std::vector<InforUnlockLevel>::const_iterator end() const { return records_.end(); }
 
-private:
+  private:
     std::vector<InforUnlockLevel> records_;
     std::unordered_map<int, size_t> positions_;
 };

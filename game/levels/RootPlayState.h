@@ -15,6 +15,6 @@ struct RootPlayState {
     static EModeGamePlay CurrentMode() { return published_ ? published_->modeGame : EModeGamePlay::NONE; }
     static int CurrentIndex() { return published_ ? published_->IndexCurrent : 0; }
 
-private:
+  private:
     static inline RootPlayState* published_ = nullptr;
 };

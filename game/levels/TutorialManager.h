@@ -17,7 +17,7 @@ struct TutInfo {
 PW_RECORD(TutInfo, state, IsActive, IsDone)
 
 class TutorialManager {
-public:
+  public:
     static constexpr const char* PREF_KEY_TUTORIAL = "PREF_KEY_TUTORIAL";
 
     std::vector<TutInfo> lstTut;

@@ -3,7 +3,7 @@
 // the root controller already creates, loads and saves it.
 
 class ControllerItemDIY {
-public:
+  public:
     void LoadData() {}
     void SaveData() const {}
     void SaveDataMap() const {}

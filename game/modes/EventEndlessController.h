@@ -3,6 +3,6 @@
 // controller already creates and loads it.
 
 class EventEndlessController {
-public:
+  public:
     void LoadData() {}
 };

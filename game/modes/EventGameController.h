@@ -5,7 +5,7 @@
 #include "game/core/GameVocabulary.h"
 
 class EventGameController {
-public:
+  public:
     EStateEvent state = EStateEvent{};
     void LoadData() {}
     bool EventOpen() const { return false; }

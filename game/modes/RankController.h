@@ -3,7 +3,7 @@
 // work; the root controller already creates, loads and saves it.
 
 class RankController {
-public:
+  public:
     void Init() {}
     void LoadData() {}
     void SaveData() const {}

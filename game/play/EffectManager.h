@@ -5,11 +5,11 @@
 #include "engine/core/Component.h"
 
 class EffectManager : public engine::Component {
-public:
+  public:
     static inline EffectManager* Instance = nullptr;
     void LoadData() { Instance = this; }
 
-protected:
+  protected:
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }

@@ -3,7 +3,7 @@
 // the root controller already creates, loads and saves it.
 
 class DailyLoginRewardController {
-public:
+  public:
     void LoadData() {}
     void SaveData() const {}
 };

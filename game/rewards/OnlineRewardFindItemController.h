@@ -3,7 +3,7 @@
 // root controller already creates, loads, refreshes and saves it.
 
 class OnlineRewardFindItemController {
-public:
+  public:
     void LoadData() {}
     void LoadDataRemote() {}
     void SaveData() const {}

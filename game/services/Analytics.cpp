@@ -17,11 +17,16 @@ const std::string kRevenueKey = "revenueAd" + kFormatName;
 const std::string kTimeKey = "time_login_check_rev" + kFormatName;
 constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
-AnalyticsManager::Parameters RevenueParameters(const ImpressionData& data, const char* platform, double value) {
-    return {{"ad_platform", platform},       {"ad_source", data.NetworkName},
-            {"ad_unit_name", data.AdUnitIdentifier}, {"currency", "USD"},
-            {"value", value},               {"placement", data.Placement},
-            {"country_code", data.CountryCode}, {"ad_format", data.AdFormat}};
+AnalyticsManager::Parameters RevenueParameters(const ImpressionData& data, const char* platform,
+                                               double value) {
+    return {{"ad_platform", platform},
+            {"ad_source", data.NetworkName},
+            {"ad_unit_name", data.AdUnitIdentifier},
+            {"currency", "USD"},
+            {"value", value},
+            {"placement", data.Placement},
+            {"country_code", data.CountryCode},
+            {"ad_format", data.AdFormat}};
 }
 
 // Midnight (local time) of the day holding `utcMs`.
@@ -54,8 +59,8 @@ bool Analytics::ParseLocalTime(const std::string& text, int64_t& utcMs) {
                     &local.tm_hour, &local.tm_min, &local.tm_sec, &consumed) != 6 ||
         consumed != static_cast<int>(text.size()))
         return false;
-    if (local.tm_mon < 1 || local.tm_mon > 12 || local.tm_mday < 1 || local.tm_mday > 31 || local.tm_hour > 23 ||
-        local.tm_min > 59 || local.tm_sec > 60)
+    if (local.tm_mon < 1 || local.tm_mon > 12 || local.tm_mday < 1 || local.tm_mday > 31 ||
+        local.tm_hour > 23 || local.tm_min > 59 || local.tm_sec > 60)
         return false;
     local.tm_year -= 1900;
     local.tm_mon -= 1;
@@ -79,13 +84,16 @@ void Analytics::SendEvent(const ImpressionData& data, AdFormat type, const std::
     if (type == AdFormat::interstitial) CheckInterstitialThreshold(data);
 }
 
-void Analytics::LogEventByName(const std::string& name) { AnalyticsManager::LogEventByName(name); }
+void Analytics::LogEventByName(const std::string& name) {
+    AnalyticsManager::LogEventByName(name);
+}
 
 void Analytics::CheckInterstitialThreshold(const ImpressionData& data) {
     if (!AnalyticsManager::IsReady()) return;
     const int64_t now = engine::Time::UtcNowMs();
     const double sum = static_cast<double>(engine::Prefs::GetFloat(kRevenueKey, 0.0f)) + data.Revenue;
-    const std::string last = engine::Prefs::HasKey(kTimeKey) ? engine::Prefs::GetString(kTimeKey) : FormatLocalTime(now);
+    const std::string last =
+        engine::Prefs::HasKey(kTimeKey) ? engine::Prefs::GetString(kTimeKey) : FormatLocalTime(now);
 
     bool due = false;
     int64_t lastMs = 0;
@@ -102,7 +110,8 @@ void Analytics::CheckInterstitialThreshold(const ImpressionData& data) {
         engine::Prefs::SetFloat(kRevenueKey, static_cast<float>(sum));
         return;
     }
-    AnalyticsManager::LogEventParam("Interstitial_threshold", RevenueParameters(data, kThresholdPlatform, sum));
+    AnalyticsManager::LogEventParam("Interstitial_threshold",
+                                    RevenueParameters(data, kThresholdPlatform, sum));
     engine::Sdk::attribution().LogEvent("Interstitial_threshold", {{"af_quantity", "1"}, {"a_rocket", "1"}});
     engine::Prefs::SetFloat(kRevenueKey, 0.0f);
     engine::Prefs::SetString(kTimeKey, FormatLocalTime(now));

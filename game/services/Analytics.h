@@ -16,7 +16,7 @@
 #include "game/services/ImpressionData.h"
 
 class Analytics {
-public:
+  public:
     static void SendEvent(const ImpressionData& data, AdFormat type, const std::string& attributionId,
                           const std::string& analyticsInstallId, const std::string& package_name);
     static void LogEventByName(const std::string& name);
@@ -32,6 +32,6 @@ public:
     // Parses FormatLocalTime's text; false when it does not parse.
     static bool ParseLocalTime(const std::string& text, int64_t& utcMs);
 
-private:
+  private:
     static void CheckInterstitialThreshold(const ImpressionData& data);
 };

@@ -20,7 +20,9 @@ void AnalyticsManager::LogEventParam(const std::string& name, const Parameters& 
     engine::Sdk::analytics().LogEvent(name, parameters);
 }
 
-void AnalyticsManager::LogEventByName(const std::string& nameEvent) { LogEventParam(nameEvent, {}); }
+void AnalyticsManager::LogEventByName(const std::string& nameEvent) {
+    LogEventParam(nameEvent, {});
+}
 
 void AnalyticsManager::SetUserProperty(const std::string& key, const std::string& value) {
     if (!IsReady()) return;
@@ -34,7 +36,8 @@ void AnalyticsManager::InitProperty() {
 }
 
 void AnalyticsManager::LogLevelStart(EModeGamePlay mode, int index, int countPlay) {
-    LogEventParam("level_start", {{"level", index}, {"mode_play", ModeName(mode)}, {"count_play", countPlay}});
+    LogEventParam("level_start",
+                  {{"level", index}, {"mode_play", ModeName(mode)}, {"count_play", countPlay}});
 }
 
 void AnalyticsManager::LogLevelWin(EModeGamePlay mode, int index, int timePlay) {
@@ -48,7 +51,9 @@ void AnalyticsManager::LogItemsUsed(EModeGamePlay mode, int index, EItemHint hin
                                  {"quantity", quantity}});
 }
 
-void AnalyticsManager::LogFirstWinMap(int map) { LogEventByNameFilter("pgr_firstwin_" + std::to_string(map)); }
+void AnalyticsManager::LogFirstWinMap(int map) {
+    LogEventByNameFilter("pgr_firstwin_" + std::to_string(map));
+}
 
 void AnalyticsManager::LogEventByNameFilter(const std::string& key) {
     const std::string flag = "af_" + key;
@@ -60,8 +65,10 @@ void AnalyticsManager::LogEventByNameFilter(const std::string& key) {
 
 std::string AnalyticsManager::HintName(EItemHint hint) {
     switch (hint) {
-        case EItemHint::Glass: return "Glass";
-        case EItemHint::Direction: return "Direction";
+        case EItemHint::Glass:
+            return "Glass";
+        case EItemHint::Direction:
+            return "Direction";
     }
     return std::to_string(static_cast<int>(hint));
 }

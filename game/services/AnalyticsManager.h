@@ -10,7 +10,7 @@
 #include "game/core/GameVocabulary.h"
 
 class AnalyticsManager {
-public:
+  public:
     using Parameters = std::vector<engine::AnalyticsParameter>;
 
     // Analytics is running: a service root exists and its analytics start-up has finished.

@@ -14,7 +14,7 @@
 enum class VerifyAnalytics { Verifying = 0, Done = 1, Error = 2 };
 
 class AnalyticsStarter : public engine::Component {
-public:
+  public:
     void InitInfo();
     engine::Routine InitAnalytics();
     void InitializeAnalytics();
@@ -30,6 +30,6 @@ public:
 
     static constexpr int kMaxWaits = 5;
 
-private:
+  private:
     bool _analyticsInitialized = false;
 };

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 
 class AttributionStarter : public engine::Component {
-public:
+  public:
     void InitInfo();
 
     // Settings.

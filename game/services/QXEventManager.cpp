@@ -42,7 +42,9 @@ State& S() {
     return state;
 }
 
-int64_t NowMs() { return std::llround(engine::Time::unscaledTime() * 1000.0); }
+int64_t NowMs() {
+    return std::llround(engine::Time::unscaledTime() * 1000.0);
+}
 
 void Run(const ListenerList& listeners) {
     for (const EntryPtr& e : listeners)
@@ -52,7 +54,7 @@ void Run(const ListenerList& listeners) {
 // Runs delayed emits on the frame loop. It lives on a hidden object kept across scene loads,
 // made when the first delayed emit is scheduled; its queue goes with it.
 class QXEventTimer : public engine::Component {
-public:
+  public:
     struct Pending {
         int64_t dueMs;
         uint64_t order;
@@ -65,7 +67,7 @@ public:
         pending.push_back(Pending{NowMs() + waitMs, ++lastOrder, std::move(listeners)});
     }
 
-protected:
+  protected:
     void Update() override {
         const int64_t now = NowMs();
         const uint64_t lastBefore = lastOrder;
@@ -159,9 +161,12 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 const char* kGroupInUse = " Event name is already in use with DataGroup.";
@@ -170,11 +175,21 @@ const char* kGroupInUse = " Event name is already in use with DataGroup.";
 
 // ---- DataGroup ----
 
-engine::GameObject* DataGroup::ToSceneObject() const { return AsSceneObject(data); }
-int DataGroup::ToInt() const { return As<int>(data); }
-float DataGroup::ToFloat() const { return As<float>(data); }
-std::string DataGroup::ToString() const { return As<std::string>(data); }
-bool DataGroup::ToBool() const { return As<bool>(data); }
+engine::GameObject* DataGroup::ToSceneObject() const {
+    return AsSceneObject(data);
+}
+int DataGroup::ToInt() const {
+    return As<int>(data);
+}
+float DataGroup::ToFloat() const {
+    return As<float>(data);
+}
+std::string DataGroup::ToString() const {
+    return As<std::string>(data);
+}
+bool DataGroup::ToBool() const {
+    return As<bool>(data);
+}
 
 DataGroup IndexedDataGroup::Find(const std::string& id) {
     DataGroup found;
@@ -188,12 +203,24 @@ DataGroup IndexedDataGroup::Find(const std::string& id) {
     return found;
 }
 
-engine::GameObject* IndexedDataGroup::ToSceneObject(const std::string& id) { return Find(id).ToSceneObject(); }
-int IndexedDataGroup::ToInt(const std::string& id) { return Find(id).ToInt(); }
-float IndexedDataGroup::ToFloat(const std::string& id) { return Find(id).ToFloat(); }
-std::string IndexedDataGroup::ToString(const std::string& id) { return Find(id).ToString(); }
-bool IndexedDataGroup::ToBool(const std::string& id) { return Find(id).ToBool(); }
-bool IndexedDataGroup::IsEmpty() const { return !data || data->empty(); }
+engine::GameObject* IndexedDataGroup::ToSceneObject(const std::string& id) {
+    return Find(id).ToSceneObject();
+}
+int IndexedDataGroup::ToInt(const std::string& id) {
+    return Find(id).ToInt();
+}
+float IndexedDataGroup::ToFloat(const std::string& id) {
+    return Find(id).ToFloat();
+}
+std::string IndexedDataGroup::ToString(const std::string& id) {
+    return Find(id).ToString();
+}
+bool IndexedDataGroup::ToBool(const std::string& id) {
+    return Find(id).ToBool();
+}
+bool IndexedDataGroup::IsEmpty() const {
+    return !data || data->empty();
+}
 
 // ---- Registration ----
 
@@ -213,8 +240,8 @@ void QXEventManager::StartListening(const std::string& eventName, QXCallback cal
     if (!callBackID.empty()) s.callBacks[eventName + "_" + callBackID] = IdRecord{std::move(callBack), {}};
 }
 
-void QXEventManager::StartListening(const std::string& eventName, engine::GameObject* target, QXCallback callBack,
-                                    const std::string& callBackID) {
+void QXEventManager::StartListening(const std::string& eventName, engine::GameObject* target,
+                                    QXCallback callBack, const std::string& callBackID) {
     if (!target) {
         engine::Log::Warning("QXEventManager", "StartListening({}): the target is not a valid scene object",
                              eventName);
@@ -224,7 +251,8 @@ void QXEventManager::StartListening(const std::string& eventName, engine::GameOb
     if (!callBackID.empty()) S().callBacks[eventName + "_" + callBackID] = IdRecord{callBack, {}};
     const std::string scoped = ScopedName(eventName, *target);
     StartListening(scoped, callBack);
-    if (!callBackID.empty()) S().callBacks[eventName + "_" + callBackID + "_EXTRA"] = IdRecord{callBack, scoped};
+    if (!callBackID.empty())
+        S().callBacks[eventName + "_" + callBackID + "_EXTRA"] = IdRecord{callBack, scoped};
 }
 
 void QXEventManager::StopListening(const std::string& eventName, const QXCallback& callBack) {
@@ -252,8 +280,12 @@ void QXEventManager::StopAll() {
     s.order.clear();
 }
 
-bool QXEventManager::IsListening() { return !S().events.empty(); }
-bool QXEventManager::EventExists(const std::string& eventName) { return S().events.count(eventName) > 0; }
+bool QXEventManager::IsListening() {
+    return !S().events.empty();
+}
+bool QXEventManager::EventExists(const std::string& eventName) {
+    return S().events.count(eventName) > 0;
+}
 
 // ---- Pausing ----
 
@@ -269,10 +301,18 @@ void QXEventManager::SetPaused(const std::string& eventName, bool value) {
     auto it = S().paused.find(eventName);
     if (it != S().paused.end()) it->second = value;
 }
-void QXEventManager::PauseListening() { SetPaused(true); }
-void QXEventManager::RestartListening() { SetPaused(false); }
-void QXEventManager::PauseListening(const std::string& eventName) { SetPaused(eventName, true); }
-void QXEventManager::RestartListening(const std::string& eventName) { SetPaused(eventName, false); }
+void QXEventManager::PauseListening() {
+    SetPaused(true);
+}
+void QXEventManager::RestartListening() {
+    SetPaused(false);
+}
+void QXEventManager::PauseListening(const std::string& eventName) {
+    SetPaused(eventName, true);
+}
+void QXEventManager::RestartListening(const std::string& eventName) {
+    SetPaused(eventName, false);
+}
 
 // ---- Emitting ----
 
@@ -320,7 +360,10 @@ void QXEventManager::EmitEvent(const std::string& eventName, const std::string& 
     for (const std::string& part : Split(filter, ';')) {
         size_t colon = part.find(':');
         const std::string key = part.substr(0, colon);
-        std::optional<SFilter>* slot = key == "name" ? &byName : key == "tag" ? &byTag : key == "layer" ? &byLayer : nullptr;
+        std::optional<SFilter>* slot = key == "name"    ? &byName
+                                       : key == "tag"   ? &byTag
+                                       : key == "layer" ? &byLayer
+                                                        : nullptr;
         if (!slot) continue;
         const std::string pattern = colon == std::string::npos ? std::string() : part.substr(colon + 1);
         if (slot->has_value() || pattern.empty()) {
@@ -368,10 +411,18 @@ std::any QXEventManager::GetData(const std::string& eventName) {
 engine::GameObject* QXEventManager::GetSceneObject(const std::string& eventName) {
     return AsSceneObject(GetData(eventName));
 }
-int QXEventManager::GetInt(const std::string& eventName) { return As<int>(GetData(eventName)); }
-bool QXEventManager::GetBool(const std::string& eventName) { return As<bool>(GetData(eventName)); }
-float QXEventManager::GetFloat(const std::string& eventName) { return As<float>(GetData(eventName)); }
-std::string QXEventManager::GetString(const std::string& eventName) { return As<std::string>(GetData(eventName)); }
+int QXEventManager::GetInt(const std::string& eventName) {
+    return As<int>(GetData(eventName));
+}
+bool QXEventManager::GetBool(const std::string& eventName) {
+    return As<bool>(GetData(eventName));
+}
+float QXEventManager::GetFloat(const std::string& eventName) {
+    return As<float>(GetData(eventName));
+}
+std::string QXEventManager::GetString(const std::string& eventName) {
+    return As<std::string>(GetData(eventName));
+}
 
 std::any QXEventManager::GetSender(const std::string& eventName) {
     auto it = S().sender.find(eventName);

@@ -31,7 +31,7 @@ class GameObject;
 // A member function is identified by its object and method, a free function by its address, and
 // a lambda by the owner given with it and the lambda's type (one lambda expression per owner).
 class QXCallback {
-public:
+  public:
     QXCallback() = default;
     QXCallback(void (*fn)()) : fn_(fn) {
         if (fn) SetKey(nullptr, fn);
@@ -61,13 +61,15 @@ public:
         return !equalKeys_ || equalKeys_(key_.get(), o.key_.get());
     }
 
-private:
+  private:
     template <class K>
     void SetKey(const void* target, K key) {
         target_ = target;
         type_ = typeid(K);
         key_ = std::make_shared<K>(key);
-        equalKeys_ = [](const void* a, const void* b) { return *static_cast<const K*>(a) == *static_cast<const K*>(b); };
+        equalKeys_ = [](const void* a, const void* b) {
+            return *static_cast<const K*>(a) == *static_cast<const K*>(b);
+        };
     }
 
     std::function<void()> fn_;
@@ -111,14 +113,15 @@ struct IndexedDataGroup {
     bool ToBool(const std::string& id);
     bool IsEmpty() const;
 
-private:
+  private:
     DataGroup Find(const std::string& id);
 };
 
 class QXEventManager {
-public:
+  public:
     // Registration. An empty id means none.
-    static void StartListening(const std::string& eventName, QXCallback callBack, const std::string& callBackID = "");
+    static void StartListening(const std::string& eventName, QXCallback callBack,
+                               const std::string& callBackID = "");
     static void StartListening(const std::string& eventName, engine::GameObject* target, QXCallback callBack,
                                const std::string& callBackID = "");
     static void StopListening(const std::string& eventName, const QXCallback& callBack);
@@ -144,7 +147,8 @@ public:
     // `filter`: parts "name:PATTERN", "tag:PATTERN", "layer:PATTERN" joined by ";". A pattern
     // ending in "*" matches values that begin with it, one starting with "*" values that end with
     // it, "*x*" values that contain x, and one without stars the value itself.
-    static void EmitEvent(const std::string& eventName, const std::string& filter, float delay, std::any sender);
+    static void EmitEvent(const std::string& eventName, const std::string& filter, float delay,
+                          std::any sender);
     static void EmitEventData(const std::string& eventName, std::any data, float delay = 0);
 
     // Data stored under event names. A GameObject* is kept as a weak handle and a C string as a
@@ -179,7 +183,7 @@ public:
 
 // Several subscriptions started and stopped together.
 class EventsGroup {
-public:
+  public:
     struct SEvent {
         std::string name;
         QXCallback callBack;
@@ -193,6 +197,6 @@ public:
     bool Contains(const std::string& eventName) const;
     const std::vector<SEvent>& group() const { return group_; }
 
-private:
+  private:
     std::vector<SEvent> group_;
 };

@@ -10,7 +10,7 @@
 #include "engine/core/Signal.h"
 
 class RequestConsent : public engine::Component {
-public:
+  public:
     // Raised once when the consent step has ended (listeners: the service root and the root
     // controller).
     static engine::Signal<>& InitSuccess();
@@ -22,7 +22,7 @@ public:
     bool IsDebugLog = false;   // say consent errors on stderr
     std::vector<std::string> testDeviceIds;
 
-private:
+  private:
     void Finish();
     void LogError(const std::string& error) const;
     bool finished_ = false;

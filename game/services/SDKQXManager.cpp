@@ -37,10 +37,18 @@ void SDKQXManager::Awake() {
     InitInfo();
 }
 
-AnalyticsStarter* SDKQXManager::GetAnalyticsStarter() const { return _analyticsStarter.Get(); }
-AdsManager* SDKQXManager::GetAdsManager() const { return _adsManager.Get(); }
-AttributionStarter* SDKQXManager::GetAttributionStarter() const { return _attributionStarter.Get(); }
-RequestConsent* SDKQXManager::GetRequestConsent() const { return RequestConsent_.Get(); }
+AnalyticsStarter* SDKQXManager::GetAnalyticsStarter() const {
+    return _analyticsStarter.Get();
+}
+AdsManager* SDKQXManager::GetAdsManager() const {
+    return _adsManager.Get();
+}
+AttributionStarter* SDKQXManager::GetAttributionStarter() const {
+    return _attributionStarter.Get();
+}
+RequestConsent* SDKQXManager::GetRequestConsent() const {
+    return RequestConsent_.Get();
+}
 
 void SDKQXManager::InitInfo() {
     if (auto* attribution = _attributionStarter.Get()) attribution->InitInfo();

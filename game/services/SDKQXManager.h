@@ -17,7 +17,7 @@ class AttributionStarter;
 class RequestConsent;
 
 class SDKQXManager : public engine::Component {
-public:
+  public:
     // The live service root, or null.
     static SDKQXManager* Instance() { return instance_.Get(); }
 
@@ -36,12 +36,12 @@ public:
     bool _isTestNoAds = false;
     bool IsInitConsent = false;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     static inline engine::Ref<SDKQXManager> instance_;
     engine::Ref<AdsManager> _adsManager;
     engine::Ref<AnalyticsStarter> _analyticsStarter;

@@ -6,6 +6,6 @@
 #include "engine/core/Component.h"
 
 class SocialSignInStarter : public engine::Component {
-protected:
+  protected:
     void Awake() override;
 };

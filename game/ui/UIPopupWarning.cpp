@@ -41,9 +41,15 @@ void UIPopupWarning::ShowWarning(const std::string& title, const std::string& me
 
 // A question is answered once: the first answer takes its callback and drops the others, so a
 // second tap while the popup closes changes nothing.
-void UIPopupWarning::ClickConfirm() { Answer(aConfirm); }
-void UIPopupWarning::ClickCancel() { Answer(aCancel); }
-void UIPopupWarning::ClickOk() { Answer(aOk); }
+void UIPopupWarning::ClickConfirm() {
+    Answer(aConfirm);
+}
+void UIPopupWarning::ClickCancel() {
+    Answer(aCancel);
+}
+void UIPopupWarning::ClickOk() {
+    Answer(aOk);
+}
 
 void UIPopupWarning::Answer(std::function<void()>& chosen) {
     std::function<void()> run = std::exchange(chosen, nullptr);

@@ -60,7 +60,7 @@ class UIPopupWin : public UIBase {
     engine::GameObject* handleButton = nullptr;  // the event variant's buttons
     engine::GameObject* gemReward = nullptr;     // "Gem Reward": the gems a first win paid
     engine::Text* gemRewardText = nullptr;
-    bool ShowVid = false;                        // the picture was saved: no interstitial follows
+    bool ShowVid = false;  // the picture was saved: no interstitial follows
 
     void LoadData(EModeGamePlay mode, int level);
     void LoadDataEvent(EModeGamePlay mode, int level);

@@ -120,14 +120,15 @@ struct View {
     float halfHeight;
 };
 
-Image RenderView(engine::RenderDevice& device, engine::Camera* camera, const View& view, int width, int height) {
+Image RenderView(engine::RenderDevice& device, engine::Camera* camera, const View& view, int width,
+                 int height) {
     camera->transform().localPosition = view.center;
     camera->orthographicSize = view.halfHeight;
     return engine::RenderTexture::Capture(device, width, height, {camera});
 }
 
 class Renderer {
-public:
+  public:
     Renderer(engine::RenderDevice& device, fs::path assets, fs::path out, fs::path qa)
         : device_(device), assets_(std::move(assets)), out_(std::move(out)), qa_(std::move(qa)) {
         // Every picture at the closest zoom's density, as the review tiles show them (the game
@@ -151,13 +152,15 @@ public:
         }
         Map* map = MapLoader::Build(tmpl, source);
         if (!map) return false;
-        if (engine::Transform* popups = map->transform().Find("Popups")) popups->gameObject()->SetActive(false);
+        if (engine::Transform* popups = map->transform().Find("Popups"))
+            popups->gameObject()->SetActive(false);
         const engine::Vec2 lo = map->LeftDownPos->position(), hi = map->UpRightPos->position();
         const View whole{(lo + hi) * 0.5f, (hi.y - lo.y) * 0.5f};
         const float aspect = (hi.x - lo.x) / (hi.y - lo.y);
 
         ShowState(*map, true);
-        const int w = kPictureWidth * kSupersample, h = static_cast<int>(std::lround(w / aspect / kSupersample)) * kSupersample;
+        const int w = kPictureWidth * kSupersample,
+                  h = static_cast<int>(std::lround(w / aspect / kSupersample)) * kSupersample;
         const Image big = RenderView(device_, camera_, whole, w, h);
         bool ok = !big.empty();
         if (ok) {
@@ -174,25 +177,30 @@ public:
             ShowState(*map, false);
             const std::string stem = folder + "_" + std::to_string(index);
             // The widest zoom: the whole map on a landscape review sheet.
-            ok = Save(qa_ / (stem + "_widest.png"),
-                      Downsample(RenderView(device_, camera_, whole, 2400, static_cast<int>(2400 / aspect)), 2));
+            ok = Save(
+                qa_ / (stem + "_widest.png"),
+                Downsample(RenderView(device_, camera_, whole, 2400, static_cast<int>(2400 / aspect)), 2));
             // The closest zoom: 120 pixels per world unit, in tiles of two phone screens side by
             // side (9 x 8 units) covering the map.
             const float tw = 9, th = 8;
-            const int cols = static_cast<int>(std::ceil((hi.x - lo.x) / tw)), rows = static_cast<int>(std::ceil((hi.y - lo.y) / th));
+            const int cols = static_cast<int>(std::ceil((hi.x - lo.x) / tw)),
+                      rows = static_cast<int>(std::ceil((hi.y - lo.y) / th));
             for (int r = 0; ok && r < rows; ++r)
                 for (int c = 0; ok && c < cols; ++c) {
                     const engine::Vec2 at{std::min(lo.x + tw * (c + 0.5f), hi.x - tw * 0.5f),
                                           std::max(hi.y - th * (r + 0.5f), lo.y + th * 0.5f)};
-                    const std::string tile = stem + "_closest_" + std::to_string(r) + "_" + std::to_string(c) + ".png";
-                    ok = Save(qa_ / tile, RenderView(device_, camera_, View{at, th * 0.5f},
-                                                     static_cast<int>(tw * MapLoader::kPixelsPerUnitClosest),
-                                                     static_cast<int>(th * MapLoader::kPixelsPerUnitClosest)));
+                    const std::string tile =
+                        stem + "_closest_" + std::to_string(r) + "_" + std::to_string(c) + ".png";
+                    ok =
+                        Save(qa_ / tile, RenderView(device_, camera_, View{at, th * 0.5f},
+                                                    static_cast<int>(tw * MapLoader::kPixelsPerUnitClosest),
+                                                    static_cast<int>(th * MapLoader::kPixelsPerUnitClosest)));
                 }
         }
         if (ok && !qa_.empty()) {
             // Each bonus popup as it opens, at the widest zoom's size.
-            if (engine::Transform* popups = map->transform().Find("Popups")) popups->gameObject()->SetActive(true);
+            if (engine::Transform* popups = map->transform().Find("Popups"))
+                popups->gameObject()->SetActive(true);
             for (PopupBonusItem* popup : map->lstPopup) {
                 for (PopupBonusItem* other : map->lstPopup) other->gameObject()->SetActive(other == popup);
                 popup->transform().localPosition = {0, 0};
@@ -209,7 +217,7 @@ public:
         return ok;
     }
 
-private:
+  private:
     static bool Save(const fs::path& path, const Image& image) {
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
@@ -261,7 +269,8 @@ bool WriteBounds(const fs::path& assets, const fs::path& file) {
         auto frac = [](int v) { return std::round(v * 1000.0 / kSize) / 1000.0; };
         char colour[8];
         std::snprintf(colour, sizeof colour, "#%02X%02X%02X", static_cast<int>(std::lround(sum[0] / weight)),
-                      static_cast<int>(std::lround(sum[1] / weight)), static_cast<int>(std::lround(sum[2] / weight)));
+                      static_cast<int>(std::lround(sum[1] / weight)),
+                      static_cast<int>(std::lround(sum[2] / weight)));
         // The box and the mean colour of the sticker.
         out[name] = {{"box", {frac(x0), frac(y0), frac(x1 + 1), frac(y1 + 1)}}, {"colour", colour}};
     }
@@ -278,11 +287,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (a == "--assets" && hasValue) assets = argv[++i];
-        else if (a == "--out" && hasValue) out = argv[++i];
-        else if (a == "--qa" && hasValue) qa = argv[++i];
-        else if (a == "--bounds" && hasValue) bounds = argv[++i];
-        else if (a == "--only" && hasValue) only = argv[++i];
+        if (a == "--assets" && hasValue)
+            assets = argv[++i];
+        else if (a == "--out" && hasValue)
+            out = argv[++i];
+        else if (a == "--qa" && hasValue)
+            qa = argv[++i];
+        else if (a == "--bounds" && hasValue)
+            bounds = argv[++i];
+        else if (a == "--only" && hasValue)
+            only = argv[++i];
         else if (a == "--raster" && i + 2 < argc) {
             // Review aid: one SVG to a PNG, 256 pixels high.
             std::ifstream in(argv[i + 1]);
@@ -296,8 +310,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             return 0;
-        }
-        else {
+        } else {
             std::fprintf(stderr,
                          "usage: render_pictures [--assets DIR] [--out DIR] [--only MODE[/INDEX]] "
                          "[--bounds FILE] [--qa DIR] | --raster FILE.svg OUT.png\n");
@@ -329,15 +342,20 @@ int main(int argc, char** argv) {
             for (int i = 0; i < static_cast<int>(list.size()); ++i) {
                 const std::string name = std::string(mode.folder) + "/" + std::to_string(i);
                 if (!only.empty() && only != mode.folder && only != name) continue;
-                if (renderer.Level(mode.folder, i, mode.downloads)) ++done;
-                else ++failures;
+                if (renderer.Level(mode.folder, i, mode.downloads))
+                    ++done;
+                else
+                    ++failures;
             }
         }
         // The DIY backgrounds: every template in their folder.
-        for (int i = 0; fs::exists(assets / "MAP" / "MODE_DIY" / ("Map_" + std::to_string(i) + ".json")); ++i) {
+        for (int i = 0; fs::exists(assets / "MAP" / "MODE_DIY" / ("Map_" + std::to_string(i) + ".json"));
+             ++i) {
             if (!only.empty() && only != "MODE_DIY" && only != "MODE_DIY/" + std::to_string(i)) continue;
-            if (renderer.Level("MODE_DIY", i, {})) ++done;
-            else ++failures;
+            if (renderer.Level("MODE_DIY", i, {}))
+                ++done;
+            else
+                ++failures;
         }
     }
     engine::World::Reset();

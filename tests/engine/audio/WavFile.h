@@ -20,8 +20,8 @@ inline void Put16(std::string& s, uint16_t v) {
 }
 
 struct WavFormat {
-    WavFormat(int rate = 8000, int ch = 1, int bitsPerSample = 16, int frameCount = 800, std::string extra = "",
-         bool unsetSize = false)
+    WavFormat(int rate = 8000, int ch = 1, int bitsPerSample = 16, int frameCount = 800,
+              std::string extra = "", bool unsetSize = false)
         : sampleRate(rate),
           channels(ch),
           bits(bitsPerSample),

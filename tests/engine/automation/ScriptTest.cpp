@@ -32,9 +32,10 @@ TEST(ScriptParse, AcceptsEveryCommandForm) {
     ASSERT_TRUE(r.ok()) << r.error;
     std::vector<K> kinds;
     for (auto& c : r.commands) kinds.push_back(c.kind);
-    EXPECT_EQ(kinds, (std::vector<K>{K::Wait, K::Frames, K::Press, K::Move, K::Release, K::Drag, K::Tap, K::Wheel,
-                                     K::Pinch, K::Pause, K::Resume, K::Screenshot, K::ExpectScene, K::ExpectVisible,
-                                     K::ExpectHidden, K::ExpectText, K::Locate, K::Key, K::Quit}));
+    EXPECT_EQ(kinds,
+              (std::vector<K>{K::Wait, K::Frames, K::Press, K::Move, K::Release, K::Drag, K::Tap, K::Wheel,
+                              K::Pinch, K::Pause, K::Resume, K::Screenshot, K::ExpectScene, K::ExpectVisible,
+                              K::ExpectHidden, K::ExpectText, K::Locate, K::Key, K::Quit}));
     EXPECT_EQ(r.commands[17].text, "Escape");
     const auto& drag = r.commands[5];
     EXPECT_EQ(drag.a.name, "Slot 0");
@@ -66,13 +67,28 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
     struct Case {
         const char* line;
     } cases[] = {
-        {"jump"},           {"wait"},          {"wait soon"},         {"wait -1"},
-        {"frames 1.5"},     {"press"},         {"press 10"},          {"press @"},
-        {"release now"},    {"drag @A"},       {"drag @A @B fast"},   {"pinch @A 0"},
-        {"wheel @A"},       {"screenshot x"},  {"expect"},            {"expect scene"},
-        {"expect text @A"}, {"expect text @A unquoted"},              {"expect visible 10,10"},
+        {"jump"},
+        {"wait"},
+        {"wait soon"},
+        {"wait -1"},
+        {"frames 1.5"},
+        {"press"},
+        {"press 10"},
+        {"press @"},
+        {"release now"},
+        {"drag @A"},
+        {"drag @A @B fast"},
+        {"pinch @A 0"},
+        {"wheel @A"},
+        {"screenshot x"},
+        {"expect"},
+        {"expect scene"},
+        {"expect text @A"},
+        {"expect text @A unquoted"},
+        {"expect visible 10,10"},
         {"tap @\"unterminated"},
-        {"key"},            {"key A B"},
+        {"key"},
+        {"key A B"},
     };
     for (const auto& c : cases) {
         auto r = ParseScript(std::string("frames 1\n") + c.line + "\n");

@@ -22,7 +22,8 @@ class CodecFiles : public ::testing::Test {
     const fs::path& dir = temp.path();
 };
 
-const char* kSticker = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
+const char* kSticker =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
   <defs><linearGradient id="g" x1="0%" y1="0%" x2="100%" y2="0%">
     <stop offset="0%" stop-color="#FF0000"/><stop offset="100%" stop-color="#0000FF"/></linearGradient></defs>
   <rect x="0" y="0" width="20" height="50" fill="url(#g)"/>
@@ -66,7 +67,8 @@ TEST(RasterizeSvg, SizesKeepTheAspectAndColoursLandWhereDrawn) {
     struct Case {
         int w, h, expectW, expectH;
     };
-    for (Case c : {Case{0, 0, 100, 50}, Case{200, 0, 200, 100}, Case{0, 25, 50, 25}, Case{400, 100, 200, 100}}) {
+    for (Case c :
+         {Case{0, 0, 100, 50}, Case{200, 0, 200, 100}, Case{0, 25, 50, 25}, Case{400, 100, 200, 100}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Image img = RasterizeSvg(kSticker, c.w, c.h);
         ASSERT_EQ(img.width, c.expectW);
@@ -87,7 +89,8 @@ TEST(RasterizeSvg, SizesKeepTheAspectAndColoursLandWhereDrawn) {
     EXPECT_TRUE(RasterizeSvg("<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>", 10, 10).empty());
     // Sizes in other units are the rasteriser's to convert (96 pixels per inch).
     Image inch = RasterizeSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1in" height="0.5in">
-        <rect width="96" height="48" fill="#FF0000"/></svg>)", 0, 0);
+        <rect width="96" height="48" fill="#FF0000"/></svg>)",
+                              0, 0);
     EXPECT_EQ(inch.width, 96);
     EXPECT_EQ(inch.height, 48);
 }
@@ -121,7 +124,8 @@ TEST(SvgNaturalSize, ReadsPixelsElseTheViewBox) {
 // A large picture is rasterised in bands on several threads: the bands put together are the
 // whole picture, and documents that cannot be cut so are refused rather than drawn wrongly.
 TEST(RasterizeSvgRows, BandsTogetherAreTheWholePicture) {
-    const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 800 600">
+    const std::string svg =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 800 600">
 <defs><linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="600">
 <stop offset="0%" stop-color="#3080F0"/><stop offset="100%" stop-color="#F0F0FF"/></linearGradient></defs>
 <rect x="0" y="0" width="800" height="600" fill="url(#sky)"/>
@@ -149,7 +153,8 @@ TEST(RasterizeSvgRows, BandsTogetherAreTheWholePicture) {
         const char* name;
         std::string svg;
     } refused[] = {
-        {"no viewBox", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><rect width="40" height="30"/></svg>)"},
+        {"no viewBox",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><rect width="40" height="30"/></svg>)"},
         {"percent of the view",
          R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30" viewBox="0 0 40 30"><rect y="50%" width="40" height="15"/></svg>)"},
         {"other aspect",

@@ -31,7 +31,8 @@ TEST(SdlTextRasterizer, RendersRunsSideBySideAndLinesBelowWithoutAWindow) {
     std::vector<TextRun> one{{"Hi", red}};
     Image single = text->Render(one, kFont, 24);
     ASSERT_FALSE(single.empty());
-    EXPECT_EQ(text->Measure(one, kFont, 24), (Vec2{static_cast<float>(single.width), static_cast<float>(single.height)}));
+    EXPECT_EQ(text->Measure(one, kFont, 24),
+              (Vec2{static_cast<float>(single.width), static_cast<float>(single.height)}));
     EXPECT_GT(OpaqueCount(single, red), 20);
 
     std::vector<TextRun> two{{"Hi", red}, {"Hi", blue}};

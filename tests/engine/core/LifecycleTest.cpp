@@ -14,11 +14,11 @@ namespace {
 std::vector<std::string> g_log;
 
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::string id) : id_(std::move(id)) {}
     std::string id_;
 
-protected:
+  protected:
     void Awake() override { g_log.push_back(id_ + ".Awake"); }
     void OnEnable() override { g_log.push_back(id_ + ".OnEnable"); }
     void Start() override { g_log.push_back(id_ + ".Start"); }
@@ -29,7 +29,7 @@ protected:
 };
 
 class LifecycleTest : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         g_log.clear();

@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class CameraTest : public testutil::CleanWorld {
-protected:
+  protected:
     void TearDown() override {
         Camera::SetScreenSize(540, 960);
         CleanWorld::TearDown();
@@ -31,8 +31,8 @@ struct ViewCase {
 
 TEST_F(CameraTest, WorldScreenRoundTripsAndKnownPoints) {
     const ViewCase cases[] = {
-        {5, {0, 0}, 0, 540, 960},    {5, {3, -2}, 0, 540, 960},   {1.5f, {10, 10}, 0, 1080, 1920},
-        {12, {-4, 7}, 0, 960, 540},  {0.25f, {0.5f, 0}, 0, 300, 300}, {5, {1, 2}, 90, 540, 960},
+        {5, {0, 0}, 0, 540, 960},   {5, {3, -2}, 0, 540, 960},       {1.5f, {10, 10}, 0, 1080, 1920},
+        {12, {-4, 7}, 0, 960, 540}, {0.25f, {0.5f, 0}, 0, 300, 300}, {5, {1, 2}, 90, 540, 960},
     };
     for (const ViewCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.orthographicSize << " at " << c.position.x << ","

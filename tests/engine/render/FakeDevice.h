@@ -10,7 +10,7 @@
 namespace testutil {
 
 class FakeDevice : public engine::RenderDevice {
-public:
+  public:
     struct Draw {
         uint32_t texture = 0;  // 0: untextured
         std::vector<engine::Vertex> vertices;

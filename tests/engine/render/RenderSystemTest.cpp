@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 class RenderSystemTest : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         Camera::SetScreenSize(100, 100);
@@ -134,7 +134,8 @@ TEST_F(RenderSystemTest, MeshDrawsTransformedVerticesAndSkipsBadIndices) {
     auto* go = GameObject::Create("Curl");
     go->transform().localPosition = {-1, 0};
     auto* mesh = go->AddComponent<MeshRenderer>();
-    mesh->vertices = {{{0, 0}, Color::White(), {0, 1}}, {{1, 0}, Color::White(), {1, 1}},
+    mesh->vertices = {{{0, 0}, Color::White(), {0, 1}},
+                      {{1, 0}, Color::White(), {1, 1}},
                       {{0, 1}, {1, 1, 1, 0.5f}, {0, 0}}};
     mesh->indices = {0, 1, 2};
     mesh->color = {0, 1, 0, 1};

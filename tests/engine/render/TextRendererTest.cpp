@@ -12,7 +12,7 @@ namespace {
 
 // Each character is a 4x8 block of its run's colour; lines are 10 pixels apart.
 class BlockRasterizer : public TextRasterizer {
-public:
+  public:
     int renders = 0;
     Image Render(const std::vector<TextRun>& runs, const std::string&, int) override {
         ++renders;
@@ -41,7 +41,7 @@ public:
 };
 
 class TextRendererTest : public testutil::CleanWorld {
-protected:
+  protected:
     void SetUp() override {
         CleanWorld::SetUp();
         TextRasterizer::Set(&rasterizer);
@@ -98,8 +98,8 @@ TEST_F(TextRendererTest, SizeAndPlacementFollowPivotAndLines) {
 TEST(ComposeTextLines, AlignsEachLineWithinTheWidest) {
     Image wide(6, 2), narrow(2, 2);
     for (auto& p : narrow.pixels) p = 255;
-    for (auto [alignment, x] : {std::pair{TextAlignment::Left, 0}, {TextAlignment::Center, 2},
-                                {TextAlignment::Right, 4}}) {
+    for (auto [alignment, x] :
+         {std::pair{TextAlignment::Left, 0}, {TextAlignment::Center, 2}, {TextAlignment::Right, 4}}) {
         Image out = ComposeTextLines({wide, narrow}, {3, 3}, alignment);
         ASSERT_EQ(out.width, 6);
         ASSERT_EQ(out.height, 6);

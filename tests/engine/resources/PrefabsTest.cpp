@@ -10,14 +10,14 @@ namespace {
 
 // Reads in Awake a reference that the factory wires after adding it.
 class Wired : public Component {
-public:
+  public:
     Ref<GameObject> target;
     bool sawTargetInAwake = false;
     void Awake() override { sawTargetInAwake = static_cast<bool>(target); }
 };
 
 class PrefabsTest : public testutil::CleanWorld {
-protected:
+  protected:
     void TearDown() override {
         Prefabs::Clear();
         CleanWorld::TearDown();

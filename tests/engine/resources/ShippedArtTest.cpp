@@ -71,8 +71,8 @@ Coverage Measure(const Image& img) {
 
 // What nanosvg would silently get wrong or skip: report the first such construct, or "".
 std::string UnsupportedConstruct(const std::string& svg) {
-    for (const char* bad : {"<text", "clip-path", "<use", "filter", "<mask", "mask=", "<image", "objectBoundingBox",
-                            "<style", "radialGradient"}) {
+    for (const char* bad : {"<text", "clip-path", "<use", "filter", "<mask", "mask=", "<image",
+                            "objectBoundingBox", "<style", "radialGradient"}) {
         if (svg.find(bad) != std::string::npos) return bad;
     }
     static const std::regex paint(R"re((fill|stroke|stop-color)="([^"]*)")re");
@@ -128,7 +128,9 @@ void WriteSheets(const std::vector<Image>& images, int cellW, int cellH, int per
     }
 }
 
-const char* SheetDir() { return std::getenv("PEELWORKS_ART_SHEET"); }
+const char* SheetDir() {
+    return std::getenv("PEELWORKS_ART_SHEET");
+}
 
 }  // namespace
 

@@ -23,8 +23,8 @@
 #include "game/levels/TutorialManager.h"
 #include "game/ui/ToastElement.h"
 #include "game/ui/ToastManager.h"
-#include "support/LogicFrame.h"
 #include "support/GameTest.h"
+#include "support/LogicFrame.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -77,8 +77,9 @@ TEST_F(GameManagerTest, FirstSceneIsRequestedOnceWhetherConsentEndsEarlyOrLate) 
 }
 
 TEST_F(GameManagerTest, ReturningPlayerStartsInTheLobbyAndPauseBeforeLoadingSavesNothing) {
-    QXPlayerPrefs::SetString(TutorialManager::PREF_KEY_TUTORIAL,
-                             R"([{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}])");
+    QXPlayerPrefs::SetString(
+        TutorialManager::PREF_KEY_TUTORIAL,
+        R"([{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}])");
     StartGame();
     Engine::Step(Engine::kHeadlessDelta);  // the start-up scene is built
     ASSERT_TRUE(GameManager::Instance);

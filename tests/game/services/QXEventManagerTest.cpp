@@ -100,9 +100,9 @@ TEST_F(EventBus, StopAllDuringEmitStopsTheRestAndNamesCanRegisterAgain) {
     int runs = 0;
     int owner = 0;
     QXEventManager::StartListening("E", QXCallback::Lambda(&owner, [&] {
-                                        ++runs;
-                                        QXEventManager::StopAll();
-                                    }));
+                                       ++runs;
+                                       QXEventManager::StopAll();
+                                   }));
     QXEventManager::StartListening("E", QXCallback::Lambda(&runs, [&] { runs += 100; }));
     QXEventManager::EmitEvent("E");
     EXPECT_EQ(runs, 1);
@@ -142,7 +142,7 @@ TEST_F(EventBus, ScopedRegistrationWithoutTargetRegistersNothing) {
 }
 
 class FilteredEmit : public EventBus {
-protected:
+  protected:
     void SetUp() override {
         EventBus::SetUp();
         box = engine::GameObject::Create("Box");
@@ -260,7 +260,8 @@ TEST_F(EventBus, EmitEventDataStoresEvenWhenNobodyListens) {
     EXPECT_EQ(QXEventManager::GetFloat("Score"), 0.0f);
 
     int seen = -1;
-    QXEventManager::StartListening("Score", QXCallback::Lambda(&seen, [&] { seen = QXEventManager::GetInt("Score"); }));
+    QXEventManager::StartListening(
+        "Score", QXCallback::Lambda(&seen, [&] { seen = QXEventManager::GetInt("Score"); }));
     QXEventManager::EmitEventData("Score", std::any(7));
     EXPECT_EQ(seen, 7);
 }
@@ -294,7 +295,8 @@ TEST_F(EventBus, GroupsOfBothKindsCannotShareAName) {
     EXPECT_FALSE(QXEventManager::GetIndexedDataGroup("G").data.has_value());
     EXPECT_FALSE(QXEventManager::GetDataGroup("Missing").has_value());
 
-    QXEventManager::SetIndexedDataGroup("I", {DataGroup{std::any(2.5f), "a"}, DataGroup{std::any(true), "b"}});
+    QXEventManager::SetIndexedDataGroup("I",
+                                        {DataGroup{std::any(2.5f), "a"}, DataGroup{std::any(true), "b"}});
     IndexedDataGroup indexed = QXEventManager::GetIndexedDataGroup("I");
     EXPECT_FALSE(indexed.IsEmpty());
     EXPECT_TRUE(indexed.ToBool("b"));

@@ -7,7 +7,7 @@ namespace services_test {
 namespace {
 
 class RemoteConfigReaderTest : public ServicesFixture {
-protected:
+  protected:
     // What an earlier run fetched and activated: the client's cache in the data folder.
     void ActivatedInEarlierRun(const std::string& json) {
         ServeRemote(json);
@@ -82,8 +82,9 @@ TEST_F(RemoteConfigReaderTest, InvalidServerFileKeepsDefaults) {
 }
 
 TEST_F(RemoteConfigReaderTest, UnusableValuesFallBackToTheDefault) {
-    ActivatedInEarlierRun(R"({"I1":"12abc","I2":" 42 ","I3":"1.5","I4":"99999999999","F1":"0.75","F2":"0,75",)"
-                          R"("F3":"x","B1":"maybe","B2":"0","L1":"-5","D1":"1e3"})");
+    ActivatedInEarlierRun(
+        R"({"I1":"12abc","I2":" 42 ","I3":"1.5","I4":"99999999999","F1":"0.75","F2":"0,75",)"
+        R"("F3":"x","B1":"maybe","B2":"0","L1":"-5","D1":"1e3"})");
     RemoteConfigReader::FetchData();
     struct IntCase {
         const char* key;
@@ -101,7 +102,8 @@ TEST_F(RemoteConfigReaderTest, UnusableValuesFallBackToTheDefault) {
 }
 
 TEST_F(RemoteConfigReaderTest, JsonConfigParsesRecordsWithoutWaitingForTheFetch) {
-    ActivatedInEarlierRun(R"({"PRG_CONFIG_RATE_POPUP":{"IsOn":false,"IndexMap":5},"BAD":"{oops","EMPTY":""})");
+    ActivatedInEarlierRun(
+        R"({"PRG_CONFIG_RATE_POPUP":{"IsOn":false,"IndexMap":5},"BAD":"{oops","EMPTY":""})");
     ConfigRate rate;
     EXPECT_TRUE(RemoteConfigReader::GetJsonConfig("PRG_CONFIG_RATE_POPUP", rate));
     EXPECT_FALSE(rate.IsOn);

@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/resources/Prefabs.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Prefabs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -32,8 +32,8 @@ using namespace engine;
 namespace {
 
 struct Opening {
-    const char* name;                      // the popup's object name
-    std::function<UIBase*()> open;         // the operation
+    const char* name;                       // the popup's object name
+    std::function<UIBase*()> open;          // the operation
     std::function<Transform*()> container;  // where the table says it ends up
 };
 
@@ -82,22 +82,23 @@ TEST_F(RegistryTable, EveryPlayOperationOpensItsPopupInItsLayer) {
     Step();
     auto dialog = [r] { return r->canvasDialogPopup; };
     auto top = [r] { return r->canvasAdsBreakPopup; };
-    CheckAll(*r, {
-                     {"UI Popup Setting", [r] { return r->OpenUIPause(); }, dialog},
-                     {"UI Popup Mini Shop", [r] { return r->OpenUIMiniShop(); }, dialog},
-                     {"UI Popup Mini Shop", [r] { return r->OpenUIMiniShopKey(); }, dialog},
-                     {"UI Popup Mini Shop", [r] { return r->OpenUIMiniShopGem(); }, dialog},
-                     {"UI Popup Item Find Reward", [r] { return r->OpenUIRewardFindItem(); }, dialog},
-                     {"UI Popup REWARD", [r] { return r->OpenUIReward(PackageReward(1, 0, 0, 0)); }, dialog},
-                     {"UI Popup Open Chest", [r] { return r->OpenUIOpenChestNoKey(); }, dialog},
-                     {"UI Popup CHEST REWARD", [r] { return r->OpenUIOpenChestReward(nullptr); }, dialog},
-                     {"UI Popup Info Key", [r] { return r->OpenUIInfoKey(); }, dialog},
-                     {"UI Popup Lose Challenge",
-                      [r] { return r->OpenUIPopupLoseChallenge(EModeGamePlay::MODE_CHALLENGE, 0, true); }, dialog},
-                     {"UI Popup Warning", [r] { return r->OpenUIWarning("WARNING", "Sure?", {}, {}); }, top},
-                     {"UI Popup NEW STICKER", [r] { return r->OpenUINewSticker(3); }, dialog},
-                     {"UI Popup NEW STICKER", [r] { return r->OpenUIRandomSticker(); }, dialog},
-                 });
+    CheckAll(
+        *r, {
+                {"UI Popup Setting", [r] { return r->OpenUIPause(); }, dialog},
+                {"UI Popup Mini Shop", [r] { return r->OpenUIMiniShop(); }, dialog},
+                {"UI Popup Mini Shop", [r] { return r->OpenUIMiniShopKey(); }, dialog},
+                {"UI Popup Mini Shop", [r] { return r->OpenUIMiniShopGem(); }, dialog},
+                {"UI Popup Item Find Reward", [r] { return r->OpenUIRewardFindItem(); }, dialog},
+                {"UI Popup REWARD", [r] { return r->OpenUIReward(PackageReward(1, 0, 0, 0)); }, dialog},
+                {"UI Popup Open Chest", [r] { return r->OpenUIOpenChestNoKey(); }, dialog},
+                {"UI Popup CHEST REWARD", [r] { return r->OpenUIOpenChestReward(nullptr); }, dialog},
+                {"UI Popup Info Key", [r] { return r->OpenUIInfoKey(); }, dialog},
+                {"UI Popup Lose Challenge",
+                 [r] { return r->OpenUIPopupLoseChallenge(EModeGamePlay::MODE_CHALLENGE, 0, true); }, dialog},
+                {"UI Popup Warning", [r] { return r->OpenUIWarning("WARNING", "Sure?", {}, {}); }, top},
+                {"UI Popup NEW STICKER", [r] { return r->OpenUINewSticker(3); }, dialog},
+                {"UI Popup NEW STICKER", [r] { return r->OpenUIRandomSticker(); }, dialog},
+            });
 }
 
 TEST_F(RegistryTable, EveryLobbyOperationOpensItsPopupInItsLayer) {
@@ -105,25 +106,25 @@ TEST_F(RegistryTable, EveryLobbyOperationOpensItsPopupInItsLayer) {
     Step();
     auto dialog = [r] { return r->canvasDialogPopup; };
     auto top = [r] { return r->canvasUITop; };
-    CheckAll(*r, {
-                     {"UI Popup Open Chest", [r] { return r->OpenUIOpenChest(); }, dialog},
-                     {"UI Popup CHEST REWARD", [r] { return r->OpenUIOpenChestReward(nullptr); }, top},
-                     {"UI Popup REWARD", [r] { return r->OpenUIReward(PackageReward(0, 0, 0, 5)); }, top},
-                     {"UI Popup Setting", [r] { return r->OpenUIPause(); }, dialog},
-                     {"UI Popup Daily Login", [r] { return r->OpenUIDailyLogin(); }, top},
-                     {"UI Popup Event Banner", [r] { return r->OpenUIBannerEvent(); }, dialog},
-                     {"UI Popup More key", [r] { return r->OpenUIMoreKey(); }, dialog},
-                     {"UI Popup Play Again",
-                      [r] { return r->OpenUIPlayAgain(EModeGamePlay::MAIN, 0); }, dialog},
-                     {"UI Popup Mini Shop", [r] { return r->OpenUIMiniShop(); }, dialog},
-                     {"UI Popup Info Key", [r] { return r->OpenUIInfoKey(); }, dialog},
-                     {"UI Introduce Feature", [r] { return r->ShowIntroduceChallenge(); }, top},
-                     {"UI Popup Warning", [r] { return r->OpenUIWarning("WARNING", "Sure?", {}, {}); }, top},
-                     {"UI Popup Endless", [r] { return r->OpenUIEventEndless(); }, top},
-                     {"UI Popup Change Name", [r] { return r->OpenUIChangeName(); }, top},
-                     {"UI Popup NEW STICKER", [r] { return r->OpenUINewSticker(1); }, top},
-                     {"UI Popup Unlock Map DIY", [r] { return r->OpenUIBuyMapDIY(1); }, top},
-                 });
+    CheckAll(*r,
+             {
+                 {"UI Popup Open Chest", [r] { return r->OpenUIOpenChest(); }, dialog},
+                 {"UI Popup CHEST REWARD", [r] { return r->OpenUIOpenChestReward(nullptr); }, top},
+                 {"UI Popup REWARD", [r] { return r->OpenUIReward(PackageReward(0, 0, 0, 5)); }, top},
+                 {"UI Popup Setting", [r] { return r->OpenUIPause(); }, dialog},
+                 {"UI Popup Daily Login", [r] { return r->OpenUIDailyLogin(); }, top},
+                 {"UI Popup Event Banner", [r] { return r->OpenUIBannerEvent(); }, dialog},
+                 {"UI Popup More key", [r] { return r->OpenUIMoreKey(); }, dialog},
+                 {"UI Popup Play Again", [r] { return r->OpenUIPlayAgain(EModeGamePlay::MAIN, 0); }, dialog},
+                 {"UI Popup Mini Shop", [r] { return r->OpenUIMiniShop(); }, dialog},
+                 {"UI Popup Info Key", [r] { return r->OpenUIInfoKey(); }, dialog},
+                 {"UI Introduce Feature", [r] { return r->ShowIntroduceChallenge(); }, top},
+                 {"UI Popup Warning", [r] { return r->OpenUIWarning("WARNING", "Sure?", {}, {}); }, top},
+                 {"UI Popup Endless", [r] { return r->OpenUIEventEndless(); }, top},
+                 {"UI Popup Change Name", [r] { return r->OpenUIChangeName(); }, top},
+                 {"UI Popup NEW STICKER", [r] { return r->OpenUINewSticker(1); }, top},
+                 {"UI Popup Unlock Map DIY", [r] { return r->OpenUIBuyMapDIY(1); }, top},
+             });
 }
 
 TEST_F(RegistryTable, AMissingTemplateOpensNothingAndTheCallerGoesOn) {
@@ -133,9 +134,8 @@ TEST_F(RegistryTable, AMissingTemplateOpensNothingAndTheCallerGoesOn) {
     EXPECT_EQ(r->OpenUIDailyLogin(), nullptr);
     EXPECT_TRUE(r->lstUI.empty());
     // A template of another class under a path that expects a particular popup never shows.
-    Prefabs::Register(UILobbyController::kPopupSetting, [](Transform* parent) {
-        return GameObject::Create("Not Settings", parent);
-    });
+    Prefabs::Register(UILobbyController::kPopupSetting,
+                      [](Transform* parent) { return GameObject::Create("Not Settings", parent); });
     EXPECT_EQ(r->OpenUIPause(), nullptr);
     Prefabs::Register(UILobbyController::kPopupReward,
                       [](Transform* parent) { return Prefabs::Instantiate(UIPopupWarning::kPath, parent); });
@@ -210,8 +210,8 @@ TEST_F(RegistryTable, AWarningAnswersOnceAndForgetsItsQuestionWhenItCloses) {
     UIGameplayController* r = UIGameplayController::Create();
     Step();
     int yes = 0, no = 0;
-    UIPopupWarning* warning = r->OpenUIWarning("WARNING", "If you exit, your progress will not be saved.",
-                                               [&yes] { ++yes; }, [&no] { ++no; });
+    UIPopupWarning* warning = r->OpenUIWarning(
+        "WARNING", "If you exit, your progress will not be saved.", [&yes] { ++yes; }, [&no] { ++no; });
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->_messenge->text, "If you exit, your progress will not be saved.");
     warning->ClickConfirm();
@@ -221,7 +221,8 @@ TEST_F(RegistryTable, AWarningAnswersOnceAndForgetsItsQuestionWhenItCloses) {
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(no, 0);
     // The back key answers no.
-    r->OpenUIWarning("WARNING", "Sure?", [&yes] { ++yes; }, [&no] { ++no; });
+    r->OpenUIWarning(
+        "WARNING", "Sure?", [&yes] { ++yes; }, [&no] { ++no; });
     Step(20);
     Input::QueueKeyDown("Escape");
     Step(20);
