@@ -19,6 +19,8 @@
 #include "game/core/GameManager.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
+#include "game/services/AdsManager.h"
+#include "game/ui/AdScreens.h"
 #include "game/ui/InventoryCounters.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/PopupTemplates.h"
@@ -111,7 +113,10 @@ class FitLevelList : public Component {
     void Fit() {
         const Canvas* canvas = RootCanvasOf(gameObject());
         if (!canvas) return;
-        const Vec2 room = canvas->size() - Vec2{2 * kSideMargin, kTop + kBottomMargin};
+        // The ad banner's strip, while it shows, is no room for levels.
+        const float banner =
+            AdScreens::Instance && AdScreens::Instance->bannerShown() ? AdsManager::kBannerHeight : 0;
+        const Vec2 room = canvas->size() - Vec2{2 * kSideMargin, kTop + kBottomMargin + banner};
         if (counts_.empty()) counts_ = RowCounts();
         if (!counts_.empty()) Flow(BestColumns(room));
         if (natural.x <= 0 || natural.y <= 0) return;

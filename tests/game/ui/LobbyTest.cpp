@@ -27,6 +27,7 @@
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
+#include "game/ui/AdScreens.h"
 #include "game/ui/LobbyScene.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/UIBase.h"
@@ -435,6 +436,33 @@ TEST_F(LobbyInTheGame, TheWinPopupInvitesToTheEventAndAChallengeWinGivesAChest) 
     ASSERT_NE(registry->OpenUIPopupWin(M::MODE_CHALLENGE, 0), nullptr);
     ASSERT_EQ(registry->lstUI.size(), 2u);
     EXPECT_EQ(registry->lstUI[1]->gameObject()->name, "UI Popup Open Chest");
+}
+
+}  // namespace
+
+namespace {
+
+// The ad banner's strip at the bottom covers no level button: the list makes room while it shows.
+TEST_F(LobbyInTheGame, NoLevelButtonLiesUnderTheBanner) {
+    RunSeconds(12);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
+    ASSERT_NE(AdScreens::Instance, nullptr);
+    ASSERT_TRUE(AdScreens::Instance->bannerShown());
+    GameObject* banner = nullptr;
+    World::ForEachObject([&](GameObject* go) {
+        if (!banner && go->name == "Banner" && go->activeInHierarchy()) banner = go;
+    });
+    ASSERT_NE(banner, nullptr);
+    const Rect strip = *UiScreenRect(banner);
+    int checked = 0;
+    World::ForEachObject([&](GameObject* go) {
+        if (go->name.rfind("Level ", 0) != 0 || !go->activeInHierarchy()) return;
+        const std::optional<Rect> r = UiScreenRect(go);
+        ASSERT_TRUE(r);
+        EXPECT_LE(r->yMax(), strip.y + 0.5f) << go->name;
+        ++checked;
+    });
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
