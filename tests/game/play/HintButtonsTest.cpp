@@ -73,9 +73,10 @@ const PressCase kPressCases[] = {
     {"everything found: nothing spent", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, 0, -1},
 };
 
-TEST_F(HintButtonsTest, GlassPressSpendsOnceAndMarksTheNextSticker) {
-    for (const PressCase& c : kPressCases) {
-        SCOPED_TRACE(c.name);
+// One press case on a fresh scene: its map, its finds, its bonus popup open or not.
+class HintPressTest : public HintButtonsTest {
+  protected:
+    void BuildCase(const PressCase& c) {
         ResetEverything();
         SetUp();
         if (c.popupMap)
@@ -85,6 +86,15 @@ TEST_F(HintButtonsTest, GlassPressSpendsOnceAndMarksTheNextSticker) {
         if (c.openPopup) {
             play->SelectPopupBonus(0);
             Step();
+        }
+    }
+};
+
+TEST_F(HintPressTest, GlassPressSpendsOnceAndMarksTheNextSticker) {
+    for (const PressCase& c : kPressCases) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (c.openPopup) {
             ASSERT_TRUE(play->isExistPopup);
         }
         Give(EItemHint::Glass, 3);
@@ -100,19 +110,10 @@ TEST_F(HintButtonsTest, GlassPressSpendsOnceAndMarksTheNextSticker) {
     }
 }
 
-TEST_F(HintButtonsTest, CompassPressSpendsOnceAndAimsAtTheNextSticker) {
+TEST_F(HintPressTest, CompassPressSpendsOnceAndAimsAtTheNextSticker) {
     for (const PressCase& c : kPressCases) {
         SCOPED_TRACE(c.name);
-        ResetEverything();
-        SetUp();
-        if (c.popupMap)
-            BuildSceneFrom(MapWithPopup(), c.found);
-        else
-            BuildScene(10, c.found);
-        if (c.openPopup) {
-            play->SelectPopupBonus(0);
-            Step();
-        }
+        BuildCase(c);
         Give(EItemHint::Direction, 2);
         Compass()->ExcuteItem();
         Step();
