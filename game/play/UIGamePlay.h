@@ -41,6 +41,7 @@ class UIGemController;
 class UIKeyItemController;
 class HintHandleContainer;
 
+class ControllerCountEndless;
 class UIGamePlay : public engine::Component {
   public:
     static constexpr const char* kHandName = "Tutorial Hand";
@@ -60,6 +61,7 @@ class UIGamePlay : public engine::Component {
     engine::GameObject* MaskBlack = nullptr;  // "Tutorial Mask": dark all round a hole
     engine::GameObject* controllerHear = nullptr;
     engine::GameObject* controllerEndless = nullptr;
+    ControllerCountEndless* countEndless = nullptr;  // the clock on controllerEndless
     engine::Button* buttonHome = nullptr;
     engine::Button* buttonDownload = nullptr;
     engine::Button* buttonShop = nullptr;

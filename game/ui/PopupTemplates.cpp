@@ -9,6 +9,8 @@
 #include "engine/ui/UIImage.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupChangeName.h"
+#include "game/ui/UIPopupEndless.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
@@ -40,8 +42,6 @@ const Plain kPlain[] = {
     {"Popup/UI Popup Event Banner", "EVENT", "Something special is on."},
     {"Popup/UI Popup More key", "MORE KEYS", "You need more keys for this level."},
     {"Popup/UI Introduce Feature", "NEW!", "A new way to play."},
-    {"Popup/UI Popup Endless", "ENDLESS", "Find as many stickers as you can."},
-    {"Popup/UI Popup Change Name", "CHANGE NAME", "Choose the name others see."},
     {"Popup/UI Popup Unlock Map DIY", "UNLOCK", "A new background to decorate."},
 };
 
@@ -69,5 +69,7 @@ void RegisterPopupTemplates() {
     UIPopupReward::RegisterPrefab();
     UIPopupWarning::RegisterPrefab();
     UIPopupPlayAgain::RegisterPrefab();
+    UIPopupEndless::RegisterPrefab();
+    UIPopupChangeName::RegisterPrefab();
     for (const Plain& plain : kPlain) RegisterPlain(plain);
 }
