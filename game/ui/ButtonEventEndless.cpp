@@ -71,11 +71,16 @@ ButtonEverntEndless* ButtonEverntEndless::Create(Transform* parent) {
     GameObject* holder = CreateUiObject("Event Endless", parent);
     holder->GetComponent<RectTransform>()->sizeDelta = {kSize, kSize};
     UIImage* face = uishell::MakeImage("ButtonEverntEndless", &holder->transform(), {0, 0}, {kSize, kSize},
-                                       uishell::kCoral);
+                                       Color::White());
     face->sprite = Resources::LoadSprite("ui/play/round_button", static_cast<int>(kSize));
-    popupkit::MakeIcon("Icon", &face->transform(), "icon_clock", {0, 20}, 110)->raycastTarget = false;
-    Text* count = uishell::MakeText("CountDown", &face->transform(), {0, -130}, {kSize + 60, 60}, "", 44,
-                                    uishell::kBrown);
+    popupkit::MakeIcon("Icon", &face->transform(), "icon_clock", {0, 10}, kSize * 0.6f)->raycastTarget =
+        false;
+    // The time left sits on a pill across the button's foot, so it reads over any backdrop.
+    UIImage* pill = uishell::MakeImage("Count Pill", &face->transform(), {0, -kSize / 2}, {kSize + 40, 56},
+                                       uishell::kCream);
+    pill->raycastTarget = false;
+    Text* count =
+        uishell::MakeText("CountDown", &pill->transform(), {0, 0}, {kSize + 30, 50}, "", 40, uishell::kBrown);
     count->shrinkToFit = true;
     auto* slot = holder->AddComponent<ButtonEverntEndless>();
     slot->button = face->gameObject();

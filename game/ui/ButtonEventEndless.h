@@ -6,7 +6,7 @@
 // counts down each second of the ticker.
 //
 // `Create` builds it under a lobby parent: an always-active holder "Event Endless" (which does
-// the looking) with the button "ButtonEverntEndless" inside it, holding "Icon" and "CountDown".
+// the looking) with the button "ButtonEverntEndless" inside it, holding "Icon" and "Count Pill/CountDown".
 // Place the holder with its RectTransform.
 
 #include "engine/core/Component.h"
@@ -23,7 +23,7 @@ class TimerSystem;
 
 class ButtonEverntEndless : public engine::Component {
   public:
-    static constexpr float kSize = 200;
+    static constexpr float kSize = 150;
 
     engine::GameObject* button = nullptr;
     engine::Text* CountDown = nullptr;

@@ -67,7 +67,7 @@ void ElementRank::SetData(const UserDataRankView& info, bool fakeAnim) {
         userScore->color = self ? kTimeSelf : uishell::kBrown;
         userScore->text = self && !Cleared() ? "---"
                                              : HelperTool::TimeEventToString_HMS_TWO_NEW(
-                                                   std::chrono::seconds{info.Point}, false);
+                                                   std::chrono::seconds{info.Point}, true);
     }
     if (medal) medal->color = top ? kMedals[info.Rank] : kMedalNormal;
     if (userTop) userTop->color = top ? Color::White() : uishell::kBrown;

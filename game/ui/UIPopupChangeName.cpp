@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Prefabs.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -107,9 +108,13 @@ void UIPopupChangeName::RegisterPrefab() {
         popup->quantityKey =
             uishell::MakeText("Quantity", &price->transform(), {50, 0}, {180, 90}, "", 56, Color::White());
         popup->ButtonKeyChange = price->gameObject();
+        // Greys the button when the keys are short (it still leads to the shop).
         UIImage* none =
-            uishell::MakeImage("Not Enough", c, {0, 0}, {420, 150}, Color(0.2f, 0.2f, 0.2f, 0.45f));
-        none->rectTransform()->Stretch(8);
+            uishell::MakeImage("Not Enough", c, {0, 0}, {420, 150}, Color(0.2f, 0.2f, 0.2f, 0.5f));
+        none->sprite = Resources::LoadSprite("ui/play/button_green", 128);
+        none->type = ImageType::Sliced;
+        none->border = {44, 44, 44, 44};
+        none->rectTransform()->Stretch();
         none->raycastTarget = false;
         popup->ButtoNone = none->gameObject();
         for (GameObject* go : {popup->ButtonFreeChange, popup->ButtonKeyChange}) {
