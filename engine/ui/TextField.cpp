@@ -30,7 +30,7 @@ void TextField::SetCaretPosition(int characters) {
 }
 
 void TextField::Focus() {
-    if (isFocused()) return;
+    if (isFocused() || !gameObject()->activeInHierarchy()) return;
     if (focused_) focused_->Unfocus();
     focused_ = this;
     caret_ = text_.size();
@@ -53,6 +53,10 @@ void TextField::OnPointerDown(PointerEventData&) {
 
 void TextField::OnDisable() {
     Unfocus();
+}
+
+void TextField::OnDestroy() {
+    if (focused_ == this) focused_ = nullptr;
 }
 
 void TextField::Start() {

@@ -48,6 +48,7 @@ class TextField : public Component, public IPointerDownHandler {
     bool isFocused() const { return focused_ == this; }
     // The field that has the focus, or null.
     static TextField* focused() { return focused_; }
+    // Takes the focus; a field that is not active cannot.
     void Focus();
     void Unfocus();
 
@@ -58,6 +59,7 @@ class TextField : public Component, public IPointerDownHandler {
     void Update() override;
     void LateUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     void Insert(const std::string& typed);

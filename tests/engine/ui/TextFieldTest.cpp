@@ -133,6 +133,8 @@ TEST_F(Field, AnEditEndsOnceByPressElsewhereReturnOrDisabling) {
     field->gameObject()->SetActive(false);
     EXPECT_FALSE(Input::textInputWanted());
     EXPECT_EQ(TextField::focused(), nullptr);
+    field->Focus();  // a hidden field cannot take it
+    EXPECT_EQ(TextField::focused(), nullptr);
     EXPECT_EQ(ended, (std::vector<std::string>{"One", "OneTwo", "OneTwo"}));
 }
 
