@@ -155,6 +155,8 @@ void DataSystem::LoadDesignerData(const std::string& dataDir) {
     DataEventDefault = def.empty() ? DataEventUI{} : ReadDataEventUI(def, dir + "DataEventDefault");
     std::string season = load("DataEventSeason");
     DataEventSeason = season.empty() ? DataEventUI{} : ReadDataEventUI(season, dir + "DataEventSeason");
+    std::string diy = load("DataItemDIY");
+    DataDIY = diy.empty() ? DataItemDIY{} : DataItemDIY::Read(diy, dir + "DataItemDIY");
 }
 
 void DataSystem::ReadDataLevelItem(std::string_view text, const std::string& source) {

@@ -9,9 +9,11 @@
 #include "engine/ui/UIImage.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
+#include "game/ui/UIPopupUnlockDIY.h"
 #include "game/ui/UIPopupWarning.h"
 #include "game/ui/UIPopupWin.h"
 #include "game/ui/UiShellStyle.h"
@@ -35,14 +37,12 @@ const Plain kPlain[] = {
     {"Popup/UI Popup CHEST REWARD", "CHEST", "Here is what the chest held."},
     {"Popup/UI Popup Info Key", "KEYS", "Keys open collection levels and chests."},
     {"Popup/UI Popup Lose Challenge", "OUT OF HEARTS", "Try the day again."},
-    {"Popup/UI Popup NEW STICKER", "NEW STICKER", "A new sticker for your pictures."},
     {"Popup/UI Popup Daily Login", "DAILY REWARD", "Come back every day for a gift."},
     {"Popup/UI Popup Event Banner", "EVENT", "Something special is on."},
     {"Popup/UI Popup More key", "MORE KEYS", "You need more keys for this level."},
     {"Popup/UI Introduce Feature", "NEW!", "A new way to play."},
     {"Popup/UI Popup Endless", "ENDLESS", "Find as many stickers as you can."},
     {"Popup/UI Popup Change Name", "CHANGE NAME", "Choose the name others see."},
-    {"Popup/UI Popup Unlock Map DIY", "UNLOCK", "A new background to decorate."},
 };
 
 void RegisterPlain(const Plain& plain) {
@@ -69,5 +69,7 @@ void RegisterPopupTemplates() {
     UIPopupReward::RegisterPrefab();
     UIPopupWarning::RegisterPrefab();
     UIPopupPlayAgain::RegisterPrefab();
+    UIPopupNewSticker::RegisterPrefab();
+    UIPopupUnlockDIY::RegisterPrefab();
     for (const Plain& plain : kPlain) RegisterPlain(plain);
 }
