@@ -29,7 +29,9 @@ class SelectBarDIY : public engine::Component {
     static constexpr const char* kCaptionFormat = "<color=#FFBF00> Sticker: </color>{0}";
     static constexpr int kColumns = 6;
     static constexpr int kRows = 2;
-    static constexpr float kLandscapeScale = 0.75f;
+    // Unlike the items bar, the DIY bar keeps its portrait size in landscape: its entries are
+    // small already and would be hard to pick up any smaller.
+    static constexpr float kLandscapeScale = 1.0f;
 
     engine::Transform* parentSpawn = nullptr;
     engine::Text* quantityProgress = nullptr;
