@@ -14,9 +14,11 @@ using namespace engine;
 
 namespace {
 
-// The shadow sits a little below and right of the sticker, in a soft dark tint.
+// The shadow sits a little below and right of the sticker, a soft dark copy of its shape. It is
+// a picture of its own rather than the sticker tinted: a tinted sprite costs the software
+// renderer three times a plain one, and a background holds hundreds.
 constexpr Vec2 kShadowOffset{0.06f, -0.08f};
-constexpr Color kShadowTint{0.1f, 0.08f, 0.15f, 0.3f};
+constexpr Color kShadowColour{0.1f, 0.08f, 0.15f, 0.3f};
 
 }  // namespace
 
@@ -25,7 +27,7 @@ std::shared_ptr<Sprite> ItemStickerDIY::LoadIcon(const std::string& path, float 
     const int pixels =
         std::clamp(static_cast<int>(std::lround(height * MapLoader::PixelsPerUnitBackground())), 16,
                    MapLoader::kMaxRasterHeight);
-    return Resources::LoadSprite(path, pixels);
+    return Resources::LoadSprite(path, pixels, 100, true);  // its pixels make the shadow
 }
 
 ItemStickerDIY* ItemStickerDIY::Create(Transform* parent, const MapDIYSaveKey::InfoItem& item,
@@ -42,18 +44,18 @@ ItemStickerDIY* ItemStickerDIY::Create(Transform* parent, const MapDIYSaveKey::I
         const float s = height / icon->size().y;
         art->transform().localScale = {s, s};
     }
-    auto add = [&](const char* name, int order) {
+    auto add = [&](const char* name, std::shared_ptr<Sprite> sprite, int order) {
         GameObject* go = GameObject::Create(name, &art->transform());
         go->layer = Layers::Map;
         auto* renderer = go->AddComponent<SpriteRenderer>();
-        renderer->sprite = icon;
+        renderer->sprite = std::move(sprite);
         renderer->sortingOrder = order;
         return renderer;
     };
-    sticker->iconMono = add("IconMono", sticker->SortingOrder() - 1);
-    sticker->iconMono->color = kShadowTint;
+    sticker->iconMono = add("IconMono", icon ? MapLoader::Silhouette(icon, kShadowColour) : nullptr,
+                            sticker->SortingOrder() - 1);
     const float s = art->transform().localScale.x;
     sticker->iconMono->transform().localPosition = s > 0 ? kShadowOffset * (1 / s) : kShadowOffset;
-    sticker->iconFull = add("IconFull", sticker->SortingOrder());
+    sticker->iconFull = add("IconFull", icon, sticker->SortingOrder());
     return sticker;
 }
