@@ -21,7 +21,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kTileSize{460, 380};
-constexpr Vec2 kPictureSize{430, 260};
+constexpr Vec2 kPictureSize{360, 270};  // the backgrounds are 4:3
 
 const DataItemDIY* Catalogue() {
     return DataSystem::Instance ? &DataSystem::Instance->DataDIY : nullptr;
