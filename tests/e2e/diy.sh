@@ -62,6 +62,16 @@ EOF2
 expect_exit 0 "$GAME" --headless --data-dir "$WORK/data" --script "$WORK/again.txt"
 [ "$(echo "$OUT" | grep -o '[0-9]*,[0-9]*')" = "$PLACED" ] ||
     fail "the stickers moved after a restart: before $PLACED, after $(echo "$OUT" | grep -o '[0-9]*,[0-9]*')"
+# The same in a real window, where one can be made: the stickers are where they were left.
+if command -v xvfb-run >/dev/null; then
+    # The desktop's own libraries keep a few allocations to the end (see window.sh).
+    printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libxcb.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n' \
+        >"$WORK/lsan.supp"
+    expect_exit 0 env "LSAN_OPTIONS=suppressions=$WORK/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$GAME" --consent given --data-dir "$WORK/data" --script "$WORK/again.txt"
+    [ "$(echo "$OUT" | grep -o '[0-9]*,[0-9]*')" = "$PLACED" ] ||
+        fail "in a window the stickers moved: before $PLACED, after $(echo "$OUT" | grep -o '[0-9]*,[0-9]*')"
+fi
 expect_exit 0 "$GAME" --data-dir "$WORK/data" --dump-prefs
 echo "$OUT" | grep -q "^KEY_UNLOCK_DIY_1	1$" || fail "background 1 is not bought: $OUT"
 echo "$OUT" | grep -q "^PREF_SAVE_INFO_GEM_ITEM	5$" || fail "the price was not paid: $OUT"
