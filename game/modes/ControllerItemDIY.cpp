@@ -1,6 +1,7 @@
 #include "game/modes/ControllerItemDIY.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "engine/core/Log.h"

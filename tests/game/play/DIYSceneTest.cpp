@@ -180,5 +180,19 @@ TEST_F(DIYSceneTest, TheCameraNeitherPansNorZooms) {
     EXPECT_EQ(camera->CameraMain->orthographicSize, size);
 }
 
+TEST_F(DIYSceneTest, ABackgroundThatCannotBeLoadedSendsThePlayerBack) {
+    OpenBackground(0);
+    for (int index : {99, -1}) {
+        SCOPED_TRACE(index);
+        Play(EModeGamePlay::MODE_DIY, index);
+        int loaded = 0, failed = 0;
+        play->StartMapDIY(
+            index, false, [&loaded] { ++loaded; }, [&failed] { ++failed; });
+        Step(30);
+        EXPECT_EQ(loaded, 0);
+        EXPECT_EQ(failed, 1);
+    }
+}
+
 }  // namespace
 }  // namespace hud_test
