@@ -7,6 +7,7 @@
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/play/GamePlayDIYScene.h"
 #include "game/play/GamePlayScene.h"
 #include "game/ui/LobbyScene.h"
 
@@ -21,9 +22,7 @@ void RegisterStartScenes(const StartOptions& options) {
     SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
     SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);
     SceneManager::Register(GameManager::SCENE_GAME_PLAY, BuildGamePlayScene);
-    // The DIY mode has its own scene name; its map comes with the DIY work, so until then the
-    // scene is the play scene, whose DIY start reports a missing map and returns to the lobby.
-    SceneManager::Register(GameManager::SCENE_GAME_DIY, BuildGamePlayScene);
+    SceneManager::Register(GameManager::SCENE_GAME_DIY, BuildGamePlayDIYScene);
     SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
     // Every scene after the loading screen takes input: the first one loaded ends the start-up.
     SceneManager::sceneLoaded().Subscribe([](Scene& scene) {

@@ -11,6 +11,7 @@
 #include "game/levels/InforLevel.h"
 #include "game/levels/InforUnlockLevel.h"
 #include "game/levels/TutorialManager.h"
+#include "game/modes/ControllerItemDIY.h"
 #include "game/services/InfoLevelPlay.h"
 #include "game/util/HelperTool.h"
 
@@ -37,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadWriteRead<InforUnlockLevel>(text);
     ReadWriteRead<std::vector<TutInfo>>(text);
     ReadWriteRead<InfoLevelPlay>(text);
+    ReadWriteRead<MapDIYSaveKey>(text);
+    ReadWriteRead<std::vector<ItemDIY>>(text);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "game/core/IRemoteValues.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
+#include "game/modes/ControllerItemDIY.h"
 #include "game/modes/RankController.h"
 #include "game/play/ButtonRewardItem.h"
 #include "game/play/EffectManager.h"
@@ -49,6 +50,8 @@ void ResetGlobals() {
     GameplayManager::EV_OPEN_POPUP_BONUS.Clear();
     GameplayManager::EV_WIN_ACTION.Clear();
     GameplayManager::EV_CLOSE_POPUP_BONUS.Clear();
+    ControllerItemDIY::EV_ADD_NEW_STICKER.Clear();
+    ControllerItemDIY::EV_UNLOCK_LEVEL.Clear();
     RequestConsent::InitSuccess().Clear();
     ButtonRewardItem::NotiButtonDaily = nullptr;
 
@@ -56,6 +59,7 @@ void ResetGlobals() {
     PlayServices::InstallStore(nullptr);
     PlayServices::InstallTutorial(nullptr);
     PlayServices::InstallHints(nullptr);
+    PlayServices::InstallDIY(nullptr);
     IRemoteValues::Install(nullptr);
     QXEventManager::Reset();
     RemoteConfigReader::Reset();

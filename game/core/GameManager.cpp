@@ -287,6 +287,12 @@ bool GameManager::IsLevelOpen(EModeGamePlay mode, int index) const {
 }
 
 bool GameManager::PlayLevelNormal(EModeGamePlay mode, int index) {
+    // A DIY background opens once bought: whichever button asked, the player is offered it.
+    if (mode == EModeGamePlay::MODE_DIY &&
+        !ControllerItemDIY::IsMapOpen(index, dataSystem ? &dataSystem->DataDIY : nullptr)) {
+        if (UILobbyController::Instance) UILobbyController::Instance->OpenUIBuyMapDIY(index);
+        return false;
+    }
     if (!OpenOrRefuse(mode, index)) return false;
     SelectModePlay(mode);
     SelectCurrentIndex(index);

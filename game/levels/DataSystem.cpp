@@ -157,6 +157,8 @@ void DataSystem::LoadDesignerData(const std::string& dataDir) {
     DataEventSeason = season.empty() ? DataEventUI{} : ReadDataEventUI(season, dir + "DataEventSeason");
     std::string rank = load("DataRankUser");
     DataRank = rank.empty() ? ::DataRankUser{} : ::DataRankUser::Read(rank, dir + "DataRankUser");
+    std::string diy = load("DataItemDIY");
+    DataDIY = diy.empty() ? DataItemDIY{} : DataItemDIY::Read(diy, dir + "DataItemDIY");
 }
 
 void DataSystem::ReadDataLevelItem(std::string_view text, const std::string& source) {

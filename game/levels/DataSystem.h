@@ -19,6 +19,7 @@
 #include "game/core/GameVocabulary.h"
 #include "game/levels/DataConfigLevelInfo.h"
 #include "game/levels/DataEventUI.h"
+#include "game/levels/DataItemDIY.h"
 #include "game/levels/DataLevelItem.h"
 #include "game/levels/DataRankUser.h"
 #include "game/util/Json.h"
@@ -41,6 +42,7 @@ class DataSystem : public engine::Component {
     DataEventUI DataEventDefault;  // theme outside the seasonal event
     DataEventUI DataEventSeason;   // theme while the seasonal event is open
     ::DataRankUser DataRank;       // the endless leaderboard's made-up players
+    DataItemDIY DataDIY;           // DIY stickers and backgrounds
     // Gems paid for the first win of a level (DataConfigShop's "QuantityGemWinLevel"); 0 when the
     // table does not say.
     int QuantityGemWinLevel = 0;

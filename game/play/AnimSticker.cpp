@@ -51,8 +51,8 @@ void AnimSticker::Setup(const PlaneScale& scale, ItemInMap& item, std::function<
     AnimStart();
 }
 
-void AnimSticker::SetupDIY(const std::shared_ptr<engine::Sprite>& sprite, int sortingLayer, int sortingOrder,
-                           std::function<void()> done) {
+void AnimSticker::SetupDIY(const std::shared_ptr<engine::Sprite>& sprite, Vec2 size, int sortingLayer,
+                           int sortingOrder, std::function<void()> done) {
     Done = std::move(done);
     if (!transformScale || !meshRenderer || !sprite) {
         Finish();
@@ -61,7 +61,7 @@ void AnimSticker::SetupDIY(const std::shared_ptr<engine::Sprite>& sprite, int so
     transformScale->localRotation = 0;
     meshRenderer->sortingLayer = sortingLayer;
     meshRenderer->sortingOrder = sortingOrder + 1;
-    UseSprite(*sprite, {sprite->rect.w / 1000, sprite->rect.h / 1000});
+    UseSprite(*sprite, size * (1 / kPlaneSize));
     AnimStart();
 }
 

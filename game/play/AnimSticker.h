@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "game/play/PageCurl.h"
@@ -48,9 +49,10 @@ class AnimSticker : public engine::Component, public IPoolable {
     engine::Tween tweener;
 
     void Setup(const PlaneScale& scale, ItemInMap& item, std::function<void()> done);
-    // A DIY sticker: the plane takes the sprite's size in pixels / 1000 tenths.
-    void SetupDIY(const std::shared_ptr<engine::Sprite>& sprite, int sortingLayer, int sortingOrder,
-                  std::function<void()> done);
+    // A DIY sticker drawn `size` world units large (its pictures are rasterised for the screen,
+    // so their pixel count says nothing of the size they are placed at).
+    void SetupDIY(const std::shared_ptr<engine::Sprite>& sprite, engine::Vec2 size, int sortingLayer,
+                  int sortingOrder, std::function<void()> done);
     void AnimStart();
     // Shows the mesh at curl amount `amount` (sizeStart .. sizeEnd).
     void SetCurl(float amount);

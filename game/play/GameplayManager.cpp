@@ -10,15 +10,18 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
+#include "game/modes/ControllerItemDIY.h"
 #include "game/play/CameraController.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
+#include "game/play/MapDIY.h"
 #include "game/play/MapLoader.h"
 #include "game/play/PlayServices.h"
 #include "game/play/UIGamePlay.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ControllerInfoLevelToLog.h"
 #include "game/ui/UIGameplayController.h"
+#include "game/ui/UIPopupNewSticker.h"
 #include "game/util/HelperTool.h"
 #include "game/util/TimerSystem.h"
 
@@ -121,12 +124,71 @@ void GameplayManager::StartMapDIY(int index, bool, std::function<void()> loadMap
                                   std::function<void()> LoadError) {
     LoadMapSucced = std::move(loadMapSucced);
     LoadMapError = std::move(LoadError);
-    // The DIY background is its own kind of map, placed by the DIY scene; this scene has none.
-    engine::Log::Warning("play", "DIY map {} cannot be placed in this scene", index);
-    FailLoad();
+    loadStarted_ = std::chrono::steady_clock::now();
+    StopRoutine(generateRoutine_);
+    generateRoutine_ = StartRoutine(GenerateMapDIY(index));
+    if (!generateRoutine_ && !isActiveAndEnabled()) FailLoad();
 }
 
-void GameplayManager::InitMapDIY(int) {
+engine::Routine GameplayManager::GenerateMapDIY(int index) {
+    DataSystem* catalogue = PlayServices::Catalogue();
+    if (!catalogue) {
+        engine::Log::Warning("play", "no level catalogue to load DIY background {} from", index);
+        FailLoad();
+        co_return;
+    }
+    engine::Ref<GameplayManager> self(this);
+    co_await catalogue->GetMapDIY(index, EModeGamePlay::MODE_DIY,
+                                  [self, index](std::shared_ptr<MapTemplate> mapTemplate) {
+                                      if (self) self->MapDIYLoaded(index, mapTemplate);
+                                  });
+}
+
+void GameplayManager::MapDIYLoaded(int index, const std::shared_ptr<MapTemplate>& mapTemplate) {
+    MapDIY* placed =
+        mapTemplate ? MapDIY::Build(mapTemplate->json,
+                                    DataSystem::MapPathDIY(EModeGamePlay::MODE_DIY, index) + ".json", index)
+                    : nullptr;
+    if (!placed) {
+        FailLoad();
+        return;
+    }
+    if (map) engine::Destroy(map->gameObject());
+    map = nullptr;
+    if (mapDIY) engine::Destroy(mapDIY->gameObject());
+    mapDIY = placed;
+    // The camera stays put in DIY: it shows the background from its centre at the widest zoom.
+    if (cameraController && cameraController->transformmer)
+        cameraController->transformmer->SetPosition(placed->centerMap);
+    InitMapDIY(index);
+    engine::Engine::stats().AddLevelLoad(
+        ModeName(EModeGamePlay::MODE_DIY), index,
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStarted_).count());
+    if (auto succeed = std::move(LoadMapSucced)) {
+        LoadMapSucced = nullptr;
+        succeed();
+    }
+    ShowNewStickers();
+}
+
+void GameplayManager::ShowNewStickers() {
+    ControllerItemDIY* diy = PlayServices::DIY();
+    UIGameplayController* popups = UIGameplayController::Instance;
+    if (!diy || !popups) return;
+    const int id = diy->TakeNewSticker();
+    if (id < 0) return;
+    UIBase* popup = popups->OpenUIStickerGranted(id);
+    if (!popup) return;
+    engine::Ref<GameplayManager> self(this);
+    popup->AnimationCloseDone.Subscribe([self](UIBase*) {
+        if (self) self->ShowNewStickers();
+    });
+}
+
+void GameplayManager::InitMapDIY(int index) {
+    if (ControllerItemDIY* diy = PlayServices::DIY()) diy->LoadDataMap(index);
+    InitUIGame();
+    if (mapDIY) mapDIY->InitMap();
     CountAds = true;
 }
 
@@ -354,6 +416,18 @@ ItemInMap* GameplayManager::GetItemInMapIndex(int slot) {
     if (!map || slot < 0) return nullptr;
     std::vector<ItemInMap*> items = map->Get3Item();
     return slot < static_cast<int>(items.size()) ? items[slot] : nullptr;
+}
+
+void GameplayManager::SelectIndexDIY(int id, bool check) {
+    if (uiGamePlay) uiGamePlay->SelectIndexDIY(id, check);
+}
+
+ItemSelectDIY* GameplayManager::GetItemInMapDIY(int id) {
+    return uiGamePlay ? uiGamePlay->GetItemInMapDIY(id) : nullptr;
+}
+
+void GameplayManager::MouseUpDIY() {
+    if (uiGamePlay) uiGamePlay->MouseUpDIY();
 }
 
 void GameplayManager::ShowUIFly() {

@@ -36,6 +36,7 @@ class HandleButtonRewardIngame;
 class Map;
 class MapDIY;
 class ItemInMap;
+class ItemSelectDIY;
 class ControllerItemModeNormal;
 
 class GameplayManager : public engine::Component {
@@ -95,6 +96,12 @@ class GameplayManager : public engine::Component {
     void ClickTransformHand();
     void SelectIndex(int slot, bool check);
     ItemInMap* GetItemInMapIndex(int slot);
+    // The DIY bar's entries of sticker `id`: lifted out while dragged / the entry / all back.
+    void SelectIndexDIY(int id, bool check);
+    ItemSelectDIY* GetItemInMapDIY(int id);
+    void MouseUpDIY();
+    // Hands over the stickers won since the last DIY visit, one new-sticker popup after another.
+    void ShowNewStickers();
     void ShowUIFly();
 
     // The popups this controller opens and the ad readiness it asks about. Empty: the play
@@ -123,6 +130,8 @@ class GameplayManager : public engine::Component {
 
   private:
     engine::Routine GenerateMap(int index, bool isResetMapWin);
+    engine::Routine GenerateMapDIY(int index);
+    void MapDIYLoaded(int index, const std::shared_ptr<MapTemplate>& mapTemplate);
     void MapLoaded(int index, bool isResetMapWin, const std::shared_ptr<MapTemplate>& mapTemplate);
     void FailLoad();
     // The scene parts this controller drives (each does nothing while its part is absent).

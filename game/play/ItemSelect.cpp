@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "game/play/CameraController.h"
 #include "game/play/ItemInMap.h"
+#include "game/play/ItemSelectDIY.h"
 #include "game/play/PlayServices.h"
 
 using namespace engine;
@@ -40,6 +41,18 @@ void ItemSelect::InitItem2Cache(ItemInMap* item, const CameraController* camera)
     float between = camera ? camera->sizeCameraBetweenUIcam() : 1;
     transform().localScale = s * between;
     transform().localRotation = drawn->rotation();
+}
+
+void ItemSelect::InitItemDIY(ItemSelectDIY* item, float worldHeight, const CameraController* camera) {
+    if (!item) return;
+    if (icon) icon->sprite = item->icon;
+    if (Number) Number->gameObject()->SetActive(false);
+    indexCache = item->itemCache.ID;
+    const float between = camera ? camera->sizeCameraBetweenUIcam() : 1;
+    const float height = item->icon ? item->icon->size().y : 0;
+    const float s = height > 0 ? worldHeight * between / height : 1;
+    transform().localScale = {s, s};
+    transform().localRotation = 0;
 }
 
 ItemSelect* ItemSelect::CreateFloatingSticker(Transform* parent) {

@@ -16,6 +16,7 @@ class TextRenderer;
 class Transform;
 }  // namespace engine
 class ItemInMap;
+class ItemSelectDIY;
 class CameraController;
 
 class ItemSelect : public engine::Component {
@@ -27,12 +28,15 @@ class ItemSelect : public engine::Component {
     engine::SpriteRenderer* icon = nullptr;
     engine::TextRenderer* Number = nullptr;
     engine::GameObject* ChildCache = nullptr;  // carried
-    int indexCache = -1;                       // the dragged item's index
+    int indexCache = -1;                       // the dragged item's index (DIY: the sticker id)
 
     // Sprite and number of the map item; the number is left out in the hard mode.
     void InitItem(ItemInMap* item);
     // Scale (and turn) so the sticker is as large on screen as its silhouette in the zoomed picture.
     void InitItem2Cache(ItemInMap* item, const CameraController* camera);
+    // A DIY sticker: its picture, no number, as large on screen as it will be placed
+    // (`worldHeight` units of the picture); `indexCache` takes the sticker's id.
+    void InitItemDIY(ItemSelectDIY* item, float worldHeight, const CameraController* camera);
 
     // A hidden floating sticker under `parent` (or a root), ready to be wired as `itemSelect`.
     static ItemSelect* CreateFloatingSticker(engine::Transform* parent = nullptr);

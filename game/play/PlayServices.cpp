@@ -6,6 +6,7 @@
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
+#include "game/modes/ControllerItemDIY.h"
 #include "game/services/ControllerInfoLevelToLog.h"
 #include "game/services/SDKQXManager.h"
 #include "game/util/TimerSystem.h"
@@ -15,6 +16,7 @@ namespace {
 ControllerItemModeNormal* installedStore = nullptr;
 TutorialManager* installedTutorial = nullptr;
 HintItemController* installedHints = nullptr;
+ControllerItemDIY* installedDIY = nullptr;
 }  // namespace
 
 ControllerItemModeNormal* Store() {
@@ -49,6 +51,16 @@ HintItemController* Hints() {
 
 void InstallHints(HintItemController* hints) {
     installedHints = hints;
+}
+
+ControllerItemDIY* DIY() {
+    if (GameManager::Instance && GameManager::Instance->controllerItemDIY)
+        return GameManager::Instance->controllerItemDIY.get();
+    return installedDIY;
+}
+
+void InstallDIY(ControllerItemDIY* diy) {
+    installedDIY = diy;
 }
 
 AdsManager* Ads() {

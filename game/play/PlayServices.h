@@ -17,6 +17,7 @@ class HintItemController;
 class AdsManager;
 class TimerSystem;
 class DataSystem;
+class ControllerItemDIY;
 
 namespace PlayServices {
 
@@ -30,6 +31,9 @@ TutorialManager* Tutorial();
 void InstallTutorial(TutorialManager* tutorial);
 HintItemController* Hints();
 void InstallHints(HintItemController* hints);
+// The root's DIY collection, or the installed one when there is no root.
+ControllerItemDIY* DIY();
+void InstallDIY(ControllerItemDIY* diy);
 AdsManager* Ads();
 TimerSystem* Ticker();
 DataSystem* Catalogue();

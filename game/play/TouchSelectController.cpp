@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
@@ -12,6 +13,9 @@
 #include "game/play/GameplayManager.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/ItemSelect.h"
+#include "game/play/ItemSelectDIY.h"
+#include "game/play/ItemStickerDIY.h"
+#include "game/play/MapDIY.h"
 #include "game/play/PlayServices.h"
 #include "game/play/XNoneButton.h"
 #include "game/ui/SoundManager.h"
@@ -70,8 +74,10 @@ Vec2 TouchSelectController::StickerPositionFor(Vec2 screen) const {
 }
 
 void TouchSelectController::SelectItem(int slot) {
-    // The DIY mode places stickers on its own background; its drag comes with that mode.
-    if (PlayServices::Mode() == EModeGamePlay::MODE_DIY) return;
+    if (PlayServices::Mode() == EModeGamePlay::MODE_DIY) {
+        SelectItemDiy(slot);
+        return;
+    }
     if (!itemSelect) return;
     GameplayManager* play = GameplayManager::Instance;
     if (play) play->SelectIndex(slot, true);
@@ -90,6 +96,18 @@ void TouchSelectController::SelectItem(int slot) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundSelectBar();
 }
 
+void TouchSelectController::SelectItemDiy(int id) {
+    if (!itemSelect) return;
+    SelectingItem = true;
+    itemSelect->gameObject()->SetActive(true);
+    itemSelect->indexCache = -1;
+    GameplayManager* play = GameplayManager::Instance;
+    if (ItemSelectDIY* entry = play ? play->GetItemInMapDIY(id) : nullptr)
+        itemSelect->InitItemDIY(entry, MapDIY::kStickerHeight, Cam());
+    if (play) play->SelectIndexDIY(id, true);
+    itemSelect->transform().SetPosition(StickerPositionFor(Input::pointerPosition()));
+}
+
 void TouchSelectController::Update() {
     if (!SelectingItem) return;
     if (!Input::pointerUp()) {
@@ -101,19 +119,18 @@ void TouchSelectController::Update() {
 
 void TouchSelectController::Release() {
     SelectingItem = false;
-    OnMouseUpSelect();
-    CameraController* cam = Cam();
-    if (cam && !FirstItemTutorialActive()) cam->breakCamera = false;
+    if (PlayServices::Mode() == EModeGamePlay::MODE_DIY) {
+        OnMouseUpModeDIY();
+    } else {
+        OnMouseUpSelect();
+        CameraController* cam = Cam();
+        if (cam && !FirstItemTutorialActive()) cam->breakCamera = false;
+    }
     if (GameplayManager::Instance) GameplayManager::Instance->handleItemInTouch = false;
     if (itemSelect) itemSelect->gameObject()->SetActive(false);
 }
 
-void TouchSelectController::OnMouseUpSelect() {
-    // Dropped back on the bar or on a button: no find and no miss.
-    if (CameraController::IsPointerOverUIObject()) {
-        ClearBarHighlights();
-        return;
-    }
+void TouchSelectController::CastDropRay() {
     CameraController* cam = Cam();
     Camera* main = cam && cam->CameraMain ? cam->CameraMain : Camera::main();
     Camera* ui = cam ? cam->UiCamera() : nullptr;
@@ -122,8 +139,29 @@ void TouchSelectController::OnMouseUpSelect() {
     Vec2 screen = ui ? ui->WorldToScreenPoint(pivot) : Input::pointerPosition();
     ray.origin = main ? main->ScreenToWorldPoint(screen) : screen;
     ray.direction = {0, 0};  // an orthographic camera looks straight into the picture
-
     hit = Physics2D::RaycastAll(ray.origin, ray.direction, 1000, layerObjectCheck);
+}
+
+void TouchSelectController::ShowMiss() {
+    if (auto* cross = HelperTool::Spawn<XNoneButton>(objectNone, ray.origin, 0)) {
+        if (SoundManager* sound = SoundManager::Instance) {
+            sound->PlaySoundMiss();
+            sound->PlayVibration();
+        }
+        CameraController* cam = Cam();
+        float s = cam ? cam->sizeCamera() : 1;
+        cross->transform().localScale = {s, s};
+        cross->startFade();
+    }
+}
+
+void TouchSelectController::OnMouseUpSelect() {
+    // Dropped back on the bar or on a button: no find and no miss.
+    if (CameraController::IsPointerOverUIObject()) {
+        ClearBarHighlights();
+        return;
+    }
+    CastDropRay();
     GameplayManager* play = GameplayManager::Instance;
     bool popupOpen = play && play->isExistPopup;
     int target = itemSelect ? itemSelect->indexCache : -1;
@@ -140,18 +178,44 @@ void TouchSelectController::OnMouseUpSelect() {
     hit.clear();
 
     if (!matched) {
-        if (auto* cross = HelperTool::Spawn<XNoneButton>(objectNone, ray.origin, 0)) {
-            if (SoundManager* sound = SoundManager::Instance) {
-                sound->PlaySoundMiss();
-                sound->PlayVibration();
-            }
-            float s = cam ? cam->sizeCamera() : 1;
-            cross->transform().localScale = {s, s};
-            cross->startFade();
-        }
+        ShowMiss();
         if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE && play) play->PickErrorItem();
     }
     ClearBarHighlights();
+}
+
+void TouchSelectController::OnMouseUpModeDIY() {
+    GameplayManager* play = GameplayManager::Instance;
+    if (play) play->MouseUpDIY();
+    // Dropped back on the bar or on a button: nothing is placed and nothing is missed.
+    if (CameraController::IsPointerOverUIObject()) return;
+    CastDropRay();
+    ItemSelectDIY* entry = play && itemSelect ? play->GetItemInMapDIY(itemSelect->indexCache) : nullptr;
+    bool matched = false;
+    // Copied first: placing a sticker may add colliders, and the hits are this drop's alone.
+    const std::vector<RaycastHit2D> hits = std::move(hit);
+    hit.clear();
+    for (const RaycastHit2D& h : hits) {
+        if (!h.collider || matched) continue;
+        MapDIY* map = h.collider->gameObject()->GetComponent<MapDIY>();
+        if (map && entry) matched = map->SpawnItem(ray.origin.x, ray.origin.y, entry);
+    }
+    if (!matched) ShowMiss();
+}
+
+void TouchSelectController::SelectItemDIY(ItemSelectDIY* item, float x, float y, float worldHeight,
+                                          std::function<void()> done) {
+    if (item && item->icon && !fillIcon.empty()) {
+        if (auto* anim = HelperTool::Spawn<AnimSticker>(fillIcon, Vec2{x, y}, 0)) {
+            anim->gameObject()->layer = Layers::Map;
+            if (anim->transformScale) anim->transformScale->gameObject()->layer = Layers::Map;
+            anim->SetupDIY(item->icon, item->icon->size() * (worldHeight / item->icon->size().y), 0,
+                           ItemStickerDIY::kFirstOrder + 2 * ControllerItemDIY::kMaxItemsPerMap,
+                           std::move(done));
+            return;
+        }
+    }
+    if (done) done();
 }
 
 void TouchSelectController::SelectItemFill(ItemInMap* item, std::function<void()> done) {

@@ -7,6 +7,9 @@
 // challenge a lost life). A release over the interface (back on the bar, on a button) is neither.
 // It also starts the sticking animation of a found item (SelectItemFill).
 //
+// In the DIY mode the same drag carries a sticker of the DIY bar (the event carries its id) onto
+// a DIY background, where it is placed wherever it lands (MapDIY::SpawnItem).
+//
 // There is no tap selection on the picture: a press on the picture belongs to the camera.
 //
 // Scene fields: itemSelect (CreateFloatingSticker makes one), layerObjectCheck, fillIcon and
@@ -23,6 +26,7 @@
 #include "engine/render/Layers.h"
 
 class ItemSelect;
+class ItemSelectDIY;
 class ItemInMap;
 class CameraController;
 
@@ -49,11 +53,18 @@ class TouchSelectController : public engine::Component {
 
     // EV_SELECT_ITEM_IN_BAR: the drag of the sticker in bar slot `slot` starts.
     void SelectItem(int slot);
+    // The DIY drag of sticker `id` (the camera stays free and no bar sound plays).
+    void SelectItemDiy(int id);
     // The drop test (finding modes).
     void OnMouseUpSelect();
+    // The DIY drop: on a DIY background the sticker is placed there; elsewhere on the picture it
+    // is a miss; over the interface nothing happens.
+    void OnMouseUpModeDIY();
     // Spawns the sticking animation over a found item; `done` runs when it ends (at once when it
     // cannot be shown).
     void SelectItemFill(ItemInMap* item, std::function<void()> done);
+    // The same for a DIY sticker placed at (x, y), `worldHeight` units high.
+    void SelectItemDIY(ItemSelectDIY* item, float x, float y, float worldHeight, std::function<void()> done);
 
     // Where the floating sticker belongs for a pointer at `screen` (interface world units).
     engine::Vec2 StickerPositionFor(engine::Vec2 screen) const;
@@ -67,6 +78,10 @@ class TouchSelectController : public engine::Component {
   private:
     void Unsubscribe();
     void Release();
+    // The ray under the floating sticker's pivot into the picture (`ray`, `hit`).
+    void CastDropRay();
+    // The wrong-drop cross, sound and vibration at the ray's point.
+    void ShowMiss();
 
     engine::SignalHandle selectHandle_;
 };

@@ -28,6 +28,7 @@
 #include "game/play/Map.h"
 #include "game/play/PlayServices.h"
 #include "game/play/SelectBar.h"
+#include "game/play/SelectBarDIY.h"
 #include "game/ui/AdScreens.h"
 #include "game/ui/InventoryCounters.h"
 #include "game/ui/SoundButton.h"
@@ -234,6 +235,10 @@ void UIGamePlay::InitUIGame() {
     if (mode == EModeGamePlay::MODE_DIY) {
         SetActive(normalModeAll, false);
         SetActive(normalModeDIY, true);
+        if (selectBarDIY) selectBarDIY->LoadData();
+        // Nothing to find, so no quest to count and no finished picture to save.
+        if (rewardItem) SetActive(rewardItem->gameObject(), false);
+        if (buttonDownload) SetActive(buttonDownload->gameObject(), false);
     } else {
         SetActive(normalModeAll, true);
         SetActive(normalModeDIY, false);
@@ -279,6 +284,18 @@ ItemInMap* UIGamePlay::GetItemInMapIndex(int slot) const {
 
 ItemInSelectBar* UIGamePlay::GetItemInSelect(int slot) const {
     return selectBar ? selectBar->GetItemInBar(slot) : nullptr;
+}
+
+void UIGamePlay::SelectIndexDIY(int id, bool check) {
+    if (selectBarDIY) selectBarDIY->SelectIndexDIY(id, check);
+}
+
+ItemSelectDIY* UIGamePlay::GetItemInMapDIY(int id) const {
+    return selectBarDIY ? selectBarDIY->GetItemInMapDIY(id) : nullptr;
+}
+
+void UIGamePlay::MouseUpDIY() {
+    if (selectBarDIY) selectBarDIY->MouseUpDIY();
 }
 
 void UIGamePlay::HideBarOnWin() {
@@ -393,6 +410,7 @@ UIGamePlay* UIGamePlay::Create() {
     hud->hintButtons = HintHandleContainer::Create(hints);
     hud->normalModeDIY = Group("Mode DIY", t);
     LeaveBannerRoom(hud->normalModeDIY);
+    hud->selectBarDIY = SelectBarDIY::Create(&hud->normalModeDIY->transform());
     hud->normalModeDIY->SetActive(false);
 
     GameObject* gift = Banner("Gift Fly", t, {0.5f, 1}, {0, -300}, "A gift is flying by!");

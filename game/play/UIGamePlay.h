@@ -15,8 +15,8 @@
 //
 // Object layout (made by Create): the canvas "UI Game Play" with "Button Home", "Button Shop",
 // "Button Download", "Button Quest", "Key Counter", "Gem Counter", "Hearts", "Endless Clock", "Mode Normal"
-// (the "Items Bar" holding the "Select Bar", and the hint buttons), "Mode DIY", "Gift Fly", "Completed
-// Banner", "Tutorial Mask" and "Tutorial Hand".
+// (the "Items Bar" holding the "Select Bar", and the hint buttons), "Mode DIY" (the "DIY Bar"), "Gift Fly",
+// "Completed Banner", "Tutorial Mask" and "Tutorial Hand".
 
 #include <vector>
 
@@ -34,6 +34,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class SelectBar;
+class SelectBarDIY;
+class ItemSelectDIY;
 class ItemInMap;
 class ItemInSelectBar;
 class ButtonRewardItem;
@@ -53,6 +55,7 @@ class UIGamePlay : public engine::Component {
     SelectBar* selectBar = nullptr;
     engine::GameObject* normalModeAll = nullptr;
     engine::GameObject* normalModeDIY = nullptr;
+    SelectBarDIY* selectBarDIY = nullptr;  // in normalModeDIY
     engine::GameObject* hintHandleContainer = nullptr;
     HintHandleContainer* hintButtons = nullptr;  // on hintHandleContainer
     ButtonRewardItem* rewardItem = nullptr;
@@ -74,6 +77,9 @@ class UIGamePlay : public engine::Component {
     void SelectIndex(int slot, bool check);
     ItemInMap* GetItemInMapIndex(int slot) const;
     ItemInSelectBar* GetItemInSelect(int slot) const;
+    void SelectIndexDIY(int id, bool check);
+    ItemSelectDIY* GetItemInMapDIY(int id) const;
+    void MouseUpDIY();
 
     // The win sequence: the items bar leaves as the picture turns to colour.
     void HideBarOnWin();

@@ -1,12 +1,41 @@
 #include "game/ui/PageModeDIY.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+#include "game/levels/DataSystem.h"
+#include "game/ui/ButtonSelectDIY.h"
 #include "game/ui/UiShellStyle.h"
 
 using namespace engine;
 
+namespace {
+
+constexpr float kColumnX = 240;  // tile centres either side of the middle
+constexpr float kFirstRowY = 380, kRowPitch = 420;
+
+}  // namespace
+
+void PageModeDIY::LoadData() {
+    for (ButtonSelectDIY* button : lstButton)
+        if (button) button->InitUIButton();
+}
+
 PageModeDIY* PageModeDIY::Build(Transform* page) {
     uishell::MakeText("Title", page, {0, 700}, {900, 140}, "DIY", 80, uishell::kCoral);
-    return page->gameObject()->AddComponent<PageModeDIY>();
+    auto* diy = page->gameObject()->AddComponent<PageModeDIY>();
+    GameObject* tiles = CreateUiObject("Backgrounds", page);
+    tiles->GetComponent<RectTransform>()->Stretch();
+    int n = 0;
+    if (const DataSystem* catalogue = DataSystem::Instance)
+        for (const auto& [index, bg] : catalogue->DataDIY.DictBG) {
+            ButtonSelectDIY* tile = ButtonSelectDIY::Create(&tiles->transform(), index);
+            tile->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {
+                n % 2 == 0 ? -kColumnX : kColumnX, kFirstRowY - (n / 2) * kRowPitch};
+            diy->lstButton.push_back(tile);
+            ++n;
+        }
+    diy->LoadData();
+    return diy;
 }

@@ -11,9 +11,11 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UIPopupChangeName.h"
 #include "game/ui/UIPopupEndless.h"
+#include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
+#include "game/ui/UIPopupUnlockDIY.h"
 #include "game/ui/UIPopupWarning.h"
 #include "game/ui/UIPopupWin.h"
 #include "game/ui/UiShellStyle.h"
@@ -37,12 +39,10 @@ const Plain kPlain[] = {
     {"Popup/UI Popup CHEST REWARD", "CHEST", "Here is what the chest held."},
     {"Popup/UI Popup Info Key", "KEYS", "Keys open collection levels and chests."},
     {"Popup/UI Popup Lose Challenge", "OUT OF HEARTS", "Try the day again."},
-    {"Popup/UI Popup NEW STICKER", "NEW STICKER", "A new sticker for your pictures."},
     {"Popup/UI Popup Daily Login", "DAILY REWARD", "Come back every day for a gift."},
     {"Popup/UI Popup Event Banner", "EVENT", "Something special is on."},
     {"Popup/UI Popup More key", "MORE KEYS", "You need more keys for this level."},
     {"Popup/UI Introduce Feature", "NEW!", "A new way to play."},
-    {"Popup/UI Popup Unlock Map DIY", "UNLOCK", "A new background to decorate."},
 };
 
 void RegisterPlain(const Plain& plain) {
@@ -71,5 +71,7 @@ void RegisterPopupTemplates() {
     UIPopupPlayAgain::RegisterPrefab();
     UIPopupEndless::RegisterPrefab();
     UIPopupChangeName::RegisterPrefab();
+    UIPopupNewSticker::RegisterPrefab();
+    UIPopupUnlockDIY::RegisterPrefab();
     for (const Plain& plain : kPlain) RegisterPlain(plain);
 }

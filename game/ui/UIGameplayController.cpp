@@ -10,6 +10,7 @@
 #include "game/ui/UIAdsBreak.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UINoInternet.h"
+#include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupReward.h"
 #include "game/ui/UIPopupWarning.h"
@@ -121,11 +122,22 @@ UIPopupWarning* UIGameplayController::OpenUIWarning(const std::string& title, co
     return ui;
 }
 
-UIBase* UIGameplayController::OpenUINewSticker(int) {
-    return OpenShown(kPopupNewSticker);
+UIPopupNewSticker* UIGameplayController::OpenUINewSticker(int id) {
+    UIPopupNewSticker* ui = Open<UIPopupNewSticker>(kPopupNewSticker, canvasDialogPopup);
+    if (ui) ui->ShowNewSticker(id);
+    return ui;
 }
-UIBase* UIGameplayController::OpenUIRandomSticker() {
-    return OpenShown(kPopupNewSticker);
+
+UIPopupNewSticker* UIGameplayController::OpenUIRandomSticker() {
+    UIPopupNewSticker* ui = Open<UIPopupNewSticker>(kPopupNewSticker, canvasDialogPopup);
+    if (ui) ui->ShowRandomNewSticker();
+    return ui;
+}
+
+UIPopupNewSticker* UIGameplayController::OpenUIStickerGranted(int id) {
+    UIPopupNewSticker* ui = Open<UIPopupNewSticker>(kPopupNewSticker, canvasDialogPopup);
+    if (ui) ui->ShowGranted(id);
+    return ui;
 }
 
 UIGameplayController* UIGameplayController::Create() {

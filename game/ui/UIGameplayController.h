@@ -27,6 +27,7 @@ class UIPopupPause;
 class UIPopupReward;
 class UIPopupWarning;
 class UIPopupWin;
+class UIPopupNewSticker;
 
 class UIGameplayController : public UIRegistry {
   public:
@@ -73,8 +74,10 @@ class UIGameplayController : public UIRegistry {
     UIBase* OpenUIPopupLoseChallenge(EModeGamePlay mode, int level, bool is1stLose);
     UIPopupWarning* OpenUIWarning(const std::string& title, const std::string& messenge,
                                   std::function<void()> Confirm, std::function<void()> Cancel);
-    UIBase* OpenUINewSticker(int id);
-    UIBase* OpenUIRandomSticker();
+    UIPopupNewSticker* OpenUINewSticker(int id);
+    UIPopupNewSticker* OpenUIRandomSticker();
+    // The new-sticker popup for a sticker the caller has already added to the collection.
+    UIPopupNewSticker* OpenUIStickerGranted(int id);
 
     // Builds the registry with its canvas and containers (a root of the active scene).
     static UIGameplayController* Create();

@@ -8,9 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
+#include "game/ui/UIPopupUnlockDIY.h"
 #include "game/ui/UIPopupWarning.h"
 
 using namespace engine;
@@ -102,14 +104,27 @@ UIBase* UILobbyController::OpenUIEventEndless() {
 UIBase* UILobbyController::OpenUIChangeName() {
     return OpenShown(kPopupChangeName, canvasUITop);
 }
-UIBase* UILobbyController::OpenUINewSticker(int) {
-    return OpenShown(kPopupNewSticker, canvasUITop);
+UIPopupNewSticker* UILobbyController::OpenUINewSticker(int id) {
+    UIPopupNewSticker* ui = Open<UIPopupNewSticker>(kPopupNewSticker, canvasUITop);
+    if (ui) ui->ShowNewSticker(id);
+    return ui;
 }
-UIBase* UILobbyController::OpenUIRandomSticker() {
-    return OpenShown(kPopupNewSticker, canvasUITop);
+
+UIPopupNewSticker* UILobbyController::OpenUIRandomSticker() {
+    UIPopupNewSticker* ui = Open<UIPopupNewSticker>(kPopupNewSticker, canvasUITop);
+    if (ui) ui->ShowRandomNewSticker();
+    return ui;
 }
-UIBase* UILobbyController::OpenUIBuyMapDIY(int) {
-    return OpenShown(kPopupUnlockMapDIY, canvasUITop);
+
+UIPopupUnlockDIY* UILobbyController::OpenUIBuyMapDIY(int index) {
+    UIPopupUnlockDIY* ui = Open<UIPopupUnlockDIY>(kPopupUnlockMapDIY, canvasUITop);
+    if (!ui) return nullptr;
+    if (!ui->LoadData(index)) {
+        ui->Hide();  // nothing to offer
+        return nullptr;
+    }
+    ui->Show();
+    return ui;
 }
 
 UILobbyController* UILobbyController::Create() {

@@ -18,6 +18,8 @@ class UIPopupPause;
 class UIPopupPlayAgain;
 class UIPopupReward;
 class UIPopupWarning;
+class UIPopupNewSticker;
+class UIPopupUnlockDIY;
 
 class UILobbyController : public UIRegistry {
   public:
@@ -61,9 +63,10 @@ class UILobbyController : public UIRegistry {
                                   std::function<void()> Confirm, std::function<void()> Cancel);
     UIBase* OpenUIEventEndless();
     UIBase* OpenUIChangeName();
-    UIBase* OpenUINewSticker(int id);
-    UIBase* OpenUIRandomSticker();
-    UIBase* OpenUIBuyMapDIY(int index);
+    UIPopupNewSticker* OpenUINewSticker(int id);
+    UIPopupNewSticker* OpenUIRandomSticker();
+    // The offer of DIY background `index`; null when the catalogue has no such background.
+    UIPopupUnlockDIY* OpenUIBuyMapDIY(int index);
 
     // Builds the registry with its canvas and containers (a root of the active scene).
     static UILobbyController* Create();

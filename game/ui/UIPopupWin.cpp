@@ -16,6 +16,7 @@
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
+#include "game/modes/ControllerItemDIY.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SDKQXManager.h"
@@ -126,6 +127,7 @@ void UIPopupWin::Show() {
     GameManager* root = GameManager::Instance;
     std::string key = KeyWinLogged(cacheMode, cacheLevel);
     int gems = 0;
+    int sticker = -1;
     if (!QXPlayerPrefs::GetBool(key, false)) {
         if (root) root->ShowLogLevelWin();
         // The first win pays its gems; they and the mark that they were paid land together.
@@ -135,12 +137,41 @@ void UIPopupWin::Show() {
             root->keyController->AddGem(gems);
             root->keyController->SaveData();
         }
+        // A main level's first win also pays a DIY sticker, with the same mark.
+        if (cacheMode == EModeGamePlay::MAIN && root) sticker = FirstWinSticker(*root);
         QXPlayerPrefs::SetBool(key, true);
     }
     if (gemReward) gemReward->SetActive(gems > 0);
     if (gemRewardText) gemRewardText->text = "+" + std::to_string(gems);
+    ShowStickerReward(sticker, gems > 0);
     if (root) root->SetWinLevelMax();
     UIBase::Show();
+}
+
+void UIPopupWin::ShowStickerReward(int sticker, bool besideGems) {
+    if (!stickerReward) return;
+    stickerReward->SetActive(sticker >= 0);
+    if (sticker < 0) return;
+    const DataSystem* catalogue = DataSystem::Instance;
+    const std::string icon = catalogue ? catalogue->DataDIY.GetInfo(sticker).Icon : std::string();
+    if (stickerRewardIcon)
+        stickerRewardIcon->sprite = icon.empty() ? nullptr : Resources::LoadSprite(icon, 64);
+    // Side by side with the gems, else where the gems would be.
+    auto place = [](GameObject* row, float x) {
+        if (auto* rt = row ? row->GetComponent<RectTransform>() : nullptr)
+            rt->anchoredPosition = {x, rt->anchoredPosition.y};
+    };
+    place(gemReward, besideGems ? -kRewardGap : 0);
+    place(stickerReward, besideGems ? kRewardGap : 0);
+}
+
+int UIPopupWin::FirstWinSticker(GameManager& root) {
+    const DataSystem* catalogue = DataSystem::Instance;
+    if (!root.controllerItemDIY || !catalogue || catalogue->DataDIY.DictItem.empty()) return -1;
+    const int id = catalogue->DataDIY.GetRandomItem().ID;
+    if (!catalogue->DataDIY.DictItem.count(id)) return -1;
+    root.controllerItemDIY->GrantItem(id, true);
+    return id;
 }
 
 int UIPopupWin::FirstWinGems(EModeGamePlay mode, const DataSystem* catalogue) {
@@ -292,6 +323,15 @@ void UIPopupWin::RegisterPrefab() {
             uishell::MakeText("Text", &gem->transform(), {30, 2}, {110, 60}, "", 44, uishell::kBrown);
         popup->gemReward = gem->gameObject();
         gem->gameObject()->SetActive(false);
+        UIImage* sticker = uishell::MakeImage("Sticker Reward", p, {0, -335}, {200, 70}, uishell::kSand);
+        sticker->raycastTarget = false;
+        popup->stickerRewardIcon =
+            uishell::MakeImage("Icon", &sticker->transform(), {-55, 0}, {60, 60}, Color::White());
+        popup->stickerRewardIcon->preserveAspect = true;
+        popup->stickerRewardIcon->raycastTarget = false;
+        uishell::MakeText("Text", &sticker->transform(), {30, 2}, {110, 60}, "+1", 44, uishell::kBrown);
+        popup->stickerReward = sticker->gameObject();
+        sticker->gameObject()->SetActive(false);
         popup->buttonView = roundButton("Button View", "icon_view", {-360, -250});
         popup->buttonDownload = roundButton("Button Download", "icon_download", {360, -250});
 

@@ -3,10 +3,12 @@
 // its name, "Button Next" (the level that follows, see `NextLevelOf`; hidden where there is
 // none) and "Button Lobby". Opening it records the level's first win for analytics (once per level) and
 // the highest main level reached; moving on saves the current level and tries an interstitial.
+// A first win pays its gems ("Gem Reward") and, for a main level, a DIY sticker ("Sticker
+// Reward"), handed over with the new-sticker popup when the player next opens a DIY background.
 //
 // Object layout (RegisterPrefab): "UI Popup Win" (full screen: a dim backdrop and the "Panel"
-// with "Title", "Icon Map", "Name Map", "Button View", "Button Download", "Button Next",
-// "Button Lobby").
+// with "Title", "Icon Map", "Name Map", "Gem Reward", "Sticker Reward", "Button View", "Button Download",
+// "Button Next", "Button Lobby").
 
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@ class UIImage;
 }  // namespace engine
 
 class DataSystem;
+class GameManager;
 
 class UIPopupWin : public UIBase {
   public:
@@ -47,6 +50,8 @@ class UIPopupWin : public UIBase {
     static constexpr const char* kObjectNameEvent = "UI Popup Win Event";
     static constexpr int kEventMapIndex = 3;
     static constexpr float kEventButtonsDelay = 2.0f;
+    // The new-sticker popup of a first main win follows the win popup by this long.
+    static constexpr float kStickerDelay = 0.6f;
 
     EModeGamePlay cacheMode = EModeGamePlay::NONE;
     int cacheLevel = 0;
@@ -60,6 +65,8 @@ class UIPopupWin : public UIBase {
     engine::GameObject* handleButton = nullptr;  // the event variant's buttons
     engine::GameObject* gemReward = nullptr;     // "Gem Reward": the gems a first win paid
     engine::Text* gemRewardText = nullptr;
+    engine::GameObject* stickerReward = nullptr;  // "Sticker Reward": the DIY sticker a first main win paid
+    engine::UIImage* stickerRewardIcon = nullptr;
     bool ShowVid = false;  // the picture was saved: no interstitial follows
 
     void LoadData(EModeGamePlay mode, int level);
@@ -77,6 +84,9 @@ class UIPopupWin : public UIBase {
     // Gems the first win of a level of `mode` pays: the catalogue's amount in the modes that
     // make progress (not a random map or a test level).
     static int FirstWinGems(EModeGamePlay mode, const DataSystem* catalogue);
+    // A main level's first win: one random DIY sticker added to the collection (its id) and
+    // queued for the new-sticker popup of the next DIY visit; -1 when there is no sticker.
+    static int FirstWinSticker(GameManager& root);
     // The preference key that marks the level's first win as logged.
     static std::string KeyWinLogged(EModeGamePlay mode, int level);
     static void RegisterPrefab();
@@ -87,8 +97,11 @@ class UIPopupWin : public UIBase {
     void OnDisable() override;
 
   private:
+    static constexpr float kRewardGap = 110;  // half the distance between the gem and sticker rows
+    void ShowStickerReward(int sticker, bool besideGems);
     engine::Routine LeaveRoutine(bool nextLevel);
     engine::Routine ShowEventButtonsLater();
+    engine::Routine ShowStickerLater(int sticker);
     engine::Button* buttonPlayEvent_ = nullptr;
     bool leaving_ = false;  // one way out per opening, however often the buttons are tapped
 };

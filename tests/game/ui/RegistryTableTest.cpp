@@ -16,13 +16,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/levels/DataSystem.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILobbyController.h"
+#include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
+#include "game/ui/UIPopupUnlockDIY.h"
 #include "game/ui/UIPopupWarning.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
@@ -103,6 +106,10 @@ TEST_F(RegistryTable, EveryPlayOperationOpensItsPopupInItsLayer) {
 
 TEST_F(RegistryTable, EveryLobbyOperationOpensItsPopupInItsLayer) {
     UILobbyController* r = UILobbyController::Create();
+    // The DIY offer needs its background in the catalogue.
+    auto* catalogue = GameObject::Create("Data System")->AddComponent<DataSystem>();
+    catalogue->LoadData();
+    catalogue->DataDIY.DictBG[1] = {1, "Park", "", 25};
     Step();
     auto dialog = [r] { return r->canvasDialogPopup; };
     auto top = [r] { return r->canvasUITop; };
