@@ -34,6 +34,9 @@ constexpr float kPictureY = ButtonSelectMap::kSize.y / 2 - kInset - kPictureH / 
 constexpr float kNameY = kPictureY - kPictureH / 2 - 46;
 constexpr Color kFace = Color::FromHex(0xFFFFFF);
 constexpr Color kLockedFace = Color::FromHex(0xD9CDBA);
+constexpr Color kPanelMiddle = Color::FromHex(0xFFF8EE);  // the panel art's inside
+constexpr float kPanelBorder = 30;
+constexpr Color kLockedPicture{0.58f, 0.56f, 0.54f, 1};
 constexpr Color kGreen = Color::FromHex(0x4CBF5A);
 constexpr Color kShade{0.16f, 0.12f, 0.10f, 0.55f};
 
@@ -77,13 +80,20 @@ ButtonSelectMap* ButtonSelectMap::Make(Transform* parent, EModeGamePlay mode, in
     go->name = "Level " + std::string(ModeName(mode)) + " " + std::to_string(index);
     face->sprite = Resources::LoadSprite("ui/play/panel", 100);
     face->type = ImageType::Sliced;
-    face->border = {30, 30, 30, 30};
+    face->border = {kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder};
+    // The frame's middle is a flat opaque fill of its colour: a blended middle under the picture
+    // would cost every pixel twice.
+    face->fillCenter = false;
     Transform* t = &go->transform();
+    UIImage* middle = uishell::MakeImage("Fill", t, {}, {}, kPanelMiddle);
+    middle->rectTransform()->Stretch(kPanelBorder);
+    middle->raycastTarget = false;
 
     auto* b = go->AddComponent<ButtonSelectMap>();
     b->modeSelect = mode;
     b->index = index;
     b->face_ = face;
+    b->middle_ = middle;
     b->bgSelectMono = Picture("Picture Mono", t);
     b->bgSelectFull = Picture("Picture Full", t);
 
@@ -112,10 +122,12 @@ ButtonSelectMap* ButtonSelectMap::Make(Transform* parent, EModeGamePlay mode, in
     b->fillProgress->raycastTarget = false;
     b->quantityProgress = Label("Text", &strip->transform(), {140, 0}, {130, 56}, 36, Color::White());
 
-    // The lock: the picture dimmed, a padlock, and the price under it.
-    UIImage* lock = uishell::MakeImage("Lock", t, {0, kPictureY}, {kPictureW, kPictureH}, kShade);
-    lock->raycastTarget = false;
-    b->bgSelectLock = lock->gameObject();
+    // The lock: a padlock and the price under it (the picture itself is dimmed, see ShowPictures).
+    GameObject* lock = CreateUiObject("Lock", t);
+    auto* lockRect = lock->GetComponent<RectTransform>();
+    lockRect->anchoredPosition = {0, kPictureY};
+    lockRect->sizeDelta = {kPictureW, kPictureH};
+    b->bgSelectLock = lock;
     Icon("Icon", &lock->transform(), "ui/lobby/lock", {0, 30}, 140);
     UIImage* price =
         uishell::MakeImage("Unlock Price", &lock->transform(), {0, -88}, {240, 80}, Color::White());
@@ -190,7 +202,8 @@ void ButtonSelectMap::Init() {
         if (objectComplete) objectComplete->SetActive(false);
         if (objectProgress) objectProgress->SetActive(false);
         if (gButton) gButton->interactable = unlocked_;
-        if (face_) face_->color = unlocked_ ? kFace : kLockedFace;
+        SetFace(unlocked_ ? kFace : kLockedFace);
+        if (bgSelectMono) bgSelectMono->color = unlocked_ ? Color::White() : kLockedPicture;
         return;
     }
 
@@ -212,7 +225,7 @@ void ButtonSelectMap::Init() {
     if (bgSelectLock) bgSelectLock->SetActive(!unlocked_);
     // A locked collection tile stays pressable: the press is the purchase.
     if (gButton) gButton->interactable = unlocked_ || modeSelect == EModeGamePlay::MODE_COLLECT;
-    if (face_) face_->color = current_ ? uishell::kCoral : unlocked_ ? kFace : kLockedFace;
+    SetFace(current_ ? uishell::kCoral : unlocked_ ? kFace : kLockedFace);
 
     if (objectProgress) {
         const int found = store ? store->GetCountFoundItem(modeSelect, index) : 0;
@@ -237,7 +250,16 @@ void ButtonSelectMap::Init() {
 
 void ButtonSelectMap::ShowPictures() {
     if (bgSelectFull) bgSelectFull->gameObject()->SetActive(cleared_);
-    if (bgSelectMono) bgSelectMono->gameObject()->SetActive(!cleared_);
+    if (bgSelectMono) {
+        bgSelectMono->gameObject()->SetActive(!cleared_);
+        // Dimmed while locked; a plain tile (no picture) keeps its own colour.
+        if (bgSelectMono->sprite) bgSelectMono->color = unlocked_ ? Color::White() : kLockedPicture;
+    }
+}
+
+void ButtonSelectMap::SetFace(Color color) {
+    if (face_) face_->color = color;
+    if (middle_) middle_->color = kPanelMiddle * color;
 }
 
 void ButtonSelectMap::InitUIEvent() {
@@ -280,7 +302,7 @@ void ButtonSelectMap::SetCurrent(bool current) {
         currentMark_->SetActive(current);
         currentMark_->transform().localScale = {1, 1};
     }
-    if (face_) face_->color = current ? uishell::kCoral : unlocked_ ? kFace : kLockedFace;
+    SetFace(current ? uishell::kCoral : unlocked_ ? kFace : kLockedFace);
 }
 
 void ButtonSelectMap::Update() {

@@ -81,10 +81,12 @@ class ButtonSelectMap : public engine::Component {
 
   private:
     void ShowPictures();
+    void SetFace(engine::Color color);
     void UnlockByAds();
     void UnlockByKeys();
 
-    engine::UIImage* face_ = nullptr;  // the tile's own panel
+    engine::UIImage* face_ = nullptr;    // the tile's own panel (its frame)
+    engine::UIImage* middle_ = nullptr;  // and the flat inside of it
     engine::GameObject* currentMark_ = nullptr;
     engine::Text* number_ = nullptr;
     engine::SignalHandle eventHandle_;
