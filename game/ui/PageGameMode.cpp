@@ -71,6 +71,12 @@ PageGameMode* PageGameMode::Build(Transform* page) {
     Button* hardTab =
         Tab("Button Hard", &tabs->transform(), kTabSize.x / 2 + 16, "HARD", p->btnOnHard, p->btnOffHard);
     hardTab->onClick.AddListener([p] { p->SelectTab(true); });
+    // A small padlock on the tab itself while the Hard list is shut.
+    UIImage* tabLock = uishell::MakeImage(
+        "Lock", &hardTab->transform(), {kTabSize.x / 2 - 20, kTabSize.y / 2 - 14}, {70, 70}, Color::White());
+    tabLock->sprite = Resources::LoadSprite("ui/lobby/lock", 70);
+    tabLock->raycastTarget = false;
+    p->hardTabLock_ = tabLock->gameObject();
 
     LobbyGrid* grid = LobbyGrid::Make(page, kTabsHeight);
     p->grid_ = grid;
@@ -141,6 +147,7 @@ void PageGameMode::LoadData() {
         GameManager::Instance ? GameManager::Instance->controllerItemModeGame.get() : nullptr;
     const bool hardLocked = !store || !store->IsUnlockMap(M::MAIN, 1);
     if (LockModeHard) LockModeHard->SetActive(hardLocked);
+    if (hardTabLock_) hardTabLock_->SetActive(hardLocked);
     if (TextLockModeHard)
         TextLockModeHard->text = "Complete Level " +
                                  std::to_string(GameConfigManager::Instance().LEVEL_CONFIG_UNLOCK_MODE_HARD) +

@@ -57,6 +57,7 @@ class PageGameMode : public LobbyPage {
     void ShowCurrent();
 
     engine::Ref<LobbyGrid> grid_;
+    engine::GameObject* hardTabLock_ = nullptr;
     engine::Ref<ButtonSelectMap> currentNormal_, currentHard_;
     bool hard_ = false;
 };

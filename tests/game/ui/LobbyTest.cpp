@@ -29,6 +29,7 @@
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
+#include "game/modes/EventGameController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
 #include "game/ui/AdScreens.h"
@@ -545,6 +546,28 @@ TEST_F(LobbyInTheGame, TheWinPopupInvitesToTheEventAndAChallengeWinGivesAChest) 
     ASSERT_NE(registry->OpenUIPopupWin(M::MODE_CHALLENGE, 0), nullptr);
     ASSERT_EQ(registry->lstUI.size(), 2u);
     EXPECT_EQ(registry->lstUI[1]->gameObject()->name, "UI Popup Open Chest");
+}
+
+// What the lobby opens by itself on becoming active, so far: the seasonal-event banner, once a
+// run, while the event is open; after the top bar and the pages have their counts.
+TEST_F(LobbyInTheGame, TheEventBannerOpensOnceARunWhileTheEventIsOpen) {
+    Start();
+    GameManager* root = GameManager::Instance;
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{});  // no event: nothing opens
+    ASSERT_FALSE(root->isShowPopupBannerEventNoel);
+    root->eventController->state = EStateEvent::OPEN;
+    Keys().AddKey(4);
+    Lobby()->LoadLobby();
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Popup Event Banner"});
+    EXPECT_TRUE(root->isShowPopupBannerEventNoel);
+    EXPECT_EQ(Object("Key Counter")->GetComponent<UIKeyItemController>()->shownCount(), 4);
+    Lobby()->lstUI[0]->Hide();
+    RunSeconds(0.5f);
+
+    // Back in the lobby later in the same run: not again.
+    GameManager::Instance->LoadSceneLobby();
+    Step(3);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{});
 }
 
 // Built with no catalogue at all, the lobby still has its bar, pages and tabs, and no tiles.
