@@ -85,7 +85,7 @@ ButtonSelectMap* ButtonSelectMap::Make(Transform* parent, EModeGamePlay mode, in
     // would cost every pixel twice.
     face->fillCenter = false;
     Transform* t = &go->transform();
-    UIImage* middle = uishell::MakeImage("Fill", t, {}, {}, kPanelMiddle);
+    UIImage* middle = uishell::MakeImage("Inside", t, {}, {}, kPanelMiddle);
     middle->rectTransform()->Stretch(kPanelBorder);
     middle->raycastTarget = false;
 

@@ -8,10 +8,10 @@
 // collection level with keys or counts a rewarded video towards it, and does nothing on any other
 // locked level. The random-map tile draws a main map once the last clone level is open.
 //
-// Object layout (Make): "Level <MODE> <index>" (the button) with "Picture Mono", "Picture Full",
-// "Number", "Name", "Progress" ("Bar/Fill", "Text"), "Lock" ("Icon", "Unlock Price" with
-// "Icon Key", "Icon Ads", "Text"), "Complete", "Current" and the event frame "Event" ("Border",
-// "Top", "Tag").
+// Object layout (Make): "Level <MODE> <index>" (the button, a frame) with "Inside", "Picture
+// Mono" (dimmed while the level is locked), "Picture Full", "Number", "Name", "Progress"
+// ("Bar/Fill", "Text"), "Lock" ("Icon", "Unlock Price" with "Icon Key", "Icon Ads", "Text"),
+// "Complete", "Current" and the event frame "Event" ("Border", "Top", "Tag").
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
