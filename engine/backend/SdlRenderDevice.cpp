@@ -239,7 +239,8 @@ void SdlRenderDevice::CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex
     const SDL_Color& col = tl.color;
     if (!entry) {
         SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // An opaque fill needs no blending: a plain fill is several times faster in software.
+        SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;

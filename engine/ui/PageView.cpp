@@ -5,9 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UIImage.h"
 
 namespace engine {
@@ -117,7 +120,35 @@ void PageView::OnEndDrag(PointerEventData&) {
     ScrollToPage(target, true);
 }
 
+bool PageView::WheelTakenInside() const {
+    const Vec2 at = Input::wheelPosition();
+    auto over = [&](Component* c) {
+        auto* rt = c->gameObject()->GetComponent<RectTransform>();
+        return c->enabled() && rt && rt->ContainsScreenPoint(at) && Mask::PassesMasks(c->gameObject(), at);
+    };
+    for (ScrollView* v : gameObject()->GetComponentsInChildren<ScrollView>())
+        if (v->canScroll() && over(v)) return true;
+    for (ScrollList* l : gameObject()->GetComponentsInChildren<ScrollList>())
+        if (l->maxScroll() > 0.5f && over(l)) return true;
+    return false;
+}
+
+void PageView::Wheel() {
+    const float wheel = Input::wheelDelta();
+    if (!wheelPaging || wheel == 0 || dragging_) return;
+    auto* rt = gameObject()->GetComponent<RectTransform>();
+    if (!rt || !rt->ContainsScreenPoint(Input::wheelPosition()) || WheelTakenInside()) return;
+    // A touchpad sends fractions of a step: a page turns once they add up to one.
+    if ((wheelSteps_ > 0) != (wheel > 0)) wheelSteps_ = 0;
+    wheelSteps_ += wheel;
+    if (std::abs(wheelSteps_) < 1) return;
+    const int target = (snapping_ ? static_cast<int>(snapTo_) : currentPage_) + (wheelSteps_ < 0 ? 1 : -1);
+    wheelSteps_ = 0;
+    ScrollToPage(target, true);
+}
+
 void PageView::Update() {
+    Wheel();
     if (dragging_) {
         tracker_.Add(Time::unscaledTime(), position_);
         return;

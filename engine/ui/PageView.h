@@ -3,6 +3,10 @@
 // nearest page, or to the next one in the flick's direction when released quickly. The pages are
 // the children of `content()`, in order. Horizontal drags belong to it (vertical ones go to a
 // list inside a page). onPageChanged fires as soon as the page it settles on is known.
+//
+// The mouse wheel over it turns the pages (a step towards the user: the next page), unless the
+// pointer is over a list or view inside a page that still has something to scroll: that one
+// takes the wheel.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -19,6 +23,7 @@ class PageView : public Component, public IBeginDragHandler, public IDragHandler
     UiEvent<int> onPageChanged;
     float snapDuration = 0.3f;  // seconds
     float flickSpeed = 1.2f;    // pages per second that make a release a flick
+    bool wheelPaging = true;
 
     RectTransform* content();
     int pageCount();
@@ -41,6 +46,8 @@ class PageView : public Component, public IBeginDragHandler, public IDragHandler
     void SetPosition(float p);
     void PlacePages();
     void SetCurrent(int page);
+    void Wheel();
+    bool WheelTakenInside() const;
 
     Ref<RectTransform> content_;
     float position_ = 0;
@@ -48,6 +55,7 @@ class PageView : public Component, public IBeginDragHandler, public IDragHandler
     bool dragging_ = false;
     bool snapping_ = false;
     float snapFrom_ = 0, snapTo_ = 0, snapTime_ = 0;
+    float wheelSteps_ = 0;  // wheel steps not yet turned into a page
     VelocityTracker tracker_;
 };
 

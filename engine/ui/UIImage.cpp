@@ -97,6 +97,7 @@ std::vector<Corner> UIImage::BuildTriangles() {
         float vs[4] = {0, border.bottom / sh, 1 - border.top / sh, 1};
         for (int iy = 0; iy < 3; ++iy)
             for (int ix = 0; ix < 3; ++ix) {
+                if (ix == 1 && iy == 1 && !fillCenter) continue;
                 Rect p{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
                 if (p.w <= 0 || p.h <= 0) continue;
                 AddQuad(out, p, {us[ix], vs[iy], us[ix + 1] - us[ix], vs[iy + 1] - vs[iy]}, uv);

@@ -34,6 +34,9 @@ class UIImage : public Graphic {
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
     SliceBorder border;
+    // Sliced only: false leaves the middle out, for a frame whose inside something else covers
+    // (drawing a picture over a blended middle costs every pixel twice).
+    bool fillCenter = true;
     float pixelsPerUnitMultiplier = 1;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;

@@ -401,7 +401,15 @@ void GameManager::LoadSceneLobby() {
 
 Routine GameManager::LoadSceneLobbyRoutine() {
     auto op = SceneManager::LoadSceneAsync(SCENE_LOBBY);
-    if (uILoading) uILoading->Loading(2.0f, nullptr, nullptr, nullptr);
+    // When the screen lifts, the lobby shows the page of the mode just played.
+    if (uILoading)
+        uILoading->Loading(
+            2.0f,
+            [] {
+                if (UILobbyController::Instance && GameManager::Instance)
+                    UILobbyController::Instance->GoToMainMode(GameManager::Instance->CurrentMode());
+            },
+            nullptr, nullptr);
     if (!op) co_return;
     while (!op->isDone) co_await NextFrame();
     LoadGameLobbySucceed = true;

@@ -5,8 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/GameManager.h"
+#include "game/modes/EventGameController.h"
+#include "game/ui/PageGameMode.h"
+#include "game/ui/PageModeChallenge.h"
+#include "game/ui/PageModeDIY.h"
+#include "game/ui/PageModeKey.h"
+#include "game/ui/PageShop.h"
+#include "game/ui/TopUIController.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupPause.h"
@@ -20,6 +29,81 @@ using namespace engine;
 void UILobbyController::Awake() {
     Instance = this;
     Time::SetTimeScale(1);
+}
+
+// The pages are set after the registry is made, so the first activation waits for Start.
+void UILobbyController::Start() {
+    started_ = true;
+    LoadLobby();
+    // Back from a level the lobby opens where that level lives; a fresh start on the main modes.
+    const EModeGamePlay last =
+        GameManager::Instance ? GameManager::Instance->CurrentMode() : EModeGamePlay::NONE;
+    if (PageOfMode(last) >= 0)
+        GoToMainMode(last, false);
+    else
+        ScrollTo(kPageMode, false);
+}
+
+void UILobbyController::OnEnable() {
+    if (started_) LoadLobby();
+}
+
+void UILobbyController::LoadLobby() {
+    if (TopUIController* top = topUIController.Get()) top->LoadData();
+    if (PageShop* p = pageShop.Get()) p->LoadData();
+    if (PageModeDIY* p = pageModeDIY.Get()) p->LoadData();
+    if (PageGameMode* p = pageMode.Get()) p->LoadData();
+    if (PageModeKey* p = pageKey.Get()) p->LoadData();
+    if (PageModeChallenge* p = pageChallenge.Get()) p->LoadData();
+    GameManager* root = GameManager::Instance;
+    if (root && !root->isShowPopupBannerEventNoel && root->eventController &&
+        root->eventController->state == EStateEvent::OPEN) {
+        root->isShowPopupBannerEventNoel = true;
+        OpenUIBannerEvent();
+    }
+}
+
+void UILobbyController::ScrollTo(int page, bool animated) {
+    if (PageView* view = scrollSnapUI.Get()) view->ScrollToPage(page, animated);
+}
+
+int UILobbyController::PageOfMode(EModeGamePlay mode) {
+    switch (mode) {
+        case EModeGamePlay::MAIN:
+        case EModeGamePlay::MODE_HARD:
+        case EModeGamePlay::MODE_RANDOM_MAP:
+            return kPageMode;
+        case EModeGamePlay::MODE_COLLECT:
+            return kPageKey;
+        case EModeGamePlay::MODE_FIND:
+        case EModeGamePlay::MODE_DIY:
+            return kPageDIY;
+        case EModeGamePlay::MODE_CHALLENGE:
+            return kPageChallenge;
+        default:
+            return -1;
+    }
+}
+
+void UILobbyController::GoToMainMode(EModeGamePlay Emode, bool animated) {
+    const int page = PageOfMode(Emode);
+    if (page < 0) return;
+    ScrollTo(page, animated);
+    PageGameMode* p = pageMode.Get();
+    if (!p) return;
+    if (Emode == EModeGamePlay::MAIN || Emode == EModeGamePlay::MODE_HARD)
+        p->SelectTab(Emode == EModeGamePlay::MODE_HARD);
+    else if (Emode == EModeGamePlay::MODE_RANDOM_MAP)
+        p->ScrollToEnd();
+}
+
+// The shop page scrolls itself to its packs once it can; until then the page is the place.
+void UILobbyController::GoToShopKey() {
+    ScrollTo(kPageShop, false);
+}
+
+void UILobbyController::GoToShopGem() {
+    ScrollTo(kPageShop, false);
 }
 
 void UILobbyController::OnDestroy() {

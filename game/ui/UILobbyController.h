@@ -3,16 +3,32 @@
 // top layer for popups that must cover the lobby's dialogs. Creating it sets the time scale to 1
 // (a level may have left it otherwise).
 //
+// It also owns the lobby's pages (set by the lobby's layout): each time it becomes active it
+// reloads the top bar and every page from the stores, in the order shop, DIY, main modes, keys,
+// challenge, then opens the seasonal-event banner once a run while the event is open.
+// `GoToMainMode` brings the page of a mode into view; the root calls it with the mode last
+// played when the lobby's loading screen ends.
+//
 // Object layout (made by Create): the canvas "UI Lobby Popups" with the containers "Canvas
 // Scene", "Canvas Dialog Popup" and "Canvas UI Top", bottom to top.
 
 #include <functional>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "game/core/GameVocabulary.h"
 #include "game/hints/PackageReward.h"
 #include "game/ui/UIRegistry.h"
 
+namespace engine {
+class PageView;
+}
+class PageShop;
+class PageModeDIY;
+class PageGameMode;
+class PageModeKey;
+class PageModeChallenge;
+class TopUIController;
 class UIBase;
 class UIPopupPause;
 class UIPopupPlayAgain;
@@ -44,7 +60,29 @@ class UILobbyController : public UIRegistry {
 
     static inline UILobbyController* Instance = nullptr;
 
+    // Pages of `scrollSnapUI`, by index.
+    static constexpr int kPageShop = 0, kPageDIY = 1, kPageMode = 2, kPageKey = 3, kPageChallenge = 4;
+
     engine::Transform* canvasUITop = nullptr;
+
+    engine::Ref<TopUIController> topUIController;
+    engine::Ref<PageShop> pageShop;
+    engine::Ref<PageModeDIY> pageModeDIY;
+    engine::Ref<PageGameMode> pageMode;
+    engine::Ref<PageModeKey> pageKey;
+    engine::Ref<PageModeChallenge> pageChallenge;
+    engine::Ref<engine::PageView> scrollSnapUI;
+
+    // Brings the page of `Emode` into view (the main modes with the right tab, the random map at
+    // the end of its page); `animated` false jumps there.
+    void GoToMainMode(EModeGamePlay Emode, bool animated = true);
+    // The page a mode's levels live on, or -1 for a mode without one.
+    static int PageOfMode(EModeGamePlay mode);
+    // The shop page, at its key packs / gem packs.
+    void GoToShopKey();
+    void GoToShopGem();
+    // Reloads the top bar and the pages, then the once-a-run banner (what activation does).
+    void LoadLobby();
 
     UIBase* OpenUIOpenChest();
     UIBase* OpenUIOpenChestReward(UIBase* uiCache);
@@ -73,8 +111,12 @@ class UILobbyController : public UIRegistry {
 
   protected:
     void Awake() override;
+    void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
   private:
     UIBase* OpenShown(const char* path, engine::Transform* container);
+    void ScrollTo(int page, bool animated);
+    bool started_ = false;
 };

@@ -12,6 +12,8 @@ printf '%s\nPREF_SAVE_INFO_GEM_ITEM\t30\nPREF_SAVE_ITEM_DIY\t[{"ID":0,"Quantity"
 write_script decorate <<'EOF2'
 wait 11
 expect scene Lobby
+tap @"Tab DIY"
+wait 1
 tap @"Level MODE_DIY 1"
 wait 1
 expect visible @"UI Popup Unlock Map DIY"
@@ -21,6 +23,8 @@ tap @"UI Popup Unlock Map DIY/Panel/Button Buy"
 wait 1
 expect hidden @"UI Popup Unlock Map DIY"
 expect text @"Gem Counter/Text" "5"
+tap @"Tab DIY"
+wait 1
 tap @"Level MODE_DIY 1"
 wait 4
 expect scene "GamePlay DIY"
@@ -47,6 +51,8 @@ PLACED="$(echo "$OUT" | grep -o '[0-9]*,[0-9]*')"
 
 write_script again <<'EOF2'
 wait 11
+tap @"Tab DIY"
+wait 1
 tap @"Level MODE_DIY 1"
 wait 4
 expect scene "GamePlay DIY"
@@ -81,6 +87,8 @@ echo "$OUT" | grep -q '^PREF_SAVE_ITEM_DIY	\[{"ID":0,"Quantity":0},{"ID":5,"Quan
 # Five gems do not buy Seaside (50): nothing changes and the shop opens.
 write_script short <<'EOF2'
 wait 11
+tap @"Tab DIY"
+wait 1
 tap @"Level MODE_DIY 2"
 wait 1
 tap @"UI Popup Unlock Map DIY/Panel/Button Buy"
@@ -103,6 +111,8 @@ use_test_garden
     echo "tap @\"UI Popup Win/Panel/Button Lobby\""
     echo "wait 4"
     echo "expect scene Lobby"
+    echo "tap @\"Tab DIY\""
+    echo "wait 1"
     echo "tap @\"Level MODE_DIY 0\""
     echo "wait 4"
     echo "expect scene \"GamePlay DIY\""

@@ -14,6 +14,10 @@ use_test_garden
     echo "tap @\"Button Lobby\""
     echo "wait 4"
     echo "expect scene Lobby"
+    echo "tap @\"Button Close Ad\""  # the interstitial on the way out of a won level
+    echo "wait 0.5"
+    echo "tap @\"Button Hard\""
+    echo "wait 0.3"
     echo "tap @\"Level MODE_HARD 0\""
     echo "frames 3"
     echo "pause"

@@ -248,5 +248,34 @@ TEST_F(UiWorld, TiledImageRepeatsTheSpriteAtItsAspectWithoutGapsOrStretch) {
     }
 }
 
+// A sliced frame without its middle: the eight border pieces only, and none covers the inside.
+TEST_F(UiWorld, ASlicedFrameCanLeaveItsMiddleOut) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->rect = {0, 0, 100, 100};
+    sprite->texture = std::make_shared<Texture>(nullptr, 1, 100, 100);  // no device: never drawn
+    UIImage* image = Element("Frame", root(), {0, 0}, {300, 200})->AddComponent<UIImage>();
+    image->sprite = sprite;
+    image->type = ImageType::Sliced;
+    image->border = {20, 20, 20, 20};
+    EXPECT_EQ(image->BuildTriangles().size(), 9u * 6);
+    image->fillCenter = false;
+    auto tris = image->BuildTriangles();
+    ASSERT_EQ(tris.size(), 8u * 6);
+    for (size_t i = 0; i < tris.size(); i += 6) {
+        Rect box{tris[i].position.x, tris[i].position.y, 0, 0};
+        float x1 = box.x, y1 = box.y;
+        for (size_t k = i; k < i + 6; ++k) {
+            box.x = std::min(box.x, tris[k].position.x);
+            box.y = std::min(box.y, tris[k].position.y);
+            x1 = std::max(x1, tris[k].position.x);
+            y1 = std::max(y1, tris[k].position.y);
+        }
+        // Each piece lies in the 20-unit border band: outside the inner 260x160 rect.
+        const bool inside =
+            box.x >= -130 - 1e-3f && x1 <= 130 + 1e-3f && box.y >= -80 - 1e-3f && y1 <= 80 + 1e-3f;
+        EXPECT_FALSE(inside) << "piece " << i / 6;
+    }
+}
+
 }  // namespace
 }  // namespace uitest

@@ -5,6 +5,7 @@
 
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/ScrollView.h"
 
 namespace uitest {
 namespace {
@@ -178,6 +179,89 @@ TEST_F(Lobby, ScrollToPageAndVerticalDrags) {
     Release(start + Vec2{-30, -200});
     EXPECT_EQ(pages->position(), 4);
     EXPECT_EQ(changes, (std::vector<int>{3, 4}));
+}
+
+// The wheel turns pages one at a time (touchpad fractions add up first), and leaves the wheel to
+// a view inside a page while that view has something to scroll.
+TEST_F(Lobby, TheWheelTurnsPagesUnlessAViewInsideCanScroll) {
+    auto wheel = [this](float steps, Vec2 at = {270, 480}) {
+        Input::QueueWheel(at, steps);
+        Frame();
+        Settle();
+    };
+    wheel(-1);
+    EXPECT_EQ(pages->currentPage(), 1);
+    wheel(-0.4f);
+    EXPECT_EQ(pages->currentPage(), 1);
+    wheel(-0.7f);
+    EXPECT_EQ(pages->currentPage(), 2);
+    wheel(1);
+    EXPECT_EQ(pages->currentPage(), 1);
+    wheel(5);
+    EXPECT_EQ(pages->currentPage(), 0);  // one page a turn, and never before the first
+    EXPECT_FLOAT_EQ(pages->position(), 0);
+
+    // Page 0 gets a view over its top half, first short, then taller than itself.
+    GameObject* go = CreateUiObject("List", pages->content()->transform().GetChild(0));
+    auto* rt = go->GetComponent<RectTransform>();
+    rt->anchorMin = {0, 0.5f};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {};
+    auto* view = go->AddComponent<ScrollView>();
+    view->contentHeight = 500;  // the view is 960 units high
+    Frame();
+    wheel(-1, {270, 200});
+    EXPECT_EQ(pages->currentPage(), 1) << "a view with nothing to scroll leaves the wheel to the pages";
+    pages->ScrollToPage(0, false);
+    view->contentHeight = 3000;
+    Frame();
+    wheel(-1, {270, 200});
+    EXPECT_EQ(pages->currentPage(), 0);
+    EXPECT_FLOAT_EQ(view->scrollPosition(), view->wheelStep);
+    wheel(-1, {270, 700});  // below the view: the pages take it
+    EXPECT_EQ(pages->currentPage(), 1);
+}
+
+// A view over one tall panel: it clamps to its content, drags scroll it, a flick glides, and
+// ScrollToShow moves the least that brings a band in.
+class TallPanel : public UiWorld {};
+
+TEST_F(TallPanel, ClampsDragsAndShowsABand) {
+    GameObject* go = CreateUiObject("View", root());
+    go->GetComponent<RectTransform>()->Stretch();  // 1920 units high
+    auto* view = go->AddComponent<ScrollView>();
+    view->contentHeight = 5000;
+    Frame();
+    EXPECT_FLOAT_EQ(view->maxScroll(), 3080);
+    view->SetScrollPosition(-50);
+    EXPECT_FLOAT_EQ(view->scrollPosition(), 0);
+    view->SetScrollPosition(1e9f);
+    EXPECT_FLOAT_EQ(view->scrollPosition(), 3080);
+
+    view->SetScrollPosition(0);
+    view->ScrollToShow(2500, 400, 100);  // below the view: its foot plus margin at the bottom
+    EXPECT_FLOAT_EQ(view->scrollPosition(), 2500 + 400 + 100 - 1920);
+    view->ScrollToShow(200, 400, 100);  // above: its top minus margin at the top
+    EXPECT_FLOAT_EQ(view->scrollPosition(), 100);
+    view->ScrollToShow(600, 400, 100);  // already in view: nothing moves
+    EXPECT_FLOAT_EQ(view->scrollPosition(), 100);
+
+    // Dragging up 100 px (200 units at this scale) shows what lies further down.
+    Vec2 start{270, 600};
+    Press(start);
+    MoveTo(start + Vec2{0, -50});
+    MoveTo(start + Vec2{0, -100});
+    EXPECT_NEAR(view->scrollPosition(), 300, 1e-3f);
+    Release(start + Vec2{0, -100});
+    EXPECT_GT(view->velocity(), 0);  // released while moving: it glides on
+    for (int i = 0; i < 900 && view->velocity() != 0; ++i) Frame();
+    EXPECT_EQ(view->velocity(), 0);
+    EXPECT_GT(view->scrollPosition(), 300);
+
+    view->contentHeight = 1000;  // shorter than the view: nothing to scroll
+    Frame();
+    EXPECT_FALSE(view->canScroll());
+    EXPECT_FLOAT_EQ(view->scrollPosition(), 0);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,15 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "engine/sdk/Sdk.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
@@ -27,11 +29,20 @@
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
+#include "game/modes/EventGameController.h"
+#include "game/services/AdsManager.h"
+#include "game/services/SDKQXManager.h"
 #include "game/ui/AdScreens.h"
+#include "game/ui/ButtonSelectMap.h"
+#include "game/ui/InventoryCounters.h"
+#include "game/ui/LobbyGrid.h"
 #include "game/ui/LobbyScene.h"
+#include "game/ui/PageGameMode.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIGameplayController.h"
+#include "game/ui/UILobbyController.h"
+#include "game/ui/UINoInternet.h"
 #include "game/ui/UIPopupWin.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
@@ -41,245 +52,8 @@ using M = EModeGamePlay;
 
 namespace {
 
-class Lobby : public testutil::GameTest {
-  protected:
-    void SetUp() override {
-        testutil::GameTest::SetUp();
-        Camera::SetScreenSize(540, 960);
-        GameObject* go = GameObject::Create("Data System");
-        DontDestroyOnLoad(go);
-        data = go->AddComponent<DataSystem>();
-        data->LoadData();
-    }
-
-    void Levels(std::vector<DataLevelItem>& list, std::vector<InfoLevelShow>* names, int count) {
-        list.clear();
-        for (int i = 0; i < count; ++i) {
-            list.push_back({i, 3});
-            if (names) names->push_back({i, "Picture " + std::to_string(i), false, 0, "", "", false});
-        }
-    }
-    void Load() {
-        SceneManager::Register("Lobby", BuildLobbyScene);
-        SceneManager::LoadSceneAsync("Lobby");
-        testutil::Frame();
-        Canvas::ForceUpdateCanvases();
-    }
-    // Level buttons by mode name, in creation order.
-    static std::map<std::string, std::vector<GameObject*>> Buttons() {
-        std::map<std::string, std::vector<GameObject*>> out;
-        World::ForEachObject([&](GameObject* go) {
-            if (!go->GetComponent<Button>() || go->name.rfind("Level ", 0) != 0) return;
-            const std::string rest = go->name.substr(6);
-            out[rest.substr(0, rest.rfind(' '))].push_back(go);
-        });
-        return out;
-    }
-    // Every level button lies inside a `w`x`h` window, readable (not shrunk to nothing) and
-    // visible; returns how many were checked.
-    static int ExpectAllButtonsInside(float w, float h) {
-        int checked = 0;
-        for (const auto& [mode, list] : Buttons())
-            for (GameObject* go : list) {
-                SCOPED_TRACE(go->name);
-                auto rect = UiScreenRect(go);
-                if (!rect) {
-                    ADD_FAILURE() << "no screen rectangle";
-                    continue;
-                }
-                EXPECT_GE(rect->x, 0);
-                EXPECT_GE(rect->y, 0);
-                EXPECT_LE(rect->xMax(), w);
-                EXPECT_LE(rect->yMax(), h);
-                EXPECT_GT(rect->w, 10);
-                EXPECT_TRUE(UiIsVisible(go));
-                ++checked;
-            }
-        return checked;
-    }
-    static std::string Label(GameObject* button) {
-        Transform* text = button->transform().Find("Text");
-        return text ? text->gameObject()->GetComponent<Text>()->text : "";
-    }
-    // The label's first line: the level's name (a locked level adds a second line).
-    static std::string Name(GameObject* button) { return Label(button).substr(0, Label(button).find('\n')); }
-
-    DataSystem* data = nullptr;
-};
-
-TEST_F(Lobby, BuildsOneButtonPerLevelOfTheCatalogueNamedByModeAndIndex) {
-    DataConfigLevelInfo& info = data->DataConfigLevelInfo;
-    Levels(data->lstDataLevelNormal, &info.lstLevelMain, 4);
-    Levels(data->lstDataLevelCollect, &info.lstLevelKey, 3);
-    Levels(data->lstDataLevelClone, nullptr, 2);  // no names: numbers instead
-    Levels(data->lstDataLevelTest, &info.lstLevelTest, 1);
-    Levels(data->lstDataLevelChallege, &info.lstLevelChallenge, 2);
-    Levels(data->lstDataLevelEndless, &info.lstLevelEndless, 2);
-    info.lstLevelMain[2].name.clear();
-    Load();
-
-    auto buttons = Buttons();
-    const std::map<std::string, int> want{{"MAIN", 4},
-                                          {"MODE_HARD", 4},
-                                          {"MODE_COLLECT", 3},
-                                          {"MODE_CLONE_LEVEL", 2},
-                                          {"MODE_TEST", 1},
-                                          {"MODE_CHALLENGE", 2},
-                                          {"MODE_ENDLESS", 2},
-                                          {"MODE_RANDOM_MAP", 1},
-                                          {"MODE_DIY", LobbyLevelCount(M::MODE_DIY)}};
-    for (const auto& [mode, count] : want) {
-        SCOPED_TRACE(mode);
-        ASSERT_EQ(static_cast<int>(buttons[mode].size()), count);
-        for (int i = 0; i < count; ++i)
-            EXPECT_EQ(buttons[mode][i]->name, "Level " + mode + " " + std::to_string(i));
-    }
-    EXPECT_EQ(buttons.size(), want.size());
-    EXPECT_EQ(Name(buttons["MAIN"][0]), "Picture 0");
-    EXPECT_EQ(Name(buttons["MAIN"][2]), "3");               // a nameless level shows its number
-    EXPECT_EQ(Name(buttons["MODE_HARD"][1]), "Picture 1");  // hard levels share the main names
-    EXPECT_EQ(Name(buttons["MODE_CLONE_LEVEL"][1]), "2");
-    EXPECT_EQ(Name(buttons["MODE_COLLECT"][2]), "Picture 2");
-    EXPECT_EQ(Name(buttons["MODE_RANDOM_MAP"][0]), "Random");
-
-    // The title, and a world camera that clears the screen.
-    bool title = false;
-    World::ForEachObject([&](GameObject* go) {
-        if (auto* t = go->GetComponent<Text>(); t && go->name == "Title") title = t->text == "Lobby";
-    });
-    EXPECT_TRUE(title);
-    bool camera = false;
-    for (Camera* cam : Camera::all()) camera |= cam->gameObject()->tag == "MainCamera" && cam->clearColor;
-    EXPECT_TRUE(camera);
-}
-
-TEST_F(Lobby, TheShippedCatalogueGetsAButtonForEveryLevel) {
-    data->LoadDesignerData();
-    Load();
-    auto buttons = Buttons();
-    for (M mode : {M::MAIN, M::MODE_HARD, M::MODE_COLLECT, M::MODE_CLONE_LEVEL, M::MODE_TEST,
-                   M::MODE_CHALLENGE, M::MODE_ENDLESS}) {
-        SCOPED_TRACE(ModeName(mode));
-        EXPECT_GT(data->LevelModeCount(mode), 0);
-        EXPECT_EQ(static_cast<int>(buttons[ModeName(mode)].size()), data->LevelModeCount(mode));
-    }
-    // The DIY backgrounds that ship, found by their templates.
-    int diy = 0;
-    while (!Resources::Locate(DataSystem::MapPathDIY(M::MODE_DIY, diy), {".json"}).empty()) ++diy;
-    EXPECT_GT(diy, 0);
-    EXPECT_EQ(static_cast<int>(buttons["MODE_DIY"].size()), diy);
-}
-
-// Counting the DIY backgrounds looks one past the last: that is the end of the list, not a
-// missing asset, and says nothing on stderr.
-TEST_F(Lobby, CountingTheDIYBackgroundsReportsNoMissingAsset) {
-    data->LoadDesignerData();
-    Resources::Clear();  // forget paths already reported by earlier tests
-    testing::internal::CaptureStderr();
-    Load();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_GT(LobbyLevelCount(M::MODE_DIY), 0);
-    EXPECT_EQ(said.find("MODE_DIY"), std::string::npos) << said;
-}
-
-TEST_F(Lobby, ModesWithoutLevelsGetNoRowAndAManyLevelListStillFitsTheScreen) {
-    Levels(data->lstDataLevelNormal, nullptr, 40);
-    Levels(data->lstDataLevelEndless, nullptr, 25);
-    Load();
-    auto buttons = Buttons();
-    EXPECT_EQ(buttons["MAIN"].size(), 40u);
-    EXPECT_EQ(buttons["MODE_ENDLESS"].size(), 25u);
-    EXPECT_EQ(buttons.count("MODE_COLLECT"), 0u);
-    EXPECT_EQ(buttons.count("MODE_CHALLENGE"), 0u);
-    EXPECT_GT(ExpectAllButtonsInside(540, 960), 40 + 40 + 25);  // main, hard and endless at least
-}
-
-// A desktop window can have any shape, and can change it while the lobby is open: the whole
-// list stays on screen, whether the lobby is opened in that window or the window is resized to
-// it afterwards.
-TEST_F(Lobby, TheShippedListFitsWindowsOfOtherShapesAndFollowsAResize) {
-    data->LoadDesignerData();
-    struct Size {
-        int w, h;
-    };
-    for (Size opened : {Size{540, 960}, Size{900, 600}}) {
-        for (Size now : {Size{900, 600}, Size{1280, 480}, Size{360, 960}, Size{540, 960}}) {
-            SCOPED_TRACE("opened at " + std::to_string(opened.w) + "x" + std::to_string(opened.h) + ", now " +
-                         std::to_string(now.w) + "x" + std::to_string(now.h));
-            Camera::SetScreenSize(opened.w, opened.h);
-            Load();
-            Camera::SetScreenSize(now.w, now.h);
-            testutil::Frame();
-            Canvas::ForceUpdateCanvases();
-            EXPECT_GT(ExpectAllButtonsInside(static_cast<float>(now.w), static_cast<float>(now.h)), 50);
-        }
-    }
-}
-
-// A list too long for a short landscape window takes longer lines instead of shrinking, and a
-// resize back lands exactly where a fresh start in that window would.
-TEST_F(Lobby, ALongListTakesLongerLinesInAWideWindowAndAResizeFlowsItAgain) {
-    Levels(data->lstDataLevelNormal, nullptr, 40);  // main and hard: 40 each
-    auto rects = [] {
-        std::map<std::string, Rect> out;
-        for (const auto& [mode, list] : Buttons())
-            for (GameObject* go : list) out[go->name] = *UiScreenRect(go);
-        return out;
-    };
-    auto lines = [](const std::vector<GameObject*>& row) {
-        std::vector<float> ys;
-        for (GameObject* go : row) {
-            const float y = UiScreenRect(go)->y;
-            if (std::none_of(ys.begin(), ys.end(), [&](float v) { return std::abs(v - y) < 0.5f; }))
-                ys.push_back(y);
-        }
-        return ys.size();
-    };
-    auto relayout = [](int w, int h) {
-        Camera::SetScreenSize(w, h);
-        Engine::Step(Engine::kHeadlessDelta);
-        Canvas::ForceUpdateCanvases();
-    };
-    Load();
-    const auto portrait = rects();
-    const size_t portraitLines = lines(Buttons().at("MAIN"));
-
-    relayout(1280, 720);
-    const auto buttons = Buttons();
-    EXPECT_LT(lines(buttons.at("MAIN")), portraitLines);
-    for (GameObject* go : buttons.at("MAIN")) {
-        SCOPED_TRACE(go->name);
-        // Room enough at the size the buttons were drawn at: nothing is scaled down.
-        EXPECT_NEAR(UiScreenRect(go)->h, 100 * RootCanvasOf(go)->scaleFactor(), 0.5f);
-    }
-    EXPECT_GT(ExpectAllButtonsInside(1280, 720), 80);
-
-    relayout(540, 960);
-    const auto back = rects();
-    ASSERT_EQ(back.size(), portrait.size());
-    for (const auto& [name, r] : portrait) {
-        SCOPED_TRACE(name);
-        EXPECT_NEAR(back.at(name).x, r.x, 0.01f);
-        EXPECT_NEAR(back.at(name).y, r.y, 0.01f);
-        EXPECT_NEAR(back.at(name).w, r.w, 0.01f);
-    }
-}
-
-TEST_F(Lobby, WithoutACatalogueItSaysSoInsteadOfShowingButtons) {
-    DataSystem::Instance = nullptr;
-    Load();
-    EXPECT_TRUE(Buttons().empty());
-    bool note = false;
-    World::ForEachObject([&](GameObject* go) { note |= go->name == "No Levels"; });
-    EXPECT_TRUE(note);
-}
-
-}  // namespace
-
-// --- Through the real start-up ---------------------------------------------------------------
-
-namespace {
-
+// The whole game from its start-up scene, for a returning player (the tutorial is done), so it
+// opens on the lobby. Level records are stored before the start, as a player's save would be.
 class LobbyInTheGame : public testutil::GameTest {
   protected:
     void SetUp() override {
@@ -289,80 +63,370 @@ class LobbyInTheGame : public testutil::GameTest {
         Sdk::SetDataDirectory(dir.string());
         Prefs::Open((dir / "prefs.db").string());
         Prefs::DeleteAll();
-        // A returning player: the tutorial is done, so the game opens on the lobby.
         QXPlayerPrefs::SetString(TutorialManager::PREF_KEY_TUTORIAL,
                                  R"([{"state":0,"IsActive":false,"IsDone":true},)"
                                  R"({"state":1,"IsActive":false,"IsDone":true}])");
         SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
         SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);
         SceneManager::Register(GameManager::SCENE_GAME_PLAY, [this](Scene&) { ++playLoads; });
+    }
+    void Start() {
         SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
+        RunSeconds(12);
+        ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
+        Canvas::ForceUpdateCanvases();
+    }
+    static void Record(M mode, int i, bool unlock, bool clear, int found = 0, int all = 0) {
+        QXPlayerPrefs::SetString(
+            ControllerItemModeNormal::KeyUnlockLevel(mode, i),
+            "{\"index\":" + std::to_string(i) + ",\"isUnlock\":" + (unlock ? "true" : "false") +
+                ",\"isClearLevel\":" + (clear ? "true" : "false") +
+                ",\"CountCurrent\":" + std::to_string(found) + ",\"CountAll\":" + std::to_string(all) + "}");
     }
     static void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Engine::kHeadlessDelta); ++i)
             Engine::Step(Engine::kHeadlessDelta);
     }
-    static Button* Find(const std::string& name) {
-        Button* found = nullptr;
+    static GameObject* Object(const std::string& name) {
+        GameObject* found = nullptr;
         World::ForEachObject([&](GameObject* go) {
-            if (!found && go->name == name && go->activeInHierarchy()) found = go->GetComponent<Button>();
+            if (!found && go->name == name && !go->isDestroying()) found = go;
         });
         return found;
     }
-
-    static std::string Label(Button* button) {
-        Transform* text = button->transform().Find("Text");
-        return text ? text->gameObject()->GetComponent<Text>()->text : "";
+    static ButtonSelectMap* Tile(const std::string& name) {
+        GameObject* go = Object(name);
+        return go ? go->GetComponent<ButtonSelectMap>() : nullptr;
     }
-    testutil::TempDir temp{"pw-lobby"};
+    static bool Shown(GameObject* go) { return go && go->activeSelf(); }
+    static UILobbyController* Lobby() { return UILobbyController::Instance; }
+    static PageView* Pages() { return Lobby() ? Lobby()->scrollSnapUI.Get() : nullptr; }
+    static void Settle() {
+        for (int i = 0; i < 90 && Pages() && Pages()->isMoving(); ++i) Engine::Step(Engine::kHeadlessDelta);
+        Canvas::ForceUpdateCanvases();
+    }
+    // The names of the popups the lobby has open, in opening order.
+    static std::vector<std::string> OpenPopups() {
+        std::vector<std::string> out;
+        if (Lobby())
+            for (const Ref<UIBase>& ui : Lobby()->lstUI)
+                if (ui) out.push_back(ui->gameObject()->name);
+        return out;
+    }
+    KeyItemController& Keys() { return *GameManager::Instance->keyController; }
 
+    testutil::TempDir temp{"pw-lobby"};
     std::filesystem::path dir;
     int playLoads = 0;
 };
 
-TEST_F(LobbyInTheGame, AnOpenLevelButtonStartsItsLevelThroughTheRootController) {
-    RunSeconds(12);
-    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
-    Button* button = Find("Level MODE_TEST 0");
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(Label(button).find("Locked"), std::string::npos);
-    button->Click();
+// What a tile shows for each kind of stored record (the shipped catalogue: collection level 0
+// costs 10 keys, level 1 two videos, level 3 one video).
+TEST_F(LobbyInTheGame, TileStatesFollowTheStoredRecords) {
+    Record(M::MAIN, 0, true, true, 10, 10);
+    Record(M::MAIN, 1, true, false, 4, 10);
+    Record(M::MAIN, 2, true, false, 0, 10);
+    Record(M::MODE_COLLECT, 3, true, true, 6, 6);
+    QXPlayerPrefs::SetInt(std::string(ControllerItemModeNormal::PREF_INFOR_UNLOCK_BY_ADS) + "1", 1);
+    Start();
+
+    struct Case {
+        const char* tile;
+        bool full, tick, lock, pressable;
+        std::optional<std::string> progress;  // shown, with this text
+        std::optional<std::string> price;     // shown, with this text
+        bool adsPrice;
+        bool current;
+    };
+    const Case cases[] = {
+        {"Level MAIN 0", true, true, false, true, "10/10", {}, false, false},
+        {"Level MAIN 1", false, false, false, true, "4/10", {}, false, true},
+        {"Level MAIN 2", false, false, false, true, {}, {}, false, false},
+        {"Level MAIN 3", false, false, true, false, {}, {}, false, false},
+        {"Level MODE_COLLECT 0", false, false, true, true, {}, "10", false, false},
+        {"Level MODE_COLLECT 1", false, false, true, true, {}, "1/2", true, false},
+        {"Level MODE_COLLECT 3", true, true, false, true, "6/6", {}, false, false},
+        {"Level MODE_CLONE_LEVEL 0", false, false, true, false, {}, {}, false, false},
+        {"Level MODE_RANDOM_MAP 0", false, false, true, false, {}, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        ButtonSelectMap* b = Tile(c.tile);
+        ASSERT_NE(b, nullptr);
+        if (b->GetMode() != M::MODE_RANDOM_MAP) {
+            EXPECT_EQ(Shown(b->bgSelectFull->gameObject()), c.full);
+            EXPECT_EQ(Shown(b->bgSelectMono->gameObject()), !c.full);
+            EXPECT_NE((c.full ? b->bgSelectFull : b->bgSelectMono)->sprite, nullptr) << "the lobby picture";
+        }
+        EXPECT_EQ(Shown(b->objectComplete), c.tick);
+        EXPECT_EQ(Shown(b->bgSelectLock), c.lock);
+        EXPECT_EQ(b->gButton->interactable, c.pressable);
+        EXPECT_EQ(Shown(b->objectProgress), c.progress.has_value());
+        if (c.progress) {
+            EXPECT_EQ(b->quantityProgress->text, *c.progress);
+        }
+        EXPECT_EQ(Shown(b->objectUnlockByKey), c.price.has_value());
+        if (c.price) {
+            EXPECT_EQ(b->quantityKeyRequire->text, *c.price);
+            EXPECT_EQ(Shown(b->iconAds->gameObject()), c.adsPrice);
+            EXPECT_EQ(Shown(b->iconKey->gameObject()), !c.adsPrice);
+        }
+        EXPECT_EQ(b->isCurrent(), c.current);
+    }
+    EXPECT_FLOAT_EQ(Tile("Level MAIN 1")->fillProgress->fillAmount, 0.4f);
+    EXPECT_EQ(Tile("Level MAIN 0")->txtNameMap->text, "Morning Garden");
+    EXPECT_EQ(Tile("Level MODE_HARD 0")->txtNameMap->text, "Morning Garden");  // hard shares the main art
+}
+
+// The current level is the first open one not yet cleared; past the main run it is in the clone
+// levels, and the page brings it into view.
+TEST_F(LobbyInTheGame, TheCurrentLevelGoesOnIntoTheCloneLevelsAndIsInView) {
+    for (int i = 0; i < 13; ++i) Record(M::MAIN, i, true, true, 5, 5);
+    Record(M::MODE_CLONE_LEVEL, 0, true, true, 5, 5);
+    Record(M::MODE_CLONE_LEVEL, 1, true, false);
+    Start();
+    auto* page = Lobby()->pageMode.Get();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->currentNormal(), Tile("Level MODE_CLONE_LEVEL 1"));
+    for (int i = 0; i < 13; ++i) EXPECT_FALSE(Tile("Level MAIN " + std::to_string(i))->isCurrent());
+    EXPECT_TRUE(UiIsVisible(Tile("Level MODE_CLONE_LEVEL 1")->gameObject()))
+        << UiScreenRect(Tile("Level MODE_CLONE_LEVEL 1")->gameObject())->y << " view "
+        << UiScreenRect(page->mainPageRoll()->gameObject())->y << " h "
+        << UiScreenRect(page->mainPageRoll()->gameObject())->h << " scroll "
+        << page->mainPageRoll()->view()->scrollPosition();
+    EXPECT_GT(page->mainPageRoll()->view()->scrollPosition(), 0);
+    EXPECT_EQ(page->currentHard(), Tile("Level MODE_HARD 0"));  // main level 1 is open: so is hard
+}
+
+// Keys: too few open the more-keys popup and change nothing; enough buy the level (all of them
+// spent, the keys and the unlock on disk), and the next tap plays it.
+TEST_F(LobbyInTheGame, KeysBuyACollectionLevelOnlyWhenThereAreEnough) {
+    Start();
+    ButtonSelectMap* tile = Tile("Level MODE_COLLECT 0");
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(tile->cacheLevel.requireUnlock, 10);
+    const std::string unlockKey = ControllerItemModeNormal::KeyUnlockLevel(M::MODE_COLLECT, 0);
+    Keys().AddKey(9);
+    RunSeconds(0.1f);
+
+    tile->gButton->Click();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(tile->isUnlocked());
+    EXPECT_TRUE(Shown(tile->bgSelectLock));
+    EXPECT_EQ(Keys().QuantityKey(), 9);
+    EXPECT_EQ(QXPlayerPrefs::GetString(unlockKey).find(R"("isUnlock":true)"), std::string::npos);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Popup More key"});
+    Lobby()->lstUI[0]->Hide();
+    RunSeconds(0.5f);
+
+    Keys().AddKey(1);
+    tile->gButton->Click();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(tile->isUnlocked());
+    EXPECT_FALSE(Shown(tile->bgSelectLock));
+    EXPECT_EQ(Keys().QuantityKey(), 0);
+    EXPECT_EQ(QXPlayerPrefs::GetString(KeyItemController::PREF_SAVE_INFO_KEY_ITEM), R"({"QuantityKey":0})");
+    EXPECT_NE(QXPlayerPrefs::GetString(unlockKey).find(R"("isUnlock":true)"), std::string::npos);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{});
+    EXPECT_EQ(Object("Key Counter")->GetComponent<UIKeyItemController>()->shownCount(), 0);
+    EXPECT_EQ(playLoads, 0);  // buying does not start the level
+
+    tile->gButton->Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(playLoads, 1);
+    EXPECT_EQ(GameManager::Instance->CurrentMode(), M::MODE_COLLECT);
+}
+
+// An ad layer that answers as the test says.
+class ScriptedAds : public IAds {
+  public:
+    enum class Answer { Pay, CloseEarly, NoFill, Offline };
+    Answer answer = Answer::Pay;
+    std::vector<std::string> placements;
+
+    void InitInfo() override {}
+    AdStatus ShowRewardedAdsStatus(std::function<void()> reward, const std::string& placement,
+                                   bool) override {
+        placements.push_back(placement);
+        switch (answer) {
+            case Answer::Pay:
+                reward();
+                return AdStatus::ShowVideoReward;
+            case Answer::CloseEarly:
+                return AdStatus::ShowVideoReward;  // it played, but was closed before it paid
+            case Answer::NoFill:
+                return AdStatus::NoVideo;
+            case Answer::Offline:
+                return AdStatus::NoInternet;
+        }
+        return AdStatus::NoVideo;
+    }
+    AdStatus ShowInterAdsStatus(std::function<void()>, const std::string&, bool) override {
+        return AdStatus::NoInterstitialReward;
+    }
+    void ActiveBanner(bool) override {}
+    bool IsReadyVideoRewards() override { return answer == Answer::Pay; }
+    bool IsReadyInterstitial() override { return false; }
+};
+
+// Videos: each paid-out video counts one view towards the level, which opens on the last one
+// needed; a video closed early or not to be had counts nothing, and the last two say why.
+TEST_F(LobbyInTheGame, VideosCountTowardsACollectionLevel) {
+    Start();
+    auto owned = std::make_unique<ScriptedAds>();
+    ScriptedAds* ads = owned.get();
+    SDKQXManager::Instance()->GetAdsManager()->SetAds(std::move(owned));
+    ButtonSelectMap* tile = Tile("Level MODE_COLLECT 1");  // two videos
+    ASSERT_NE(tile, nullptr);
+    const std::string counter = std::string(ControllerItemModeNormal::PREF_INFOR_UNLOCK_BY_ADS) + "1";
+
+    struct Case {
+        ScriptedAds::Answer answer;
+        int seen;
+        bool open;
+        const char* notice;  // the no-connection notice's text, or null for none
+    };
+    const Case cases[] = {
+        {ScriptedAds::Answer::CloseEarly, 0, false, nullptr},
+        {ScriptedAds::Answer::NoFill, 0, false, UINoInternet::kNoVideo},
+        {ScriptedAds::Answer::Offline, 0, false, UINoInternet::kNoInternet},
+        {ScriptedAds::Answer::Pay, 1, false, nullptr},
+        {ScriptedAds::Answer::Pay, 2, true, nullptr},
+    };
+    int step = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(step++);
+        ads->answer = c.answer;
+        tile->gButton->Click();
+        RunSeconds(0.3f);
+        EXPECT_EQ(QXPlayerPrefs::GetInt(counter, 0), c.seen);
+        EXPECT_EQ(tile->isUnlocked(), c.open);
+        EXPECT_EQ(tile->quantityKeyRequire->text, std::to_string(c.seen) + "/2");
+        GameObject* notice = Object(UINoInternet::kObjectName);
+        const bool shown = notice && notice->activeInHierarchy();
+        EXPECT_EQ(shown, c.notice != nullptr);
+        if (c.notice && shown) {
+            EXPECT_EQ(notice->GetComponent<UINoInternet>()->txtNoti->text, c.notice);
+            notice->GetComponent<UINoInternet>()->Hide();
+            RunSeconds(0.5f);
+        }
+    }
+    EXPECT_EQ(ads->placements, std::vector<std::string>(5, "rw_ads_unlock_map"));
+    EXPECT_NE(QXPlayerPrefs::GetString(ControllerItemModeNormal::KeyUnlockLevel(M::MODE_COLLECT, 1))
+                  .find(R"("isUnlock":true)"),
+              std::string::npos)
+        << "the unlock is on disk";
+    EXPECT_EQ(playLoads, 0);
+}
+
+// GoToMainMode: the page of each mode, with the Hard tab for hard levels and the random map at
+// the end of its page; a mode without a page leaves the lobby where it is.
+TEST_F(LobbyInTheGame, GoToMainModeShowsThePageOfEachMode) {
+    Start();
+    struct Case {
+        M mode;
+        int page;
+        bool hard;
+    };
+    const Case cases[] = {
+        {M::MODE_COLLECT, 3, false},    {M::MODE_HARD, 2, true},
+        {M::MODE_DIY, 1, true},         {M::MAIN, 2, false},
+        {M::MODE_CHALLENGE, 4, false},  {M::MODE_FIND, 1, false},
+        {M::MODE_RANDOM_MAP, 2, false}, {M::NONE, 2, false},
+        {M::MODE_ENDLESS, 2, false},
+    };
+    PageGameMode* page = Lobby()->pageMode.Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ModeName(c.mode));
+        Lobby()->GoToMainMode(c.mode);
+        Settle();
+        EXPECT_EQ(Pages()->currentPage(), c.page);
+        EXPECT_FLOAT_EQ(Pages()->position(), static_cast<float>(c.page));
+        EXPECT_EQ(page->hardSelected(), c.hard);
+        EXPECT_EQ(Shown(page->hardPanel), c.hard);
+        EXPECT_EQ(Shown(page->normalPanel), !c.hard);
+        EXPECT_EQ(Shown(page->btnOnHard), c.hard);
+        EXPECT_EQ(Shown(page->btnOnNormal), !c.hard);
+        if (c.mode == M::MODE_RANDOM_MAP) {
+            ScrollView* view = page->mainPageRoll()->view();
+            EXPECT_GT(view->maxScroll(), 0);
+            EXPECT_FLOAT_EQ(view->scrollPosition(), view->maxScroll());
+            EXPECT_TRUE(UiIsVisible(Tile("Level MODE_RANDOM_MAP 0")->gameObject()));
+        }
+    }
+    // The key counter leads to the shop page.
+    Object("Key Counter")->GetComponent<Button>()->Click();
+    Settle();
+    EXPECT_EQ(Pages()->currentPage(), 0);
+}
+
+// Back from a level, the lobby opens on the page of the mode just played.
+TEST_F(LobbyInTheGame, ReturningFromALevelOpensItsPage) {
+    Start();
+    for (auto [mode, page] : std::vector<std::pair<M, int>>{
+             {M::MODE_COLLECT, 3}, {M::MODE_CHALLENGE, 4}, {M::MODE_DIY, 1}, {M::MODE_HARD, 2}}) {
+        SCOPED_TRACE(ModeName(mode));
+        GameManager::Instance->SelectModePlay(mode);
+        GameManager::Instance->LoadSceneLobby();
+        Step(3);
+        ASSERT_NE(Pages(), nullptr);
+        EXPECT_EQ(Pages()->currentPage(), page);
+        EXPECT_FLOAT_EQ(Pages()->position(), static_cast<float>(page));  // no slide behind the screen
+        EXPECT_EQ(Lobby()->pageMode->hardSelected(), mode == M::MODE_HARD);
+    }
+}
+
+// The Hard list stays under its cover, which takes the presses, until main level index 1 opens.
+TEST_F(LobbyInTheGame, TheHardListIsCoveredUntilMainLevel1Opens) {
+    Start();
+    PageGameMode* page = Lobby()->pageMode.Get();
+    Object("Button Hard")->GetComponent<Button>()->Click();
+    RunSeconds(0.1f);
+    Canvas::ForceUpdateCanvases();
+    ASSERT_TRUE(Shown(page->hardPanel));
+    EXPECT_TRUE(Shown(page->LockModeHard));
+    EXPECT_EQ(page->TextLockModeHard->text, "Complete Level 1 to Unlock HARD MODE");
+    GameObject* hard0 = Tile("Level MODE_HARD 0")->gameObject();
+    Graphic* hit = EventSystem::Raycast(UiScreenRect(hard0)->center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->gameObject()->GetComponentInParent<ButtonSelectMap>(), nullptr)
+        << hit->gameObject()->Path();
+
+    GameManager::Instance->controllerItemModeGame->SetUnlockMap(M::MAIN, 1);
+    Lobby()->LoadLobby();
+    EXPECT_FALSE(Shown(page->LockModeHard));
+    Tile("Level MODE_HARD 0")->gButton->Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(playLoads, 1);
+    EXPECT_EQ(GameManager::Instance->CurrentMode(), M::MODE_HARD);
+}
+
+TEST_F(LobbyInTheGame, AnOpenLevelStartsAndALockedOneDoesNot) {
+    Start();
+    for (const char* name :
+         {"Level MAIN 1", "Level MODE_CLONE_LEVEL 0", "Level MODE_RANDOM_MAP 0", "Level MODE_TEST 1"}) {
+        SCOPED_TRACE(name);
+        ButtonSelectMap* b = Tile(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->isUnlocked());
+        b->SelectMap();  // even pressed past its disabled button
+        RunSeconds(0.5f);
+        EXPECT_EQ(playLoads, 0);
+    }
+    Tile("Level MODE_TEST 0")->gButton->Click();
     RunSeconds(0.5f);
     EXPECT_EQ(playLoads, 1);
     EXPECT_EQ(GameManager::Instance->CurrentMode(), M::MODE_TEST);
     EXPECT_EQ(GameManager::Instance->play.IndexCurrent, 0);
 }
 
-// Nothing cleared yet: main level 1 waits for level 0, the hard page for main level 1, collection
-// levels for keys or videos, the random map for the last clone level.
-TEST_F(LobbyInTheGame, ALockedLevelSaysSoAndDoesNotStart) {
-    RunSeconds(12);
-    for (const char* name : {"Level MAIN 1", "Level MODE_HARD 0", "Level MODE_COLLECT 0",
-                             "Level MODE_CLONE_LEVEL 0", "Level MODE_RANDOM_MAP 0"}) {
-        SCOPED_TRACE(name);
-        Button* button = Find(name);
-        ASSERT_NE(button, nullptr);
-        EXPECT_NE(Label(button).find("Locked"), std::string::npos);
-        button->Click();
-        RunSeconds(0.5f);
-        EXPECT_EQ(playLoads, 0);
-    }
-    // Asked directly, the root refuses a locked level too.
-    EXPECT_FALSE(GameManager::Instance->PlayLevelNormal(M::MODE_COLLECT, 0));
-    RunSeconds(0.5f);
-    EXPECT_EQ(playLoads, 0);
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
-}
-
 TEST_F(LobbyInTheGame, TheRandomMapButtonDrawsAMainLevel) {
-    const int lastClone = 3;  // the shipped clone list has four levels
-    QXPlayerPrefs::SetString(
-        ControllerItemModeNormal::KeyUnlockLevel(M::MODE_CLONE_LEVEL, lastClone),
-        R"({"index":3,"isUnlock":true,"isClearLevel":false,"CountCurrent":0,"CountAll":0})");
-    RunSeconds(12);
-    Button* button = Find("Level MODE_RANDOM_MAP 0");
-    ASSERT_NE(button, nullptr);
-    button->Click();
+    Record(M::MODE_CLONE_LEVEL, 3, true, false);  // the last of the four shipped clone levels
+    Start();
+    ButtonSelectMap* random = Tile("Level MODE_RANDOM_MAP 0");
+    ASSERT_NE(random, nullptr);
+    EXPECT_FALSE(Shown(random->bgSelectLock));
+    random->gButton->Click();
     RunSeconds(0.5f);
     EXPECT_EQ(playLoads, 1);
     EXPECT_EQ(GameManager::Instance->CurrentMode(), M::MODE_RANDOM_MAP);
@@ -371,42 +435,88 @@ TEST_F(LobbyInTheGame, TheRandomMapButtonDrawsAMainLevel) {
     EXPECT_LT(index, DataSystem::Instance->LevelModeCount(M::MAIN));
 }
 
-}  // namespace
+// A catalogue entry without pictures (or with pictures that are not there) makes a plain tile;
+// a tile for a level the catalogue does not have shows nothing of a level and starts nothing.
+TEST_F(LobbyInTheGame, EntriesWithoutPicturesGetPlainTiles) {
+    Start();
+    InfoLevelShow& entry = DataSystem::Instance->DataConfigLevelInfo.lstLevelMain[0];
+    entry.imageMapMono.clear();
+    entry.imageMapFull = "LOBBY/MAIN/not_there";
+    ButtonSelectMap* b = Tile("Level MAIN 0");
+    b->Init();
+    EXPECT_EQ(b->bgSelectMono->sprite, nullptr);
+    EXPECT_EQ(b->bgSelectFull->sprite, nullptr);
+    EXPECT_TRUE(Shown(b->bgSelectMono->gameObject()));
+    EXPECT_EQ(b->txtNameMap->text, "Morning Garden");
 
-namespace {
-
-// Keys buy a collection level in one store transaction: both the spent keys and the unlock are
-// on disk when the purchase returns; too few keys change nothing.
-TEST_F(LobbyInTheGame, ACollectionLevelBoughtWithKeysIsPaidAndOpenOnDisk) {
-    RunSeconds(12);
-    GameManager* root = GameManager::Instance;
-    ASSERT_NE(root, nullptr);
-    ASSERT_NE(root->keyController, nullptr);
-    root->keyController->AddKey(5);
-    const std::string unlockKey = ControllerItemModeNormal::KeyUnlockLevel(M::MODE_COLLECT, 0);
-
-    EXPECT_FALSE(root->UnlockLevelForKeys(M::MODE_COLLECT, 0, 8));
-    EXPECT_EQ(root->keyController->QuantityKey(), 5);
-    EXPECT_FALSE(root->IsLevelOpen(M::MODE_COLLECT, 0));
-
-    EXPECT_TRUE(root->UnlockLevelForKeys(M::MODE_COLLECT, 0, 3));
-    EXPECT_EQ(root->keyController->QuantityKey(), 2);
-    EXPECT_TRUE(root->IsLevelOpen(M::MODE_COLLECT, 0));
-    EXPECT_EQ(QXPlayerPrefs::GetString(KeyItemController::PREF_SAVE_INFO_KEY_ITEM), R"({"QuantityKey":2})");
-    EXPECT_NE(QXPlayerPrefs::GetString(unlockKey).find(R"("isUnlock":true)"), std::string::npos);
-    // An open level is not bought twice.
-    EXPECT_TRUE(root->UnlockLevelForKeys(M::MODE_COLLECT, 0, 3));
-    EXPECT_EQ(root->keyController->QuantityKey(), 2);
+    ButtonSelectMap* stray = ButtonSelectMap::Make(b->transform().parent(), M::MAIN, 99);
+    stray->Init();
+    EXPECT_EQ(stray->txtNameMap->text, "");
+    stray->SelectMap();
+    RunSeconds(0.5f);
+    EXPECT_EQ(playLoads, 0);
 }
 
-}  // namespace
+// Every tile of the pages lies within the window's width, in portrait, landscape and after a live
+// resize; the pages and the tab bar stay clear of the banner's strip.
+TEST_F(LobbyInTheGame, PagesFitEachWindowAndLeaveTheBannerStripFree) {
+    Start();
+    ASSERT_TRUE(AdScreens::Instance && AdScreens::Instance->bannerShown());
+    struct Size {
+        int w, h;
+        int columns;
+    };
+    for (Size s : {Size{540, 960, 2}, Size{1280, 720, 6}, Size{540, 960, 2}, Size{900, 600, 5}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        Camera::SetScreenSize(s.w, s.h);
+        for (int page : {2, 3}) {
+            Pages()->ScrollToPage(page, false);
+            RunSeconds(0.1f);
+            Canvas::ForceUpdateCanvases();
+            int checked = 0;
+            World::ForEachObject([&](GameObject* go) {
+                auto* b = go->GetComponent<ButtonSelectMap>();
+                if (!b || !go->activeInHierarchy() || !UiIsVisible(go)) return;
+                const Rect r = *UiScreenRect(go);
+                EXPECT_GE(r.x, -0.5f) << go->name;
+                EXPECT_LE(r.xMax(), s.w + 0.5f) << go->name;
+                EXPECT_GT(r.w, 120) << go->name << ": a tile large enough to read";
+                ++checked;
+            });
+            EXPECT_GT(checked, 3);
+        }
+        EXPECT_EQ(Lobby()->pageMode->mainPageRoll()->columns(), s.columns);
+        const Rect banner = *UiScreenRect(Object("Banner"));
+        const Rect tabs = *UiScreenRect(Object("Tab Bar"));
+        const Rect view = *UiScreenRect(Object("Page View"));
+        EXPECT_LE(tabs.yMax(), banner.y + 0.5f);
+        EXPECT_LE(view.yMax(), tabs.y + 0.5f);
+        EXPECT_GE(view.y, UiScreenRect(Object("Top Bar"))->yMax() - 0.5f);
+    }
+}
 
-namespace {
+// The tabs jump to their pages, and the one in view is marked.
+TEST_F(LobbyInTheGame, TheTabsLeadToTheirPages) {
+    Start();
+    const char* tabs[] = {"Tab Shop", "Tab DIY", "Tab Levels", "Tab Keys", "Tab Challenge"};
+    const char* pages[] = {"Page Shop", "Page DIY", "Page Mode", "Page Key", "Page Challenge"};
+    for (int i : {4, 0, 3, 1, 2}) {
+        SCOPED_TRACE(tabs[i]);
+        Object(tabs[i])->GetComponent<Button>()->Click();
+        Settle();
+        RunSeconds(0.05f);
+        EXPECT_EQ(Pages()->currentPage(), i);
+        const Rect page = *UiScreenRect(Object(pages[i]));
+        EXPECT_NEAR(page.x, 0, 0.5f);
+        EXPECT_EQ(Object(tabs[i])->transform().Find("Text")->gameObject()->GetComponent<Text>()->color,
+                  Color::FromHex(0xFF8A5B));
+    }
+}
 
 // While the seasonal event is on, the win popup gains the event's invitation above it, once until
 // the root clears its flag; its buttons come 2 seconds in. A challenge win ends with a free chest.
 TEST_F(LobbyInTheGame, TheWinPopupInvitesToTheEventAndAChallengeWinGivesAChest) {
-    RunSeconds(12);
+    Start();
     GameManager* root = GameManager::Instance;
     ASSERT_NE(root, nullptr);
     RegisterPopupTemplates();
@@ -438,31 +548,42 @@ TEST_F(LobbyInTheGame, TheWinPopupInvitesToTheEventAndAChallengeWinGivesAChest) 
     EXPECT_EQ(registry->lstUI[1]->gameObject()->name, "UI Popup Open Chest");
 }
 
-}  // namespace
+// What the lobby opens by itself on becoming active, so far: the seasonal-event banner, once a
+// run, while the event is open; after the top bar and the pages have their counts.
+TEST_F(LobbyInTheGame, TheEventBannerOpensOnceARunWhileTheEventIsOpen) {
+    Start();
+    GameManager* root = GameManager::Instance;
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{});  // no event: nothing opens
+    ASSERT_FALSE(root->isShowPopupBannerEventNoel);
+    root->eventController->state = EStateEvent::OPEN;
+    Keys().AddKey(4);
+    Lobby()->LoadLobby();
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Popup Event Banner"});
+    EXPECT_TRUE(root->isShowPopupBannerEventNoel);
+    EXPECT_EQ(Object("Key Counter")->GetComponent<UIKeyItemController>()->shownCount(), 4);
+    Lobby()->lstUI[0]->Hide();
+    RunSeconds(0.5f);
 
-namespace {
+    // Back in the lobby later in the same run: not again.
+    GameManager::Instance->LoadSceneLobby();
+    Step(3);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{});
+}
 
-// The ad banner's strip at the bottom covers no level button: the list makes room while it shows.
-TEST_F(LobbyInTheGame, NoLevelButtonLiesUnderTheBanner) {
-    RunSeconds(12);
-    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
-    ASSERT_NE(AdScreens::Instance, nullptr);
-    ASSERT_TRUE(AdScreens::Instance->bannerShown());
-    GameObject* banner = nullptr;
-    World::ForEachObject([&](GameObject* go) {
-        if (!banner && go->name == "Banner" && go->activeInHierarchy()) banner = go;
-    });
-    ASSERT_NE(banner, nullptr);
-    const Rect strip = *UiScreenRect(banner);
-    int checked = 0;
-    World::ForEachObject([&](GameObject* go) {
-        if (go->name.rfind("Level ", 0) != 0 || !go->activeInHierarchy()) return;
-        const std::optional<Rect> r = UiScreenRect(go);
-        ASSERT_TRUE(r);
-        EXPECT_LE(r->yMax(), strip.y + 0.5f) << go->name;
-        ++checked;
-    });
-    EXPECT_GT(checked, 0);
+// Built with no catalogue at all, the lobby still has its bar, pages and tabs, and no tiles.
+TEST_F(LobbyInTheGame, WithoutACatalogueTheLobbyHasNoTilesAndStillWorks) {
+    SceneManager::Register("Bare Lobby", BuildLobbyScene);
+    SceneManager::LoadSceneAsync("Bare Lobby");
+    Step(3);
+    ASSERT_NE(Lobby(), nullptr);
+    int tiles = 0;
+    World::ForEachObject([&](GameObject* go) { tiles += go->GetComponent<ButtonSelectMap>() != nullptr; });
+    EXPECT_EQ(tiles, 0);
+    EXPECT_EQ(Pages()->pageCount(), 5);
+    EXPECT_EQ(Pages()->currentPage(), 2);
+    Object("Tab Keys")->GetComponent<Button>()->Click();
+    Settle();
+    EXPECT_EQ(Pages()->currentPage(), 3);
 }
 
 }  // namespace
