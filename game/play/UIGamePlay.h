@@ -6,8 +6,10 @@
 // play-scene controller's bar calls to the bar.
 //
 // The hint buttons ("Hint Buttons", see HintHandleContainer) work in every mode with a map; the
-// hearts ("Hearts") and the endless clock ("Endless Clock") are drawn and shown in their modes;
-// what they do comes with the challenge and the endless event.
+// challenge's hearts ("Hearts", see ControllerTurnHeartUI) show the lives left on a day not yet
+// won; the endless clock ("Endless Clock") is drawn and shown in its mode, and what it counts
+// comes with the endless event. In the challenge the home button asks first ("UI Popup
+// Warning"): leaving loses the day's progress.
 //
 // The lesson of a new player: the hand ("Tutorial Hand") drags from the first bar slot to the
 // first sticker's spot while the camera stays on it; after the first find, a second later, the
@@ -40,12 +42,15 @@ class ButtonRewardItem;
 class UIGemController;
 class UIKeyItemController;
 class HintHandleContainer;
+class ControllerTurnHeartUI;
 
 class UIGamePlay : public engine::Component {
   public:
     static constexpr const char* kHandName = "Tutorial Hand";
     static constexpr const char* kMaskName = "Tutorial Mask";
     static constexpr const char* kPlacementDownload = "ui_ingame";
+    static constexpr const char* kWarningTitle = "WARNING";
+    static constexpr const char* kWarningLeaveChallenge = "If you exit, your progress will not be saved.";
 
     std::vector<engine::GameObject*> uiHideInView;  // shown while playing
     std::vector<engine::GameObject*> uiShowInView;  // shown while a cleared picture is viewed
@@ -59,6 +64,7 @@ class UIGamePlay : public engine::Component {
     engine::Animator* TopAnim = nullptr;      // trigger "Reward"
     engine::GameObject* MaskBlack = nullptr;  // "Tutorial Mask": dark all round a hole
     engine::GameObject* controllerHear = nullptr;
+    ControllerTurnHeartUI* heartUI = nullptr;  // on controllerHear
     engine::GameObject* controllerEndless = nullptr;
     engine::Button* buttonHome = nullptr;
     engine::Button* buttonDownload = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupLoseChallege.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
@@ -34,7 +35,6 @@ const Plain kPlain[] = {
     {"Popup/UI Popup Open Chest", "CHEST", "A chest full of surprises."},
     {"Popup/UI Popup CHEST REWARD", "CHEST", "Here is what the chest held."},
     {"Popup/UI Popup Info Key", "KEYS", "Keys open collection levels and chests."},
-    {"Popup/UI Popup Lose Challenge", "OUT OF HEARTS", "Try the day again."},
     {"Popup/UI Popup NEW STICKER", "NEW STICKER", "A new sticker for your pictures."},
     {"Popup/UI Popup Daily Login", "DAILY REWARD", "Come back every day for a gift."},
     {"Popup/UI Popup Event Banner", "EVENT", "Something special is on."},
@@ -69,5 +69,6 @@ void RegisterPopupTemplates() {
     UIPopupReward::RegisterPrefab();
     UIPopupWarning::RegisterPrefab();
     UIPopupPlayAgain::RegisterPrefab();
+    UIPopupLoseChallege::RegisterPrefab();
     for (const Plain& plain : kPlain) RegisterPlain(plain);
 }

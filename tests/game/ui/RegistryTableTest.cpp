@@ -20,6 +20,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILobbyController.h"
+#include "game/ui/UIPopupLoseChallege.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
