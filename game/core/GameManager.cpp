@@ -421,11 +421,20 @@ Routine GameManager::LoadSceneGamePlayRoutine(int index, bool isResetMapWin, boo
 
 void GameManager::LoadSceneLobby() {
     if (stateGame != EStateGame::InGame) {
-        SceneManager::LoadSceneAsync(SCENE_LOBBY);
+        StartRoutine(BannerWhenLoaded(SceneManager::LoadSceneAsync(SCENE_LOBBY)));
         return;
     }
     SaveData(-1);
     StartRoutine(LoadSceneLobbyRoutine());
+}
+
+// The lobby entered from the start-up screen has no loading routine of its own; the banner's
+// once-per-run check still follows its load.
+Routine GameManager::BannerWhenLoaded(std::shared_ptr<AsyncOperation> op) {
+    if (!op) co_return;
+    while (!op->isDone) co_await NextFrame();
+    co_await NextFrame();
+    ShowBannerEventOnce();
 }
 
 Routine GameManager::LoadSceneLobbyRoutine() {

@@ -19,8 +19,9 @@
 #include "game/levels/RootPlayState.h"
 
 namespace engine {
+struct AsyncOperation;
 class GameObject;
-}
+}  // namespace engine
 class TimerSystem;
 class DataSystem;
 class SoundManager;
@@ -180,6 +181,7 @@ class GameManager : public engine::Component {
     engine::Routine WaitHideLoading();
     engine::Routine LoadSceneGamePlayRoutine(int index, bool isResetMapWin, bool isTutLoad);
     engine::Routine LoadSceneLobbyRoutine();
+    engine::Routine BannerWhenLoaded(std::shared_ptr<engine::AsyncOperation> op);
     engine::Routine SavePictureRoutine();
     void LoadAdsStartGame();
     void ReadConfigTime();

@@ -9,6 +9,8 @@
 #include "engine/ui/UIImage.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupBannerEvent.h"
+#include "game/ui/UIPopupIntroduceFeature.h"
 #include "game/ui/UIPopupLoseChallege.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
@@ -37,9 +39,7 @@ const Plain kPlain[] = {
     {"Popup/UI Popup Info Key", "KEYS", "Keys open collection levels and chests."},
     {"Popup/UI Popup NEW STICKER", "NEW STICKER", "A new sticker for your pictures."},
     {"Popup/UI Popup Daily Login", "DAILY REWARD", "Come back every day for a gift."},
-    {"Popup/UI Popup Event Banner", "EVENT", "Something special is on."},
     {"Popup/UI Popup More key", "MORE KEYS", "You need more keys for this level."},
-    {"Popup/UI Introduce Feature", "NEW!", "A new way to play."},
     {"Popup/UI Popup Endless", "ENDLESS", "Find as many stickers as you can."},
     {"Popup/UI Popup Change Name", "CHANGE NAME", "Choose the name others see."},
     {"Popup/UI Popup Unlock Map DIY", "UNLOCK", "A new background to decorate."},
@@ -70,5 +70,7 @@ void RegisterPopupTemplates() {
     UIPopupWarning::RegisterPrefab();
     UIPopupPlayAgain::RegisterPrefab();
     UIPopupLoseChallege::RegisterPrefab();
+    UIPopupBannerEvent::RegisterPrefab();
+    UIPopupIntroduceFeature::RegisterPrefab();
     for (const Plain& plain : kPlain) RegisterPlain(plain);
 }

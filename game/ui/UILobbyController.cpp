@@ -4,10 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
+#include "game/ui/PageModeChallenge.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupBannerEvent.h"
+#include "game/ui/UIPopupIntroduceFeature.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
@@ -85,7 +89,16 @@ UIBase* UILobbyController::OpenUIInfoKey() {
     return OpenShown(kPopupInfoKey, canvasDialogPopup);
 }
 UIBase* UILobbyController::ShowIntroduceChallenge() {
-    return OpenShown(kPopupIntroduceFeature, canvasUITop);
+    auto* ui = Open<UIPopupIntroduceFeature>(kPopupIntroduceFeature, canvasUITop);
+    if (!ui) return nullptr;
+    // The lobby's challenge button, wherever the lobby put it.
+    Transform* button = nullptr;
+    World::ForEachObject([&](GameObject* go) {
+        if (!button && go->name == PageModeChallenge::kButtonModeChallenge && go->activeInHierarchy())
+            button = &go->transform();
+    });
+    ui->ShowChallengeMode(button);
+    return ui;
 }
 
 UIPopupWarning* UILobbyController::OpenUIWarning(const std::string& title, const std::string& messenge,

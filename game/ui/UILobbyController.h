@@ -43,6 +43,8 @@ class UILobbyController : public UIRegistry {
     static inline UILobbyController* Instance = nullptr;
 
     engine::Transform* canvasUITop = nullptr;
+    // Brings the page of a mode into view; set by the lobby that holds the pages.
+    std::function<void(EModeGamePlay)> GoToMainMode;
 
     UIBase* OpenUIOpenChest();
     UIBase* OpenUIOpenChestReward(UIBase* uiCache);
