@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Prefabs.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -31,6 +32,16 @@ void NoConnection() {
         UILobbyController::Instance->OpenUINoInternet(true);
     else if (UIGameplayController::Instance)
         UIGameplayController::Instance->OpenUINoInternet(true);
+}
+
+// The "AD" mark on a button that plays a video first.
+void VideoBadge(engine::Button* button) {
+    UIImage* badge =
+        uishell::MakeImage("Video Badge", &button->transform(), {160, 55}, {64, 64}, uishell::kCoral);
+    badge->sprite = Resources::LoadSprite("ui/play/badge", 64);
+    badge->raycastTarget = false;
+    uishell::MakeText("Text", &badge->transform(), {0, 2}, {56, 50}, "AD", 30, Color::White())
+        ->raycastTarget = false;
 }
 
 }  // namespace
@@ -136,6 +147,8 @@ void UIPopupLoseChallege::RegisterPrefab() {
             popupkit::MakeButton("Button Revive", p, "Revive", "ui/play/button_green", {-200, -140});
         popup->btnReplay =
             popupkit::MakeButton("Button Replay", p, "Replay", "ui/play/button_blue", {200, -140});
+        VideoBadge(popup->btnRevive);
+        VideoBadge(popup->btnReplay);
         popup->btnGoHome =
             popupkit::MakeButton("Button Home", p, "Home", "ui/play/button_blue", {0, -320}, {300, 120});
         popup->Anim = f.root->AddComponent<Animator>();
