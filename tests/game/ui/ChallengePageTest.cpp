@@ -95,6 +95,17 @@ class ChallengeLobby : public testutil::GameTest {
         RunSeconds(0.5f);
         Page()->LoadData();
     }
+    // Quits and starts the game again at `utcMs` (as `--now` does), keeping the saved data.
+    void RestartAt(int64_t utcMs) {
+        ExpectNothingOutlivesTheObjects();
+        ResetEverything();
+        Camera::SetScreenSize(540, 960);
+        Sdk::SetDataDirectory(dir.string());
+        Prefs::Open((dir / "prefs.db").string());
+        Time::SetUtcStart(utcMs);
+        playLoads = 0;
+        StartGame();
+    }
     static void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Engine::kHeadlessDelta); ++i)
             Engine::Step(Engine::kHeadlessDelta);
@@ -262,6 +273,43 @@ TEST_F(ChallengeLobby, TheIntroductionShowsOnceAndFliesToTheChallengeButton) {
     RunSeconds(0.3f);
     EXPECT_EQ(Find<UIPopupIntroduceFeature>(UIPopupIntroduceFeature::kObjectName), nullptr)
         << "once per install";
+}
+
+// Starts of the game on changing days, with the clock put back and forward between them.
+TEST_F(ChallengeLobby, TheCalendarMovesOnWithTheDaysBetweenStarts) {
+    constexpr int64_t kDay = 86'400'000, kChristmas = 1798156800000;  // 2026-12-25 00:00 UTC
+    struct Start {
+        const char* what;
+        int64_t at;
+        int day;
+    };
+    const Start starts[] = {
+        {"first visit", kChristmas + 9 * 3600'000, 1},
+        {"later that day", kChristmas + 20 * 3600'000, 1},
+        {"the next morning", kChristmas + kDay + 8 * 3600'000, 2},
+        {"a week away", kChristmas + 8 * kDay, 3},
+        {"the clock a month back", kChristmas - 30 * kDay, 3},
+        {"the clock right again", kChristmas + 8 * kDay + 3600'000, 3},
+        {"the next day", kChristmas + 9 * kDay, 4},
+    };
+    bool first = true;
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.what);
+        if (first) {
+            Time::SetUtcStart(s.at);
+            StartGame();
+            first = false;
+        } else {
+            RestartAt(s.at);
+        }
+        Page()->LoadData();
+        EXPECT_EQ(Page()->CurrentDay(), s.day);
+        EXPECT_EQ(Tile(s.day - 1)->_state, S::ACTIVE);
+        if (s.day > 1) {
+            EXPECT_EQ(Tile(s.day - 2)->_state, S::VIDEO) << "a missed day asks for a video";
+        }
+        EXPECT_EQ(Tile(s.day)->_state, S::LOCK);
+    }
 }
 
 // Inside the built-in seasonal window (its last half minute), with no remote settings at all.
