@@ -12,9 +12,11 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "game/modes/ControllerChallenge.h"
 #include "game/play/CameraController.h"
 #include "game/play/ControllerTurnHeartUI.h"
 #include "game/play/GamePlayScene.h"
@@ -235,6 +237,19 @@ TEST_F(ChallengePlay, HomeAsksFirstAndNoKeepsPlaying) {
     Drag(Centre(home), Centre(home));
     play_test::Frames(0.3f);
     EXPECT_EQ(Found(UIPopupWarning::kObjectName), nullptr);
+}
+
+// A day already won, opened again to look at: every sticker in place and no hearts.
+TEST_F(ChallengePlay, AWonDayOpensFinishedWithoutHearts) {
+    store.IsDoneMapChallenge = [](int i) { return ControllerChallenge::IsDoneMapChallenge(i); };
+    store.SetDoneMapChallenge = [](int i, bool done) { ControllerChallenge::SetDoneMapChallenge(i, done); };
+    store.SetClearMap(EModeGamePlay::MODE_CHALLENGE, 0, true);
+    GameplayManager* gm = StartDay(0);
+    ASSERT_NE(gm, nullptr);
+    EXPECT_FALSE(Hud()->controllerHear->activeInHierarchy());
+    ASSERT_FALSE(gm->map->lstItem.empty());
+    for (ItemInMap* item : gm->map->lstItem)
+        EXPECT_TRUE(item->IconFull->gameObject()->activeSelf()) << item->index;
 }
 
 }  // namespace
