@@ -4,9 +4,11 @@
 //   wait SECONDS | frames N | press TARGET | move TARGET | release | drag TARGET TARGET [SECONDS]
 //   tap TARGET | wheel TARGET STEPS | pinch TARGET FACTOR | pause | resume | screenshot FILE.png
 //   expect scene NAME | expect visible TARGET | expect hidden TARGET | expect text TARGET "TEXT"
-//   locate TARGET | key NAME | quit
+//   locate TARGET | key NAME | type "TEXT" | quit
 //
 // `key NAME` presses and releases a key by its name ("Escape", the phone's back button).
+// `type "TEXT"` types the text into the text field that has the focus (tap the field first); it
+// fails when no field has it.
 // TARGET is "X,Y" in window pixels or @NAME / @"NAME WITH SPACES": the first active object whose
 // name path ends with NAME ("UI Popup Win/Button Next" names a path). Blank lines and lines
 // starting with # are ignored.
@@ -46,6 +48,7 @@ struct ScriptCommand {
         ExpectText,
         Locate,
         Key,
+        Type,
         Quit
     };
     Kind kind;
@@ -53,7 +56,7 @@ struct ScriptCommand {
     std::string source;  // the line as written
     ScriptTarget a, b;
     double number = 0;  // seconds, frames, steps, factor
-    std::string text;   // file name, scene name, key name or expected text
+    std::string text;   // file name, scene name, key name, typed or expected text
 };
 
 struct ScriptParseResult {

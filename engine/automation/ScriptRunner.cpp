@@ -198,6 +198,13 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         case K::Key:
             Input::QueueKeyDown(c.text);
             return false;  // one input step a frame
+        case K::Type:
+            if (!Input::textInputWanted()) {
+                Fail(c, "no text field has the focus");
+                return false;
+            }
+            Input::QueueText(c.text);
+            return false;
         case K::ExpectScene: {
             Scene* s = SceneManager::GetActiveScene();
             std::string name = s ? s->name() : "";

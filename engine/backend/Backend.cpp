@@ -144,6 +144,15 @@ class SdlBackend : public Backend {
     }
 
     void PollEvents(AppEvents& events) override {
+        // SDL starts with text input on; it follows the game's text fields instead, so a phone
+        // shows its keyboard only while a field is being edited.
+        if (Input::textInputWanted() != textInputOn_) {
+            textInputOn_ = Input::textInputWanted();
+            if (textInputOn_)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) Translate(e, events);
     }
@@ -233,9 +242,13 @@ class SdlBackend : public Backend {
             case SDL_KEYDOWN:
                 // A held key repeats; the game reacts to presses only. A phone's back button
                 // reaches SDL as AC Back.
-                if (!e.key.repeat)
+                // While a text field is edited, its editing keys repeat like typed characters.
+                if (!e.key.repeat || (textInputOn_ && IsEditingKey(e.key.keysym.sym)))
                     Input::QueueKeyDown(e.key.keysym.sym == SDLK_AC_BACK ? "Escape"
                                                                          : SDL_GetKeyName(e.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                if (textInputOn_) Input::QueueText(e.text.text);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -253,8 +266,13 @@ class SdlBackend : public Backend {
         }
     }
 
+    static bool IsEditingKey(SDL_Keycode key) {
+        return key == SDLK_BACKSPACE || key == SDLK_DELETE || key == SDLK_LEFT || key == SDLK_RIGHT;
+    }
+
     bool headless_ = false;
     bool initialized_ = false;
+    bool textInputOn_ = true;  // SDL's own start state
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -18,6 +18,9 @@ struct State {
     std::vector<Event> queue;
     std::vector<std::string> keyQueue;
     std::vector<std::string> keysDown;  // this frame
+    std::string textQueue;
+    std::string text;  // this frame
+    bool textWanted = false;
 
     // This frame's state.
     std::vector<Touch> touches;  // oldest first
@@ -170,6 +173,8 @@ void Input::BeginFrame() {
     }
     s.keysDown = std::move(s.keyQueue);
     s.keyQueue.clear();
+    s.text = std::move(s.textQueue);
+    s.textQueue.clear();
     const Vec2 previousMouse = s.mousePos;
     s.down = s.up = false;
     s.wheel = 0;
@@ -247,6 +252,22 @@ bool Input::GetKeyDown(std::string_view name) {
 
 void Input::QueueKeyDown(std::string name) {
     S().keyQueue.push_back(std::move(name));
+}
+
+const std::string& Input::inputString() {
+    return S().text;
+}
+
+void Input::QueueText(std::string utf8) {
+    S().textQueue += utf8;
+}
+
+void Input::SetTextInputWanted(bool wanted) {
+    S().textWanted = wanted;
+}
+
+bool Input::textInputWanted() {
+    return S().textWanted;
 }
 
 void Input::Reset() {

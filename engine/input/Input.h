@@ -45,6 +45,14 @@ class Input {
 
     static bool GetKeyDown(std::string_view name);  // pressed this frame (case-insensitive name)
 
+    // Text typed this frame (UTF-8, as the platform composed it), in typing order.
+    static const std::string& inputString();
+    // Whether a text field wants typed text: the backend then turns the platform's text input on
+    // (and the on-screen keyboard where there is one) and lets editing keys such as Backspace
+    // repeat while held. Text events only come while this is on.
+    static void SetTextInputWanted(bool wanted);
+    static bool textInputWanted();
+
     // "Is the pointer over an interface element": answered by the UI event system.
     static bool IsPointerOverUI();
     static bool IsPointOverUI(Vec2 screen);
@@ -57,6 +65,7 @@ class Input {
     static void QueueWheel(Vec2 pos, float steps);
     static void QueueTouch(int fingerId, TouchPhase phase, Vec2 pos);
     static void QueueKeyDown(std::string name);
+    static void QueueText(std::string utf8);
 
     static void BeginFrame();
     static void Reset();

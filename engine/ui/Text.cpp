@@ -10,17 +10,29 @@
 
 namespace engine {
 
+std::vector<TextRun> Text::Runs(const std::string& s, Color rgb) const {
+    if (!richText) return {{s, rgb}};
+    return ParseRichText(s, rgb);
+}
+
 std::string Text::PlainText() const {
     std::string out;
-    for (const TextRun& run : ParseRichText(text, color)) out += run.text;
+    for (const TextRun& run : Runs(text, color)) out += run.text;
     return out;
+}
+
+float Text::WidthOf(const std::string& s) const {
+    TextRasterizer* r = TextRasterizer::Get();
+    if (!r || s.empty() || fontSize <= 0) return 0;
+    int px = std::max(1, static_cast<int>(std::lround(fontSize)));
+    return r->Measure(Runs(s, color), font, px).x * (fontSize / px);
 }
 
 Vec2 Text::PreferredSize() const {
     TextRasterizer* r = TextRasterizer::Get();
     if (!r || text.empty() || fontSize <= 0) return {};
     int px = std::max(1, static_cast<int>(std::lround(fontSize)));
-    Vec2 m = r->Measure(ParseRichText(text, color), font, px);
+    Vec2 m = r->Measure(Runs(text, color), font, px);
     return m * (fontSize / px);
 }
 
@@ -29,14 +41,14 @@ Vec2 Text::PreferredSize(float maxWidth) const {
     if (!wrap || !r || text.empty() || fontSize <= 0 || maxWidth <= 0) return PreferredSize();
     int px = std::max(1, static_cast<int>(std::lround(fontSize)));
     const float unitsPerPx = fontSize / px;
-    std::vector<TextRun> runs = ParseRichText(text, color);
+    std::vector<TextRun> runs = Runs(text, color);
     if (r->Measure(runs, font, px).x * unitsPerPx > maxWidth)
         runs = WrapRuns(runs, *r, font, px, maxWidth / unitsPerPx);
     return r->Measure(runs, font, px) * unitsPerPx;
 }
 
 std::vector<TextRun> Text::RunsFor(TextRasterizer& rasterizer, Color rgb, int px, Vec2 box) const {
-    std::vector<TextRun> runs = ParseRichText(text, rgb);
+    std::vector<TextRun> runs = Runs(text, rgb);
     if (!wrap || box.x <= 0) return runs;
     const Vec2 one = rasterizer.Measure(runs, font, px);
     if (one.x <= box.x) return runs;
@@ -61,7 +73,7 @@ void Text::DrawGraphic(RenderDevice& device, const Mat3& m, Color tint) {
     int px = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
     Color rgb{color.r, color.g, color.b, 1};
     Rect r = rectTransform()->rect();
-    CacheKey key{text, font, px, 0, 0, rgb, &device};
+    CacheKey key{text, font, px, 0, 0, rgb, &device, richText};
     if (wrap) {
         key.boxWidth = static_cast<int>(std::lround(r.w * scale));
         key.boxHeight = static_cast<int>(std::lround(r.h * scale));

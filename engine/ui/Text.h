@@ -39,6 +39,8 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool shrinkToFit = false;
     bool wrap = false;
+    // Off: `text` is shown as written, tags and all (text a player typed).
+    bool richText = true;
 
     // The text without its tags, as a player reads it.
     std::string PlainText() const;
@@ -47,6 +49,9 @@ class Text : public Graphic {
     // Size the text needs when its lines may not be wider than `maxWidth` (broken at spaces as
     // wrap breaks them; without wrap, as PreferredSize()).
     Vec2 PreferredSize(float maxWidth) const;
+    // Width `s` takes on one line in this label's font and size, before any shrinking, in canvas
+    // units (zero without a rasterizer); read as this label reads its text.
+    float WidthOf(const std::string& s) const;
     // Size the text took at its last draw, in the rect's units, after wrapping and shrinking
     // (zero before it is drawn).
     Vec2 DrawnSize() const { return drawnSize_; }
@@ -59,12 +64,14 @@ class Text : public Graphic {
     void DrawGraphic(RenderDevice& device, const Mat3& localToScreen, Color tint) override;
 
   private:
+    std::vector<TextRun> Runs(const std::string& s, Color rgb) const;
     struct CacheKey {
         std::string text, font;
         int pixelSize = 0;
         int boxWidth = 0, boxHeight = 0;  // pixels; only while wrapping
         Color color;
         RenderDevice* device = nullptr;
+        bool rich = true;
         bool operator==(const CacheKey&) const = default;
     };
     // The runs to draw at `px` pixels in a box of `box` pixels: broken into lines when wrapping

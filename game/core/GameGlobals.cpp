@@ -4,6 +4,7 @@
 #include "game/core/IRemoteValues.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
+#include "game/modes/RankController.h"
 #include "game/play/ButtonRewardItem.h"
 #include "game/play/EffectManager.h"
 #include "game/play/GameplayManager.h"
@@ -33,6 +34,8 @@ void ResetGlobals() {
     SoundManager::Instance = nullptr;
     EffectManager::Instance = nullptr;
     GameplayManager::Instance = nullptr;
+    RankController::Instance = nullptr;
+    RankController::GoToShop.Clear();
 
     GameManager::EV_ADD_KEY_ITEM.Clear();
     GameManager::EV_ADD_GEM_ITEM.Clear();
@@ -74,6 +77,7 @@ std::vector<std::string> LiveInstances() {
     check(SoundManager::Instance, "SoundManager");
     check(EffectManager::Instance, "EffectManager");
     check(GameplayManager::Instance, "GameplayManager");
+    check(RankController::Instance, "RankController");
     check(SDKQXManager::Instance(), "SDKQXManager");
     return live;
 }

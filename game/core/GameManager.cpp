@@ -204,6 +204,8 @@ Routine GameManager::LoadDataController() {
     endlessEventController = std::make_unique<EventEndlessController>();
     endlessEventController->LoadData();
     rankController = std::make_unique<RankController>();
+    rankController->progress = controllerItemModeGame.get();
+    rankController->data = dataSystem ? &dataSystem->DataRank : nullptr;
     rankController->Init();
     rankController->LoadData();
     if (!controllerItemDIY) {

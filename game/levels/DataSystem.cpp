@@ -155,6 +155,8 @@ void DataSystem::LoadDesignerData(const std::string& dataDir) {
     DataEventDefault = def.empty() ? DataEventUI{} : ReadDataEventUI(def, dir + "DataEventDefault");
     std::string season = load("DataEventSeason");
     DataEventSeason = season.empty() ? DataEventUI{} : ReadDataEventUI(season, dir + "DataEventSeason");
+    std::string rank = load("DataRankUser");
+    DataRank = rank.empty() ? ::DataRankUser{} : ::DataRankUser::Read(rank, dir + "DataRankUser");
 }
 
 void DataSystem::ReadDataLevelItem(std::string_view text, const std::string& source) {

@@ -20,6 +20,7 @@
 #include "game/levels/DataConfigLevelInfo.h"
 #include "game/levels/DataEventUI.h"
 #include "game/levels/DataLevelItem.h"
+#include "game/levels/DataRankUser.h"
 #include "game/util/Json.h"
 
 // A map template as loaded from "MAP/<mode>/Map_<index>": a JSON object whose content the map
@@ -39,6 +40,7 @@ class DataSystem : public engine::Component {
     ::DataConfigLevelInfo DataConfigLevelInfo;
     DataEventUI DataEventDefault;  // theme outside the seasonal event
     DataEventUI DataEventSeason;   // theme while the seasonal event is open
+    ::DataRankUser DataRank;       // the endless leaderboard's made-up players
     // Gems paid for the first win of a level (DataConfigShop's "QuantityGemWinLevel"); 0 when the
     // table does not say.
     int QuantityGemWinLevel = 0;

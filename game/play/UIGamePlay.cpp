@@ -20,6 +20,7 @@
 #include "game/levels/TutorialManager.h"
 #include "game/play/ButtonRewardItem.h"
 #include "game/play/CameraController.h"
+#include "game/play/ControllerCountEndless.h"
 #include "game/play/ControllerTurnHeartUI.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/HintHandleContainer.h"
@@ -260,6 +261,8 @@ void UIGamePlay::InitUIGame() {
     SetActive(controllerHear, mode == EModeGamePlay::MODE_CHALLENGE && !challengeDone);
     if (heartUI && mode == EModeGamePlay::MODE_CHALLENGE && !challengeDone) heartUI->UpdateUI();
     SetActive(controllerEndless, mode == EModeGamePlay::MODE_ENDLESS);
+    if (mode == EModeGamePlay::MODE_ENDLESS && countEndless)
+        countEndless->LoadData(!(store && store->IsClearMap(EModeGamePlay::MODE_ENDLESS, 0)));
 }
 
 void UIGamePlay::InitHideView() {
@@ -382,10 +385,14 @@ UIGamePlay* UIGamePlay::Create() {
     clock->raycastTarget = false;
     Pin(clock->gameObject(), {0.5f, 1});
     Icon("Icon", &clock->transform(), "ui/play/icon_clock", {-95, 0}, {80, 80});
-    uishell::MakeText("Time", &clock->transform(), {40, 0}, {180, 80}, "00:00", 46, uishell::kBrown)
-        ->raycastTarget = false;
+    Text* time =
+        uishell::MakeText("Time", &clock->transform(), {40, 0}, {180, 80}, "00:00", 46, uishell::kBrown);
+    time->raycastTarget = false;
+    time->shrinkToFit = true;
     clock->gameObject()->SetActive(false);
     hud->controllerEndless = clock->gameObject();
+    hud->countEndless = clock->gameObject()->AddComponent<ControllerCountEndless>();
+    hud->countEndless->textCount = time;
 
     hud->normalModeAll = Group("Mode Normal", t);
     LeaveBannerRoom(hud->normalModeAll);

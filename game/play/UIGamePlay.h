@@ -7,9 +7,8 @@
 //
 // The hint buttons ("Hint Buttons", see HintHandleContainer) work in every mode with a map; the
 // challenge's hearts ("Hearts", see ControllerTurnHeartUI) show the lives left on a day not yet
-// won; the endless clock ("Endless Clock") is drawn and shown in its mode, and what it counts
-// comes with the endless event. In the challenge the home button asks first ("UI Popup
-// Warning"): leaving loses the day's progress.
+// won; the endless clock ("Endless Clock", see ControllerCountEndless) shows in its mode. In the
+// challenge the home button asks first ("UI Popup Warning"): leaving loses the day's progress.
 //
 // The lesson of a new player: the hand ("Tutorial Hand") drags from the first bar slot to the
 // first sticker's spot while the camera stays on it; after the first find, a second later, the
@@ -44,6 +43,7 @@ class UIKeyItemController;
 class HintHandleContainer;
 class ControllerTurnHeartUI;
 
+class ControllerCountEndless;
 class UIGamePlay : public engine::Component {
   public:
     static constexpr const char* kHandName = "Tutorial Hand";
@@ -66,6 +66,7 @@ class UIGamePlay : public engine::Component {
     engine::GameObject* controllerHear = nullptr;
     ControllerTurnHeartUI* heartUI = nullptr;  // on controllerHear
     engine::GameObject* controllerEndless = nullptr;
+    ControllerCountEndless* countEndless = nullptr;  // the clock on controllerEndless
     engine::Button* buttonHome = nullptr;
     engine::Button* buttonDownload = nullptr;
     engine::Button* buttonShop = nullptr;

@@ -10,6 +10,8 @@
 #include "game/ui/PopupKit.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIPopupBannerEvent.h"
+#include "game/ui/UIPopupChangeName.h"
+#include "game/ui/UIPopupEndless.h"
 #include "game/ui/UIPopupIntroduceFeature.h"
 #include "game/ui/UIPopupLoseChallege.h"
 #include "game/ui/UIPopupPause.h"
@@ -40,8 +42,6 @@ const Plain kPlain[] = {
     {"Popup/UI Popup NEW STICKER", "NEW STICKER", "A new sticker for your pictures."},
     {"Popup/UI Popup Daily Login", "DAILY REWARD", "Come back every day for a gift."},
     {"Popup/UI Popup More key", "MORE KEYS", "You need more keys for this level."},
-    {"Popup/UI Popup Endless", "ENDLESS", "Find as many stickers as you can."},
-    {"Popup/UI Popup Change Name", "CHANGE NAME", "Choose the name others see."},
     {"Popup/UI Popup Unlock Map DIY", "UNLOCK", "A new background to decorate."},
 };
 
@@ -72,5 +72,7 @@ void RegisterPopupTemplates() {
     UIPopupLoseChallege::RegisterPrefab();
     UIPopupBannerEvent::RegisterPrefab();
     UIPopupIntroduceFeature::RegisterPrefab();
+    UIPopupEndless::RegisterPrefab();
+    UIPopupChangeName::RegisterPrefab();
     for (const Plain& plain : kPlain) RegisterPlain(plain);
 }

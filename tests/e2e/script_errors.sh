@@ -14,3 +14,8 @@ echo "$ERR" | grep -q "NoSuchThing" || fail "the missing target is not named: $E
 printf 'frames 2\nexpect scene NotThisOne\n' >"$WORK/scene.txt"
 expect_exit 1 "$GAME" --headless --data-dir "$WORK/data" --script "$WORK/scene.txt"
 echo "$ERR" | grep -q "the active scene is" || fail "a failed expect does not say what it found: $ERR"
+
+# Typing needs a text field that has the focus; with none the script fails and says so.
+printf 'frames 2\ntype "hello"\n' >"$WORK/type.txt"
+expect_exit 1 "$GAME" --headless --data-dir "$WORK/data" --script "$WORK/type.txt"
+echo "$ERR" | grep -q 'no text field has the focus' || fail "a type with no field does not say why: $ERR"

@@ -27,16 +27,19 @@ TEST(ScriptParse, AcceptsEveryCommandForm) {
         "expect text @Caption \"Sticker: 1/10\"\n"
         "locate @Item\n"
         "key Escape\n"
+        "type \"Mia <3 Stickers\"\n"
         "quit\n";
     auto r = ParseScript(text);
     ASSERT_TRUE(r.ok()) << r.error;
     std::vector<K> kinds;
     for (auto& c : r.commands) kinds.push_back(c.kind);
     EXPECT_EQ(kinds,
-              (std::vector<K>{K::Wait, K::Frames, K::Press, K::Move, K::Release, K::Drag, K::Tap, K::Wheel,
-                              K::Pinch, K::Pause, K::Resume, K::Screenshot, K::ExpectScene, K::ExpectVisible,
-                              K::ExpectHidden, K::ExpectText, K::Locate, K::Key, K::Quit}));
+              (std::vector<K>{K::Wait,       K::Frames,     K::Press,       K::Move,          K::Release,
+                              K::Drag,       K::Tap,        K::Wheel,       K::Pinch,         K::Pause,
+                              K::Resume,     K::Screenshot, K::ExpectScene, K::ExpectVisible, K::ExpectHidden,
+                              K::ExpectText, K::Locate,     K::Key,         K::Type,          K::Quit}));
     EXPECT_EQ(r.commands[17].text, "Escape");
+    EXPECT_EQ(r.commands[18].text, "Mia <3 Stickers");
     const auto& drag = r.commands[5];
     EXPECT_EQ(drag.a.name, "Slot 0");
     EXPECT_EQ(drag.b.name, "Item 0");
@@ -89,6 +92,10 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
         {"tap @\"unterminated"},
         {"key"},
         {"key A B"},
+        {"type"},
+        {"type unquoted"},
+        {"type \"\""},
+        {"type \"a\" \"b\""},
     };
     for (const auto& c : cases) {
         auto r = ParseScript(std::string("frames 1\n") + c.line + "\n");
