@@ -5,15 +5,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/resources/Resources.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
-#include "game/util/Json.h"
+#include "game/modes/ChestPackTable.h"
 
 namespace {
 constexpr int64_t kMsPerDay = 86'400'000;
@@ -105,51 +103,13 @@ std::optional<PackageReward> ControllerChallenge::ClaimQuest(const QuestChalleng
                                                              KeyItemController* keys) {
     if (!CanClaim(quest)) return std::nullopt;
     std::optional<PackageReward> paid;
-    if (pay && !packs.empty()) paid = packs[engine::Random::Range(0, static_cast<int>(packs.size()))];
+    if (pay && !packs.empty()) paid = ChestPackTable::Draw(packs);
     // The claim mark and the items go in one transaction: a crash between them can neither pay
     // twice nor leave a milestone claimed that paid nothing.
     engine::Prefs::Batch batch;
     if (paid && hints && keys) GrantPackage(*paid, *hints, *keys, false);
     SetClaimedQuestIndex(quest.index, true);
     return paid;
-}
-
-std::vector<PackageReward> ControllerChallenge::ReadLowRatePacks(std::string_view text,
-                                                                 std::string_view source) {
-    std::vector<PackageReward> packs;
-    std::optional<Json> root = json_detail::Parse(text);
-    const Json* list = root ? json_detail::FindMember(*root, "PackOpenChestLowRate") : nullptr;
-    if (!list || !list->is_array()) {
-        engine::Log::Warning("challenge", "{}: no PackOpenChestLowRate list; milestones pay nothing", source);
-        return packs;
-    }
-    int skipped = 0;
-    for (const Json& entry : *list) {
-        auto count = [&](const char* name) {
-            const Json* v = entry.is_object() ? json_detail::FindMember(entry, name) : nullptr;
-            return v && v->is_number_integer() ? v->get<int64_t>() : int64_t{-1};
-        };
-        const int64_t glass = count("HintGlass"), compass = count("HintDirection"),
-                      key = count("QuantityKey"), gem = count("QuantityGem");
-        const bool whole = glass >= 0 && compass >= 0 && key >= 0 && gem >= 0 && glass < 10000 &&
-                           compass < 10000 && key < 10000 && gem < 10000;
-        if (!whole || glass + compass + key + gem == 0) {
-            ++skipped;
-            continue;
-        }
-        packs.emplace_back(static_cast<int>(glass), static_cast<int>(compass), static_cast<int>(key),
-                           static_cast<int>(gem));
-    }
-    if (skipped > 0)
-        engine::Log::Warning("challenge", "{}: {} PackOpenChestLowRate entries are not packs; left out",
-                             source, skipped);
-    return packs;
-}
-
-std::vector<PackageReward> ControllerChallenge::LoadLowRatePacks() {
-    auto text = engine::Resources::Load<engine::TextAsset>("data/DataConfigShop");
-    if (!text) return {};
-    return ReadLowRatePacks(text->text, "data/DataConfigShop");
 }
 
 bool ControllerChallenge::CheckNewDay(int64_t utcMs) {

@@ -8,12 +8,11 @@
 // skipped. A clock put back never moves the counter back, and one put forward moves it once; going
 // back to the true date after that waits for the true date to pass the furthest one seen.
 //
-// Milestones pay a random pack of the low-rate chest table (DataConfigShop's
-// "PackOpenChestLowRate"): the glasses, compasses and keys are added; gems are only shown.
+// Milestones pay a random pack of the low-rate chest table (ChestPackTable's
+// `PackOpenChestLowRate`): the glasses, compasses and keys are added; gems are only shown.
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "game/hints/PackageReward.h"
@@ -72,13 +71,6 @@ class ControllerChallenge {
     static std::optional<PackageReward> ClaimQuest(const QuestChallenge& quest, bool pay,
                                                    const std::vector<PackageReward>& packs,
                                                    HintItemController* hints, KeyItemController* keys);
-
-    // The low-rate chest packs from the text of DataConfigShop (`source` names it in messages):
-    // entries that are not objects, or hold a negative or no positive quantity, are left out with
-    // one line; a missing list gives none.
-    static std::vector<PackageReward> ReadLowRatePacks(std::string_view text, std::string_view source);
-    // The same from "data/DataConfigShop" among the resources (read at each claim: claims are rare).
-    static std::vector<PackageReward> LoadLowRatePacks();
 
     // The new-day check of a start of the game at `utcMs`: counts a new day (NextDayMapChallenge)
     // when the UTC day is later than the last one counted, and remembers the day. The first start

@@ -14,6 +14,7 @@
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/DataSystem.h"
+#include "game/modes/ChestPackTable.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
 #include "game/ui/PopupKit.h"
@@ -163,7 +164,7 @@ void ElementQuestModeChallenge::ClaimGift() {
     const bool pay = lobby && root && root->hintItemController && root->keyController;
     const std::optional<PackageReward> paid = ControllerChallenge::ClaimQuest(
         {index, quantityDay}, pay,
-        pay ? ControllerChallenge::LoadLowRatePacks() : std::vector<PackageReward>{},
+        pay ? ChestPackTable::Load().PackOpenChestLowRate : std::vector<PackageReward>{},
         pay ? root->hintItemController.get() : nullptr, pay ? root->keyController.get() : nullptr);
     canClaim = false;
     if (paid && lobby) {

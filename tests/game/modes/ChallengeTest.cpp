@@ -13,6 +13,7 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
+#include "game/modes/ChestPackTable.h"
 #include "game/modes/ControllerChallenge.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
@@ -180,31 +181,7 @@ TEST_F(Challenge, TheLayoutsMilestonesLieOnTheBar) {
         EXPECT_LE(q.quantityDay, C::kDaysFullBar);
         last = q.quantityDay;
     }
-    EXPECT_FALSE(C::LoadLowRatePacks().empty()) << "the shipped low-rate chest table";
-}
-
-TEST_F(Challenge, LowRateTableKeepsOnlyRealPacks) {
-    struct Case {
-        const char* text;
-        size_t packs;
-    };
-    const Case cases[] = {
-        {R"({"PackOpenChestLowRate":[{"HintGlass":1,"HintDirection":0,"QuantityKey":2,"QuantityGem":0}]})",
-         1},
-        {R"({"PackOpenChestLowRate":[{"HintGlass":0,"HintDirection":0,"QuantityKey":0,"QuantityGem":0},
-             {"HintGlass":-1,"HintDirection":0,"QuantityKey":5,"QuantityGem":0}, 7, {"HintGlass":"2"},
-             {"HintGlass":2,"HintDirection":0,"QuantityKey":1,"QuantityGem":0}]})",
-         1},
-        {R"({"PackOpenChest":[]})", 0},
-        {R"({"PackOpenChestLowRate":{}})", 0},
-        {"not json", 0},
-        {R"({"PackOpenChestLowRate":[{"HintGlass":99999999999,"HintDirection":0,"QuantityKey":1,"QuantityGem":0}]})",
-         0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(C::ReadLowRatePacks(c.text, "test").size(), c.packs);
-    }
+    EXPECT_FALSE(ChestPackTable::Load().PackOpenChestLowRate.empty()) << "the shipped table they draw from";
 }
 
 }  // namespace
