@@ -19,6 +19,7 @@
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
+#include "game/modes/ControllerChallenge.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/modes/EventEndlessController.h"
 #include "game/modes/EventGameController.h"
@@ -78,6 +79,13 @@ void GameManager::Awake() {
     Instance = this;
     RootPlayState::Publish(&play);
     controllerItemModeGame = std::make_unique<ControllerItemModeNormal>();
+    // The challenge keeps its own record of the days won.
+    controllerItemModeGame->IsDoneMapChallenge = [](int i) {
+        return ControllerChallenge::IsDoneMapChallenge(i);
+    };
+    controllerItemModeGame->SetDoneMapChallenge = [](int i, bool done) {
+        ControllerChallenge::SetDoneMapChallenge(i, done);
+    };
     stateGame = EStateGame::InLobby;
     ChangeState.Raise();
     Engine::SetTargetFrameRate(90);
@@ -158,7 +166,13 @@ Routine GameManager::LoadDataController() {
     co_await NextFrame();
 
     if (timerSystem) TimerSystem::Instance = timerSystem;
-    if (dataSystem) dataSystem->LoadData();
+    if (dataSystem) {
+        dataSystem->LoadData();
+        dataSystem->EventOpen = [] {
+            const GameManager* root = GameManager::Instance;
+            return root && root->eventController && root->eventController->EventOpen();
+        };
+    }
     if (toastManager) toastManager->LoadData();
     ShowSaveProblem();
     if (effectManager) effectManager->LoadData();
@@ -180,6 +194,9 @@ Routine GameManager::LoadDataController() {
     dailyLoginController->LoadData();
     dailyFindItemController = std::make_unique<OnlineRewardFindItemController>();
     dailyFindItemController->LoadData();
+    // Until the daily login counts new days for it, the challenge counts its own.
+    if (!challengeController) challengeController = std::make_unique<ControllerChallenge>();
+    challengeController->LoadData();
     co_await NextFrame();
 
     eventController = std::make_unique<EventGameController>();
@@ -265,10 +282,30 @@ void GameManager::OnAnalyticsReady() {
 
 void GameManager::LoadDataEvent() {
     if (!eventController) eventController = std::make_unique<EventGameController>();
+    const bool wasOpen = eventController->EventOpen();
     eventController->LoadData();
-    if (fxEvent) fxEvent->SetActive(eventController->state == EStateEvent::OPEN);
+    if (fxEvent) fxEvent->SetActive(eventController->EventOpen());
+    // The lobby's music is the season's while the event is on.
+    if (soundManager && initController && wasOpen != eventController->EventOpen())
+        soundManager->PlaySoundBG();
+    ShowBannerEventOnce();
     if (endlessEventController) endlessEventController->LoadData();
     EV_RELOAD_EVENT_REMOTE_EVENT.Raise();
+}
+
+bool GameManager::ShowBannerEventOnce() {
+    if (isShowPopupBannerEventNoel || !UILobbyController::Instance || !eventController ||
+        !eventController->EventOpen())
+        return false;
+    isShowPopupBannerEventNoel = true;
+    UILobbyController::Instance->OpenUIBannerEvent();
+    return true;
+}
+
+void GameManager::ShowIntroduceChallege() {
+    if (ControllerChallenge::CheckTut1stSelectMap() || !UILobbyController::Instance) return;
+    ControllerChallenge::SetTut1stSelectMap(true);
+    UILobbyController::Instance->ShowIntroduceChallenge();
 }
 
 void GameManager::LoadData() {
@@ -392,11 +429,20 @@ Routine GameManager::LoadSceneGamePlayRoutine(int index, bool isResetMapWin, boo
 
 void GameManager::LoadSceneLobby() {
     if (stateGame != EStateGame::InGame) {
-        SceneManager::LoadSceneAsync(SCENE_LOBBY);
+        StartRoutine(BannerWhenLoaded(SceneManager::LoadSceneAsync(SCENE_LOBBY)));
         return;
     }
     SaveData(-1);
     StartRoutine(LoadSceneLobbyRoutine());
+}
+
+// The lobby entered from the start-up screen has no loading routine of its own; the banner's
+// once-per-run check still follows its load.
+Routine GameManager::BannerWhenLoaded(std::shared_ptr<AsyncOperation> op) {
+    if (!op) co_return;
+    while (!op->isDone) co_await NextFrame();
+    co_await NextFrame();
+    ShowBannerEventOnce();
 }
 
 Routine GameManager::LoadSceneLobbyRoutine() {
@@ -418,6 +464,7 @@ Routine GameManager::LoadSceneLobbyRoutine() {
     co_await NextFrame();
     stateGame = EStateGame::InLobby;
     ChangeState.Raise();
+    ShowBannerEventOnce();
 }
 
 // ---- saving ----

@@ -19,8 +19,9 @@
 #include "game/levels/RootPlayState.h"
 
 namespace engine {
+struct AsyncOperation;
 class GameObject;
-}
+}  // namespace engine
 class TimerSystem;
 class DataSystem;
 class SoundManager;
@@ -38,6 +39,7 @@ class ControllerInfoLevelToLog;
 class EventEndlessController;
 class RankController;
 class ControllerItemDIY;
+class ControllerChallenge;
 
 class GameManager : public engine::Component {
   public:
@@ -87,6 +89,7 @@ class GameManager : public engine::Component {
     std::unique_ptr<EventEndlessController> endlessEventController;
     std::unique_ptr<RankController> rankController;
     std::unique_ptr<ControllerItemDIY> controllerItemDIY;
+    std::unique_ptr<ControllerChallenge> challengeController;
 
     EStateGame stateGame = EStateGame::InLobby;
     RootPlayState play;  // modeGame and IndexCurrent, published for the catalogue and progress store
@@ -136,6 +139,11 @@ class GameManager : public engine::Component {
     void SetShowRate(bool show);
     void DownloadImage(const std::string& placement);
     void LoadData();
+    // The challenge introduction, once per installation, when a lobby is there to show it.
+    void ShowIntroduceChallege();
+    // The seasonal-event banner, once per run, when a lobby is there and the event is open.
+    // Returns whether it opened now.
+    bool ShowBannerEventOnce();
 
     // The picture-save step of DownloadImage, after the reward: writes the finished picture of
     // the current level to the pictures folder. Returns the file written, or empty on failure
@@ -173,6 +181,7 @@ class GameManager : public engine::Component {
     engine::Routine WaitHideLoading();
     engine::Routine LoadSceneGamePlayRoutine(int index, bool isResetMapWin, bool isTutLoad);
     engine::Routine LoadSceneLobbyRoutine();
+    engine::Routine BannerWhenLoaded(std::shared_ptr<engine::AsyncOperation> op);
     engine::Routine SavePictureRoutine();
     void LoadAdsStartGame();
     void ReadConfigTime();

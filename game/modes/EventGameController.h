@@ -1,12 +1,54 @@
 #pragma once
-// The seasonal event. Its window (remote "PRG_CONFIG_EVENT") and art come with the seasonal
-// event work; until then it reports the event as not open.
+// The seasonal event: a window of time, from the remote setting "PRG_CONFIG_EVENT", during which
+// the game wears its seasonal look (`DataSystem::GetEventCurrent` hands out the season's art
+// theme, the lobby plays its music, the win popup invites to the event map) and the lobby shows
+// the event banner once per run. It has no score and no progress of its own.
+//
+// The state is decided at each `LoadData` (at start and when remote settings arrive): `OPEN`
+// while the game's UTC clock lies within [start, end], else `CLOSE` (raising `CloseEvent`).
+// While open, the one-second ticker keeps `TimecountDown` and closes the event once the end has
+// passed. A window that cannot be a season — unreadable, ending before it starts, or longer than
+// `kMaxWindowSeconds` — is replaced by the built-in default window, with one line on stderr.
 
+#include <cstdint>
+
+#include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/RemoteConfigRecords.h"
+#include "game/util/HelperTool.h"
+
+class TimerSystem;
 
 class EventGameController {
   public:
-    EStateEvent state = EStateEvent{};
-    void LoadData() {}
-    bool EventOpen() const { return false; }
+    // A season lasts weeks; a window of more than a year is a typing error, not an event.
+    static constexpr int64_t kMaxWindowSeconds = 366LL * 24 * 3600;
+
+    EventGameController() = default;
+    ~EventGameController();
+    EventGameController(const EventGameController&) = delete;
+    EventGameController& operator=(const EventGameController&) = delete;
+
+    EStateEvent eventState = EStateEvent::CLOSE;
+    TimeSpan TimecountDown{0};  // left until the end, as of the last tick or load
+    ConfigEvent EventConfig;
+    UtcDateTime UTCNow{};  // the moment of the last load
+    UtcDateTime timeEndEvent{};
+    bool initTimer = false;  // subscribed to the one-second ticker
+    engine::Signal<> CloseEvent;
+
+    void LoadData();
+    bool EventOpen() const { return eventState == EStateEvent::OPEN; }
+    // The per-second tick while open.
+    void GetTimeCountDown();
+
+    // `read` (the record parsed from the setting `key`) when it is a usable window, else the
+    // record of `defaultText`; says why on stderr once per distinct bad window.
+    static ConfigEvent UsableWindow(const char* key, const ConfigEvent& read, const char* defaultText);
+
+  private:
+    void Close();
+    void Unsubscribe();
+    TimerSystem* ticker_ = nullptr;
+    engine::SignalHandle tickHandle_;
 };

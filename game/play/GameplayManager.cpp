@@ -12,6 +12,7 @@
 #include "game/levels/TutorialManager.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/play/CameraController.h"
+#include "game/play/ControllerTurnHeartUI.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapDIY.h"
@@ -21,6 +22,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/ControllerInfoLevelToLog.h"
 #include "game/ui/UIGameplayController.h"
+#include "game/ui/UIPopupLoseChallege.h"
 #include "game/ui/UIPopupNewSticker.h"
 #include "game/util/HelperTool.h"
 #include "game/util/TimerSystem.h"
@@ -447,13 +449,31 @@ bool GameplayManager::OpenAdsBreak(std::function<void()> close) {
     return true;
 }
 
-// The challenge's lose popup comes with the challenge mode; until then only the hook opens it.
+// The lose popup of the play registry, unless a test or tool put its own here. Its revive gives
+// this scene its hearts back; its replay starts the day again.
 void GameplayManager::OpenLoseChallenge(EModeGamePlay mode, int level, bool is1stLose) {
-    if (openLoseChallengePopup) openLoseChallengePopup(mode, level, is1stLose);
+    if (openLoseChallengePopup) {
+        openLoseChallengePopup(mode, level, is1stLose);
+        return;
+    }
+    UIGameplayController* popups = UIGameplayController::Instance;
+    UIPopupLoseChallege* popup = popups ? popups->OpenUIPopupLoseChallenge(mode, level, is1stLose) : nullptr;
+    if (!popup) return;
+    engine::Ref<GameplayManager> self(this);
+    popup->onRevive = [self] {
+        if (self) self->ResetTurnMapChallenge();
+    };
+    popup->onReplay = [self, mode, level] {
+        if (self && self->replayLevel)
+            self->replayLevel(mode, level);
+        else
+            PlayServices::PlayLevelNormal(mode, level);
+    };
 }
 
-// The hearts display is drawn by the HUD; refreshing its count comes with the challenge mode.
-void GameplayManager::RefreshHearts() {}
+void GameplayManager::RefreshHearts() {
+    if (uiGamePlay && uiGamePlay->heartUI) uiGamePlay->heartUI->UpdateUI(CountTurnModeChallenge);
+}
 
 // The floating in-play reward (`handleButton`) comes with the in-scene rewards.
 void GameplayManager::ShowFlyReward() {}

@@ -110,6 +110,8 @@ class GameplayManager : public engine::Component {
     std::function<bool()> isInterstitialReady;
     std::function<void(std::function<void()> close)> openAdsBreakPopup;
     std::function<void(EModeGamePlay mode, int level, bool is1stLose)> openLoseChallengePopup;
+    // How the lose popup's replay starts the day again; empty: the root's PlayLevelNormal.
+    std::function<void(EModeGamePlay mode, int level)> replayLevel;
 
     // Helpers the map uses: the camera lock, the win glide and the win popup.
     void SetCameraLocked(bool locked);

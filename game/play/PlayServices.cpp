@@ -99,6 +99,10 @@ void LoadSceneLobby() {
     if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
 }
 
+bool PlayLevelNormal(EModeGamePlay mode, int index) {
+    return GameManager::Instance && GameManager::Instance->PlayLevelNormal(mode, index);
+}
+
 void DownloadImage(const std::string& placement) {
     if (GameManager::Instance) GameManager::Instance->DownloadImage(placement);
 }

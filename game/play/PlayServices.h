@@ -48,6 +48,8 @@ bool IsCurrentLevelCleared();
 
 // The root controller's scene moves, asked from the play scene; nothing happens without a root.
 void LoadSceneLobby();
+// Starts `mode` level `index` afresh (the root's PlayLevelNormal); false without a root.
+bool PlayLevelNormal(EModeGamePlay mode, int index);
 void DownloadImage(const std::string& placement);
 
 }  // namespace PlayServices

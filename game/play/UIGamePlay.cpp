@@ -21,6 +21,7 @@
 #include "game/play/ButtonRewardItem.h"
 #include "game/play/CameraController.h"
 #include "game/play/ControllerCountEndless.h"
+#include "game/play/ControllerTurnHeartUI.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/HintHandleContainer.h"
 #include "game/play/ItemInMap.h"
@@ -263,6 +264,7 @@ void UIGamePlay::InitUIGame() {
     bool challengeDone =
         store && store->IsClearMap(EModeGamePlay::MODE_CHALLENGE, PlayServices::IndexCurrent());
     SetActive(controllerHear, mode == EModeGamePlay::MODE_CHALLENGE && !challengeDone);
+    if (heartUI && mode == EModeGamePlay::MODE_CHALLENGE && !challengeDone) heartUI->UpdateUI();
     SetActive(controllerEndless, mode == EModeGamePlay::MODE_ENDLESS);
     if (mode == EModeGamePlay::MODE_ENDLESS && countEndless)
         countEndless->LoadData(!(store && store->IsClearMap(EModeGamePlay::MODE_ENDLESS, 0)));
@@ -317,6 +319,10 @@ void UIGamePlay::SetActiveBlackMask(bool on) {
 }
 
 void UIGamePlay::ButtonHomeClick() {
+    if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE && UIGameplayController::Instance &&
+        UIGameplayController::Instance->OpenUIWarning(
+            kWarningTitle, kWarningLeaveChallenge, [] { PlayServices::LoadSceneLobby(); }, [] {}))
+        return;
     PlayServices::LoadSceneLobby();
 }
 
@@ -379,9 +385,13 @@ UIGamePlay* UIGamePlay::Create() {
     UIImage* hearts = uishell::MakeImage("Hearts", t, {0, -240}, {330, 110}, Color(0, 0, 0, 0));
     hearts->raycastTarget = false;
     Pin(hearts->gameObject(), {0.5f, 1});
+    hud->heartUI = hearts->gameObject()->AddComponent<ControllerTurnHeartUI>();
+    hud->heartUI->scaleObj = &hearts->transform();
     for (int i = 0; i < 3; ++i)
-        Icon(("Heart " + std::to_string(i)).c_str(), &hearts->transform(), "ui/play/icon_heart",
-             {-105.0f + 105.0f * i, 0}, {92, 92});
+        hud->heartUI->lstIconHeart.push_back(Icon(("Heart " + std::to_string(i)).c_str(),
+                                                  &hearts->transform(), "ui/play/icon_heart",
+                                                  {-105.0f + 105.0f * i, 0}, {92, 92})
+                                                 ->gameObject());
     hearts->gameObject()->SetActive(false);
     hud->controllerHear = hearts->gameObject();
 

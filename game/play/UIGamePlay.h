@@ -6,8 +6,9 @@
 // play-scene controller's bar calls to the bar.
 //
 // The hint buttons ("Hint Buttons", see HintHandleContainer) work in every mode with a map; the
-// hearts ("Hearts") and the endless clock ("Endless Clock") are drawn and shown in their modes;
-// what they do comes with the challenge and the endless event.
+// challenge's hearts ("Hearts", see ControllerTurnHeartUI) show the lives left on a day not yet
+// won; the endless clock ("Endless Clock", see ControllerCountEndless) shows in its mode. In the
+// challenge the home button asks first ("UI Popup Warning"): leaving loses the day's progress.
 //
 // The lesson of a new player: the hand ("Tutorial Hand") drags from the first bar slot to the
 // first sticker's spot while the camera stays on it; after the first find, a second later, the
@@ -42,6 +43,7 @@ class ButtonRewardItem;
 class UIGemController;
 class UIKeyItemController;
 class HintHandleContainer;
+class ControllerTurnHeartUI;
 
 class ControllerCountEndless;
 class UIGamePlay : public engine::Component {
@@ -49,6 +51,8 @@ class UIGamePlay : public engine::Component {
     static constexpr const char* kHandName = "Tutorial Hand";
     static constexpr const char* kMaskName = "Tutorial Mask";
     static constexpr const char* kPlacementDownload = "ui_ingame";
+    static constexpr const char* kWarningTitle = "WARNING";
+    static constexpr const char* kWarningLeaveChallenge = "If you exit, your progress will not be saved.";
 
     std::vector<engine::GameObject*> uiHideInView;  // shown while playing
     std::vector<engine::GameObject*> uiShowInView;  // shown while a cleared picture is viewed
@@ -63,6 +67,7 @@ class UIGamePlay : public engine::Component {
     engine::Animator* TopAnim = nullptr;      // trigger "Reward"
     engine::GameObject* MaskBlack = nullptr;  // "Tutorial Mask": dark all round a hole
     engine::GameObject* controllerHear = nullptr;
+    ControllerTurnHeartUI* heartUI = nullptr;  // on controllerHear
     engine::GameObject* controllerEndless = nullptr;
     ControllerCountEndless* countEndless = nullptr;  // the clock on controllerEndless
     engine::Button* buttonHome = nullptr;

@@ -9,8 +9,11 @@
 #include "engine/ui/UIImage.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupBannerEvent.h"
 #include "game/ui/UIPopupChangeName.h"
 #include "game/ui/UIPopupEndless.h"
+#include "game/ui/UIPopupIntroduceFeature.h"
+#include "game/ui/UIPopupLoseChallege.h"
 #include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
@@ -38,11 +41,8 @@ const Plain kPlain[] = {
     {"Popup/UI Popup Open Chest", "CHEST", "A chest full of surprises."},
     {"Popup/UI Popup CHEST REWARD", "CHEST", "Here is what the chest held."},
     {"Popup/UI Popup Info Key", "KEYS", "Keys open collection levels and chests."},
-    {"Popup/UI Popup Lose Challenge", "OUT OF HEARTS", "Try the day again."},
     {"Popup/UI Popup Daily Login", "DAILY REWARD", "Come back every day for a gift."},
-    {"Popup/UI Popup Event Banner", "EVENT", "Something special is on."},
     {"Popup/UI Popup More key", "MORE KEYS", "You need more keys for this level."},
-    {"Popup/UI Introduce Feature", "NEW!", "A new way to play."},
 };
 
 void RegisterPlain(const Plain& plain) {
@@ -69,6 +69,9 @@ void RegisterPopupTemplates() {
     UIPopupReward::RegisterPrefab();
     UIPopupWarning::RegisterPrefab();
     UIPopupPlayAgain::RegisterPrefab();
+    UIPopupLoseChallege::RegisterPrefab();
+    UIPopupBannerEvent::RegisterPrefab();
+    UIPopupIntroduceFeature::RegisterPrefab();
     UIPopupEndless::RegisterPrefab();
     UIPopupChangeName::RegisterPrefab();
     UIPopupNewSticker::RegisterPrefab();

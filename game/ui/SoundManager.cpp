@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "game/levels/DataSystem.h"
 #include "game/ui/SoundObject.h"
 #include "game/util/HelperTool.h"
 
@@ -117,10 +118,20 @@ void SoundManager::PlaySoundBG() {
         old->Release();
     }
     objectBG.Reset();
-    if (SoundBG.empty()) return;
+    // While the seasonal event is on its theme's track plays; otherwise one of the usual ones.
+    std::shared_ptr<AudioClip> clip;
+    if (const DataSystem* data = DataSystem::Instance; data && data->EventOpen && data->EventOpen()) {
+        const std::string& season = data->DataEventSeason.musicBG;
+        if (!season.empty()) {
+            if (auto sound = Resources::Load<SoundData>(season))
+                clip = std::make_shared<AudioClip>(std::move(sound), season);
+        }
+    }
+    if (!clip && !SoundBG.empty()) clip = SoundBG[Random::Range(0, static_cast<int>(SoundBG.size()))];
+    if (!clip) return;
     SoundObject* track = TakeSoundObject();
     if (!track) return;
-    track->PlayAudio(SoundBG[Random::Range(0, static_cast<int>(SoundBG.size()))], ValueBGMusic(), true);
+    track->PlayAudio(clip, ValueBGMusic(), true);
     objectBG = track;
     lstMusic.emplace_back(track);
 }

@@ -10,6 +10,7 @@
 #include "game/ui/UIAdsBreak.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UINoInternet.h"
+#include "game/ui/UIPopupLoseChallege.h"
 #include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupReward.h"
@@ -110,8 +111,11 @@ UIBase* UIGameplayController::OpenUIOpenChestReward(UIBase*) {
 UIBase* UIGameplayController::OpenUIInfoKey() {
     return OpenShown(kPopupInfoKey);
 }
-UIBase* UIGameplayController::OpenUIPopupLoseChallenge(EModeGamePlay, int, bool) {
-    return OpenShown(kPopupLoseChallenge);
+UIPopupLoseChallege* UIGameplayController::OpenUIPopupLoseChallenge(EModeGamePlay mode, int level,
+                                                                    bool is1stLose) {
+    UIPopupLoseChallege* ui = Open<UIPopupLoseChallege>(kPopupLoseChallenge, canvasDialogPopup);
+    if (ui) ui->LoadData(mode, level, is1stLose);
+    return ui;
 }
 
 UIPopupWarning* UIGameplayController::OpenUIWarning(const std::string& title, const std::string& messenge,

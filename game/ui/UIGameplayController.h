@@ -23,6 +23,7 @@
 #include "game/ui/UIRegistry.h"
 
 class UIBase;
+class UIPopupLoseChallege;
 class UIPopupPause;
 class UIPopupReward;
 class UIPopupWarning;
@@ -71,7 +72,7 @@ class UIGameplayController : public UIRegistry {
     UIBase* OpenUIOpenChestNoKey();
     UIBase* OpenUIOpenChestReward(UIBase* uiCache);
     UIBase* OpenUIInfoKey();
-    UIBase* OpenUIPopupLoseChallenge(EModeGamePlay mode, int level, bool is1stLose);
+    UIPopupLoseChallege* OpenUIPopupLoseChallenge(EModeGamePlay mode, int level, bool is1stLose);
     UIPopupWarning* OpenUIWarning(const std::string& title, const std::string& messenge,
                                   std::function<void()> Confirm, std::function<void()> Cancel);
     UIPopupNewSticker* OpenUINewSticker(int id);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,8 @@
 #include "game/ui/PageShop.h"
 #include "game/ui/TopUIController.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupBannerEvent.h"
+#include "game/ui/UIPopupIntroduceFeature.h"
 #include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
@@ -55,12 +58,7 @@ void UILobbyController::LoadLobby() {
     if (PageGameMode* p = pageMode.Get()) p->LoadData();
     if (PageModeKey* p = pageKey.Get()) p->LoadData();
     if (PageModeChallenge* p = pageChallenge.Get()) p->LoadData();
-    GameManager* root = GameManager::Instance;
-    if (root && !root->isShowPopupBannerEventNoel && root->eventController &&
-        root->eventController->state == EStateEvent::OPEN) {
-        root->isShowPopupBannerEventNoel = true;
-        OpenUIBannerEvent();
-    }
+    if (GameManager* root = GameManager::Instance) root->ShowBannerEventOnce();
 }
 
 void UILobbyController::ScrollTo(int page, bool animated) {
@@ -171,7 +169,16 @@ UIBase* UILobbyController::OpenUIInfoKey() {
     return OpenShown(kPopupInfoKey, canvasDialogPopup);
 }
 UIBase* UILobbyController::ShowIntroduceChallenge() {
-    return OpenShown(kPopupIntroduceFeature, canvasUITop);
+    auto* ui = Open<UIPopupIntroduceFeature>(kPopupIntroduceFeature, canvasUITop);
+    if (!ui) return nullptr;
+    // The lobby's challenge button, wherever the lobby put it.
+    Transform* button = nullptr;
+    World::ForEachObject([&](GameObject* go) {
+        if (!button && go->name == PageModeChallenge::kButtonModeChallenge && go->activeInHierarchy())
+            button = &go->transform();
+    });
+    ui->ShowChallengeMode(button);
+    return ui;
 }
 
 UIPopupWarning* UILobbyController::OpenUIWarning(const std::string& title, const std::string& messenge,

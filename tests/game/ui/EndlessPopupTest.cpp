@@ -161,18 +161,18 @@ TEST_F(EndlessInTheLobby, AReachedMilestoneIsClaimedOnceAndOthersWait) {
     Start();
     Click("ButtonEverntEndless");
     EXPECT_EQ(TextOf("Progress/Found"), "12/62");
-    ASSERT_NE(Find("Milestone 0/Noti"), nullptr);
-    EXPECT_EQ(Find("Milestone 1/Noti"), nullptr);
+    ASSERT_NE(Find("Milestones/Milestone 0/Noti"), nullptr);
+    EXPECT_EQ(Find("Milestones/Milestone 1/Noti"), nullptr);
     const int keys = Root().keyController->QuantityKey();
-    Click("Milestone 1");
+    Click("Milestones/Milestone 1");
     EXPECT_EQ(Root().keyController->QuantityKey(), keys);
-    Click("Milestone 0");
+    Click("Milestones/Milestone 0");
     ASSERT_NE(Find("UI Popup REWARD"), nullptr);
     const int paid = Root().keyController->QuantityKey();
     EXPECT_GE(paid, keys);
     EXPECT_EQ(QXPlayerPrefs::GetInt("claimed_endless_quest_0"), 1);
-    EXPECT_EQ(Find("Milestone 0/Noti"), nullptr);
-    Click("Milestone 0");
+    EXPECT_EQ(Find("Milestones/Milestone 0/Noti"), nullptr);
+    Click("Milestones/Milestone 0");
     EXPECT_EQ(Root().keyController->QuantityKey(), paid);
 }
 

@@ -555,7 +555,7 @@ TEST_F(LobbyInTheGame, TheEventBannerOpensOnceARunWhileTheEventIsOpen) {
     GameManager* root = GameManager::Instance;
     EXPECT_EQ(OpenPopups(), std::vector<std::string>{});  // no event: nothing opens
     ASSERT_FALSE(root->isShowPopupBannerEventNoel);
-    root->eventController->state = EStateEvent::OPEN;
+    root->eventController->eventState = EStateEvent::OPEN;
     Keys().AddKey(4);
     Lobby()->LoadLobby();
     EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Popup Event Banner"});

@@ -21,6 +21,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILobbyController.h"
+#include "game/ui/UIPopupLoseChallege.h"
 #include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"

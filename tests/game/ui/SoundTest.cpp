@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "game/levels/DataSystem.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/SoundObject.h"
@@ -197,6 +199,31 @@ TEST_F(Sounds, EffectVolumeZeroMakesNoEffectObjectAndVibrationZeroNeverVibrates)
     // Music is not an effect: it still plays.
     sound->PlaySoundBG();
     EXPECT_TRUE(sound->objectBG->audioSource->isPlaying());
+}
+
+// While the seasonal event is on the music is the season's track; the usual ones otherwise, and
+// also when the season names no track or one that is missing.
+TEST_F(Sounds, TheSeasonBringsItsOwnMusic) {
+    SoundManager* sound = Manager();
+    DataSystem* data = GameObject::Create("Data System")->AddComponent<DataSystem>();
+    data->LoadData();
+    bool open = true;
+    data->EventOpen = [&open] { return open; };
+    auto track = [sound] {
+        sound->PlaySoundBG();
+        return sound->objectBG ? sound->objectBG->audioSource->clip->name() : std::string();
+    };
+    data->DataEventSeason.musicBG = "sounds/bg_3";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(track(), "sounds/bg_3");
+    for (const char* season : {"", "sounds/no_such_track"}) {
+        data->DataEventSeason.musicBG = season;
+        EXPECT_EQ(track().rfind("sounds/bg_", 0), 0u) << season;
+    }
+    data->DataEventSeason.musicBG = "sounds/bg_3";
+    open = false;
+    std::set<std::string> heard;
+    for (int i = 0; i < 40; ++i) heard.insert(track());
+    EXPECT_GT(heard.size(), 1u) << "the usual tracks take turns again";
 }
 
 TEST_F(Sounds, VibrationLastsStrengthTimes200MillisecondsTruncated) {
