@@ -23,8 +23,10 @@
 #include "game/modes/EventEndlessController.h"
 #include "game/modes/EventGameController.h"
 #include "game/modes/RankController.h"
+#include "game/play/ButtonRewardItem.h"
 #include "game/play/EffectManager.h"
 #include "game/play/GameplayManager.h"
+#include "game/play/UIGamePlay.h"
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/services/AdsManager.h"
@@ -117,6 +119,11 @@ void GameManager::OnDestroy() {
     Engine::onApplicationPause().Unsubscribe(pauseHandle_);
     Engine::onApplicationQuit().Unsubscribe(quitHandle_);
     Prefs::onSavingStopped().Unsubscribe(savingStoppedHandle_);
+    if (questWired_ && controllerItemModeGame) {
+        controllerItemModeGame->onFind1Item.Unsubscribe(findOneHandle_);
+        controllerItemModeGame->onFindItemPos.Unsubscribe(findPosHandle_);
+    }
+    ButtonRewardItem::NotiButtonDaily = nullptr;
     if (RootPlayState::Published() == &play) RootPlayState::Publish(nullptr);
     if (Instance == this) Instance = nullptr;
 }
@@ -177,9 +184,11 @@ Routine GameManager::LoadDataController() {
     co_await NextFrame();
 
     if (!dailyLoginController) dailyLoginController = std::make_unique<DailyLoginRewardController>();
+    dailyLoginController->tutorial = tutorialManager;
     dailyLoginController->LoadData();
     dailyFindItemController = std::make_unique<OnlineRewardFindItemController>();
     dailyFindItemController->LoadData();
+    WireFindItemQuest();
     co_await NextFrame();
 
     eventController = std::make_unique<EventGameController>();
@@ -199,6 +208,47 @@ Routine GameManager::LoadDataController() {
 
     if (fxEvent) fxEvent->SetActive(eventController->EventOpen());
     loadingControllers_ = false;
+}
+
+void GameManager::WireFindItemQuest() {
+    if (dailyFindItemController) {
+        dailyFindItemController->onDropGift = [this](Vec2 position, bool flying) {
+            if (!flying) {
+                ShowGiftInPos(position);
+                return;
+            }
+            ShowGiftFlyInPos(position);
+            if (GameplayManager::Instance) GameplayManager::Instance->ShowUIFly();
+        };
+    }
+    ButtonRewardItem::NotiButtonDaily = [this] {
+        return dailyFindItemController && dailyFindItemController->NotiButtonDaily();
+    };
+    if (questWired_ || !controllerItemModeGame) return;
+    questWired_ = true;
+    // Every item found in any mode counts; the store reports it whoever placed the sticker.
+    findOneHandle_ = controllerItemModeGame->onFind1Item.Subscribe([this] {
+        if (dailyFindItemController) dailyFindItemController->Find1Item();
+    });
+    findPosHandle_ = controllerItemModeGame->onFindItemPos.Subscribe([this](Vec2 position) {
+        if (dailyFindItemController) dailyFindItemController->FindItemCountToGift(position.x, position.y, 0);
+    });
+}
+
+void GameManager::ShowGiftInPos(Vec2 position) {
+    if (effectManager) effectManager->ShowGift(position, false);
+}
+
+void GameManager::ShowGiftFlyInPos(Vec2 position) {
+    if (effectManager) effectManager->ShowGift(position, true);
+}
+
+void GameManager::ShowFxStar(Vec2 from, Transform* end) {
+    if (!effectManager) return;
+    effectManager->ShowEffectEarnStar(from, end, 5, nullptr, [] {
+        if (GameplayManager::Instance && GameplayManager::Instance->uiGamePlay)
+            GameplayManager::Instance->uiGamePlay->AnimReward();
+    });
 }
 
 void GameManager::InitInfoAds() {
