@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
@@ -35,6 +36,7 @@
 #include "game/services/QXEventManager.h"
 #include "game/services/RequestConsent.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/RewardGrant.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/ToastManager.h"
 #include "game/ui/UIGameplayController.h"
@@ -94,6 +96,7 @@ void GameManager::Awake() {
     });
     quitHandle_ = Engine::onApplicationQuit().Subscribe([this] { SaveDataController(-1); });
     savingStoppedHandle_ = Prefs::onSavingStopped().Subscribe([this] { ShowSaveProblem(); });
+    WireRewardEffects();
 }
 
 void GameManager::OnEnable() {
@@ -124,6 +127,8 @@ void GameManager::OnDestroy() {
         controllerItemModeGame->onFindItemPos.Unsubscribe(findPosHandle_);
     }
     ButtonRewardItem::NotiButtonDaily = nullptr;
+    rewardgrant::PlayEarnEffects = nullptr;
+    rewardgrant::RestartAdBreakCount = nullptr;
     if (RootPlayState::Published() == &play) RootPlayState::Publish(nullptr);
     if (Instance == this) Instance = nullptr;
 }
@@ -233,6 +238,34 @@ void GameManager::WireFindItemQuest() {
     findPosHandle_ = controllerItemModeGame->onFindItemPos.Subscribe([this](Vec2 position) {
         if (dailyFindItemController) dailyFindItemController->FindItemCountToGift(position.x, position.y, 0);
     });
+}
+
+void GameManager::WireRewardEffects() {
+    // The counters are found by name in whichever scene is open: the play HUD's hint buttons and
+    // counters, or the lobby's pieces of the same names.
+    auto counter = [](const char* name) {
+        Transform* found = nullptr;
+        World::ForEachObject([&](GameObject* go) {
+            if (!found && go->name == name && go->activeInHierarchy()) found = &go->transform();
+        });
+        return found;
+    };
+    rewardgrant::PlayEarnEffects = [this, counter](const PackageReward& pack, Transform* from) {
+        if (!effectManager || !from) return;
+        if (pack.QuantityGlass > 0)
+            effectManager->ShowEffectEarnHint(EItemHint::Glass, from, counter("Button Hint Glass"),
+                                              pack.QuantityGlass);
+        if (pack.QuantityDirection > 0)
+            effectManager->ShowEffectEarnHint(EItemHint::Direction, from, counter("Button Hint Compass"),
+                                              pack.QuantityDirection);
+        if (pack.QuantityKey > 0)
+            effectManager->ShowEffectEarnKey(from, counter("Key Counter"), pack.QuantityKey);
+        if (pack.QuantityGem > 0)
+            effectManager->ShowEffectEarnGem(from, counter("Gem Counter"), pack.QuantityGem);
+    };
+    rewardgrant::RestartAdBreakCount = [] {
+        if (GameplayManager::Instance) GameplayManager::Instance->ResetAdsCount();
+    };
 }
 
 void GameManager::ShowGiftInPos(Vec2 position) {

@@ -195,6 +195,8 @@ class GameManager : public engine::Component {
     void ShowSaveProblem();
     // The quest counts the store's finds and drops its gifts through this root.
     void WireFindItemQuest();
+    // Rewards granted in the shell's popups fly to their counters through the play effects.
+    void WireRewardEffects();
 
     std::unique_ptr<TutorialManager> ownedTutorial_;
     engine::SignalHandle pauseHandle_, quitHandle_, lowMemoryHandle_, consentHandle_, savingStoppedHandle_;

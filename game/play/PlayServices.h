@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "game/core/GameVocabulary.h"
 #include "game/core/RemoteConfigRecords.h"
 
@@ -17,6 +18,9 @@ class HintItemController;
 class AdsManager;
 class TimerSystem;
 class DataSystem;
+namespace engine {
+class Transform;
+}
 
 namespace PlayServices {
 
@@ -45,5 +49,10 @@ bool IsCurrentLevelCleared();
 // The root controller's scene moves, asked from the play scene; nothing happens without a root.
 void LoadSceneLobby();
 void DownloadImage(const std::string& placement);
+// The root's gifts and the quest's stars (nothing without a root).
+void ShowGiftInPos(engine::Vec2 position);
+void ShowFxStar(engine::Vec2 fromInterface, engine::Transform* end);
+// Every rung of today's find-item quest is reached (true without a root: no stars to send).
+bool IsQuestDoneAll();
 
 }  // namespace PlayServices

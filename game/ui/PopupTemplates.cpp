@@ -9,9 +9,12 @@
 #include "engine/ui/UIImage.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupDailyLogin.h"
+#include "game/ui/UIPopupOpenChest.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
+#include "game/ui/UIPopupRewardFindItem.h"
 #include "game/ui/UIPopupWarning.h"
 #include "game/ui/UIPopupWin.h"
 #include "game/ui/UiShellStyle.h"
@@ -30,13 +33,9 @@ struct Plain {
 
 const Plain kPlain[] = {
     {"Popup/UI Popup Mini Shop", "SHOP", "Keys and gems will be sold here."},
-    {"Popup/UI Popup Item Find Reward", "QUEST", "Find stickers to fill the ladder."},
-    {"Popup/UI Popup Open Chest", "CHEST", "A chest full of surprises."},
-    {"Popup/UI Popup CHEST REWARD", "CHEST", "Here is what the chest held."},
     {"Popup/UI Popup Info Key", "KEYS", "Keys open collection levels and chests."},
     {"Popup/UI Popup Lose Challenge", "OUT OF HEARTS", "Try the day again."},
     {"Popup/UI Popup NEW STICKER", "NEW STICKER", "A new sticker for your pictures."},
-    {"Popup/UI Popup Daily Login", "DAILY REWARD", "Come back every day for a gift."},
     {"Popup/UI Popup Event Banner", "EVENT", "Something special is on."},
     {"Popup/UI Popup More key", "MORE KEYS", "You need more keys for this level."},
     {"Popup/UI Introduce Feature", "NEW!", "A new way to play."},
@@ -69,5 +68,9 @@ void RegisterPopupTemplates() {
     UIPopupReward::RegisterPrefab();
     UIPopupWarning::RegisterPrefab();
     UIPopupPlayAgain::RegisterPrefab();
+    UIPopupDailyLogin::RegisterPrefab();
+    UIPopupOpenChest::RegisterPrefab();
+    UIPopupRewardChest::RegisterPrefab();
+    UIPopupRewardFindItem::RegisterPrefab();
     for (const Plain& plain : kPlain) RegisterPlain(plain);
 }

@@ -11,6 +11,9 @@
 #include "game/levels/DataRewardTables.h"
 
 enum class AdStatus;
+namespace engine {
+class Transform;
+}
 
 namespace rewardgrant {
 
@@ -20,6 +23,14 @@ PackageReward FromChest(const PackageOpenChest& pack, int multiplier = 1, bool k
 // Adds the glass, compass and key parts of `pack` (never gems) to the root's inventory and saves
 // it. Nothing without a root.
 void Grant(const PackageReward& pack);
+
+// Flies what a popup just granted from `from` to the counters that receive it (the play scene's
+// effects; the composition root plugs them in). Unset: nothing flies.
+inline std::function<void(const PackageReward& granted, engine::Transform* from)> PlayEarnEffects;
+
+// Restarts the play scene's ad-break count after a video watched for a reward, so no ad break
+// follows closely (the composition root plugs it in). Unset: nothing.
+inline std::function<void()> RestartAdBreakCount;
 
 // Asks for a rewarded video; `onReward` runs only once it has paid out. A refusal for want of a
 // video or a connection opens the notice in the open scene's registry.

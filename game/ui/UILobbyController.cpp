@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupOpenChest.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
@@ -31,10 +32,14 @@ UIBase* UILobbyController::OpenShown(const char* path, Transform* container) {
 }
 
 UIBase* UILobbyController::OpenUIOpenChest() {
-    return OpenShown(kPopupOpenChest, canvasDialogPopup);
+    UIPopupOpenChest* ui = Open<UIPopupOpenChest>(kPopupOpenChest, canvasDialogPopup);
+    if (ui) ui->Show();
+    return ui;
 }
-UIBase* UILobbyController::OpenUIOpenChestReward(UIBase*) {
-    return OpenShown(kPopupChestReward, canvasUITop);
+UIBase* UILobbyController::OpenUIOpenChestReward(UIBase* uiCache) {
+    UIPopupRewardChest* ui = Open<UIPopupRewardChest>(kPopupChestReward, canvasUITop);
+    if (ui) ui->ShowReceiverReward(dynamic_cast<UIPopupOpenChest*>(uiCache));
+    return ui;
 }
 
 UIPopupReward* UILobbyController::OpenUIReward(const PackageReward& pack) {
