@@ -9,6 +9,7 @@
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/UILobbyController.h"
+#include "game/ui/UIPopupDailyLogin.h"
 #include "game/ui/UiShellStyle.h"
 
 using namespace engine;
@@ -74,6 +75,10 @@ GameObject* MakeDailyLoginButton(Transform* parent) {
 
 bool OpenDailyLoginIfDue() {
     const DailyLoginRewardController* controller = Controller();
-    if (!controller || !controller->CanShowPopupDaily() || !UILobbyController::Instance) return false;
-    return UILobbyController::Instance->OpenUIDailyLogin() != nullptr;
+    UILobbyController* lobby = UILobbyController::Instance;
+    if (!controller || !controller->CanShowPopupDaily() || !lobby) return false;
+    // Asked again while it is up (the lobby may ask on every activation): one calendar is enough.
+    for (const Ref<UIBase>& open : lobby->lstUI)
+        if (dynamic_cast<UIPopupDailyLogin*>(open.Get())) return false;
+    return lobby->OpenUIDailyLogin() != nullptr;
 }

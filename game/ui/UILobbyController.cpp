@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
+#include "game/ui/ButtonDailyLogin.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIPopupOpenChest.h"
 #include "game/ui/UIPopupPause.h"
@@ -19,6 +20,11 @@ using namespace engine;
 void UILobbyController::Awake() {
     Instance = this;
     Time::SetTimeScale(1);
+}
+
+void UILobbyController::Start() {
+    // The login calendar opens by itself when a day waits (the top bar asks again on activation).
+    OpenDailyLoginIfDue();
 }
 
 void UILobbyController::OnDestroy() {

@@ -70,6 +70,7 @@ class UILobbyController : public UIRegistry {
 
   protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
   private:

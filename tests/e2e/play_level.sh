@@ -49,6 +49,8 @@ printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":
 {
     echo "wait 11"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
     echo "tap @\"Level MAIN 0\""
     echo "wait 4"
     echo "expect scene GamePlay"
@@ -60,6 +62,8 @@ printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":
     echo "tap @\"Button Home\""
     echo "wait 4"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
     echo "tap @\"Level MAIN 0\""
     echo "wait 4"
     echo "expect text @\"Progress Text\" \" Sticker: 3/$n0\""

@@ -14,6 +14,8 @@ use_test_garden
     echo "tap @\"Button Lobby\""
     echo "wait 4"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
     echo "tap @\"Level MODE_HARD 0\""
     echo "frames 3"
     echo "pause"
@@ -40,15 +42,21 @@ line PREF_DATA_LEVEL_MODE_MAIN_0 | grep -q '"isFound":false' &&
 {
     echo "wait 11"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
     echo "tap @\"Level MAIN 2\""
     echo "wait 4"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
     echo "tap @\"Level MAIN 1\""
     echo "wait 4"
     echo "expect scene GamePlay"
     echo "wait 3"
     echo "tap @\"Button Home\""
     echo "wait 4"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
     echo "tap @\"Level MAIN 0\""
     echo "wait 1"
     echo "expect visible @\"UI Popup Play Again\""
@@ -60,6 +68,8 @@ line PREF_DATA_LEVEL_MODE_MAIN_0 | grep -q '"isFound":false' &&
     echo "tap @\"Button Home\""
     echo "wait 4"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
     echo "quit"
 } >"$WORK/return.txt"
 expect_exit 0 "$GAME" --headless --data-dir "$DATA" --script "$WORK/return.txt"

@@ -18,6 +18,7 @@ printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":
 cat >"$WORK/play.txt" <<'SCRIPT'
 wait 9
 expect scene Lobby
+key Escape
 wait 1
 tap @"Level MAIN 0"
 wait 4

@@ -35,6 +35,7 @@
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILobbyController.h"
 #include "game/ui/UINoInternet.h"
+#include "game/ui/UIPopupDailyLogin.h"
 #include "game/ui/UIPopupOpenChest.h"
 #include "support/TempDir.h"
 
@@ -76,6 +77,11 @@ class RewardsInTheGame : public rewards_test::RewardsFixture {
         ASSERT_NE(GameManager::Instance, nullptr);
         ASSERT_NE(SDKQXManager::Instance(), nullptr);
         root = GameManager::Instance;
+        // The lobby opened the day's calendar by itself; the tests open what they need.
+        auto* calendar = ShownWith<UIPopupDailyLogin>("UI Popup Daily Login");
+        ASSERT_NE(calendar, nullptr) << "day 1 waits: the lobby shows the calendar";
+        calendar->Hide();
+        RunSeconds(0.3f);
     }
 
     static void RunSeconds(float seconds) {
@@ -147,6 +153,7 @@ TEST_P(LoginClaims, TheFirstDayPaysOnceAsItsButtonSays) {
             UINoInternet::Create(UILobbyController::Instance->canvasUITop);
     const int keys = Keys();
     ASSERT_TRUE(OpenDailyLoginIfDue());
+    EXPECT_FALSE(OpenDailyLoginIfDue()) << "one calendar at a time";
     RunSeconds(0.3f);
     GameObject* popup = Shown("UI Popup Daily Login");
     ASSERT_NE(popup, nullptr);
