@@ -23,11 +23,9 @@ namespace {
 
 constexpr float kIconSide = 110;
 
-void RegisterIcon(const char* path, const char* art) {
-    Prefabs::Register(path, [path, art](Transform* parent) {
-        const std::string name = std::string(path).substr(3);  // "FX/Earn Key" -> "Earn Key"
-        UIImage* icon =
-            uishell::MakeImage(name.c_str(), parent, {}, {kIconSide, kIconSide}, Color(1, 1, 1, 1));
+void RegisterIcon(const char* path, const char* name, const char* art) {
+    Prefabs::Register(path, [name, art](Transform* parent) {
+        UIImage* icon = uishell::MakeImage(name, parent, {}, {kIconSide, kIconSide}, Color(1, 1, 1, 1));
         icon->sprite = Resources::LoadSprite(art, static_cast<int>(kIconSide));
         icon->preserveAspect = true;
         icon->raycastTarget = false;
@@ -44,11 +42,11 @@ void GiveBack(const Ref<GameObject>& icon) {
 }  // namespace
 
 void EffectManager::RegisterPrefabs() {
-    RegisterIcon(prfEarnKey, "ui/play/icon_key");
-    RegisterIcon(prfEarnGlass, "ui/play/icon_glass_color");
-    RegisterIcon(prfEarnDirection, "ui/play/icon_compass_color");
-    RegisterIcon(prfEarnStar, "stickers/star");
-    RegisterIcon(prfEarnGem, "ui/play/icon_gem");
+    RegisterIcon(prfEarnKey, "Earn Key", "ui/play/icon_key");
+    RegisterIcon(prfEarnGlass, "Earn Glass", "ui/play/icon_glass_color");
+    RegisterIcon(prfEarnDirection, "Earn Compass", "ui/play/icon_compass_color");
+    RegisterIcon(prfEarnStar, "Earn Star", "stickers/star");
+    RegisterIcon(prfEarnGem, "Earn Gem", "ui/play/icon_gem");
     ItemGift::RegisterPrefab();
     ItemGiftFly::RegisterPrefab();
 }

@@ -28,11 +28,12 @@ class EffectManager : public engine::Component {
   public:
     static inline EffectManager* Instance = nullptr;
 
-    static constexpr const char* prfEarnKey = "FX/Earn Key";
-    static constexpr const char* prfEarnGlass = "FX/Earn Glass";
-    static constexpr const char* prfEarnDirection = "FX/Earn Compass";
-    static constexpr const char* prfEarnStar = "FX/Earn Star";
-    static constexpr const char* prfEarnGem = "FX/Earn Gem";
+    // Icons "Earn Key", "Earn Glass", ... (their pools' holders take the plural paths' names).
+    static constexpr const char* prfEarnKey = "FX/Earn Keys";
+    static constexpr const char* prfEarnGlass = "FX/Earn Glasses";
+    static constexpr const char* prfEarnDirection = "FX/Earn Compasses";
+    static constexpr const char* prfEarnStar = "FX/Earn Stars";
+    static constexpr const char* prfEarnGem = "FX/Earn Gems";
     static constexpr int kMaxIcons = 15;
     static constexpr float kUnit = 100;  // canvas units per effect unit
     static constexpr int kSortingOrder = 900;

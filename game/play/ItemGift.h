@@ -5,7 +5,7 @@
 // later one (its video badge shows then). A flying gift ("Flying Gift") crosses the view along a
 // curve and leaves at its end; a press asks for a video that pays a low-rate chest pack.
 //
-// Both are pooled copies of their templates ("Play/Gift", "Play/Flying Gift"), drawn in front of
+// Both are pooled copies of their templates ("Play/Gifts", "Play/Flying Gifts"), drawn in front of
 // the picture, and go back to the pool when claimed (or, for the flying one, at the end of its
 // path). A flying gift's video pays even when the gift has flown off while it played; a standing
 // gift's opens the chest only while that gift is still there.
@@ -24,7 +24,8 @@ class GameObject;
 
 class ItemGift : public engine::Component, public IPoolable {
   public:
-    static constexpr const char* kTemplatePath = "Play/Gift";
+    // The pool's holder takes the path's last part: it must not share the gift's name.
+    static constexpr const char* kTemplatePath = "Play/Gifts";
     static constexpr const char* kObjectName = "Gift";
     static constexpr const char* kPrefFirstGift = "First_gift_in_map";
 
@@ -50,7 +51,7 @@ class ItemGift : public engine::Component, public IPoolable {
 
 class ItemGiftFly : public engine::Component, public IPoolable {
   public:
-    static constexpr const char* kTemplatePath = "Play/Flying Gift";
+    static constexpr const char* kTemplatePath = "Play/Flying Gifts";
     static constexpr const char* kObjectName = "Flying Gift";
 
     bool ShowAds = true;

@@ -64,12 +64,13 @@ Timeline* MakeChestGraphic(const char* name, Transform* parent, Color tint) {
 
     auto* timeline = root->gameObject()->AddComponent<Timeline>();
     Ref<GameObject> self(root->gameObject());
+    // The whole chest ("") is its two pieces; the holder itself stays clear.
     timeline->alphaSetter = [self](const std::string& bone, float alpha) {
         GameObject* go = self.Get();
-        Transform* b = go ? (bone.empty() ? &go->transform() : go->transform().Find(bone)) : nullptr;
-        if (!b) return;
-        for (const char* part : {"", "Body", "Lid"}) {
-            Transform* p = *part ? b->Find(part) : b;
+        if (!go) return;
+        for (const char* part : {"Body", "Lid"}) {
+            if (!bone.empty() && bone != part) continue;
+            Transform* p = go->transform().Find(part);
             if (UIImage* image = p ? p->gameObject()->GetComponent<UIImage>() : nullptr)
                 image->color.a = alpha;
         }

@@ -115,11 +115,12 @@ void UIPopupRewardFindItem::BuildRungs(const OnlineRewardFindItemController& que
         Transform* t = &holder->transform();
         auto* element = holder->gameObject()->AddComponent<ElementRewardFindItem>();
         element->index = info.index;
-        UIImage* notPass = uishell::MakeImage("Not Passed", t, {0, 0}, {44, 44}, uishell::kSand);
+        UIImage* notPass =
+            uishell::MakeImage("Not Passed", t, {0, 0}, {44, 44}, Color(0.75f, 0.7f, 0.65f, 1));
         notPass->sprite = Resources::LoadSprite("ui/play/badge", 44);
         notPass->raycastTarget = false;
         element->notPass = notPass->gameObject();
-        UIImage* pass = uishell::MakeImage("Passed", t, {0, 0}, {44, 44}, Color::FromHex(0x4CB050));
+        UIImage* pass = uishell::MakeImage("Passed", t, {0, 0}, {44, 44}, Color::White());
         pass->sprite = Resources::LoadSprite("ui/play/badge", 44);
         pass->raycastTarget = false;
         element->doPass = pass->gameObject();
