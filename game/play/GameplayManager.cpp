@@ -11,6 +11,7 @@
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/CameraController.h"
+#include "game/play/HandleButtonRewardIngame.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapLoader.h"
@@ -382,4 +383,6 @@ void GameplayManager::OpenLoseChallenge(EModeGamePlay mode, int level, bool is1s
 void GameplayManager::RefreshHearts() {}
 
 // The floating in-play reward (`handleButton`) comes with the in-scene rewards.
-void GameplayManager::ShowFlyReward() {}
+void GameplayManager::ShowFlyReward() {
+    if (handleButton) handleButton->InitShow();
+}

@@ -25,6 +25,8 @@
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/EffectManager.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/HandleButtonRewardIngame.h"
 #include "game/play/ItemGift.h"
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/rewards/OnlineRewardFindItemController.h"
@@ -363,6 +365,50 @@ TEST_F(RewardsInTheGame, ACaughtFlyingGiftPaysALowRatePackOnceAndRestartsNothing
     EXPECT_GT(Keys() + Glass() + Compass(), before);
     EXPECT_NE(Shown("UI Popup REWARD"), nullptr);
     EXPECT_EQ(ShownWith<ItemGiftFly>(ItemGiftFly::kObjectName), nullptr);
+}
+
+// ---- the floating reward ----
+
+TEST_F(RewardsInTheGame, TheFloatingRewardCrossesOnceAndPaysItsPackOnceAfterTheVideo) {
+    VideosPay(true);
+    UIGameplayController::Create();
+    GameObject* hud = GameObject::Create("Test HUD");
+    hud->AddComponent<Canvas>();
+    GameplayManager* play = GameObject::Create("Gameplay Manager")->AddComponent<GameplayManager>();
+    HandleButtonRewardIngame* floating = HandleButtonRewardIngame::Create(&hud->transform());
+    play->handleButton = floating;
+    Step();
+    play->configFlyIngame = {true, 3};
+    play->Tick();
+    play->Tick();
+    EXPECT_EQ(Shown("Button Floating Reward"), nullptr) << "nothing until the interval passes";
+    play->Tick();
+    play->configFlyIngame.IsOn = false;  // the scene's own ticker counts on meanwhile
+    ASSERT_TRUE(floating->tmp);
+    ASSERT_NE(Shown("Button Floating Reward"), nullptr);
+    const PackageOpenChest pack = *floating->tmp;
+    const char* icon = pack.HintGlass > 0       ? "Icon Glass"
+                       : pack.HintDirection > 0 ? "Icon Compass"
+                                                : "Icon Key";
+    EXPECT_NE(Shown(icon), nullptr) << icon;
+    RunSeconds(floating->tweener.Duration() + 0.2f);
+    EXPECT_EQ(Shown("Button Floating Reward"), nullptr) << "not pressed: it leaves at the end of its path";
+
+    floating->InitShow();
+    ASSERT_NE(Shown("Button Floating Reward"), nullptr);
+    const PackageOpenChest offered = *floating->tmp;
+    play->timeCount = 40;
+    play->showAdsInter = true;
+    const int keys = Keys(), glass = Glass(), compass = Compass();
+    floating->button->Click();
+    floating->ClickClaim();  // pressed again as it leaves: paid once
+    EXPECT_EQ(Keys() - keys, offered.QuantityKey);
+    EXPECT_EQ(Glass() - glass, offered.HintGlass);
+    EXPECT_EQ(Compass() - compass, offered.HintDirection);
+    EXPECT_EQ(Shown("Button Floating Reward"), nullptr);
+    EXPECT_NE(Shown("UI Popup REWARD"), nullptr);
+    EXPECT_EQ(play->timeCount, 0) << "no ad break straight after the video";
+    EXPECT_FALSE(play->showAdsInter);
 }
 
 // ---- the earn effect ----
