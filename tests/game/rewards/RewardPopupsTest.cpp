@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RewardsFixture.h"
+#include "engine/anim/Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -274,6 +275,28 @@ TEST_F(RewardsInTheGame, ADoubledChestPaysTwiceTheAmountsOnce) {
     const DataConfigShop& shop = DataSystem::Instance->DataConfigShop;
     EXPECT_EQ(shop.PackOpenChest[static_cast<size_t>(pack.index)].QuantityKey, pack.QuantityKey)
         << "the table entry itself is not doubled";
+}
+
+TEST_F(RewardsInTheGame, TheSeasonalChestAndTheLastFreeKeyOffer) {
+    VideosPay(true);
+    int offers = 1;
+    UIPopupOpenChest::FreeKeyOffersLeft = [&offers] { return offers; };
+    UIPopupOpenChest::UseFreeKeyOffer = [&offers] { --offers; };
+    DataSystem::Instance->EventOpen = [] { return true; };
+    const int keys = Keys();
+    UILobbyController::Instance->OpenUIOpenChest();
+    RunSeconds(0.3f);
+    auto* chest = ShownWith<UIPopupOpenChest>("UI Popup Open Chest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->skelGraphic, chest->skelGraphic2) << "the event's chest while the event is open";
+    EXPECT_FALSE(chest->skelGraphic1->gameObject()->activeSelf());
+    ASSERT_NE(ButtonNamed("Button Free Keys"), nullptr);
+    EXPECT_EQ(TextOf(Shown("Button Free Keys"), "Amount"), "Free +3");
+    ButtonNamed("Button Free Keys")->Click();
+    EXPECT_EQ(Keys() - keys, 3);
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(Shown("Button Free Keys"), nullptr) << "the last offer of the day is gone";
+    DataSystem::Instance->EventOpen = nullptr;
 }
 
 // ---- the quest popup ----
