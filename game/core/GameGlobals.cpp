@@ -15,10 +15,12 @@
 #include "game/services/RemoteConfigReader.h"
 #include "game/services/RequestConsent.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/RewardGrant.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/ToastManager.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILobbyController.h"
+#include "game/ui/UIPopupOpenChest.h"
 #include "game/util/ObjectPooler.h"
 #include "game/util/TimerSystem.h"
 
@@ -54,6 +56,10 @@ void ResetGlobals() {
     ControllerItemDIY::EV_UNLOCK_LEVEL.Clear();
     RequestConsent::InitSuccess().Clear();
     ButtonRewardItem::NotiButtonDaily = nullptr;
+    UIPopupOpenChest::FreeKeyOffersLeft = nullptr;
+    UIPopupOpenChest::UseFreeKeyOffer = nullptr;
+    rewardgrant::PlayEarnEffects = nullptr;
+    rewardgrant::RestartAdBreakCount = nullptr;
 
     RootPlayState::Publish(nullptr);
     PlayServices::InstallStore(nullptr);

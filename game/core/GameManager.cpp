@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
@@ -24,8 +25,10 @@
 #include "game/modes/EventEndlessController.h"
 #include "game/modes/EventGameController.h"
 #include "game/modes/RankController.h"
+#include "game/play/ButtonRewardItem.h"
 #include "game/play/EffectManager.h"
 #include "game/play/GameplayManager.h"
+#include "game/play/UIGamePlay.h"
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/services/AdsManager.h"
@@ -34,6 +37,7 @@
 #include "game/services/QXEventManager.h"
 #include "game/services/RequestConsent.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/RewardGrant.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/ToastManager.h"
 #include "game/ui/UIGameplayController.h"
@@ -100,6 +104,7 @@ void GameManager::Awake() {
     });
     quitHandle_ = Engine::onApplicationQuit().Subscribe([this] { SaveDataController(-1); });
     savingStoppedHandle_ = Prefs::onSavingStopped().Subscribe([this] { ShowSaveProblem(); });
+    WireRewardEffects();
 }
 
 void GameManager::OnEnable() {
@@ -125,6 +130,13 @@ void GameManager::OnDestroy() {
     Engine::onApplicationPause().Unsubscribe(pauseHandle_);
     Engine::onApplicationQuit().Unsubscribe(quitHandle_);
     Prefs::onSavingStopped().Unsubscribe(savingStoppedHandle_);
+    if (questWired_ && controllerItemModeGame) {
+        controllerItemModeGame->onFind1Item.Unsubscribe(findOneHandle_);
+        controllerItemModeGame->onFindItemPos.Unsubscribe(findPosHandle_);
+    }
+    ButtonRewardItem::NotiButtonDaily = nullptr;
+    rewardgrant::PlayEarnEffects = nullptr;
+    rewardgrant::RestartAdBreakCount = nullptr;
     if (RootPlayState::Published() == &play) RootPlayState::Publish(nullptr);
     if (Instance == this) Instance = nullptr;
 }
@@ -191,12 +203,14 @@ Routine GameManager::LoadDataController() {
     co_await NextFrame();
 
     if (!dailyLoginController) dailyLoginController = std::make_unique<DailyLoginRewardController>();
+    dailyLoginController->tutorial = tutorialManager;
     dailyLoginController->LoadData();
     dailyFindItemController = std::make_unique<OnlineRewardFindItemController>();
     dailyFindItemController->LoadData();
     // Until the daily login counts new days for it, the challenge counts its own.
     if (!challengeController) challengeController = std::make_unique<ControllerChallenge>();
     challengeController->LoadData();
+    WireFindItemQuest();
     co_await NextFrame();
 
     eventController = std::make_unique<EventGameController>();
@@ -218,6 +232,75 @@ Routine GameManager::LoadDataController() {
 
     if (fxEvent) fxEvent->SetActive(eventController->EventOpen());
     loadingControllers_ = false;
+}
+
+void GameManager::WireFindItemQuest() {
+    if (dailyFindItemController) {
+        dailyFindItemController->onDropGift = [this](Vec2 position, bool flying) {
+            if (!flying) {
+                ShowGiftInPos(position);
+                return;
+            }
+            ShowGiftFlyInPos(position);
+            if (GameplayManager::Instance) GameplayManager::Instance->ShowUIFly();
+        };
+    }
+    ButtonRewardItem::NotiButtonDaily = [this] {
+        return dailyFindItemController && dailyFindItemController->NotiButtonDaily();
+    };
+    if (questWired_ || !controllerItemModeGame) return;
+    questWired_ = true;
+    // Every item found in any mode counts; the store reports it whoever placed the sticker.
+    findOneHandle_ = controllerItemModeGame->onFind1Item.Subscribe([this] {
+        if (dailyFindItemController) dailyFindItemController->Find1Item();
+    });
+    findPosHandle_ = controllerItemModeGame->onFindItemPos.Subscribe([this](Vec2 position) {
+        if (dailyFindItemController) dailyFindItemController->FindItemCountToGift(position.x, position.y, 0);
+    });
+}
+
+void GameManager::WireRewardEffects() {
+    // The counters are found by name in whichever scene is open: the play HUD's hint buttons and
+    // counters, or the lobby's pieces of the same names.
+    auto counter = [](const char* name) {
+        Transform* found = nullptr;
+        World::ForEachObject([&](GameObject* go) {
+            if (!found && go->name == name && go->activeInHierarchy()) found = &go->transform();
+        });
+        return found;
+    };
+    rewardgrant::PlayEarnEffects = [this, counter](const PackageReward& pack, Transform* from) {
+        if (!effectManager || !from) return;
+        if (pack.QuantityGlass > 0)
+            effectManager->ShowEffectEarnHint(EItemHint::Glass, from, counter("Button Hint Glass"),
+                                              pack.QuantityGlass);
+        if (pack.QuantityDirection > 0)
+            effectManager->ShowEffectEarnHint(EItemHint::Direction, from, counter("Button Hint Compass"),
+                                              pack.QuantityDirection);
+        if (pack.QuantityKey > 0)
+            effectManager->ShowEffectEarnKey(from, counter("Key Counter"), pack.QuantityKey);
+        if (pack.QuantityGem > 0)
+            effectManager->ShowEffectEarnGem(from, counter("Gem Counter"), pack.QuantityGem);
+    };
+    rewardgrant::RestartAdBreakCount = [] {
+        if (GameplayManager::Instance) GameplayManager::Instance->ResetAdsCount();
+    };
+}
+
+void GameManager::ShowGiftInPos(Vec2 position) {
+    if (effectManager) effectManager->ShowGift(position, false);
+}
+
+void GameManager::ShowGiftFlyInPos(Vec2 position) {
+    if (effectManager) effectManager->ShowGift(position, true);
+}
+
+void GameManager::ShowFxStar(Vec2 from, Transform* end) {
+    if (!effectManager) return;
+    effectManager->ShowEffectEarnStar(from, end, 5, nullptr, [] {
+        if (GameplayManager::Instance && GameplayManager::Instance->uiGamePlay)
+            GameplayManager::Instance->uiGamePlay->AnimReward();
+    });
 }
 
 void GameManager::InitInfoAds() {

@@ -21,6 +21,7 @@
 namespace engine {
 struct AsyncOperation;
 class GameObject;
+class Transform;
 }  // namespace engine
 class TimerSystem;
 class DataSystem;
@@ -159,6 +160,13 @@ class GameManager : public engine::Component {
     static constexpr const char* kToastSaveError =
         "The image downloading process encountered an error.\n Please try again later.";
 
+    // Gifts and the quest's stars in the play scene (the effects are EffectManager's).
+    void ShowGiftInPos(engine::Vec2 position);
+    void ShowGiftFlyInPos(engine::Vec2 position);
+    // Five stars fly from `from` (interface space) to `end`; the HUD's reward animation plays
+    // when the last arrives.
+    void ShowFxStar(engine::Vec2 from, engine::Transform* end);
+
     // The start-up scene hands over the tutorial state it made (the scene field points at it).
     void AdoptTutorial(std::unique_ptr<TutorialManager> tutorial);
 
@@ -194,9 +202,15 @@ class GameManager : public engine::Component {
     // Tells the player, once, that the preference store is not saving (from the start, or since
     // a write failed), as soon as the toasts are there.
     void ShowSaveProblem();
+    // The quest counts the store's finds and drops its gifts through this root.
+    void WireFindItemQuest();
+    // Rewards granted in the shell's popups fly to their counters through the play effects.
+    void WireRewardEffects();
 
     std::unique_ptr<TutorialManager> ownedTutorial_;
     engine::SignalHandle pauseHandle_, quitHandle_, lowMemoryHandle_, consentHandle_, savingStoppedHandle_;
     bool loadingControllers_ = false;
     bool saveProblemShown_ = false;
+    engine::SignalHandle findOneHandle_, findPosHandle_;
+    bool questWired_ = false;
 };

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
 #include "game/levels/InforLevel.h"
@@ -46,10 +47,11 @@ class ControllerItemModeNormal {
 
     // What a found item and a win set off outside the store, in the order `FindItem` runs
     // them. The play scene raises its own notifications from these.
-    engine::Signal<int> onFindItem;    // an item was marked found (its number)
-    engine::Signal<> onFind1Item;      // count one item for the daily find-item quest
-    engine::Signal<> onStopCountAds;   // the level is won: stop counting toward ad breaks
-    engine::Signal<bool> onWinAction;  // the level is won (always true)
+    engine::Signal<int> onFindItem;              // an item was marked found (its number)
+    engine::Signal<> onFind1Item;                // count one item for the daily find-item quest
+    engine::Signal<engine::Vec2> onFindItemPos;  // where the item was placed (the quest's gift drop)
+    engine::Signal<> onStopCountAds;             // the level is won: stop counting toward ad breaks
+    engine::Signal<bool> onWinAction;            // the level is won (always true)
     // The challenge keeps its own cleared state; the challenge controller plugs it in here.
     std::function<bool(int)> IsDoneMapChallenge;
     std::function<void(int, bool)> SetDoneMapChallenge;
@@ -85,6 +87,8 @@ class ControllerItemModeNormal {
 
     // The player found item `index`: mark it, announce it, count it for the quest, check the win.
     void FindItem(int index);
+    // Called right after FindItem with the found item's picture position.
+    void FindItemPos(engine::Vec2 position) { onFindItemPos.Raise(position); }
     // `isFound` of item `index` of the current level; true when it has no entry (or no level).
     bool IsFindItem(int index) const;
     // Item numbers the bar offers: the first (up to) three unfound entries, in list order, for

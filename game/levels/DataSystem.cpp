@@ -142,8 +142,10 @@ void DataSystem::LoadDesignerData(const std::string& dataDir) {
     else
         DataConfigLevelInfo = {};
     QuantityGemWinLevel = 0;
+    DataConfigShop = {};
     if (std::string shop = load("DataConfigShop"); !shop.empty())
         if (std::optional<Json> root = ParseObject(shop, dir + "DataConfigShop")) {
+            DataConfigShop = ReadDataConfigShop(shop, dir + "DataConfigShop");
             std::string bad;
             ReadField(*root, "QuantityGemWinLevel", QuantityGemWinLevel, false, bad);
             if (!bad.empty() || QuantityGemWinLevel < 0) {
@@ -151,6 +153,9 @@ void DataSystem::LoadDesignerData(const std::string& dataDir) {
                 QuantityGemWinLevel = 0;
             }
         }
+    std::string login = load("DataDailyLoginReward");
+    DataConfigRewardLogin = login.empty() ? DataDailyLoginReward{}
+                                          : ReadDataDailyLoginReward(login, dir + "DataDailyLoginReward");
     std::string def = load("DataEventDefault");
     DataEventDefault = def.empty() ? DataEventUI{} : ReadDataEventUI(def, dir + "DataEventDefault");
     std::string season = load("DataEventSeason");

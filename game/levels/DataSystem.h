@@ -22,6 +22,7 @@
 #include "game/levels/DataItemDIY.h"
 #include "game/levels/DataLevelItem.h"
 #include "game/levels/DataRankUser.h"
+#include "game/levels/DataRewardTables.h"
 #include "game/util/Json.h"
 
 // A map template as loaded from "MAP/<mode>/Map_<index>": a JSON object whose content the map
@@ -46,6 +47,8 @@ class DataSystem : public engine::Component {
     // Gems paid for the first win of a level (DataConfigShop's "QuantityGemWinLevel"); 0 when the
     // table does not say.
     int QuantityGemWinLevel = 0;
+    ::DataConfigShop DataConfigShop;             // chest tables and reward icons
+    DataDailyLoginReward DataConfigRewardLogin;  // login calendar and find-item quest ladder
     // Whether the seasonal event is open; the event controller plugs itself in here.
     std::function<bool()> EventOpen;
 

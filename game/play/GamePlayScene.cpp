@@ -9,6 +9,7 @@
 #include "game/play/AnimSticker.h"
 #include "game/play/CameraController.h"
 #include "game/play/GameplayManager.h"
+#include "game/play/HandleButtonRewardIngame.h"
 #include "game/play/ItemSelect.h"
 #include "game/play/MapLoader.h"
 #include "game/play/TouchSelectController.h"
@@ -112,6 +113,7 @@ void BuildGamePlayScene(engine::Scene&) {
     };
     manager->touchController = touch;
     manager->uiGamePlay = hud;
+    manager->handleButton = HandleButtonRewardIngame::Create(&hud->transform());
     manager->cameraController = cameraController;
     manager->handSelectCustom = MakeHand();
 }

@@ -13,6 +13,7 @@
 #include "game/modes/ControllerItemDIY.h"
 #include "game/play/CameraController.h"
 #include "game/play/ControllerTurnHeartUI.h"
+#include "game/play/HandleButtonRewardIngame.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapDIY.h"
@@ -476,4 +477,6 @@ void GameplayManager::RefreshHearts() {
 }
 
 // The floating in-play reward (`handleButton`) comes with the in-scene rewards.
-void GameplayManager::ShowFlyReward() {}
+void GameplayManager::ShowFlyReward() {
+    if (handleButton) handleButton->InitShow();
+}

@@ -6,11 +6,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/play/AnimSticker.h"
+#include "game/play/ButtonRewardItem.h"
 #include "game/play/ControllerAnimItem.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/PlayServices.h"
 #include "game/play/TouchSelectController.h"
+#include "game/play/UIGamePlay.h"
 #include "game/ui/SoundManager.h"
 
 bool PressedOnCollider(const engine::Collider2D* collider) {
@@ -86,7 +89,19 @@ void ItemInMap::FoundAnimationDone() {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundChoiceItem();
     if (containPopup && GameplayManager::Instance && !GameplayManager::Instance->IsClickPopupBonusTut())
         GameplayManager::Instance->SetHandToObject(&transform());
+    if (ContainGift) PlayServices::ShowGiftInPos(transform().position());
+    SendStarToQuest();
     RaiseHide();
+}
+
+void ItemInMap::SendStarToQuest() {
+    if (IgnoreItem || PlayServices::IsQuestDoneAll()) return;
+    GameplayManager* manager = GameplayManager::Instance;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!manager || !manager->uiGamePlay || !manager->uiGamePlay->rewardItem || !camera) return;
+    // From the item's spot on screen, in the interface's space.
+    const engine::Vec2 from = engine::UiScreenToWorld(camera->WorldToScreenPoint(transform().position()));
+    PlayServices::ShowFxStar(from, &manager->uiGamePlay->rewardItem->transform());
 }
 
 void ItemInMap::ActiveAnimHint(bool checkGift) {

@@ -72,6 +72,8 @@ class ItemInMap : public engine::Component {
 
   private:
     void FoundAnimationDone();
+    // A star flies from this item to the HUD's quest button while the day's quest is open.
+    void SendStarToQuest();
     void RaiseHide();
     void ApplyModeLook(bool found);
 

@@ -7,6 +7,7 @@
 #include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
 #include "game/modes/ControllerItemDIY.h"
+#include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/services/ControllerInfoLevelToLog.h"
 #include "game/services/SDKQXManager.h"
 #include "game/util/TimerSystem.h"
@@ -105,6 +106,19 @@ bool PlayLevelNormal(EModeGamePlay mode, int index) {
 
 void DownloadImage(const std::string& placement) {
     if (GameManager::Instance) GameManager::Instance->DownloadImage(placement);
+}
+
+void ShowGiftInPos(engine::Vec2 position) {
+    if (GameManager::Instance) GameManager::Instance->ShowGiftInPos(position);
+}
+
+void ShowFxStar(engine::Vec2 fromInterface, engine::Transform* end) {
+    if (GameManager::Instance) GameManager::Instance->ShowFxStar(fromInterface, end);
+}
+
+bool IsQuestDoneAll() {
+    GameManager* root = GameManager::Instance;
+    return !root || !root->dailyFindItemController || root->dailyFindItemController->IsDoneAll();
 }
 
 }  // namespace PlayServices

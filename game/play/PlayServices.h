@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "game/core/GameVocabulary.h"
 #include "game/core/RemoteConfigRecords.h"
 
@@ -18,6 +19,9 @@ class AdsManager;
 class TimerSystem;
 class DataSystem;
 class ControllerItemDIY;
+namespace engine {
+class Transform;
+}
 
 namespace PlayServices {
 
@@ -51,5 +55,10 @@ void LoadSceneLobby();
 // Starts `mode` level `index` afresh (the root's PlayLevelNormal); false without a root.
 bool PlayLevelNormal(EModeGamePlay mode, int index);
 void DownloadImage(const std::string& placement);
+// The root's gifts and the quest's stars (nothing without a root).
+void ShowGiftInPos(engine::Vec2 position);
+void ShowFxStar(engine::Vec2 fromInterface, engine::Transform* end);
+// Every rung of today's find-item quest is reached (true without a root: no stars to send).
+bool IsQuestDoneAll();
 
 }  // namespace PlayServices

@@ -172,7 +172,10 @@ void TouchSelectController::OnMouseUpSelect() {
         if (!item || item->index != target) continue;
         // An open bonus popup covers the picture: only the items inside it can be reached.
         if (!item->OnPopup && popupOpen) continue;
-        if (ControllerItemModeNormal* store = PlayServices::Store()) store->FindItem(item->index);
+        if (ControllerItemModeNormal* store = PlayServices::Store()) {
+            store->FindItem(item->index);
+            store->FindItemPos(item->transform().position());
+        }
         matched = true;
     }
     hit.clear();

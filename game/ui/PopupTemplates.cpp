@@ -11,13 +11,16 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UIPopupBannerEvent.h"
 #include "game/ui/UIPopupChangeName.h"
+#include "game/ui/UIPopupDailyLogin.h"
 #include "game/ui/UIPopupEndless.h"
 #include "game/ui/UIPopupIntroduceFeature.h"
 #include "game/ui/UIPopupLoseChallege.h"
 #include "game/ui/UIPopupNewSticker.h"
+#include "game/ui/UIPopupOpenChest.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
+#include "game/ui/UIPopupRewardFindItem.h"
 #include "game/ui/UIPopupUnlockDIY.h"
 #include "game/ui/UIPopupWarning.h"
 #include "game/ui/UIPopupWin.h"
@@ -37,11 +40,7 @@ struct Plain {
 
 const Plain kPlain[] = {
     {"Popup/UI Popup Mini Shop", "SHOP", "Keys and gems will be sold here."},
-    {"Popup/UI Popup Item Find Reward", "QUEST", "Find stickers to fill the ladder."},
-    {"Popup/UI Popup Open Chest", "CHEST", "A chest full of surprises."},
-    {"Popup/UI Popup CHEST REWARD", "CHEST", "Here is what the chest held."},
     {"Popup/UI Popup Info Key", "KEYS", "Keys open collection levels and chests."},
-    {"Popup/UI Popup Daily Login", "DAILY REWARD", "Come back every day for a gift."},
     {"Popup/UI Popup More key", "MORE KEYS", "You need more keys for this level."},
 };
 
@@ -76,5 +75,9 @@ void RegisterPopupTemplates() {
     UIPopupChangeName::RegisterPrefab();
     UIPopupNewSticker::RegisterPrefab();
     UIPopupUnlockDIY::RegisterPrefab();
+    UIPopupDailyLogin::RegisterPrefab();
+    UIPopupOpenChest::RegisterPrefab();
+    UIPopupRewardChest::RegisterPrefab();
+    UIPopupRewardFindItem::RegisterPrefab();
     for (const Plain& plain : kPlain) RegisterPlain(plain);
 }

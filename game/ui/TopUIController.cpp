@@ -5,7 +5,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/GameManager.h"
+#include "game/rewards/DailyLoginRewardController.h"
+#include "game/ui/ButtonDailyLogin.h"
+#include "game/ui/ButtonEventEndless.h"
 #include "game/ui/InventoryCounters.h"
+#include "game/ui/PageModeChallenge.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/UILobbyController.h"
@@ -29,20 +34,48 @@ TopUIController* TopUIController::Build(Transform* canvas) {
         if (UILobbyController::Instance) UILobbyController::Instance->GoToShopKey();
     };
     top->iconKey = top->uiKeyItem->transform().Find("Icon")->gameObject()->GetComponent<UIImage>();
-    top->uiGemItem = counters::MakeGemCounter(t, {0, 0.5f}, {330, 0});
+    top->uiGemItem = counters::MakeGemCounter(t, {0, 0.5f}, {320, 0});
 
+    // Right to left, one button's width and a little apart.
+    constexpr float kStep = 158;
     UIImage* settings = uishell::MakeImage("Button Settings", t, {-100, 0}, {150, 150}, Color::White());
     settings->sprite = Resources::LoadSprite("ui/play/round_button", 150);
     settings->rectTransform()->anchorMin = settings->rectTransform()->anchorMax = {1, 0.5f};
     popupkit::MakeIcon("Icon", &settings->transform(), "icon_settings", {0, 6}, 86);
     settings->gameObject()->AddComponent<SoundButton>();
     settings->gameObject()->AddComponent<Button>()->onClick.AddListener([top] { top->OpenPopupSetting(); });
+
+    auto pinRight = [](GameObject* go, float x) {
+        auto* r = go->GetComponent<RectTransform>();
+        r->anchorMin = r->anchorMax = {1, 0.5f};
+        r->anchoredPosition = {x, 0};
+    };
+    GameObject* login = MakeDailyLoginButton(t);
+    pinRight(login, -100 - kStep);
+    top->Login7Day = login->GetComponent<ButtonDailyLogin>();
+    Button* challenge = PageModeChallenge::MakeButtonModeChallenge(t, {}, [] {
+        if (UILobbyController::Instance)
+            UILobbyController::Instance->GoToMainMode(EModeGamePlay::MODE_CHALLENGE);
+    });
+    pinRight(challenge->gameObject(), -100 - 2 * kStep);
+    pinRight(ButtonEverntEndless::Create(t)->gameObject(), -100 - 3 * kStep);
     return top;
 }
 
 void TopUIController::LoadData() {
     if (uiKeyItem) uiKeyItem->LoadDataKeyItem();
     if (uiGemItem) uiGemItem->LoadDataGemItem();
+    LoadLogin7Day();
+    GameManager* root = GameManager::Instance;
+    const DailyLoginRewardController* login = root ? root->dailyLoginController.get() : nullptr;
+    if (login && login->CanShowPopupDaily())
+        OpenDailyLoginIfDue();
+    else if (root)
+        root->ShowIntroduceChallege();
+}
+
+void TopUIController::LoadLogin7Day() {
+    if (Login7Day) Login7Day->LoadData();
 }
 
 void TopUIController::OpenPopupSetting() {

@@ -12,6 +12,7 @@
 #include "game/ui/UINoInternet.h"
 #include "game/ui/UIPopupLoseChallege.h"
 #include "game/ui/UIPopupNewSticker.h"
+#include "game/ui/UIPopupOpenChest.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupReward.h"
 #include "game/ui/UIPopupWarning.h"
@@ -103,10 +104,14 @@ UIPopupReward* UIGameplayController::OpenUIReward(const PackageReward& pack) {
 }
 
 UIBase* UIGameplayController::OpenUIOpenChestNoKey() {
-    return OpenShown(kPopupOpenChest);
+    UIPopupOpenChest* ui = Open<UIPopupOpenChest>(kPopupOpenChest, canvasDialogPopup);
+    if (ui) ui->OpenNoKey();
+    return ui;
 }
-UIBase* UIGameplayController::OpenUIOpenChestReward(UIBase*) {
-    return OpenShown(kPopupChestReward);
+UIBase* UIGameplayController::OpenUIOpenChestReward(UIBase* uiCache) {
+    UIPopupRewardChest* ui = Open<UIPopupRewardChest>(kPopupChestReward, canvasDialogPopup);
+    if (ui) ui->ShowReceiverReward(dynamic_cast<UIPopupOpenChest*>(uiCache));
+    return ui;
 }
 UIBase* UIGameplayController::OpenUIInfoKey() {
     return OpenShown(kPopupInfoKey);

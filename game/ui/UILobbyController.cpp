@@ -11,6 +11,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameManager.h"
 #include "game/modes/EventGameController.h"
+#include "game/ui/ButtonDailyLogin.h"
 #include "game/ui/PageGameMode.h"
 #include "game/ui/PageModeChallenge.h"
 #include "game/ui/PageModeDIY.h"
@@ -21,6 +22,7 @@
 #include "game/ui/UIPopupBannerEvent.h"
 #include "game/ui/UIPopupIntroduceFeature.h"
 #include "game/ui/UIPopupNewSticker.h"
+#include "game/ui/UIPopupOpenChest.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
@@ -115,10 +117,14 @@ UIBase* UILobbyController::OpenShown(const char* path, Transform* container) {
 }
 
 UIBase* UILobbyController::OpenUIOpenChest() {
-    return OpenShown(kPopupOpenChest, canvasDialogPopup);
+    UIPopupOpenChest* ui = Open<UIPopupOpenChest>(kPopupOpenChest, canvasDialogPopup);
+    if (ui) ui->Show();
+    return ui;
 }
-UIBase* UILobbyController::OpenUIOpenChestReward(UIBase*) {
-    return OpenShown(kPopupChestReward, canvasUITop);
+UIBase* UILobbyController::OpenUIOpenChestReward(UIBase* uiCache) {
+    UIPopupRewardChest* ui = Open<UIPopupRewardChest>(kPopupChestReward, canvasUITop);
+    if (ui) ui->ShowReceiverReward(dynamic_cast<UIPopupOpenChest*>(uiCache));
+    return ui;
 }
 
 UIPopupReward* UILobbyController::OpenUIReward(const PackageReward& pack) {

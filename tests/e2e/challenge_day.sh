@@ -26,8 +26,7 @@ cat >"$PEELWORKS_ASSETS/MAP/MODE_CHALLENGE/Map_0.json" <<'JSON'
   {"index": 4, "IconFull": "stickers/flower", "position": [2, 2], "height": 2.4}],
  "LeftDownPos": [-6, -10], "UpRightPos": [6, 10], "centerMap": [0, 0]}
 JSON
-printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]\n' \
-    >"$WORK/tut.txt"
+returning_player "$WORK/tut.txt"
 
 start_day() {
     echo "wait 11"

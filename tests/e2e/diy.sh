@@ -4,9 +4,9 @@
 # next DIY visit hands over with the new-sticker popup.
 source "$(dirname "$0")/lib.bash"
 
-TUT='PREF_KEY_TUTORIAL	[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]'
-printf '%s\nPREF_SAVE_INFO_GEM_ITEM\t30\nPREF_SAVE_ITEM_DIY\t[{"ID":0,"Quantity":2},{"ID":5,"Quantity":1},{"ID":9,"Quantity":1}]\n' \
-    "$TUT" >"$WORK/seed.txt"
+returning_player "$WORK/seed.txt"
+printf 'PREF_SAVE_INFO_GEM_ITEM\t30\nPREF_SAVE_ITEM_DIY\t[{"ID":0,"Quantity":2},{"ID":5,"Quantity":1},{"ID":9,"Quantity":1}]\n' \
+    >>"$WORK/seed.txt"
 
 # Park Day (background 1) costs 25 of the 30 gems.
 write_script decorate <<'EOF2'
@@ -111,6 +111,7 @@ use_test_garden
     echo "tap @\"UI Popup Win/Panel/Button Lobby\""
     echo "wait 4"
     echo "expect scene Lobby"
+    first_lobby_visit
     echo "tap @\"Tab DIY\""
     echo "wait 1"
     echo "tap @\"Level MODE_DIY 0\""

@@ -8,9 +8,9 @@ source "$(dirname "$0")/lib.bash"
 unset PEELWORKS_ASSETS
 
 # The build folder: the nearest one up from the program that has a CMake cache.
-BUILD="$(dirname "$GAME")"
+BUILD="$(dirname "$GAME_BIN")"
 while [ "$BUILD" != / ] && [ ! -f "$BUILD/CMakeCache.txt" ]; do BUILD="$(dirname "$BUILD")"; done
-[ -f "$BUILD/CMakeCache.txt" ] || fail "no build folder above $GAME"
+[ -f "$BUILD/CMakeCache.txt" ] || fail "no build folder above $GAME_BIN"
 
 expect_exit 0 cmake --install "$BUILD" --prefix "$WORK/prefix"
 for file in bin/peelworks share/peelworks/MAP/MAIN/Map_0.json share/peelworks/fonts \

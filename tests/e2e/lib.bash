@@ -1,10 +1,46 @@
 # Shared by the end-to-end scripts: sourced with the game binary as $1 and this folder as $2.
 set -u
 GAME="$1"
+GAME_BIN="$1"  # the build's own binary (GAME may become a wrapper below)
 E2E_DIR="$2"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 export XDG_DATA_HOME="$WORK/xdg-data" XDG_CONFIG_HOME="$WORK/xdg-config" XDG_PICTURES_DIR="$WORK/pictures"
+
+# The shipped schedule opens events by the date (the seasonal one around the new year, the
+# endless one at weekends), and an open event adds its banner to the lobby. Scripts meet the
+# built-in settings, whose windows lie in the past, unless they pass their own --remote-config or
+# set E2E_SCHEDULE=1 before sourcing this file.
+if [ "${E2E_SCHEDULE:-0}" != 1 ]; then
+    echo '{}' >"$WORK/no-events.json"
+    cat >"$WORK/peelworks" <<WRAP
+#!/bin/bash
+for a in "\$@"; do [ "\$a" = --remote-config ] && exec "$GAME" "\$@"; done
+exec "$GAME" --remote-config "$WORK/no-events.json" "\$@"
+WRAP
+    chmod +x "$WORK/peelworks"
+    GAME="$WORK/peelworks"
+fi
+
+# returning_player FILE: prefs (for --import-prefs) of a player who has done the first-play
+# lesson and met the lobby's first-visit popups (today's login calendar claimed, the challenge
+# introduction seen), so a script about something else finds the lobby clear.
+returning_player() {
+    local claims='[{"indexDay":0,"isLogin":true,"isClaim":true}' d
+    for d in 1 2 3 4 5 6; do claims="$claims,{\"indexDay\":$d,\"isLogin\":false,\"isClaim\":false}"; done
+    {
+        printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]\n'
+        printf 'PREF_INFO_DAILY_LOGIN\t{"RealLoginDay":1,"CurrentNextDay":4102444800}\n'  # next day in 2100
+        printf 'PREF_INFO_DAILY_REWARD\t%s]\n' "$claims"
+        printf '1st_play_challenge\t1\n'
+    } >"$1"
+}
+
+# first_lobby_visit: script lines that close what the lobby opens by itself when a new player
+# first comes in (the day's login calendar, then the challenge introduction after it).
+first_lobby_visit() {
+    printf 'key Escape\nwait 0.3\nkey Escape\nwait 0.3\n'
+}
 
 fail() {
     echo "FAIL: $*" >&2

@@ -3,8 +3,7 @@
 # the key page's locked levels say what they cost.
 source "$(dirname "$0")/lib.bash"
 use_test_garden
-printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]\n' \
-    >"$WORK/tut.txt"
+returning_player "$WORK/tut.txt"
 for size in 540x960 1280x720; do
     cat >"$WORK/lobby.txt" <<'SCRIPT'
 wait 11

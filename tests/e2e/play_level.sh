@@ -44,11 +44,14 @@ check_cleared
 
 # Part-way through main level 0, out to the lobby and back: the same three are found.
 DATA="$WORK/partway"
-printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]\n' \
-    >"$WORK/tut.txt"
+returning_player "$WORK/tut.txt"
 {
     echo "wait 11"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
+    echo "key Escape"  # and the challenge introduction that follows it
+    echo "wait 0.3"
     echo "tap @\"Level MAIN 0\""
     echo "wait 4"
     echo "expect scene GamePlay"
@@ -60,6 +63,10 @@ printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":
     echo "tap @\"Button Home\""
     echo "wait 4"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
+    echo "key Escape"  # and the challenge introduction that follows it
+    echo "wait 0.3"
     echo "tap @\"Level MAIN 0\""
     echo "wait 4"
     echo "expect text @\"Progress Text\" \" Sticker: 3/$n0\""

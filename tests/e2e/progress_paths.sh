@@ -16,6 +16,7 @@ use_test_garden
     echo "expect scene Lobby"
     echo "tap @\"Button Close Ad\""  # the interstitial on the way out of a won level
     echo "wait 0.5"
+    first_lobby_visit
     echo "tap @\"Button Hard\""
     echo "wait 0.3"
     echo "tap @\"Level MODE_HARD 0\""
@@ -44,15 +45,27 @@ line PREF_DATA_LEVEL_MODE_MAIN_0 | grep -q '"isFound":false' &&
 {
     echo "wait 11"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
+    echo "key Escape"  # and the challenge introduction that follows it
+    echo "wait 0.3"
     echo "tap @\"Level MAIN 2\""
     echo "wait 4"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
+    echo "key Escape"  # and the challenge introduction that follows it
+    echo "wait 0.3"
     echo "tap @\"Level MAIN 1\""
     echo "wait 4"
     echo "expect scene GamePlay"
     echo "wait 3"
     echo "tap @\"Button Home\""
     echo "wait 4"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
+    echo "key Escape"  # and the challenge introduction that follows it
+    echo "wait 0.3"
     echo "tap @\"Level MAIN 0\""
     echo "wait 1"
     echo "expect visible @\"UI Popup Play Again\""
@@ -64,6 +77,10 @@ line PREF_DATA_LEVEL_MODE_MAIN_0 | grep -q '"isFound":false' &&
     echo "tap @\"Button Home\""
     echo "wait 4"
     echo "expect scene Lobby"
+    echo "key Escape"  # the day's login calendar, when it opens
+    echo "wait 0.3"
+    echo "key Escape"  # and the challenge introduction that follows it
+    echo "wait 0.3"
     echo "quit"
 } >"$WORK/return.txt"
 expect_exit 0 "$GAME" --headless --data-dir "$DATA" --script "$WORK/return.txt"

@@ -10,8 +10,7 @@ grep '"level_start"' "$DATA/analytics.jsonl" | grep '"level":0' | grep '"mode_pl
     grep -q '"count_play":1' || fail "no level_start MAIN/0/1 in analytics.jsonl: $(cat "$DATA/analytics.jsonl")"
 
 DATA="$WORK/back"
-printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]\n' \
-    >"$WORK/tut.txt"
+returning_player "$WORK/tut.txt"
 printf 'wait 9\nexpect scene Lobby\npause\nframes 2\nresume\nquit\n' >"$WORK/back.txt"
 expect_exit 0 "$GAME" --headless --data-dir "$DATA" --import-prefs "$WORK/tut.txt" --script "$WORK/back.txt"
 expect_exit 0 "$GAME" --data-dir "$DATA" --dump-prefs

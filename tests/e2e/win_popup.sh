@@ -16,6 +16,7 @@ use_test_garden
     echo "wait 4"
     echo "expect scene Lobby"
     echo "expect text @\"Gem Counter/Text\" \"5\""
+    first_lobby_visit
     echo "tap @\"Level MAIN 0\""
     echo "wait 1"
     echo "tap @\"UI Popup Play Again/Panel/Button Replay\""

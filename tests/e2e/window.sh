@@ -13,11 +13,11 @@ printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libxcb.so\nleak:libGLX_mesa.so\n
     >"$WORK/lsan.supp"
 export LSAN_OPTIONS="suppressions=$WORK/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]\n' \
-    >"$WORK/tut.txt"
+returning_player "$WORK/tut.txt"
 cat >"$WORK/play.txt" <<'SCRIPT'
 wait 9
 expect scene Lobby
+key Escape
 wait 1
 tap @"Level MAIN 0"
 wait 4

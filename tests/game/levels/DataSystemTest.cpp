@@ -308,6 +308,6 @@ TEST_F(Catalogue, AnUnreadableOrMissingFileLeavesItsListsEmpty) {
     EXPECT_EQ(data->LevelModeCount(M::MAIN), 1);
     EXPECT_TRUE(data->DataConfigLevelInfo.lstLevelMain.empty());
     EXPECT_EQ(data->DataEventSeason.colorOutLineText, "#FFFFFF");
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 6);  // six files missing, once each
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 7);  // seven files missing, once each
     EXPECT_EQ(data->QuantityGemWinLevel, 0);
 }

@@ -24,6 +24,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
@@ -66,9 +67,21 @@ class LobbyInTheGame : public testutil::GameTest {
         QXPlayerPrefs::SetString(TutorialManager::PREF_KEY_TUTORIAL,
                                  R"([{"state":0,"IsActive":false,"IsDone":true},)"
                                  R"({"state":1,"IsActive":false,"IsDone":true}])");
+        MetTheFirstVisitPopups();
         SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
         SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);
         SceneManager::Register(GameManager::SCENE_GAME_PLAY, [this](Scene&) { ++playLoads; });
+    }
+    // Today's login calendar claimed (its next day far ahead) and the challenge introduction
+    // seen, so a test about something else finds the lobby clear.
+    static void MetTheFirstVisitPopups() {
+        QXPlayerPrefs::SetString(PrefKeys::PREF_INFO_DAILY_LOGIN,
+                                 R"({"RealLoginDay":1,"CurrentNextDay":4102444800})");
+        std::string claims = R"([{"indexDay":0,"isLogin":true,"isClaim":true})";
+        for (int d = 1; d < 7; ++d)
+            claims += R"(,{"indexDay":)" + std::to_string(d) + R"(,"isLogin":false,"isClaim":false})";
+        QXPlayerPrefs::SetString(PrefKeys::PREF_INFO_DAILY_REWARD, claims + "]");
+        QXPlayerPrefs::SetInt(PrefKeys::FIRST_PLAY_CHALLENGE, 1);
     }
     void Start() {
         SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
@@ -568,6 +581,29 @@ TEST_F(LobbyInTheGame, TheEventBannerOpensOnceARunWhileTheEventIsOpen) {
     GameManager::Instance->LoadSceneLobby();
     Step(3);
     EXPECT_EQ(OpenPopups(), std::vector<std::string>{});
+}
+
+// A new day on a fresh installation: the lobby opens the login calendar first; closing it brings
+// the challenge introduction, once; the banner of an open season comes on top of the first.
+TEST_F(LobbyInTheGame, TheFirstVisitPopupsOpenInTheirOrder) {
+    for (const char* key :
+         {PrefKeys::PREF_INFO_DAILY_LOGIN, PrefKeys::PREF_INFO_DAILY_REWARD, PrefKeys::FIRST_PLAY_CHALLENGE})
+        QXPlayerPrefs::DeleteKey(key);
+    Start();
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Popup Daily Login"});
+    Lobby()->TopUI()->Hide();
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Introduce Feature"});
+    Lobby()->TopUI()->Hide();
+    RunSeconds(2);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{});
+
+    // Back in the lobby: the unclaimed day asks again (the introduction does not), and an open
+    // season brings its banner on top.
+    GameManager::Instance->eventController->eventState = EStateEvent::OPEN;
+    GameManager::Instance->LoadSceneLobby();
+    RunSeconds(3);
+    EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"UI Popup Daily Login", "UI Popup Event Banner"}));
 }
 
 // Built with no catalogue at all, the lobby still has its bar, pages and tabs, and no tiles.

@@ -1,0 +1,41 @@
+#include "game/ui/RewardGrant.h"
+
+#include "engine/prefs/Prefs.h"
+#include "game/core/GameManager.h"
+#include "game/hints/HintItemController.h"
+#include "game/hints/KeyItemController.h"
+#include "game/services/AdsManager.h"
+#include "game/services/SDKQXManager.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UILobbyController.h"
+
+namespace rewardgrant {
+
+PackageReward FromChest(const PackageOpenChest& pack, int multiplier, bool keepGems) {
+    return PackageReward(pack.HintGlass * multiplier, pack.HintDirection * multiplier,
+                         pack.QuantityKey * multiplier, keepGems ? pack.QuantityGem : 0);
+}
+
+void Grant(const PackageReward& pack) {
+    GameManager* root = GameManager::Instance;
+    if (!root || !root->hintItemController || !root->keyController) return;
+    engine::Prefs::Batch batch;
+    GrantPackage(pack, *root->hintItemController, *root->keyController, false);
+    root->hintItemController->SaveData();
+    root->keyController->SaveData();
+}
+
+AdStatus ShowVideo(const std::string& placement, std::function<void()> onReward) {
+    AdsManager* ads = SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr;
+    const AdStatus status =
+        ads ? ads->ShowRewardedAdsStatus(std::move(onReward), placement) : AdStatus::NoVideo;
+    if (status != AdStatus::NoVideo && status != AdStatus::NoInternet) return status;
+    const bool noInternet = status == AdStatus::NoInternet;
+    if (UIGameplayController::Instance)
+        UIGameplayController::Instance->OpenUINoInternet(noInternet);
+    else if (UILobbyController::Instance)
+        UILobbyController::Instance->OpenUINoInternet(noInternet);
+    return status;
+}
+
+}  // namespace rewardgrant

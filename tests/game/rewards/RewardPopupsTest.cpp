@@ -1,0 +1,472 @@
+// The reward popups, gifts and the earn effect in the running game: the login calendar and its
+// lobby button, the chests, the quest popup and the picture's gifts, each paying exactly once.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "RewardsFixture.h"
+#include "engine/anim/Timeline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/QXPlayerPrefs.h"
+#include "game/hints/HintItemController.h"
+#include "game/hints/KeyItemController.h"
+#include "game/levels/DataSystem.h"
+#include "game/levels/TutorialManager.h"
+#include "game/play/EffectManager.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/HandleButtonRewardIngame.h"
+#include "game/play/ItemGift.h"
+#include "game/rewards/DailyLoginRewardController.h"
+#include "game/rewards/OnlineRewardFindItemController.h"
+#include "game/services/AdsManager.h"
+#include "game/services/SDKQXManager.h"
+#include "game/ui/ButtonDailyLogin.h"
+#include "game/ui/LobbyScene.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UILobbyController.h"
+#include "game/ui/UINoInternet.h"
+#include "game/ui/UIPopupDailyLogin.h"
+#include "game/ui/UIPopupOpenChest.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+// An ad layer that refuses every video.
+class NoVideos : public IAds {
+  public:
+    void InitInfo() override {}
+    AdStatus ShowRewardedAdsStatus(std::function<void()>, const std::string&, bool) override {
+        return AdStatus::NoVideo;
+    }
+    AdStatus ShowInterAdsStatus(std::function<void()>, const std::string&, bool) override {
+        return AdStatus::NoVideo;
+    }
+    void ActiveBanner(bool) override {}
+    bool IsReadyVideoRewards() override { return false; }
+    bool IsReadyInterstitial() override { return false; }
+};
+
+class RewardsInTheGame : public rewards_test::RewardsFixture {
+  protected:
+    void SetUp() override {
+        RewardsFixture::SetUp();
+        Camera::SetScreenSize(540, 960);
+        Sdk::SetDataDirectory(temp.str());
+        Prefs::Open(temp.str() + "/prefs.db");
+        Prefs::DeleteAll();
+        QXPlayerPrefs::SetString(TutorialManager::PREF_KEY_TUTORIAL,
+                                 R"([{"state":0,"IsActive":false,"IsDone":true},)"
+                                 R"({"state":1,"IsActive":false,"IsDone":true}])");
+        // The challenge introduction that follows the calendar is not what these tests are about.
+        QXPlayerPrefs::SetInt(PrefKeys::FIRST_PLAY_CHALLENGE, 1);
+        SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
+        SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);
+        SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
+        RunSeconds(12);
+        ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
+        ASSERT_NE(GameManager::Instance, nullptr);
+        ASSERT_NE(SDKQXManager::Instance(), nullptr);
+        root = GameManager::Instance;
+        // The lobby opened the day's calendar by itself; the tests open what they need.
+        auto* calendar = ShownWith<UIPopupDailyLogin>("UI Popup Daily Login");
+        ASSERT_NE(calendar, nullptr) << "day 1 waits: the lobby shows the calendar";
+        calendar->Hide();
+        RunSeconds(0.3f);
+    }
+
+    static void RunSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / Engine::kHeadlessDelta); ++i)
+            Engine::Step(Engine::kHeadlessDelta);
+    }
+    static GameObject* Shown(const std::string& name) {
+        GameObject* found = nullptr;
+        World::ForEachObject([&](GameObject* go) {
+            if (!found && go->name == name && go->activeInHierarchy()) found = go;
+        });
+        return found;
+    }
+    // The pool's holder of a template carries the copies' name: look for the component.
+    template <class T>
+    static T* ShownWith(const std::string& name) {
+        T* found = nullptr;
+        World::ForEachObject([&](GameObject* go) {
+            if (!found && go->name == name && go->activeInHierarchy()) found = go->GetComponent<T>();
+        });
+        return found;
+    }
+    // A button of one popup.
+    static Button* ButtonIn(const std::string& popup, const char* path) {
+        GameObject* go = Shown(popup);
+        Transform* t = go ? go->transform().Find(path) : nullptr;
+        return t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<Button>() : nullptr;
+    }
+    static Button* ButtonNamed(const std::string& name) {
+        GameObject* go = Shown(name);
+        return go ? go->GetComponent<Button>() : nullptr;
+    }
+    static std::string TextOf(GameObject* go, const char* child) {
+        Transform* t = go ? go->transform().Find(child) : nullptr;
+        Text* text = t ? t->gameObject()->GetComponent<Text>() : nullptr;
+        return text ? text->text : "<none>";
+    }
+    static void VideosPay(bool pay) {
+        SDKQXManager* services = SDKQXManager::Instance();
+        services->_isTestNoAds = pay;
+        if (!pay) services->GetAdsManager()->SetAds(std::make_unique<NoVideos>());
+    }
+    int Keys() const { return root->keyController->QuantityKey(); }
+    int Glass() const { return root->hintItemController->GetQuantityHint(EItemHint::Glass); }
+    int Compass() const { return root->hintItemController->GetQuantityHint(EItemHint::Direction); }
+
+    testutil::TempDir temp{"pw-rewards"};
+    GameManager* root = nullptr;
+};
+
+// ---- the login calendar ----
+
+struct LoginClaimCase {
+    const char* name;
+    const char* button;
+    bool videosPay;
+    int keysPaid;  // the shipped day 1 holds 5 keys
+    bool claimed;
+};
+
+class LoginClaims : public RewardsInTheGame, public testing::WithParamInterface<LoginClaimCase> {};
+
+TEST_P(LoginClaims, TheFirstDayPaysOnceAsItsButtonSays) {
+    const LoginClaimCase& c = GetParam();
+    VideosPay(c.videosPay);
+    // The lobby's scene-held notice, as the play scene places one.
+    if (!UILobbyController::Instance->uiNoInternet)
+        UILobbyController::Instance->uiNoInternet =
+            UINoInternet::Create(UILobbyController::Instance->canvasUITop);
+    const int keys = Keys();
+    ASSERT_TRUE(OpenDailyLoginIfDue());
+    EXPECT_FALSE(OpenDailyLoginIfDue()) << "one calendar at a time";
+    RunSeconds(0.3f);
+    GameObject* popup = Shown("UI Popup Daily Login");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(Shown("Day 1"), "Title"), "Day 1");
+    EXPECT_EQ(TextOf(Shown("Day 7"), "Title"), "Day 7");
+    ASSERT_NE(ButtonNamed(c.button), nullptr);
+    ButtonNamed(c.button)->Click();
+    RunSeconds(0.3f);
+    EXPECT_EQ(Keys() - keys, c.keysPaid);
+    EXPECT_EQ(root->dailyLoginController->GetRewardDay(0)->isClaim, c.claimed);
+    if (c.claimed) {
+        EXPECT_NE(Shown("UI Popup REWARD"), nullptr) << "the pack is shown";
+        EXPECT_EQ(Shown("Claim Buttons"), nullptr) << "nothing left to claim today";
+        EXPECT_NE(Shown("Day 1")->transform().Find("Claimed"), nullptr);
+        EXPECT_TRUE(Shown("Day 1")->transform().Find("Claimed")->gameObject()->activeSelf());
+        EXPECT_FALSE(OpenDailyLoginIfDue()) << "claimed: the popup is not due again";
+        // The keys were written with the claim: a relaunch the same day finds both.
+        KeyItemController reloaded;
+        reloaded.LoadData();
+        EXPECT_EQ(reloaded.QuantityKey(), Keys());
+    } else {
+        EXPECT_NE(Shown("UI Popup No Internet"), nullptr) << "a refused video says why";
+        EXPECT_NE(Shown("Claim Buttons"), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoginClaims,
+                         testing::Values(LoginClaimCase{"Plain", "Button Claim", false, 5, true},
+                                         LoginClaimCase{"Doubled", "Button Claim x2", true, 10, true},
+                                         LoginClaimCase{"VideoRefused", "Button Claim x2", false, 0, false}),
+                         [](const testing::TestParamInfo<LoginClaimCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(RewardsInTheGame, TheLobbyButtonShowsItsDotUntilTheDayIsClaimedAndOpensTheCalendar) {
+    GameObject* canvasObject = GameObject::Create("Test Canvas");
+    canvasObject->AddComponent<Canvas>();
+    GameObject* button = MakeDailyLoginButton(&canvasObject->transform());
+    Step();
+    ASSERT_NE(button, nullptr);
+    GameObject* face = Shown(ButtonDailyLogin::kObjectName);
+    ASSERT_NE(face, nullptr);
+    EXPECT_NE(Shown("Noti"), nullptr);
+    face->GetComponent<Button>()->Click();
+    RunSeconds(0.3f);
+    ASSERT_NE(Shown("UI Popup Daily Login"), nullptr);
+    ButtonNamed("Button Claim")->Click();
+    RunSeconds(0.3f);
+    EXPECT_FALSE(face->transform().Find("Noti")->gameObject()->activeSelf()) << "the claim took the dot away";
+}
+
+// ---- chests ----
+
+TEST_F(RewardsInTheGame, TooFewKeysLeaveTheChestShut) {
+    root->keyController->AddKey(9 - Keys());
+    UILobbyController::Instance->OpenUIOpenChest();
+    RunSeconds(0.3f);
+    auto* chest = ShownWith<UIPopupOpenChest>("UI Popup Open Chest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_NE(Shown("Button Open Locked"), nullptr);
+    EXPECT_EQ(Shown("Button Open"), nullptr);
+    chest->OpenChest();
+    RunSeconds(3);
+    EXPECT_EQ(Keys(), 9);
+    EXPECT_EQ(Shown("UI Popup CHEST REWARD"), nullptr);
+}
+
+TEST_F(RewardsInTheGame, TheFirstChestHoldsTheFirstPackAndTenKeysOpenIt) {
+    root->keyController->AddKey(10 - Keys());
+    const int glass = Glass(), compass = Compass();
+    UILobbyController::Instance->OpenUIOpenChest();
+    RunSeconds(0.3f);
+    ASSERT_NE(ButtonNamed("Button Open"), nullptr);
+    ButtonNamed("Button Open")->Click();
+    EXPECT_EQ(Keys(), 0);
+    RunSeconds(1.5f);
+    GameObject* contents = Shown("UI Popup CHEST REWARD");
+    ASSERT_NE(contents, nullptr) << "the lid's event opens the contents";
+    // Entry 0 of the shipped table: 2 glasses, 2 compasses, 5 keys.
+    EXPECT_EQ(TextOf(Shown("Reward Key"), "Quantity"), "x5");
+    EXPECT_EQ(Shown("Reward Gem"), nullptr);
+    EXPECT_EQ(Shown("Button No Thanks"), nullptr) << "the plain claim waits 2 s";
+    RunSeconds(2.1f);
+    ASSERT_NE(ButtonNamed("Button No Thanks"), nullptr);
+    ButtonNamed("Button No Thanks")->Click();
+    ButtonNamed("Button No Thanks")->Click();  // a second press pays nothing more
+    RunSeconds(0.5f);
+    EXPECT_EQ(Keys(), 5);
+    EXPECT_EQ(Glass() - glass, 2);
+    EXPECT_EQ(Compass() - compass, 2);
+    EXPECT_EQ(Shown("UI Popup CHEST REWARD"), nullptr);
+    EXPECT_EQ(Shown("UI Popup Open Chest"), nullptr) << "both close together";
+    EXPECT_TRUE(QXPlayerPrefs::GetBool(UIPopupRewardChest::kPrefFirstOpenChest, false));
+}
+
+TEST_F(RewardsInTheGame, ADoubledChestPaysTwiceTheAmountsOnce) {
+    VideosPay(true);
+    QXPlayerPrefs::SetBool(UIPopupRewardChest::kPrefFirstOpenChest, true);
+    root->keyController->AddKey(-Keys());
+    const int glass = Glass(), compass = Compass();
+    UIPopupOpenChest::FreeKeyOffersLeft = [] { return 0; };
+    UIGameplayController::Create();  // a free chest, as a gift in the picture opens it
+    UIGameplayController::Instance->OpenUIOpenChestNoKey();
+    UILobbyController::Instance = nullptr;  // the contents open in the play registry
+    RunSeconds(1.5f);
+    auto* contents = ShownWith<UIPopupRewardChest>("UI Popup CHEST REWARD");
+    ASSERT_NE(contents, nullptr);
+    ASSERT_TRUE(contents->cachePack);
+    const PackageOpenChest pack = *contents->cachePack;
+    ButtonNamed("Button Claim x2")->Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Keys(), 2 * pack.QuantityKey);
+    EXPECT_EQ(Glass() - glass, 2 * pack.HintGlass);
+    EXPECT_EQ(Compass() - compass, 2 * pack.HintDirection);
+    EXPECT_EQ(Shown("UI Popup CHEST REWARD"), nullptr);
+    const DataConfigShop& shop = DataSystem::Instance->DataConfigShop;
+    EXPECT_EQ(shop.PackOpenChest[static_cast<size_t>(pack.index)].QuantityKey, pack.QuantityKey)
+        << "the table entry itself is not doubled";
+}
+
+TEST_F(RewardsInTheGame, TheSeasonalChestAndTheLastFreeKeyOffer) {
+    VideosPay(true);
+    int offers = 1;
+    UIPopupOpenChest::FreeKeyOffersLeft = [&offers] { return offers; };
+    UIPopupOpenChest::UseFreeKeyOffer = [&offers] { --offers; };
+    DataSystem::Instance->EventOpen = [] { return true; };
+    const int keys = Keys();
+    UILobbyController::Instance->OpenUIOpenChest();
+    RunSeconds(0.3f);
+    auto* chest = ShownWith<UIPopupOpenChest>("UI Popup Open Chest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->skelGraphic, chest->skelGraphic2) << "the event's chest while the event is open";
+    EXPECT_FALSE(chest->skelGraphic1->gameObject()->activeSelf());
+    ASSERT_NE(ButtonNamed("Button Free Keys"), nullptr);
+    EXPECT_EQ(TextOf(Shown("Button Free Keys"), "Amount"), "Free +3");
+    ButtonNamed("Button Free Keys")->Click();
+    EXPECT_EQ(Keys() - keys, 3);
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(Shown("Button Free Keys"), nullptr) << "the last offer of the day is gone";
+    DataSystem::Instance->EventOpen = nullptr;
+}
+
+// ---- the quest popup ----
+
+TEST_F(RewardsInTheGame, TheQuestPopupPaysTheOldestReachedRungPerClaim) {
+    VideosPay(true);
+    UIGameplayController::Create();
+    OnlineRewardFindItemController& quest = *root->dailyFindItemController;
+    for (int i = 0; i < 35; ++i) quest.Find1Item();
+    const int before = Keys() + Glass() + Compass();
+    UIGameplayController::Instance->OpenUIRewardFindItem();
+    RunSeconds(0.3f);
+    for (int rung = 1; rung <= 4; ++rung) EXPECT_NE(Shown("Rung " + std::to_string(rung)), nullptr) << rung;
+    EXPECT_EQ(TextOf(Shown("Rung 3"), "Quantity"), "60");
+    const std::string popup = "UI Popup Item Find Reward";
+    ASSERT_NE(ButtonIn(popup, "Panel/Button Claim"), nullptr);
+    EXPECT_EQ(ButtonIn(popup, "Panel/Button Claim Locked"), nullptr);
+    ButtonIn(popup, "Panel/Button Claim")->Click();
+    EXPECT_TRUE(quest.GetItemFindInfo(0)->Claimed);
+    EXPECT_FALSE(quest.GetItemFindInfo(1)->Claimed);
+    EXPECT_GT(Keys() + Glass() + Compass(), before) << "a low-rate pack was paid";
+    EXPECT_NE(Shown("UI Popup REWARD"), nullptr);
+    ButtonIn(popup, "Panel/Button Claim")->Click();
+    EXPECT_TRUE(quest.GetItemFindInfo(1)->Claimed);
+    RunSeconds(0.3f);
+    EXPECT_EQ(ButtonIn(popup, "Panel/Button Claim"), nullptr);
+    EXPECT_NE(ButtonIn(popup, "Panel/Button Claim Locked"), nullptr);
+    EXPECT_FALSE(quest.NotiButtonDaily());
+}
+
+TEST_F(RewardsInTheGame, NoQuestClaimWithoutTheVideo) {
+    VideosPay(false);
+    UIGameplayController::Create();
+    for (int i = 0; i < 12; ++i) root->dailyFindItemController->Find1Item();
+    UIGameplayController::Instance->OpenUIRewardFindItem();
+    RunSeconds(0.3f);
+    ButtonIn("UI Popup Item Find Reward", "Panel/Button Claim")->Click();
+    EXPECT_FALSE(root->dailyFindItemController->GetItemFindInfo(0)->Claimed);
+    EXPECT_TRUE(root->dailyFindItemController->NotiButtonDaily());
+}
+
+// ---- gifts ----
+
+TEST_F(RewardsInTheGame, TheFirstGiftOpensAChestAtOnceAndLaterOnesAskForAVideo) {
+    VideosPay(false);
+    UIGameplayController::Create();
+    UILobbyController::Instance = nullptr;
+    root->ShowGiftInPos({0, 0});
+    ItemGift* first = ShownWith<ItemGift>(ItemGift::kObjectName);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->ShowAds);
+    EXPECT_FALSE(first->iconADS.front()->activeSelf());
+    first->ClickClaimThisGift();
+    RunSeconds(0.2f);
+    EXPECT_NE(Shown("UI Popup Open Chest"), nullptr);
+    EXPECT_EQ(ShownWith<ItemGift>(ItemGift::kObjectName), nullptr) << "the gift went back to its pool";
+    EXPECT_TRUE(QXPlayerPrefs::GetBool(ItemGift::kPrefFirstGift, false));
+
+    root->ShowGiftInPos({1, 1});
+    ItemGift* second = ShownWith<ItemGift>(ItemGift::kObjectName);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->ShowAds);
+    EXPECT_TRUE(second->iconADS.front()->activeSelf());
+    second->ClickClaimThisGift();  // no video to be had
+    EXPECT_NE(ShownWith<ItemGift>(ItemGift::kObjectName), nullptr) << "it stays until the scene ends";
+}
+
+TEST_F(RewardsInTheGame, AFlyingGiftNotCaughtLeavesAtTheEndOfItsPath) {
+    root->ShowGiftFlyInPos({0, 0});
+    auto* gift = ShownWith<ItemGiftFly>(ItemGiftFly::kObjectName);
+    ASSERT_NE(gift, nullptr);
+    const float seconds = gift->tweener.Duration();
+    EXPECT_GT(seconds, 1);
+    RunSeconds(seconds / 2);
+    EXPECT_NE(ShownWith<ItemGiftFly>(ItemGiftFly::kObjectName), nullptr);
+    RunSeconds(seconds / 2 + 0.3f);
+    EXPECT_EQ(ShownWith<ItemGiftFly>(ItemGiftFly::kObjectName), nullptr);
+}
+
+TEST_F(RewardsInTheGame, ACaughtFlyingGiftPaysALowRatePackOnceAndRestartsNothingElse) {
+    VideosPay(true);
+    UIGameplayController::Create();
+    root->ShowGiftFlyInPos({0, 0});
+    auto* gift = ShownWith<ItemGiftFly>(ItemGiftFly::kObjectName);
+    ASSERT_NE(gift, nullptr);
+    const int before = Keys() + Glass() + Compass();
+    gift->ClickClaimThisGift();
+    RunSeconds(0.2f);
+    EXPECT_GT(Keys() + Glass() + Compass(), before);
+    EXPECT_NE(Shown("UI Popup REWARD"), nullptr);
+    EXPECT_EQ(ShownWith<ItemGiftFly>(ItemGiftFly::kObjectName), nullptr);
+}
+
+// ---- the floating reward ----
+
+TEST_F(RewardsInTheGame, TheFloatingRewardCrossesOnceAndPaysItsPackOnceAfterTheVideo) {
+    VideosPay(true);
+    UIGameplayController::Create();
+    GameObject* hud = GameObject::Create("Test HUD");
+    hud->AddComponent<Canvas>();
+    GameplayManager* play = GameObject::Create("Gameplay Manager")->AddComponent<GameplayManager>();
+    HandleButtonRewardIngame* floating = HandleButtonRewardIngame::Create(&hud->transform());
+    play->handleButton = floating;
+    Step();
+    play->configFlyIngame = {true, 3};
+    play->Tick();
+    play->Tick();
+    EXPECT_EQ(Shown("Button Floating Reward"), nullptr) << "nothing until the interval passes";
+    play->Tick();
+    play->configFlyIngame.IsOn = false;  // the scene's own ticker counts on meanwhile
+    ASSERT_TRUE(floating->tmp);
+    ASSERT_NE(Shown("Button Floating Reward"), nullptr);
+    const PackageOpenChest pack = *floating->tmp;
+    const char* icon = pack.HintGlass > 0       ? "Icon Glass"
+                       : pack.HintDirection > 0 ? "Icon Compass"
+                                                : "Icon Key";
+    EXPECT_NE(Shown(icon), nullptr) << icon;
+    RunSeconds(floating->tweener.Duration() + 0.2f);
+    EXPECT_EQ(Shown("Button Floating Reward"), nullptr) << "not pressed: it leaves at the end of its path";
+
+    floating->InitShow();
+    ASSERT_NE(Shown("Button Floating Reward"), nullptr);
+    const PackageOpenChest offered = *floating->tmp;
+    play->timeCount = 40;
+    play->showAdsInter = true;
+    const int keys = Keys(), glass = Glass(), compass = Compass();
+    floating->button->Click();
+    floating->ClickClaim();  // pressed again as it leaves: paid once
+    EXPECT_EQ(Keys() - keys, offered.QuantityKey);
+    EXPECT_EQ(Glass() - glass, offered.HintGlass);
+    EXPECT_EQ(Compass() - compass, offered.HintDirection);
+    EXPECT_EQ(Shown("Button Floating Reward"), nullptr);
+    EXPECT_NE(Shown("UI Popup REWARD"), nullptr);
+    EXPECT_EQ(play->timeCount, 0) << "no ad break straight after the video";
+    EXPECT_FALSE(play->showAdsInter);
+}
+
+// ---- the earn effect ----
+
+TEST_F(RewardsInTheGame, AnEarnEffectFliesAtMostFifteenIconsAndFinishesOnce) {
+    GameObject* canvasObject = GameObject::Create("Test Canvas");
+    canvasObject->AddComponent<Canvas>();
+    GameObject* from = GameObject::Create("From", &canvasObject->transform());
+    GameObject* to = GameObject::Create("To", &canvasObject->transform());
+    to->transform().localPosition = {300, 600};
+    int starts = 0, finishes = 0;
+    EffectManager* fx = EffectManager::Instance;
+    ASSERT_NE(fx, nullptr);
+    fx->ShowEffectEarnKey(
+        &from->transform(), &to->transform(), 40, [&] { ++starts; }, [&] { ++finishes; });
+    EXPECT_EQ(fx->IconsInFlight(), 15);
+    RunSeconds(4);
+    EXPECT_EQ(starts, 15);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(fx->IconsInFlight(), 0);
+    EXPECT_FLOAT_EQ(to->transform().localScale.x, 1) << "the counter settles back";
+    EXPECT_EQ(ShownWith<UIImage>("Earn Key"), nullptr) << "every icon went back";
+}
+
+TEST_F(RewardsInTheGame, FiveStarsFlyToTheQuestButton) {
+    GameObject* canvasObject = GameObject::Create("Test Canvas");
+    canvasObject->AddComponent<Canvas>();
+    GameObject* to = GameObject::Create("Quest", &canvasObject->transform());
+    root->ShowFxStar({0, 0}, &to->transform());
+    EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 5);
+    RunSeconds(4);
+    EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 0);
+}
+
+}  // namespace
