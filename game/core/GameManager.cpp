@@ -26,6 +26,7 @@
 #include "game/play/EffectManager.h"
 #include "game/play/GameplayManager.h"
 #include "game/rewards/DailyLoginRewardController.h"
+#include "game/rewards/FreeKeyAllowance.h"
 #include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -178,6 +179,8 @@ Routine GameManager::LoadDataController() {
 
     if (!dailyLoginController) dailyLoginController = std::make_unique<DailyLoginRewardController>();
     dailyLoginController->LoadData();
+    freeKeyAllowance = std::make_unique<FreeKeyAllowance>();
+    freeKeyAllowance->LoadData();
     dailyFindItemController = std::make_unique<OnlineRewardFindItemController>();
     dailyFindItemController->LoadData();
     co_await NextFrame();
@@ -425,6 +428,7 @@ void GameManager::SaveDataController(int index) {
     if (keyController) keyController->SaveData();
     if (tutorialManager) tutorialManager->SaveData();
     if (dailyLoginController) dailyLoginController->SaveData();
+    if (freeKeyAllowance) freeKeyAllowance->SaveData();
     if (dailyFindItemController) dailyFindItemController->SaveData();
     if (controllerItemDIY) controllerItemDIY->SaveData();
     if (rankController) rankController->SaveData();

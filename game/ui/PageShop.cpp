@@ -1,12 +1,155 @@
 #include "game/ui/PageShop.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UiQuery.h"
+#include "game/core/GameVocabulary.h"
+#include "game/levels/DataSystem.h"
+#include "game/ui/InventoryCounters.h"
+#include "game/ui/PackAdsFree.h"
+#include "game/ui/PopupKit.h"
 #include "game/ui/UiShellStyle.h"
 
 using namespace engine;
 
+namespace {
+
+constexpr float kWidth = 960;
+constexpr Color kCard = Color::White();
+
+// A child of the content pinned `top` units below its top edge, `height` tall.
+RectTransform* Section(const char* name, Transform* content, float top, float height) {
+    GameObject* go = CreateUiObject(name, content);
+    auto* rt = go->GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.5f, 1};
+    rt->pivot = {0.5f, 1};
+    rt->anchoredPosition = {0, -top};
+    rt->sizeDelta = {kWidth, height};
+    return rt;
+}
+
+Text* Header(Transform* section, const char* text) {
+    Text* t = uishell::MakeText("Header", section, {}, {}, text, 60, uishell::kCoral);
+    auto* rt = t->rectTransform();
+    rt->anchorMin = rt->anchorMax = {0.5f, 1};
+    rt->pivot = {0.5f, 1};
+    rt->sizeDelta = {kWidth, 80};
+    rt->anchoredPosition = {0, 0};
+    t->raycastTarget = false;
+    return t;
+}
+
+UIHintItemControl* HintTile(const char* name, Transform* parent, float x, const char* icon, const char* label,
+                            EItemHint kind) {
+    UIImage* tile = uishell::MakeImage(name, parent, {x, -200}, {450, 240}, kCard);
+    tile->raycastTarget = false;
+    Transform* t = &tile->transform();
+    popupkit::MakeIcon("Icon", t, icon, {-130, 0}, 150)->raycastTarget = false;
+    uishell::MakeText("Label", t, {80, 45}, {260, 90}, label, 40, uishell::kBrown)->raycastTarget = false;
+    Text* count = uishell::MakeText("Count", t, {80, -50}, {260, 90}, "0", 64, uishell::kBrown);
+    count->raycastTarget = false;
+    auto* counter = tile->gameObject()->AddComponent<UIHintItemControl>();
+    counter->eHint = kind;
+    counter->txtQuantity = count;
+    return counter;
+}
+
+}  // namespace
+
+void PageShop::LoadData() {
+    if (itemGlass) itemGlass->InitItem();
+    if (itemDirection) itemDirection->InitItem();
+    if (gemCount) gemCount->LoadDataGemItem();
+    if (keyPackAds) keyPackAds->Init();
+}
+
+float PageShop::TallScreenCorrection(float width, float height) {
+    if (width <= 0 || height / width <= 1.9f) return 0;
+    return height / width * 720 - 1280;
+}
+
+void PageShop::SnapTo(RectTransform* target, bool isAnimMove) {
+    if (!scrollRect || !contentPanel || !target) return;
+    scrollRect->StopMovement();
+    // The target's distance below the content's top is where the content must scroll to.
+    const float end = -target->anchoredPosition.y;
+    Tweens::Kill(contentPanel->gameObject());
+    if (isAnimMove) {
+        Ref<RectTransform> content(contentPanel);
+        Tween::To<float>(
+            contentPanel->gameObject(), [content] { return content ? content->anchoredPosition.y : 0.0f; },
+            [content](float y) {
+                if (content) content->anchoredPosition.y = y;
+            },
+            end, kSnapSeconds)
+            .SetEase(Ease::Linear);
+        return;
+    }
+    const float correction = TallScreenCorrection(static_cast<float>(Camera::screenWidth()),
+                                                  static_cast<float>(Camera::screenHeight()));
+    scrollRect->SetScrollPosition(end - correction);
+}
+
 PageShop* PageShop::Build(Transform* page) {
-    uishell::MakeText("Title", page, {0, 700}, {900, 140}, "Shop", 80, uishell::kCoral);
-    return page->gameObject()->AddComponent<PageShop>();
+    auto* shop = page->gameObject()->AddComponent<PageShop>();
+
+    GameObject* scrollObj = CreateUiObject("Shop Scroll", page);
+    scrollObj->GetComponent<RectTransform>()->Stretch();
+    shop->scrollRect = scrollObj->AddComponent<ScrollView>();
+    shop->contentPanel = shop->scrollRect->content();
+    Transform* content = &shop->contentPanel->transform();
+
+    float top = 30;
+    RectTransform* title = Section("Title", content, top, 140);
+    uishell::MakeText("Text", &title->transform(), {0, -70}, {kWidth, 140}, "SHOP", 96, uishell::kCoral)
+        ->raycastTarget = false;
+    top += 160;
+
+    RectTransform* hints = Section("Hints", content, top, 340);
+    Header(&hints->transform(), "YOUR HINTS");
+    shop->itemGlass = HintTile("Hint Glass", &hints->transform(), -240, "icon_glass_color",
+                               "Magnifying\nglass", EItemHint::Glass);
+    shop->itemDirection = HintTile("Hint Compass", &hints->transform(), 240, "icon_compass_color", "Compass",
+                                   EItemHint::Direction);
+    top += 380;
+
+    shop->packKey = Section("Key Area", content, top, 560);
+    Transform* keys = &shop->packKey->transform();
+    Header(keys, "KEYS");
+    shop->keyPackAds = PackAdsFree::Create(keys, {0, -100 - PackAdsFree::kHeight / 2});
+    uishell::MakeText("Note", keys, {0, -490}, {kWidth, 110}, "Keys open collection levels and chests.", 42,
+                      uishell::kBrown)
+        ->raycastTarget = false;
+    top += 600;
+
+    shop->packGem = Section("Gem Area", content, top, 460);
+    Transform* gems = &shop->packGem->transform();
+    Header(gems, "GEMS");
+    UIImage* card = uishell::MakeImage("Gem Card", gems, {0, -100 - 160}, {kWidth, 320}, kCard);
+    card->raycastTarget = false;
+    Transform* c = &card->transform();
+    popupkit::MakeIcon("Icon", c, "icon_gem", {-340, 30}, 170)->raycastTarget = false;
+    Text* count = uishell::MakeText("Gem Count", c, {-340, -105}, {240, 80}, "0", 60, uishell::kBrown);
+    count->raycastTarget = false;
+    shop->gemCount = count->gameObject()->AddComponent<UIGemController>();
+    shop->gemCount->txtQuantity = count;
+    const int perWin = DataSystem::Instance ? DataSystem::Instance->QuantityGemWinLevel : 0;
+    const std::string earn = perWin > 0
+                                 ? "Win a level for the first time:\n+" + std::to_string(perWin) + " gems"
+                                 : "Win levels to earn gems";
+    uishell::MakeText("Earn", c, {110, 55}, {620, 150}, earn, 44, uishell::kBrown)->raycastTarget = false;
+    uishell::MakeText("Use", c, {110, -85}, {620, 110}, "Gems buy new DIY backgrounds.", 40, uishell::kSky)
+        ->raycastTarget = false;
+    top += 500;
+
+    shop->contentPanel->sizeDelta = {0, top};
+    shop->LoadData();
+    return shop;
 }

@@ -9,6 +9,8 @@
 #include "engine/ui/UIImage.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupMiniShop.h"
+#include "game/ui/UIPopupMoreKey.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
@@ -29,7 +31,6 @@ struct Plain {
 };
 
 const Plain kPlain[] = {
-    {"Popup/UI Popup Mini Shop", "SHOP", "Keys and gems will be sold here."},
     {"Popup/UI Popup Item Find Reward", "QUEST", "Find stickers to fill the ladder."},
     {"Popup/UI Popup Open Chest", "CHEST", "A chest full of surprises."},
     {"Popup/UI Popup CHEST REWARD", "CHEST", "Here is what the chest held."},
@@ -38,7 +39,6 @@ const Plain kPlain[] = {
     {"Popup/UI Popup NEW STICKER", "NEW STICKER", "A new sticker for your pictures."},
     {"Popup/UI Popup Daily Login", "DAILY REWARD", "Come back every day for a gift."},
     {"Popup/UI Popup Event Banner", "EVENT", "Something special is on."},
-    {"Popup/UI Popup More key", "MORE KEYS", "You need more keys for this level."},
     {"Popup/UI Introduce Feature", "NEW!", "A new way to play."},
     {"Popup/UI Popup Endless", "ENDLESS", "Find as many stickers as you can."},
     {"Popup/UI Popup Change Name", "CHANGE NAME", "Choose the name others see."},
@@ -69,5 +69,7 @@ void RegisterPopupTemplates() {
     UIPopupReward::RegisterPrefab();
     UIPopupWarning::RegisterPrefab();
     UIPopupPlayAgain::RegisterPrefab();
+    UIPopupMiniShop::RegisterPrefab();
+    UIPopupMoreKey::RegisterPrefab();
     for (const Plain& plain : kPlain) RegisterPlain(plain);
 }

@@ -10,6 +10,7 @@
 #include "game/ui/UIAdsBreak.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UINoInternet.h"
+#include "game/ui/UIPopupMiniShop.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupReward.h"
 #include "game/ui/UIPopupWarning.h"
@@ -69,13 +70,23 @@ UIPopupPause* UIGameplayController::OpenUIPause() {
 }
 
 UIBase* UIGameplayController::OpenUIMiniShop() {
-    return OpenShown(kPopupMiniShop);
+    UIPopupMiniShop* ui = Open<UIPopupMiniShop>(kPopupMiniShop, canvasDialogPopup);
+    if (ui) ui->LoadData();
+    return ui;
 }
 UIBase* UIGameplayController::OpenUIMiniShopKey() {
-    return OpenShown(kPopupMiniShop);
+    UIPopupMiniShop* ui = Open<UIPopupMiniShop>(kPopupMiniShop, canvasDialogPopup);
+    if (!ui) return nullptr;
+    ui->LoadData();
+    ui->SnapToKeyArea(false);
+    return ui;
 }
 UIBase* UIGameplayController::OpenUIMiniShopGem() {
-    return OpenShown(kPopupMiniShop);
+    UIPopupMiniShop* ui = Open<UIPopupMiniShop>(kPopupMiniShop, canvasDialogPopup);
+    if (!ui) return nullptr;
+    ui->LoadData();
+    ui->SnapToGemArea(false);
+    return ui;
 }
 
 UIBase* UIGameplayController::OpenUIRate() {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIPopupMiniShop.h"
 #include "game/ui/UIPopupPause.h"
 #include "game/ui/UIPopupPlayAgain.h"
 #include "game/ui/UIPopupReward.h"
@@ -66,7 +67,11 @@ UIPopupPlayAgain* UILobbyController::OpenUIPlayAgain(EModeGamePlay emode, int in
 }
 
 UIBase* UILobbyController::OpenUIMiniShop() {
-    return OpenShown(kPopupMiniShop, canvasDialogPopup);
+    UIPopupMiniShop* ui = Open<UIPopupMiniShop>(kPopupMiniShop, canvasDialogPopup);
+    if (!ui) return nullptr;
+    ui->LoadData();
+    ui->SnapToKeyArea(false);
+    return ui;
 }
 
 UIBase* UILobbyController::OpenUINoInternet(bool isNoInternet) {

@@ -1,0 +1,51 @@
+#include "game/ui/ShopFlow.h"
+
+#include "engine/prefs/Prefs.h"
+#include "game/core/GameManager.h"
+#include "game/hints/KeyItemController.h"
+#include "game/rewards/FreeKeyAllowance.h"
+#include "game/services/SDKQXManager.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UILobbyController.h"
+
+namespace shopflow {
+
+AdsManager* Ads() {
+    SDKQXManager* root = SDKQXManager::Instance();
+    return root ? root->GetAdsManager() : nullptr;
+}
+
+KeyItemController* Keys() {
+    return GameManager::Instance ? GameManager::Instance->keyController.get() : nullptr;
+}
+
+FreeKeyAllowance* Allowance() {
+    return GameManager::Instance ? GameManager::Instance->freeKeyAllowance.get() : nullptr;
+}
+
+void AddKeysSaved(int count) {
+    KeyItemController* keys = Keys();
+    if (!keys) return;
+    engine::Prefs::Batch batch;
+    keys->AddKey(count);
+    keys->SaveData();
+}
+
+void OpenReward(const PackageReward& pack) {
+    if (UIGameplayController::Instance)
+        UIGameplayController::Instance->OpenUIReward(pack);
+    else if (UILobbyController::Instance)
+        UILobbyController::Instance->OpenUIReward(pack);
+}
+
+bool ShowRefusal(AdStatus status) {
+    if (status != AdStatus::NoVideo && status != AdStatus::NoInternet) return false;
+    const bool noInternet = status == AdStatus::NoInternet;
+    if (UIGameplayController::Instance)
+        UIGameplayController::Instance->OpenUINoInternet(noInternet);
+    else if (UILobbyController::Instance)
+        UILobbyController::Instance->OpenUINoInternet(noInternet);
+    return true;
+}
+
+}  // namespace shopflow

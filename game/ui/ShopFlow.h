@@ -1,0 +1,28 @@
+#pragma once
+// What the shop's screens (the shop page, the mini shop, the more-keys popup, the free-keys pack)
+// share: the ad facade, the key inventory and the day's free-key allowance of the root, the
+// reward popup and the no-connection notice in whichever scene is loaded.
+
+#include "game/hints/PackageReward.h"
+#include "game/services/AdsManager.h"
+
+class FreeKeyAllowance;
+class KeyItemController;
+
+namespace shopflow {
+
+// Null when the service root, the root controller or its controller is missing.
+AdsManager* Ads();
+KeyItemController* Keys();
+FreeKeyAllowance* Allowance();
+
+// Adds `count` keys and writes them to the store at once (a reward paid by a video is never
+// lost to a crash after it).
+void AddKeysSaved(int count);
+// The reward popup through the play registry when there is one, else the lobby's.
+void OpenReward(const PackageReward& pack);
+// The usual answer to a refused rewarded video: the no-connection notice, in its no-video or
+// no-connection form, in the scene that is loaded. True when `status` was such a refusal.
+bool ShowRefusal(AdStatus status);
+
+}  // namespace shopflow
