@@ -23,9 +23,11 @@
 #include "game/ui/AdScreens.h"
 #include "game/ui/InventoryCounters.h"
 #include "game/ui/PopupKit.h"
+#include "game/ui/PopupRate.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/UILobbyController.h"
+#include "game/ui/UINoInternet.h"
 #include "game/ui/UiShellStyle.h"
 
 using namespace engine;
@@ -343,5 +345,7 @@ void BuildLobbyScene(Scene&) {
     fit->Fit();
 
     RegisterPopupTemplates();
-    UILobbyController::Create();
+    UILobbyController* registry = UILobbyController::Create();
+    registry->uiNoInternet = UINoInternet::Create(registry->canvasUITop);
+    registry->uiRate = PopupRate::Create(registry->canvasDialogPopup);
 }

@@ -145,7 +145,7 @@ TEST_F(Lobby, BuildsOneButtonPerLevelOfTheCatalogueNamedByModeAndIndex) {
     // The title, and a world camera that clears the screen.
     bool title = false;
     World::ForEachObject([&](GameObject* go) {
-        if (auto* t = go->GetComponent<Text>(); t && go->name == "Title") title = t->text == "Lobby";
+        if (auto* t = go->GetComponent<Text>(); t && go->name == "Title") title |= t->text == "Lobby";
     });
     EXPECT_TRUE(title);
     bool camera = false;
