@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EconomyFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -46,12 +47,11 @@
 #include "support/TempDir.h"
 
 using namespace engine;
+using economy_test::kChristmasEve;
 
 namespace {
 
 constexpr int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
-// 2026-12-24 23:30 UTC: half an hour before a new day.
-constexpr int64_t kChristmasEve = 1798155000000;
 
 // ---- the allowance alone ----
 
@@ -127,82 +127,7 @@ TEST_F(Allowance, ABrokenStoredCountOrAMissingDayStartsAFreshDay) {
 
 // ---- the shop screens in the real lobby ----
 
-class Shop : public testutil::GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        dir = temp.path();
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            std::filesystem::remove_all(entry.path());
-        Sdk::SetDataDirectory(dir.string());
-        Time::SetUtcClock([this] { return now; });
-        ASSERT_TRUE(Prefs::Open((dir / "prefs.db").string()));
-        Prefs::DeleteAll();
-        Camera::SetScreenSize(540, 960);
-        // A returning player: the start goes to the lobby.
-        QXPlayerPrefs::SetString(
-            TutorialManager::PREF_KEY_TUTORIAL,
-            R"([{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}])");
-    }
-    void StartInLobby(AdNetworkMode mode = AdNetworkMode::Fill) {
-        LocalAdNetwork::SetMode(mode);
-        SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
-        SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);
-        SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
-        for (int i = 0;
-             i < 90 * 15 && !(UILobbyController::Instance && GameManager::Instance->LoadGameLobbySucceed);
-             ++i)
-            Step();
-        ASSERT_TRUE(UILobbyController::Instance);
-        RunSeconds(1);  // the first ads load
-        // The test plays the viewer: it holds each ad and closes it when it likes.
-        LocalAdNetwork::SetPresenter([this](AdPlayback p) { playing.push_back(std::move(p)); });
-        registry = UILobbyController::Instance;
-    }
-    static void RunSeconds(float seconds) { Step(static_cast<int>(seconds / Engine::kHeadlessDelta + 0.5f)); }
-
-    // The shop page, built as the lobby's page view builds it, into a panel of a canvas: as tall
-    // as `height` units (the lobby's bars take the rest of the screen).
-    PageShop* BuildShopPage(float height = 1200) {
-        GameObject* canvas = CreateUiObject("Canvas Shop", nullptr);
-        canvas->AddComponent<Canvas>();
-        GameObject* panel = CreateUiObject("Page Shop", &canvas->transform());
-        panel->GetComponent<RectTransform>()->sizeDelta = {1080, height};
-        PageShop* page = PageShop::Build(&panel->transform());
-        Step();
-        Canvas::ForceUpdateCanvases();
-        return page;
-    }
-
-    // The first active object called `name`, or null.
-    static GameObject* Active(const std::string& name) {
-        GameObject* found = nullptr;
-        World::ForEachObject([&](GameObject* go) {
-            if (!found && go->name == name && go->activeInHierarchy() && !go->isDestroying()) found = go;
-        });
-        return found;
-    }
-    static std::string NoticeText() {
-        GameObject* notice = Active(UINoInternet::kObjectName);
-        return notice ? notice->GetComponent<UINoInternet>()->txtNoti->text : "";
-    }
-    int Keys() const { return GameManager::Instance->keyController->QuantityKey(); }
-    FreeKeyAllowance& Day() const { return *GameManager::Instance->freeKeyAllowance; }
-
-    // Ends the ad on screen as the case says ("watched", "closed early") and lets the answers in.
-    void EndAd(bool watched) {
-        ASSERT_EQ(playing.size(), 1u);
-        playing[0].close(watched);
-        playing.clear();
-        RunSeconds(0.3f);
-    }
-
-    testutil::TempDir temp{"pw-shop"};
-    std::filesystem::path dir;
-    int64_t now = kChristmasEve;
-    std::vector<AdPlayback> playing;
-    UILobbyController* registry = nullptr;
-};
+using Shop = economy_test::LobbyGame;
 
 // What the pack shows for a count of offers left.
 struct PackView {
