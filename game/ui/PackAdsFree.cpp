@@ -81,23 +81,22 @@ void PackAdsFree::PayOut() {
 }
 
 PackAdsFree* PackAdsFree::Create(Transform* parent, Vec2 pos) {
-    UIImage* card = uishell::MakeImage("Pack Ads Free", parent, pos, {kWidth, kHeight}, Color::White());
-    card->raycastTarget = false;
+    UIImage* card = shopflow::MakeCard("Pack Ads Free", parent, pos, {kWidth, kHeight});
     Transform* c = &card->transform();
     auto* pack = card->gameObject()->AddComponent<PackAdsFree>();
 
-    UIImage* disc = uishell::MakeImage("Icon Back", c, {-330, 0}, {230, 230}, uishell::kSand);
-    disc->raycastTarget = false;
+    UIImage* disc = shopflow::MakeCard("Icon Back", c, {-330, 0}, {230, 230});
+    disc->color = uishell::kSand;
     popupkit::MakeIcon("Icon", &disc->transform(), "icon_key", {0, 14}, 150)->raycastTarget = false;
     pack->quantityKey =
         uishell::MakeText("Quantity", &disc->transform(), {0, -78}, {200, 70}, "+3", 56, uishell::kCoral);
     pack->quantityKey->raycastTarget = false;
 
-    uishell::MakeText("Title", c, {20, 80}, {400, 80}, "Free keys", 58, uishell::kBrown)->raycastTarget =
+    uishell::MakeText("Title", c, {0, 80}, {340, 80}, "Free keys", 58, uishell::kBrown)->raycastTarget =
         false;
-    pack->quantityRemaining = uishell::MakeText("Remaining", c, {20, 0}, {400, 60}, "", 42, uishell::kBrown);
+    pack->quantityRemaining = uishell::MakeText("Remaining", c, {0, 0}, {340, 60}, "", 42, uishell::kBrown);
     pack->quantityRemaining->raycastTarget = false;
-    uishell::MakeText("Note", c, {20, -80}, {400, 60}, "Every day", 38, uishell::kSky)->raycastTarget = false;
+    uishell::MakeText("Note", c, {0, -80}, {340, 60}, "Every day", 38, uishell::kSky)->raycastTarget = false;
 
     auto view = [c](const char* name) {
         GameObject* go = CreateUiObject(name, c);

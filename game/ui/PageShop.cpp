@@ -15,6 +15,7 @@
 #include "game/ui/InventoryCounters.h"
 #include "game/ui/PackAdsFree.h"
 #include "game/ui/PopupKit.h"
+#include "game/ui/ShopFlow.h"
 #include "game/ui/UiShellStyle.h"
 
 using namespace engine;
@@ -22,7 +23,6 @@ using namespace engine;
 namespace {
 
 constexpr float kWidth = 960;
-constexpr Color kCard = Color::White();
 
 // A child of the content pinned `top` units below its top edge, `height` tall.
 RectTransform* Section(const char* name, Transform* content, float top, float height) {
@@ -48,8 +48,7 @@ Text* Header(Transform* section, const char* text) {
 
 UIHintItemControl* HintTile(const char* name, Transform* parent, float x, const char* icon, const char* label,
                             EItemHint kind) {
-    UIImage* tile = uishell::MakeImage(name, parent, {x, -200}, {450, 240}, kCard);
-    tile->raycastTarget = false;
+    UIImage* tile = shopflow::MakeCard(name, parent, {x, -200}, {450, 240});
     Transform* t = &tile->transform();
     popupkit::MakeIcon("Icon", t, icon, {-130, 0}, 150)->raycastTarget = false;
     uishell::MakeText("Label", t, {80, 45}, {260, 90}, label, 40, uishell::kBrown)->raycastTarget = false;
@@ -132,8 +131,7 @@ PageShop* PageShop::Build(Transform* page) {
     shop->packGem = Section("Gem Area", content, top, 460);
     Transform* gems = &shop->packGem->transform();
     Header(gems, "GEMS");
-    UIImage* card = uishell::MakeImage("Gem Card", gems, {0, -100 - 160}, {kWidth, 320}, kCard);
-    card->raycastTarget = false;
+    UIImage* card = shopflow::MakeCard("Gem Card", gems, {0, -100 - 160}, {kWidth, 320});
     Transform* c = &card->transform();
     popupkit::MakeIcon("Icon", c, "icon_gem", {-340, 30}, 170)->raycastTarget = false;
     Text* count = uishell::MakeText("Gem Count", c, {-340, -105}, {240, 80}, "0", 60, uishell::kBrown);
@@ -145,10 +143,15 @@ PageShop* PageShop::Build(Transform* page) {
                                  ? "Win a level for the first time:\n+" + std::to_string(perWin) + " gems"
                                  : "Win levels to earn gems";
     uishell::MakeText("Earn", c, {110, 55}, {620, 150}, earn, 44, uishell::kBrown)->raycastTarget = false;
-    uishell::MakeText("Use", c, {110, -85}, {620, 110}, "Gems buy new DIY backgrounds.", 40, uishell::kSky)
+    uishell::MakeText("Use", c, {110, -85}, {620, 110}, "Gems buy DIY backgrounds.", 40, uishell::kSky)
         ->raycastTarget = false;
     top += 500;
 
+    // Each section's parts are placed by their centres' distance below the section's top.
+    for (RectTransform* section : {title, hints, shop->packKey, shop->packGem})
+        for (Transform* child : section->transform().children())
+            if (auto* rt = child->gameObject()->GetComponent<RectTransform>())
+                rt->anchorMin = rt->anchorMax = {0.5f, 1};
     shop->contentPanel->sizeDelta = {0, top};
     shop->LoadData();
     return shop;

@@ -1,12 +1,15 @@
 #include "game/ui/ShopFlow.h"
 
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UIImage.h"
 #include "game/core/GameManager.h"
 #include "game/hints/KeyItemController.h"
 #include "game/rewards/FreeKeyAllowance.h"
 #include "game/services/SDKQXManager.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILobbyController.h"
+#include "game/ui/UiShellStyle.h"
 
 namespace shopflow {
 
@@ -46,6 +49,15 @@ bool ShowRefusal(AdStatus status) {
     else if (UILobbyController::Instance)
         UILobbyController::Instance->OpenUINoInternet(noInternet);
     return true;
+}
+
+engine::UIImage* MakeCard(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size) {
+    engine::UIImage* card = uishell::MakeImage(name, parent, pos, size, engine::Color::White());
+    card->sprite = engine::Resources::LoadSprite("ui/play/slot", 96);
+    card->type = engine::ImageType::Sliced;
+    card->border = {30, 30, 30, 30};
+    card->raycastTarget = false;
+    return card;
 }
 
 }  // namespace shopflow

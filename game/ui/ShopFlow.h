@@ -3,9 +3,14 @@
 // share: the ad facade, the key inventory and the day's free-key allowance of the root, the
 // reward popup and the no-connection notice in whichever scene is loaded.
 
+#include "engine/core/Math.h"
 #include "game/hints/PackageReward.h"
 #include "game/services/AdsManager.h"
 
+namespace engine {
+class Transform;
+class UIImage;
+}  // namespace engine
 class FreeKeyAllowance;
 class KeyItemController;
 
@@ -24,5 +29,9 @@ void OpenReward(const PackageReward& pack);
 // The usual answer to a refused rewarded video: the no-connection notice, in its no-video or
 // no-connection form, in the scene that is loaded. True when `status` was such a refusal.
 bool ShowRefusal(AdStatus status);
+
+// A rounded white card (the bar's slot art) of `size` at `pos` from the parent's centre; it takes
+// no presses itself.
+engine::UIImage* MakeCard(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size);
 
 }  // namespace shopflow

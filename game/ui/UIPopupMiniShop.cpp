@@ -26,7 +26,8 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kPanel{980, 1500};
-constexpr float kViewHeight = 1180;  // the scroll view inside the panel, below the ribbon
+constexpr float kViewTop = 150;  // the scroll view's top edge below the panel's, clear of the ribbon
+constexpr float kViewHeight = 1300;
 constexpr float kInner = 900;
 
 RectTransform* Area(const char* name, Transform* content, float top, float height) {
@@ -37,6 +38,12 @@ RectTransform* Area(const char* name, Transform* content, float top, float heigh
     rt->anchoredPosition = {0, -top};
     rt->sizeDelta = {kInner, height};
     return rt;
+}
+
+void PinToTop(RectTransform* area) {
+    for (Transform* child : area->transform().children())
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>())
+            rt->anchorMin = rt->anchorMax = {0.5f, 1};
 }
 
 void Header(Transform* area, const char* text) {
@@ -96,7 +103,7 @@ void UIPopupMiniShop::RegisterPrefab() {
         GameObject* scrollObj = CreateUiObject("Shop Scroll", p);
         auto* srt = scrollObj->GetComponent<RectTransform>();
         srt->sizeDelta = {kPanel.x - 40, kViewHeight};
-        srt->anchoredPosition = {0, -(kPanel.y - kViewHeight) / 2 + 30};
+        srt->anchoredPosition = {0, kPanel.y / 2 - kViewTop - kViewHeight / 2};
         popup->scrollRect = scrollObj->AddComponent<ScrollView>();
         popup->contentPanel = popup->scrollRect->content();
         Transform* content = &popup->contentPanel->transform();
@@ -112,8 +119,7 @@ void UIPopupMiniShop::RegisterPrefab() {
         popup->packKey = Area("Key Area", content, kAreaScroll, 420);
         Transform* keys = &popup->packKey->transform();
         Header(keys, "MORE KEYS");
-        UIImage* card = uishell::MakeImage("Video Card", keys, {0, -250}, {kInner, 300}, Color::White());
-        card->raycastTarget = false;
+        UIImage* card = shopflow::MakeCard("Video Card", keys, {0, -250}, {kInner, 300});
         Transform* c = &card->transform();
         popupkit::MakeIcon("Icon", c, "icon_key", {-320, 10}, 150)->raycastTarget = false;
         uishell::MakeText("Quantity", c, {-320, -100}, {200, 70},
@@ -129,8 +135,7 @@ void UIPopupMiniShop::RegisterPrefab() {
         RectTransform* gemArea = Area("Gem Area", content, kAreaScroll + 460, 420);
         Transform* gems = &gemArea->transform();
         Header(gems, "GEMS");
-        UIImage* gemCard = uishell::MakeImage("Gem Card", gems, {0, -250}, {kInner, 300}, Color::White());
-        gemCard->raycastTarget = false;
+        UIImage* gemCard = shopflow::MakeCard("Gem Card", gems, {0, -250}, {kInner, 300});
         Transform* g = &gemCard->transform();
         popupkit::MakeIcon("Icon", g, "icon_gem", {-320, 20}, 150)->raycastTarget = false;
         Text* count = uishell::MakeText("Gem Count", g, {-320, -100}, {220, 70}, "0", 54, uishell::kBrown);
@@ -142,6 +147,8 @@ void UIPopupMiniShop::RegisterPrefab() {
                                             : "Win levels to earn gems";
         uishell::MakeText("Earn", g, {110, 0}, {600, 200}, earn, 44, uishell::kBrown)->raycastTarget = false;
 
+        // Each area's parts are placed by their centres' distance below the area's top.
+        for (RectTransform* area : {free, popup->packKey, gemArea}) PinToTop(area);
         // Room below so that kAreaScroll is reachable whatever the view's height.
         popup->contentPanel->sizeDelta = {0, kAreaScroll + kViewHeight};
 

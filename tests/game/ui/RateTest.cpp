@@ -54,7 +54,11 @@ class Rate : public economy_test::LobbyGame {
         play->OpenUIPopupWin(EModeGamePlay::MAIN, index);
         RunSeconds(0.2f);
         const bool offered = rate->gameObject()->activeSelf();
-        if (offered) rate->Hide();
+        if (offered) {
+            EXPECT_EQ(play->canvasDialogPopup->children().back(), &rate->transform())
+                << "it opens above the win popup, which was made after it";
+            rate->Hide();
+        }
         if (GameObject* win = Active("UI Popup Win")) Destroy(win);
         RunSeconds(0.3f);
         return offered;

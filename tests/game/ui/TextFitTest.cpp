@@ -29,6 +29,8 @@
 #include "game/hints/PackageReward.h"
 #include "game/levels/DataSystem.h"
 #include "game/play/UIGamePlay.h"
+#include "game/ui/PageShop.h"
+#include "game/ui/PopupRate.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/ToastElement.h"
 #include "game/ui/ToastManager.h"
@@ -198,6 +200,18 @@ TEST_P(TextFit, EveryPopupTextFitsItsBox) {
         Step(30);
         EXPECT_GT(ExpectTextsFit(popup->gameObject()), 0);
     }
+}
+
+TEST_P(TextFit, EveryShopAndRateTextFitsItsBox) {
+    GameObject* canvas = CreateUiObject("Canvas Shop", nullptr);
+    canvas->AddComponent<Canvas>();
+    GameObject* page = CreateUiObject("Page Shop", &canvas->transform());
+    page->GetComponent<RectTransform>()->sizeDelta = {1080, 1400};
+    PageShop::Build(&page->transform());
+    PopupRate* rate = PopupRate::Create(&canvas->transform());
+    Step();
+    EXPECT_GT(ExpectTextsFit(page), 10);
+    EXPECT_GT(ExpectTextsFit(rate->gameObject()), 3);
 }
 
 TEST_P(TextFit, EveryHudTextFitsItsBox) {
