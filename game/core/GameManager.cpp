@@ -30,7 +30,9 @@
 #include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/CollapsibleBanner.h"
 #include "game/services/ControllerInfoLevelToLog.h"
+#include "game/services/MediationController.h"
 #include "game/services/QXEventManager.h"
 #include "game/services/RequestConsent.h"
 #include "game/services/SDKQXManager.h"
@@ -45,6 +47,13 @@
 using namespace engine;
 
 namespace {
+// The ad layer in use, when it is the mediation one (it holds the app-open rule).
+MediationController* AdLayer() {
+    SDKQXManager* services = SDKQXManager::Instance();
+    AdsManager* ads = services ? services->GetAdsManager() : nullptr;
+    return ads ? dynamic_cast<MediationController*>(&ads->Ads()) : nullptr;
+}
+
 // The folder name of a mode's finished pictures: some modes show the main run's pictures.
 std::string DownloadFolder(EModeGamePlay mode) {
     switch (mode) {
@@ -142,8 +151,14 @@ Routine GameManager::ReloadData() {
             if (initConsentSucceed) LoadAdsStartGame();
             StartRoutine(WaitHideLoading());
         },
-        [] {
-            // Once a second: an app-open ad would be shown here when one is ready (none yet).
+        [this] {
+            // Once a second of the start-up screen: the app-open ad, as soon as consent is done
+            // and one has loaded; then the screen goes and the game starts beneath it.
+            if (!initConsentSucceed || loadAoaSucceed) return;
+            MediationController* layer = AdLayer();
+            if (!layer || !layer->IsReadyAppOpen() || !layer->ShowAdIfReady()) return;
+            loadAoaSucceed = true;
+            StartRoutine(WaitHideLoading());
         },
         [this] {
             if (!startPlayCheck) {
@@ -245,8 +260,17 @@ void GameManager::LoadGameStart() {
 }
 
 void GameManager::LoadAdsStartGame() {
-    // The app-open ad and the banner switch belong to the ads layer, which has no ads to show yet.
-    if (!startGameCheck) startGameCheck = true;
+    // At most one app-open ad a start: one the loading screen has not shown yet is shown now if
+    // ready (otherwise the layer asks for one).
+    if (!loadAoaSucceed)
+        if (MediationController* layer = AdLayer()) loadAoaSucceed = layer->ShowAdIfReady();
+    if (!startGameCheck) {
+        startGameCheck = true;
+        SDKQXManager* services = SDKQXManager::Instance();
+        if (AdsManager* ads = services ? services->GetAdsManager() : nullptr) ads->ActiveBanner(false);
+        if (CollapsibleBanner* banner = services ? services->GetCollapsibleBanner() : nullptr)
+            banner->ShowAd();
+    }
 }
 
 void GameManager::OnRemoteConfigReady() {

@@ -59,8 +59,10 @@ class LobbyGame : public testutil::GameTest {
             TutorialManager::PREF_KEY_TUTORIAL,
             R"([{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}])");
     }
-    void StartInLobby(AdNetworkMode mode = AdNetworkMode::Fill) {
+    // `appOpen`: whether the network has app-open ads (a person playing rather than a script).
+    void StartInLobby(AdNetworkMode mode = AdNetworkMode::Fill, bool appOpen = false) {
         LocalAdNetwork::SetMode(mode);
+        LocalAdNetwork::SetAppOpenFill(appOpen);
         SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
         SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);
         SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);

@@ -450,7 +450,9 @@ TEST_F(LobbyInTheGame, NoLevelButtonLiesUnderTheBanner) {
     ASSERT_TRUE(AdScreens::Instance->bannerShown());
     GameObject* banner = nullptr;
     World::ForEachObject([&](GameObject* go) {
-        if (!banner && go->name == "Banner" && go->activeInHierarchy()) banner = go;
+        // The lobby shows the collapsible banner until the first press, then the standard one.
+        if (!banner && (go->name == "Banner" || go->name == "Collapsible Banner") && go->activeInHierarchy())
+            banner = go;
     });
     ASSERT_NE(banner, nullptr);
     const Rect strip = *UiScreenRect(banner);
