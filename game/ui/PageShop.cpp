@@ -46,20 +46,6 @@ Text* Header(Transform* section, const char* text) {
     return t;
 }
 
-UIHintItemControl* HintTile(const char* name, Transform* parent, float x, const char* icon, const char* label,
-                            EItemHint kind) {
-    UIImage* tile = shopflow::MakeCard(name, parent, {x, -200}, {450, 240});
-    Transform* t = &tile->transform();
-    popupkit::MakeIcon("Icon", t, icon, {-130, 0}, 150)->raycastTarget = false;
-    uishell::MakeText("Label", t, {80, 45}, {260, 90}, label, 40, uishell::kBrown)->raycastTarget = false;
-    Text* count = uishell::MakeText("Count", t, {80, -50}, {260, 90}, "0", 64, uishell::kBrown);
-    count->raycastTarget = false;
-    auto* counter = tile->gameObject()->AddComponent<UIHintItemControl>();
-    counter->eHint = kind;
-    counter->txtQuantity = count;
-    return counter;
-}
-
 }  // namespace
 
 void PageShop::LoadData() {
@@ -113,10 +99,10 @@ PageShop* PageShop::Build(Transform* page) {
 
     RectTransform* hints = Section("Hints", content, top, 340);
     Header(&hints->transform(), "YOUR HINTS");
-    shop->itemGlass = HintTile("Hint Glass", &hints->transform(), -240, "icon_glass_color",
-                               "Magnifying\nglass", EItemHint::Glass);
-    shop->itemDirection = HintTile("Hint Compass", &hints->transform(), 240, "icon_compass_color", "Compass",
-                                   EItemHint::Direction);
+    shop->itemGlass = shopflow::MakeHintTile("Hint Glass", &hints->transform(), {-240, -200},
+                                             "icon_glass_color", "Magnifying\nglass", EItemHint::Glass);
+    shop->itemDirection = shopflow::MakeHintTile("Hint Compass", &hints->transform(), {240, -200},
+                                                 "icon_compass_color", "Compass", EItemHint::Direction);
     top += 380;
 
     shop->packKey = Section("Key Area", content, top, 560);

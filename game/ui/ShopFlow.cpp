@@ -2,11 +2,14 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/GameManager.h"
 #include "game/hints/KeyItemController.h"
 #include "game/rewards/FreeKeyAllowance.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/InventoryCounters.h"
+#include "game/ui/PopupKit.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILobbyController.h"
 #include "game/ui/UiShellStyle.h"
@@ -58,6 +61,20 @@ engine::UIImage* MakeCard(const char* name, engine::Transform* parent, engine::V
     card->border = {30, 30, 30, 30};
     card->raycastTarget = false;
     return card;
+}
+
+UIHintItemControl* MakeHintTile(const char* name, engine::Transform* parent, engine::Vec2 pos,
+                                const char* icon, const char* label, EItemHint kind) {
+    engine::UIImage* tile = MakeCard(name, parent, pos, {450, 240});
+    engine::Transform* t = &tile->transform();
+    popupkit::MakeIcon("Icon", t, icon, {-130, 0}, 150)->raycastTarget = false;
+    uishell::MakeText("Label", t, {80, 45}, {260, 90}, label, 40, uishell::kBrown)->raycastTarget = false;
+    engine::Text* count = uishell::MakeText("Count", t, {80, -50}, {260, 90}, "0", 64, uishell::kBrown);
+    count->raycastTarget = false;
+    auto* counter = tile->gameObject()->AddComponent<UIHintItemControl>();
+    counter->eHint = kind;
+    counter->txtQuantity = count;
+    return counter;
 }
 
 }  // namespace shopflow

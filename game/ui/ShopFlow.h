@@ -4,6 +4,7 @@
 // reward popup and the no-connection notice in whichever scene is loaded.
 
 #include "engine/core/Math.h"
+#include "game/core/GameVocabulary.h"
 #include "game/hints/PackageReward.h"
 #include "game/services/AdsManager.h"
 
@@ -12,6 +13,7 @@ class Transform;
 class UIImage;
 }  // namespace engine
 class FreeKeyAllowance;
+class UIHintItemControl;
 class KeyItemController;
 
 namespace shopflow {
@@ -33,5 +35,10 @@ bool ShowRefusal(AdStatus status);
 // A rounded white card (the bar's slot art) of `size` at `pos` from the parent's centre; it takes
 // no presses itself.
 engine::UIImage* MakeCard(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size);
+
+// A card of 450 x 240 at `pos` showing how many hint items of `kind` the player holds
+// ("Icon", "Label", "Count"), kept up to date while it is active.
+UIHintItemControl* MakeHintTile(const char* name, engine::Transform* parent, engine::Vec2 pos,
+                                const char* icon, const char* label, EItemHint kind);
 
 }  // namespace shopflow

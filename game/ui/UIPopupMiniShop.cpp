@@ -1,5 +1,6 @@
 #include "game/ui/UIPopupMiniShop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -56,6 +57,8 @@ void Header(Transform* area, const char* text) {
 void UIPopupMiniShop::LoadData() {
     if (keyPackAds) keyPackAds->Init();
     if (gemCount) gemCount->LoadDataGemItem();
+    if (itemGlass) itemGlass->InitItem();
+    if (itemDirection) itemDirection->InitItem();
     Show();
 }
 
@@ -126,7 +129,7 @@ void UIPopupMiniShop::RegisterPrefab() {
                           "+" + std::to_string(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO), 54,
                           uishell::kCoral)
             ->raycastTarget = false;
-        uishell::MakeText("Text", c, {-20, 0}, {320, 200}, "Watch a video\nfor keys", 44, uishell::kBrown)
+        uishell::MakeText("Text", c, {-25, 0}, {330, 200}, "Watch a video\nfor keys", 40, uishell::kBrown)
             ->raycastTarget = false;
         popup->buttonVideoKey =
             popupkit::MakeButton("Button Video Key", c, "Watch", "ui/play/button_blue", {290, 0}, {280, 150});
@@ -147,10 +150,18 @@ void UIPopupMiniShop::RegisterPrefab() {
                                             : "Win levels to earn gems";
         uishell::MakeText("Earn", g, {110, 0}, {600, 200}, earn, 44, uishell::kBrown)->raycastTarget = false;
 
+        // The hints held, for a player sent here by a compass with none left.
+        RectTransform* hintArea = Area("Hint Area", content, kAreaScroll + 920, 380);
+        Header(&hintArea->transform(), "YOUR HINTS");
+        popup->itemGlass = shopflow::MakeHintTile("Hint Glass", &hintArea->transform(), {-225, -230},
+                                                  "icon_glass_color", "Magnifying\nglass", EItemHint::Glass);
+        popup->itemDirection = shopflow::MakeHintTile("Hint Compass", &hintArea->transform(), {225, -230},
+                                                      "icon_compass_color", "Compass", EItemHint::Direction);
+
         // Each area's parts are placed by their centres' distance below the area's top.
-        for (RectTransform* area : {free, popup->packKey, gemArea}) PinToTop(area);
+        for (RectTransform* area : {free, popup->packKey, gemArea, hintArea}) PinToTop(area);
         // Room below so that kAreaScroll is reachable whatever the view's height.
-        popup->contentPanel->sizeDelta = {0, kAreaScroll + kViewHeight};
+        popup->contentPanel->sizeDelta = {0, std::max(kAreaScroll + kViewHeight, kAreaScroll + 920 + 400)};
 
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());

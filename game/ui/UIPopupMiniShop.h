@@ -1,6 +1,7 @@
 #pragma once
 // The mini shop ("Popup/UI Popup Mini Shop"), over the lobby or a level: the free-keys pack at
-// the top, then the key area with a rewarded video for keys (no daily limit), then the gem area.
+// the top, then the key area with a rewarded video for keys (no daily limit), the gem area and
+// the hint items held.
 // The key counter and the more-keys popup open it at the key area; the DIY unlock at the gem
 // area. Both areas come into view at the fixed scroll position kAreaScroll.
 //
@@ -9,7 +10,8 @@
 //
 // Object layout (RegisterPrefab): "UI Popup Mini Shop" (backdrop and "Panel" with "Title",
 // "Button Close", "Shop Scroll" with "Content" holding "Pack Ads Free", "Key Area" with
-// "Button Video Key", and "Gem Area" with "Gem Count").
+// "Button Video Key", "Gem Area" with "Gem Count", and "Hint Area" with "Hint Glass" and
+// "Hint Compass").
 
 #include "game/ui/UIBase.h"
 
@@ -20,6 +22,7 @@ class ScrollView;
 }  // namespace engine
 class PackAdsFree;
 class UIGemController;
+class UIHintItemControl;
 
 class UIPopupMiniShop : public UIBase {
   public:
@@ -34,6 +37,8 @@ class UIPopupMiniShop : public UIBase {
     engine::RectTransform* packKey = nullptr;
     engine::Button* buttonVideoKey = nullptr;
     UIGemController* gemCount = nullptr;
+    UIHintItemControl* itemGlass = nullptr;
+    UIHintItemControl* itemDirection = nullptr;
 
     // Refreshes the pack, then shows the popup.
     void LoadData();

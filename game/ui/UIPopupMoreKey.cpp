@@ -37,7 +37,8 @@ void UIPopupMoreKey::Show() {
 void UIPopupMoreKey::RefreshHave() {
     if (!txtHave) return;
     KeyItemController* keys = shopflow::Keys();
-    txtHave->text = "You have " + std::to_string(keys ? keys->QuantityKey() : 0) + " keys";
+    const int have = keys ? keys->QuantityKey() : 0;
+    txtHave->text = "You have " + std::to_string(have) + (have == 1 ? " key" : " keys");
 }
 
 void UIPopupMoreKey::ShowAds() {

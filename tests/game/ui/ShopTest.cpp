@@ -28,6 +28,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
@@ -35,6 +36,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
 #include "game/ui/IconShopController.h"
+#include "game/ui/InventoryCounters.h"
 #include "game/ui/LobbyScene.h"
 #include "game/ui/PackAdsFree.h"
 #include "game/ui/PageShop.h"
@@ -298,6 +300,21 @@ TEST_P(ShopVideo, TheMoreKeysVideoPaysSilentlyAndTheLevelStillNeedsATap) {
 
 INSTANTIATE_TEST_SUITE_P(Videos, ShopVideo, testing::ValuesIn(kVideoCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Shop, TheShopsShowTheHintItemsHeldAndFollowTheirChanges) {
+    StartInLobby();
+    GameManager::Instance->hintItemController->AddItem(EItemHint::Glass, 2);
+    PageShop* page = BuildShopPage();
+    auto* shop = dynamic_cast<UIPopupMiniShop*>(registry->OpenUIMiniShop());
+    ASSERT_TRUE(shop);
+    Step();
+    for (UIHintItemControl* glass : {page->itemGlass, shop->itemGlass})
+        EXPECT_EQ(glass->txtQuantity->text, "2");
+    GameManager::Instance->hintItemController->AddItem(EItemHint::Direction, 5);
+    for (UIHintItemControl* compass : {page->itemDirection, shop->itemDirection})
+        EXPECT_EQ(compass->txtQuantity->text, "5");
+    EXPECT_EQ(shop->itemGlass->txtQuantity->text, "2") << "a compass changes only the compass counters";
+}
 
 TEST_F(Shop, TheMoreKeysShopButtonOpensTheMiniShopAtItsKeysAndCloses) {
     StartInLobby();
