@@ -86,6 +86,10 @@ void ApplyAdOptions(const Options& opt) {
     if (!opt.ads.empty()) engine::ParseAdNetworkMode(opt.ads, mode);
     if (opt.offline) mode = engine::AdNetworkMode::Offline;
     engine::LocalAdNetwork::SetMode(mode);
+    // An app-open ad arrives unasked, at the start and on every return from the background: a
+    // run that no one plays (headless, or driven by a script) is never held up by one. A person
+    // playing in a window gets them.
+    engine::LocalAdNetwork::SetAppOpenFill(!opt.headless && opt.scriptPath.empty());
 
     engine::ConsentPolicy policy = opt.headless ? engine::ConsentPolicy::Given : engine::ConsentPolicy::Ask;
     if (!opt.consent.empty()) engine::ParseConsentPolicy(opt.consent, policy);

@@ -10,6 +10,7 @@ namespace {
 
 struct Settings {
     AdNetworkMode mode = AdNetworkMode::Fill;
+    bool appOpenFill = true;
     std::function<void(AdPlayback)> presenter;
 };
 
@@ -46,6 +47,7 @@ class LocalFullscreenAds : public FullscreenAds {
         Sdk::Post(AnswerDelay(), alive_, [this, adUnit] {
             loading_.erase(adUnit);
             std::string error = LoadError();
+            if (error.empty() && kind_ == AdKind::AppOpen && !S().appOpenFill) error = "no fill";
             if (!error.empty()) {
                 if (listener_.loadFailed) listener_.loadFailed(adUnit, error);
                 return;
@@ -122,6 +124,16 @@ class LocalBanners : public BannerAds {
         if (auto it = units_.find(adUnit); it != units_.end()) it->second.wanted = false;
     }
     void Destroy(const std::string& adUnit) override { units_.erase(adUnit); }
+    void SetExtraParameter(const std::string& adUnit, const std::string& key,
+                           const std::string& value) override {
+        units_[adUnit].extras[key] = value;
+    }
+    std::string ExtraParameter(const std::string& adUnit, const std::string& key) const override {
+        auto it = units_.find(adUnit);
+        if (it == units_.end()) return std::string();
+        auto extra = it->second.extras.find(key);
+        return extra == it->second.extras.end() ? std::string() : extra->second;
+    }
     bool IsVisible(const std::string& adUnit) const override {
         auto it = units_.find(adUnit);
         return it != units_.end() && it->second.loaded && it->second.wanted;
@@ -132,6 +144,7 @@ class LocalBanners : public BannerAds {
         int generation = 0;  // a load answering for a destroyed or re-created banner is dropped
         bool loaded = false;
         bool wanted = false;
+        std::map<std::string, std::string> extras;
     };
 
     void Load(const std::string& adUnit, int generation) {
@@ -225,6 +238,14 @@ AdNetworkMode LocalAdNetwork::mode() {
 void LocalAdNetwork::SetPresenter(std::function<void(AdPlayback)> presenter) {
     S().presenter = std::move(presenter);
 }
+void LocalAdNetwork::SetAppOpenFill(bool fill) {
+    S().appOpenFill = fill;
+}
+
+bool LocalAdNetwork::appOpenFill() {
+    return S().appOpenFill;
+}
+
 void LocalAdNetwork::ResetSettings() {
     S() = Settings{};
 }
@@ -240,6 +261,10 @@ double LocalAdNetwork::RevenueOf(AdKind kind) {
             return 0.004;
     }
     return 0;
+}
+
+std::unique_ptr<BannerAds> CreateLocalBannerAds() {
+    return std::make_unique<LocalBanners>();
 }
 
 std::unique_ptr<AdMediationService> CreateLocalAdMediationService() {

@@ -66,6 +66,10 @@ class BannerAds {
     virtual void Destroy(const std::string& adUnit) = 0;
     // On screen: created, loaded and asked to show.
     virtual bool IsVisible(const std::string& adUnit) const = 0;
+    // A request parameter of the banner's next loads (e.g. "collapsible" = "bottom"); a banner
+    // network that knows none ignores them. Destroying the banner drops them.
+    virtual void SetExtraParameter(const std::string&, const std::string&, const std::string&) {}
+    virtual std::string ExtraParameter(const std::string&, const std::string&) const { return std::string(); }
 };
 
 class AdMediationService {
@@ -115,6 +119,10 @@ class LocalAdNetwork {
 
     static void SetMode(AdNetworkMode mode);
     static AdNetworkMode mode();
+    // Whether app-open ads fill at all (on by default). Off, every app-open load answers "no
+    // fill" whatever the mode, while the other kinds follow the mode.
+    static void SetAppOpenFill(bool fill);
+    static bool appOpenFill();
     // Draws each shown ad; empty: ads play out unseen.
     static void SetPresenter(std::function<void(AdPlayback)> presenter);
     static void ResetSettings();
@@ -123,5 +131,8 @@ class LocalAdNetwork {
 };
 
 std::unique_ptr<AdMediationService> CreateLocalAdMediationService();
+// The local network's banners alone: the stand-in for a second banner network (the collapsible
+// banner's), answering by the same mode.
+std::unique_ptr<BannerAds> CreateLocalBannerAds();
 
 }  // namespace engine

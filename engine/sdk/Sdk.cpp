@@ -36,6 +36,7 @@ struct State {
     std::unique_ptr<AttributionService> attribution;
     std::unique_ptr<ConsentService> consent;
     std::unique_ptr<AdMediationService> ads;
+    std::unique_ptr<BannerAds> collapsibleBanners;
     std::unique_ptr<SocialSignInService> social;
     std::unique_ptr<InAppReviewService> review;
 };
@@ -52,6 +53,7 @@ void DropServices() {
     s.attribution.reset();
     s.consent.reset();
     s.ads.reset();
+    s.collapsibleBanners.reset();
     s.social.reset();
     s.review.reset();
 }
@@ -156,6 +158,11 @@ AdMediationService& Sdk::ads() {
     if (!p) p = CreateLocalAdMediationService();
     return *p;
 }
+BannerAds& Sdk::collapsibleBanners() {
+    auto& p = S().collapsibleBanners;
+    if (!p) p = CreateLocalBannerAds();
+    return *p;
+}
 SocialSignInService& Sdk::socialSignIn() {
     auto& p = S().social;
     if (!p) p = std::make_unique<LocalSocialSignInService>();
@@ -181,6 +188,9 @@ void Sdk::SetConsent(std::unique_ptr<ConsentService> service) {
 }
 void Sdk::SetAds(std::unique_ptr<AdMediationService> service) {
     S().ads = std::move(service);
+}
+void Sdk::SetCollapsibleBanners(std::unique_ptr<BannerAds> service) {
+    S().collapsibleBanners = std::move(service);
 }
 void Sdk::SetSocialSignIn(std::unique_ptr<SocialSignInService> service) {
     S().social = std::move(service);

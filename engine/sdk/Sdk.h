@@ -1,8 +1,8 @@
 #pragma once
 // The outside services the game talks to (remote configuration, analytics, attribution, consent,
-// ads, social sign-in, in-app review), each behind an interface a real client library could
-// implement. On this platform every service is a local stand-in: files in the data folder play
-// the part of servers and logs, and answers arrive after short simulated delays.
+// ads with a second banner network, social sign-in, in-app review), each behind an interface a
+// real client library could implement. On this platform every service is a local stand-in: files in the data
+// folder play the part of servers and logs, and answers arrive after short simulated delays.
 //
 // Everything runs on the main thread. Asynchronous answers are queued with `Post` and delivered
 // by `Update(dt)`, which the owner of the services calls once a frame; nothing happens between
@@ -20,6 +20,7 @@ class AnalyticsService;
 class AttributionService;
 class ConsentService;
 class AdMediationService;
+class BannerAds;
 class SocialSignInService;
 class InAppReviewService;
 
@@ -54,6 +55,8 @@ class Sdk {
     static AttributionService& attribution();
     static ConsentService& consent();
     static AdMediationService& ads();
+    // The second banner network, that of the collapsible banner.
+    static BannerAds& collapsibleBanners();
     static SocialSignInService& socialSignIn();
     static InAppReviewService& review();
 
@@ -63,6 +66,7 @@ class Sdk {
     static void SetAttribution(std::unique_ptr<AttributionService> service);
     static void SetConsent(std::unique_ptr<ConsentService> service);
     static void SetAds(std::unique_ptr<AdMediationService> service);
+    static void SetCollapsibleBanners(std::unique_ptr<BannerAds> service);
     static void SetSocialSignIn(std::unique_ptr<SocialSignInService> service);
     static void SetReview(std::unique_ptr<InAppReviewService> service);
 

@@ -37,6 +37,8 @@ class ScrollView : public Component,
     // from the content's top), leaving `margin` around it where the content allows.
     void ScrollToShow(float top, float height, float margin = 0);
     float velocity() const { return velocity_; }
+    // Stops a glide (a drag in progress keeps going).
+    void StopMovement() { velocity_ = 0; }
 
     void OnInitializePotentialDrag(PointerEventData& e) override;
     bool WantsDrag(const PointerEventData& e) const override;

@@ -30,10 +30,13 @@
 #include "game/play/GameplayManager.h"
 #include "game/play/UIGamePlay.h"
 #include "game/rewards/DailyLoginRewardController.h"
+#include "game/rewards/FreeKeyAllowance.h"
 #include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/CollapsibleBanner.h"
 #include "game/services/ControllerInfoLevelToLog.h"
+#include "game/services/MediationController.h"
 #include "game/services/QXEventManager.h"
 #include "game/services/RequestConsent.h"
 #include "game/services/SDKQXManager.h"
@@ -43,12 +46,20 @@
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UILobbyController.h"
+#include "game/ui/UIPopupOpenChest.h"
 #include "game/util/HelperTool.h"
 #include "game/util/TimerSystem.h"
 
 using namespace engine;
 
 namespace {
+// The ad layer in use, when it is the mediation one (it holds the app-open rule).
+MediationController* AdLayer() {
+    SDKQXManager* services = SDKQXManager::Instance();
+    AdsManager* ads = services ? services->GetAdsManager() : nullptr;
+    return ads ? dynamic_cast<MediationController*>(&ads->Ads()) : nullptr;
+}
+
 // The folder name of a mode's finished pictures: some modes show the main run's pictures.
 std::string DownloadFolder(EModeGamePlay mode) {
     switch (mode) {
@@ -161,8 +172,14 @@ Routine GameManager::ReloadData() {
             if (initConsentSucceed) LoadAdsStartGame();
             StartRoutine(WaitHideLoading());
         },
-        [] {
-            // Once a second: an app-open ad would be shown here when one is ready (none yet).
+        [this] {
+            // Once a second of the start-up screen: the app-open ad, as soon as consent is done
+            // and one has loaded; then the screen goes and the game starts beneath it.
+            if (!initConsentSucceed || loadAoaSucceed) return;
+            MediationController* layer = AdLayer();
+            if (!layer || !layer->IsReadyAppOpen() || !layer->ShowAdIfReady()) return;
+            loadAoaSucceed = true;
+            StartRoutine(WaitHideLoading());
         },
         [this] {
             if (!startPlayCheck) {
@@ -205,6 +222,17 @@ Routine GameManager::LoadDataController() {
     if (!dailyLoginController) dailyLoginController = std::make_unique<DailyLoginRewardController>();
     dailyLoginController->tutorial = tutorialManager;
     dailyLoginController->LoadData();
+    freeKeyAllowance = std::make_unique<FreeKeyAllowance>();
+    freeKeyAllowance->LoadData();
+    // The chest's free keys share the day's allowance with the shop's free-keys pack.
+    UIPopupOpenChest::FreeKeyOffersLeft = [] {
+        const GameManager* root = GameManager::Instance;
+        return root && root->freeKeyAllowance ? root->freeKeyAllowance->countFreeAdsKey : 0;
+    };
+    UIPopupOpenChest::UseFreeKeyOffer = [] {
+        if (GameManager* root = GameManager::Instance; root && root->freeKeyAllowance)
+            root->freeKeyAllowance->ViewAdsKey();
+    };
     dailyFindItemController = std::make_unique<OnlineRewardFindItemController>();
     dailyFindItemController->LoadData();
     // Until the daily login counts new days for it, the challenge counts its own.
@@ -344,8 +372,17 @@ void GameManager::LoadGameStart() {
 }
 
 void GameManager::LoadAdsStartGame() {
-    // The app-open ad and the banner switch belong to the ads layer, which has no ads to show yet.
-    if (!startGameCheck) startGameCheck = true;
+    // At most one app-open ad a start: one the loading screen has not shown yet is shown now if
+    // ready (otherwise the layer asks for one).
+    if (!loadAoaSucceed)
+        if (MediationController* layer = AdLayer()) loadAoaSucceed = layer->ShowAdIfReady();
+    if (!startGameCheck) {
+        startGameCheck = true;
+        SDKQXManager* services = SDKQXManager::Instance();
+        if (AdsManager* ads = services ? services->GetAdsManager() : nullptr) ads->ActiveBanner(false);
+        if (CollapsibleBanner* banner = services ? services->GetCollapsibleBanner() : nullptr)
+            banner->ShowAd();
+    }
 }
 
 void GameManager::OnRemoteConfigReady() {
@@ -571,6 +608,7 @@ void GameManager::SaveDataController(int index) {
     if (keyController) keyController->SaveData();
     if (tutorialManager) tutorialManager->SaveData();
     if (dailyLoginController) dailyLoginController->SaveData();
+    if (freeKeyAllowance) freeKeyAllowance->SaveData();
     if (dailyFindItemController) dailyFindItemController->SaveData();
     if (controllerItemDIY) controllerItemDIY->SaveData();
     if (rankController) rankController->SaveData();

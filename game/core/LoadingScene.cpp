@@ -7,9 +7,11 @@
 #include "game/levels/TutorialManager.h"
 #include "game/play/EffectManager.h"
 #include "game/services/SDKQXManager.h"
+#include "game/services/SocialSignInStarter.h"
 #include "game/ui/AdScreens.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/ToastManager.h"
+#include "game/ui/UIFakeLoading.h"
 #include "game/ui/UILoading.h"
 #include "game/util/TimerSystem.h"
 
@@ -44,4 +46,9 @@ void BuildLoadingScene(Scene&) {
 
     GameObject* services = GameObject::Create("SDKQXManager");
     services->AddComponent<SDKQXManager>();
+    // The service root makes its fake loading screen from this template when first asked.
+    UIFakeLoading::RegisterPrefab();
+
+    // The social network's client starts with the first scene; nothing else uses it.
+    GameObject::Create("Social Sign In")->AddComponent<SocialSignInStarter>();
 }

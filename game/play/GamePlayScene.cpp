@@ -17,6 +17,7 @@
 #include "game/play/XNoneButton.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/PopupRate.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/UIAdsBreak.h"
 #include "game/ui/UIGameplayController.h"
@@ -91,6 +92,9 @@ void BuildGamePlayScene(engine::Scene&) {
         play->HidePopupBonus();
         return true;
     };
+    registry->resetAdsCount = [] {
+        if (GameplayManager::Instance) GameplayManager::Instance->ResetAdsCount();
+    };
     registry->showFinishedPicture = [] {
         if (GameplayManager* play = GameplayManager::Instance; play && play->uiGamePlay)
             play->uiGamePlay->InitHideView();
@@ -99,6 +103,7 @@ void BuildGamePlayScene(engine::Scene&) {
     // The popups the scene keeps and reuses: the ad break and the no-connection notice.
     registry->uiPopupAdsBreak = UIAdsBreak::Create(registry->canvasAdsBreakPopup);
     registry->uiNoInternet = UINoInternet::Create(registry->canvasDialogPopup);
+    registry->uiRate = PopupRate::Create(registry->canvasDialogPopup);
 
     auto* manager = GameObject::Create("Gameplay Manager")->AddComponent<GameplayManager>();
     // An ad break is offered only when an interstitial could follow the decline.

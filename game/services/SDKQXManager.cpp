@@ -4,10 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
+#include "engine/resources/Prefabs.h"
 #include "engine/sdk/Sdk.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsStarter.h"
 #include "game/services/AttributionStarter.h"
+#include "game/services/CollapsibleBanner.h"
+#include "game/services/MediationController.h"
 #include "game/services/RemoteConfigReader.h"
 #include "game/services/RequestConsent.h"
 
@@ -28,11 +32,19 @@ void SDKQXManager::Awake() {
     _analyticsStarter = go->GetOrAddComponent<AnalyticsStarter>();
     _attributionStarter = go->GetOrAddComponent<AttributionStarter>();
     RequestConsent_ = go->GetOrAddComponent<RequestConsent>();
+    _collapsibleBanner = go->GetOrAddComponent<CollapsibleBanner>();
 
     RemoteConfigReader::Install();
     engine::Ref<SDKQXManager> self(this);
     consentHandle_ = RequestConsent::InitSuccess().Subscribe([self] {
         if (SDKQXManager* root = self.Get()) root->InitInfoAds();
+    });
+    pauseHandle_ = engine::Engine::onApplicationPause().Subscribe([self](bool paused) {
+        SDKQXManager* root = self.Get();
+        if (paused || !root || !root->IsInitConsent) return;
+        AdsManager* ads = root->GetAdsManager();
+        if (auto* layer = ads ? dynamic_cast<MediationController*>(&ads->Ads()) : nullptr)
+            layer->ShowAdIfReady();
     });
     InitInfo();
 }
@@ -48,6 +60,19 @@ AttributionStarter* SDKQXManager::GetAttributionStarter() const {
 }
 RequestConsent* SDKQXManager::GetRequestConsent() const {
     return RequestConsent_.Get();
+}
+CollapsibleBanner* SDKQXManager::GetCollapsibleBanner() const {
+    return _collapsibleBanner.Get();
+}
+
+engine::GameObject* SDKQXManager::GetUIFakeLoading() {
+    if (engine::GameObject* screen = _uiFakeLoading.Get()) return screen;
+    if (!engine::Prefabs::Has(_templateUIFakeLoading)) return nullptr;
+    engine::GameObject* screen = engine::Prefabs::Instantiate(_templateUIFakeLoading, nullptr);
+    if (!screen) return nullptr;
+    engine::DontDestroyOnLoad(screen);
+    _uiFakeLoading = screen;
+    return screen;
 }
 
 void SDKQXManager::InitInfo() {
@@ -69,6 +94,7 @@ void SDKQXManager::Update() {
 void SDKQXManager::OnDestroy() {
     if (duplicate_) return;
     RequestConsent::InitSuccess().Unsubscribe(consentHandle_);
+    engine::Engine::onApplicationPause().Unsubscribe(pauseHandle_);
     RemoteConfigReader::Uninstall();
     if (Instance() == this) instance_.Reset();
 }

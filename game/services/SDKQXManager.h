@@ -4,8 +4,11 @@
 // starts them in a fixed order when it is created: attribution, then analytics and the remote
 // settings, then the consent step. The ad layer starts only when the consent step has ended.
 //
-// It also drives the service clients (engine::Sdk::Update) once a frame with real time, and
-// makes the remote-settings reader the game core's remote source while it lives.
+// It also drives the service clients (engine::Sdk::Update) once a frame with real time, makes
+// the remote-settings reader the game core's remote source while it lives, and offers an
+// app-open ad each time the app comes back from the background (once the ads have started).
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -13,6 +16,7 @@
 
 class AdsManager;
 class AnalyticsStarter;
+class CollapsibleBanner;
 class AttributionStarter;
 class RequestConsent;
 
@@ -30,11 +34,16 @@ class SDKQXManager : public engine::Component {
     AdsManager* GetAdsManager() const;
     AttributionStarter* GetAttributionStarter() const;
     RequestConsent* GetRequestConsent() const;
+    CollapsibleBanner* GetCollapsibleBanner() const;
+    // The fake loading screen, made from `_templateUIFakeLoading` on first use and kept across
+    // scene loads (hidden until shown); null when no template is registered there.
+    engine::GameObject* GetUIFakeLoading();
     bool IsTestNoAds() const { return _isTestNoAds; }
 
     // The ads test switch (a layout setting): rewarded and interstitial requests succeed at once.
     bool _isTestNoAds = false;
     bool IsInitConsent = false;
+    std::string _templateUIFakeLoading = "UI/UI Fake Loading";
 
   protected:
     void Awake() override;
@@ -47,6 +56,8 @@ class SDKQXManager : public engine::Component {
     engine::Ref<AnalyticsStarter> _analyticsStarter;
     engine::Ref<AttributionStarter> _attributionStarter;
     engine::Ref<RequestConsent> RequestConsent_;
-    engine::SignalHandle consentHandle_;
+    engine::Ref<CollapsibleBanner> _collapsibleBanner;
+    engine::Ref<engine::GameObject> _uiFakeLoading;
+    engine::SignalHandle consentHandle_, pauseHandle_;
     bool duplicate_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/sdk/Consent.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/CollapsibleBanner.h"
 #include "game/services/MediationController.h"
 #include "game/services/SDKQXManager.h"
 #include "game/ui/PopupKit.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr Color kAdBackdrop(0.05f, 0.05f, 0.08f, 0.92f);
 constexpr Color kBannerColor = Color::FromHex(0x2F3B52);
+constexpr Color kCollapsibleColor = Color::FromHex(0x4A3B6B);
 
 const char* KindText(AdKind kind) {
     switch (kind) {
@@ -62,14 +65,36 @@ void AdScreens::Awake() {
     LocalConsentService::SetFormPresenter([self](std::function<void(bool)> answered) {
         if (AdScreens* screens = self.Get()) screens->AskConsent(std::move(answered));
     });
-    // The banner shows in play and in the lobby (whose layouts leave it room), nowhere else.
-    sceneHandle_ = SceneManager::sceneLoaded().Subscribe([](Scene& scene) {
-        SDKQXManager* root = SDKQXManager::Instance();
-        AdsManager* ads = root ? root->GetAdsManager() : nullptr;
-        if (!ads) return;
-        ads->ActiveBanner(scene.name() == GameManager::SCENE_GAME_PLAY ||
-                          scene.name() == GameManager::SCENE_LOBBY);
+    // Banners: a level shows the standard one; the lobby the collapsible one until the player's
+    // first press there; nowhere else either. Both layouts leave a banner's strip free.
+    sceneHandle_ = SceneManager::sceneLoaded().Subscribe([self](Scene& scene) {
+        if (AdScreens* screens = self.Get()) screens->OnSceneLoaded(scene.name());
     });
+}
+
+void AdScreens::OnSceneLoaded(const std::string& scene) {
+    SDKQXManager* root = SDKQXManager::Instance();
+    AdsManager* ads = root ? root->GetAdsManager() : nullptr;
+    CollapsibleBanner* collapsible = root ? root->GetCollapsibleBanner() : nullptr;
+    inLobby_ = scene == GameManager::SCENE_LOBBY;
+    firstPressDone_ = false;
+    if (scene == GameManager::SCENE_GAME_PLAY) {
+        if (ads) ads->ActiveBanner(true);
+        if (collapsible) collapsible->DestroyAd();
+    } else if (inLobby_) {
+        if (ads) ads->ActiveBanner(false);
+        if (collapsible) collapsible->ShowAd();
+    } else {
+        if (ads) ads->ActiveBanner(false);
+        if (collapsible) collapsible->DestroyAd();
+    }
+}
+
+void AdScreens::SwitchToStandardBanner() {
+    SDKQXManager* root = SDKQXManager::Instance();
+    if (!root) return;
+    if (CollapsibleBanner* collapsible = root->GetCollapsibleBanner()) collapsible->DestroyAd();
+    if (AdsManager* ads = root->GetAdsManager()) ads->ActiveBanner(true);
 }
 
 void AdScreens::OnDestroy() {
@@ -121,10 +146,23 @@ void AdScreens::Update() {
         }
         RefreshCountdown();
     }
+    // The player's first press in the lobby, once it has loaded, trades the collapsible banner
+    // for the standard one. The press goes on to whatever it was on.
+    if (inLobby_ && !firstPressDone_ && Input::pointerDown() && GameManager::Instance &&
+        GameManager::Instance->LoadGameLobbySucceed) {
+        firstPressDone_ = true;
+        SwitchToStandardBanner();
+    }
     if (banner) {
         const MediationController* layer = Layer();
         const bool shown = layer && engine::Sdk::ads().banner().IsVisible(layer->BannerAdUnitId);
         if (banner->activeSelf() != shown) banner->SetActive(shown);
+    }
+    if (collapsibleBanner) {
+        SDKQXManager* root = SDKQXManager::Instance();
+        const CollapsibleBanner* collapsible = root ? root->GetCollapsibleBanner() : nullptr;
+        const bool shown = collapsible && collapsible->IsVisible();
+        if (collapsibleBanner->activeSelf() != shown) collapsibleBanner->SetActive(shown);
     }
 }
 
@@ -177,6 +215,19 @@ AdScreens* AdScreens::Create() {
     strip->gameObject()->SetActive(false);
     screens->banner = strip->gameObject();
 
+    // The collapsible banner of the second network: the same strip, in its own colours.
+    UIImage* cstrip = uishell::MakeImage("Collapsible Banner", t, {}, {}, kCollapsibleColor);
+    auto* crt = cstrip->rectTransform();
+    crt->SetAnchors({0, 0}, {1, 0});
+    crt->pivot = {0.5f, 0};
+    crt->sizeDelta = {0, AdsManager::kBannerHeight};
+    crt->anchoredPosition = {0, 0};
+    uishell::MakeText("Label", &cstrip->transform(), {0, 0}, {900, 90}, "AD  |  New sticker packs every week",
+                      44, Color::White())
+        ->raycastTarget = false;
+    cstrip->gameObject()->SetActive(false);
+    screens->collapsibleBanner = cstrip->gameObject();
+
     // The full-screen ad: a backdrop that takes every press, and the card.
     GameObject* overlay = CreateUiObject("Ad Overlay", t);
     overlay->GetComponent<RectTransform>()->Stretch();
@@ -222,7 +273,7 @@ AdScreens* AdScreens::Create() {
 }
 
 bool AdScreens::bannerShown() const {
-    return banner && banner->activeSelf();
+    return (banner && banner->activeSelf()) || (collapsibleBanner && collapsibleBanner->activeSelf());
 }
 
 void BannerRoom::LateUpdate() {

@@ -4,6 +4,8 @@
 //                 when the countdown ends and closes the ad as watched. The back key closes it
 //                 early (a video closed early pays nothing).
 //   "Banner"      the strip at the bottom of the window while the banner shows.
+//   "Collapsible Banner"  the same strip for the second network's banner (the lobby's until
+//                 the player's first press there).
 //   "UI Consent"  the consent form, with "Button Accept" and "Button Decline".
 // Made once by the start-up scene and kept across loads; while it lives it is the network's
 // presenter of ads and the consent client's form.
@@ -11,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
@@ -35,7 +38,12 @@ class AdScreens : public engine::Component {
     void AskConsent(std::function<void(bool)> answered);
     bool adOnScreen() const { return playing_.has_value(); }
     bool consentOnScreen() const;
+    // Either banner is on screen (the layouts leave its strip free).
     bool bannerShown() const;
+    // The banner switch of a scene that has loaded (called on every scene load).
+    void OnSceneLoaded(const std::string& scene);
+    // The collapsible banner goes and the standard one shows.
+    static void SwitchToStandardBanner();
     // Seconds left of the countdown of the ad on screen.
     float remaining() const { return remaining_; }
     void CloseEarly();
@@ -45,6 +53,7 @@ class AdScreens : public engine::Component {
     engine::Text* countdown = nullptr;
     engine::Button* buttonCloseAd = nullptr;
     engine::GameObject* banner = nullptr;
+    engine::GameObject* collapsibleBanner = nullptr;
     engine::GameObject* consentForm = nullptr;
     engine::Button* buttonAccept = nullptr;
     engine::Button* buttonDecline = nullptr;
@@ -65,6 +74,8 @@ class AdScreens : public engine::Component {
     float remaining_ = 0;
     std::function<void(bool)> consentAnswer_;
     engine::SignalHandle sceneHandle_;
+    bool inLobby_ = false;
+    bool firstPressDone_ = false;
 };
 
 // On a layout group stretched over its canvas: lifts the group's bottom edge above the banner's

@@ -18,11 +18,13 @@
 #include "engine/ui/UiQuery.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/AdScreens.h"
+#include "game/ui/IconShopController.h"
 #include "game/ui/PageGameMode.h"
 #include "game/ui/PageModeChallenge.h"
 #include "game/ui/PageModeDIY.h"
 #include "game/ui/PageModeKey.h"
 #include "game/ui/PageShop.h"
+#include "game/ui/PopupRate.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/TopUIController.h"
@@ -142,6 +144,9 @@ RectTransform* BuildTabBar(Transform* canvas, PageView* view) {
         });
         tabs->tabs[i] = tab;
     }
+    // The shop's tab carries the dot of the day's free keys.
+    if (GameObject* shopTab = tabs->tabs[0].Get())
+        IconShopController::Attach(shopTab->transform().Find("Icon")->gameObject());
     return rt;
 }
 
@@ -181,6 +186,7 @@ void BuildLobbyScene(Scene&) {
     lobby->topUIController = top;
     lobby->scrollSnapUI = view;
     lobby->uiNoInternet = UINoInternet::Create(lobby->canvasDialogPopup);
+    lobby->uiRate = PopupRate::Create(lobby->canvasDialogPopup);
     lobby->pageShop = PageShop::Build(panels[UILobbyController::kPageShop]);
     lobby->pageModeDIY = PageModeDIY::Build(panels[UILobbyController::kPageDIY]);
     lobby->pageMode = PageGameMode::Build(panels[UILobbyController::kPageMode]);

@@ -15,6 +15,8 @@
 #include "game/ui/UIPopupEndless.h"
 #include "game/ui/UIPopupIntroduceFeature.h"
 #include "game/ui/UIPopupLoseChallege.h"
+#include "game/ui/UIPopupMiniShop.h"
+#include "game/ui/UIPopupMoreKey.h"
 #include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupOpenChest.h"
 #include "game/ui/UIPopupPause.h"
@@ -39,9 +41,7 @@ struct Plain {
 };
 
 const Plain kPlain[] = {
-    {"Popup/UI Popup Mini Shop", "SHOP", "Keys and gems will be sold here."},
     {"Popup/UI Popup Info Key", "KEYS", "Keys open collection levels and chests."},
-    {"Popup/UI Popup More key", "MORE KEYS", "You need more keys for this level."},
 };
 
 void RegisterPlain(const Plain& plain) {
@@ -79,5 +79,7 @@ void RegisterPopupTemplates() {
     UIPopupOpenChest::RegisterPrefab();
     UIPopupRewardChest::RegisterPrefab();
     UIPopupRewardFindItem::RegisterPrefab();
+    UIPopupMiniShop::RegisterPrefab();
+    UIPopupMoreKey::RegisterPrefab();
     for (const Plain& plain : kPlain) RegisterPlain(plain);
 }

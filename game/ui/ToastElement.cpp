@@ -13,9 +13,10 @@ using namespace engine;
 
 namespace {
 
-// Room around the text, and the limits of a toast's width, in canvas units.
-constexpr float kPadX = 48, kPadY = 28;
-constexpr float kMinWidth = 320, kMaxWidth = 1000, kMinHeight = 96;
+// Room around the text, and the limits of a toast's width, in units of the toasts' canvas
+// (720 wide, see CreateToastManager).
+constexpr float kPadX = 32, kPadY = 18;
+constexpr float kMinWidth = 220, kMaxWidth = 680, kMinHeight = 64;
 
 template <class G>
 Tween FadeTo(GameObject* owner, const Ref<G>& graphic, float alpha, float seconds) {

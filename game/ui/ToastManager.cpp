@@ -22,7 +22,7 @@ namespace {
 GameObject* BuildToast(Transform* parent, const char* name, Color background, Color textColor,
                        float fontSize) {
     GameObject* go = CreateUiObject(name, parent);
-    go->GetComponent<RectTransform>()->sizeDelta = {320, 96};
+    go->GetComponent<RectTransform>()->sizeDelta = {220, 64};
     auto* bg = go->AddComponent<UIImage>();
     bg->color = background;
     bg->raycastTarget = false;
@@ -32,7 +32,7 @@ GameObject* BuildToast(Transform* parent, const char* name, Color background, Co
     group->interactable = false;
 
     GameObject* label = CreateUiObject("Text", &go->transform());
-    label->GetComponent<RectTransform>()->Stretch(12);
+    label->GetComponent<RectTransform>()->Stretch(8);
     auto* text = label->AddComponent<Text>();
     text->font = uishell::Font();
     text->fontSize = fontSize;
@@ -52,11 +52,11 @@ GameObject* BuildToast(Transform* parent, const char* name, Color background, Co
 void ToastManager::RegisterDefaultTemplates() {
     if (!Prefabs::Has("UI/Toast"))
         Prefabs::Register("UI/Toast", [](Transform* parent) {
-            return BuildToast(parent, "Toast", Color::FromHex(0x2B211B), Color::White(), 44);
+            return BuildToast(parent, "Toast", Color::FromHex(0x2B211B), Color::White(), 30);
         });
     if (!Prefabs::Has("UI/Toast Middle"))
         Prefabs::Register("UI/Toast Middle", [](Transform* parent) {
-            return BuildToast(parent, "Toast Middle", uishell::kCream, uishell::kBrown, 56);
+            return BuildToast(parent, "Toast Middle", uishell::kCream, uishell::kBrown, 38);
         });
 }
 
@@ -117,6 +117,10 @@ void ToastManager::RemoveToast(ToastElement* toast) {
 ToastManager* CreateToastManager(Transform* parent) {
     World::DeferredAwake wireFirst;
     GameObject* root = CreateUiObject("Toast Manager", parent);
-    root->AddComponent<Canvas>()->sortingOrder = uishell::kToastSortingOrder;
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = uishell::kToastSortingOrder;
+    // The toasts' heights (start 540, settle 500 above the centre) are laid out on a 720x1280
+    // canvas: there they sit near the top of the screen, in portrait and in landscape.
+    canvas->referenceResolution = {720, 1280};
     return root->AddComponent<ToastManager>();
 }

@@ -50,5 +50,6 @@ class ToastManager : public engine::Component {
     ToastElement* Make(const std::string& templatePath);
 };
 
-// The manager on its own canvas (above the loading screens), as the object "Toast Manager".
+// The manager on its own canvas (above the loading screens, 720x1280 reference), as the object
+// "Toast Manager".
 ToastManager* CreateToastManager(engine::Transform* parent);

@@ -1,8 +1,17 @@
 #include "game/ui/UIFakeLoading.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UiQuery.h"
 #include "game/core/GameConfigManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/MediationController.h"
+#include "game/services/SDKQXManager.h"
+#include "game/ui/UiShellStyle.h"
 
 using namespace engine;
 
@@ -85,4 +94,47 @@ void UIFakeLoading::Hide() {
     tweener = FillTween(gameObject(), imgBar, 1, static_cast<float>(timeLoading)).OnComplete([this] {
         gameObject()->SetActive(false);
     });
+}
+
+namespace {
+MediationController* AdLayer() {
+    SDKQXManager* root = SDKQXManager::Instance();
+    AdsManager* ads = root ? root->GetAdsManager() : nullptr;
+    return ads ? dynamic_cast<MediationController*>(&ads->Ads()) : nullptr;
+}
+}  // namespace
+
+void UIFakeLoading::RegisterPrefab() {
+    if (Prefabs::Has(kTemplatePath)) return;
+    Prefabs::Register(kTemplatePath, [](Transform* parent) {
+        GameObject* root = CreateUiObject("UI Fake Loading", parent);
+        root->AddComponent<Canvas>()->sortingOrder = uishell::kLoadingSortingOrder;
+        Transform* t = &root->transform();
+        uishell::MakeImage("Background", t, {}, {}, uishell::kCream)->rectTransform()->Stretch();
+        uishell::MakeText("Text", t, {0, 80}, {800, 120}, "Loading", 72, uishell::kCoral)->raycastTarget =
+            false;
+        UIImage* track = uishell::MakeImage("Track", t, {0, -60}, {760, 56}, uishell::kSand);
+        track->raycastTarget = false;
+        UIImage* bar = uishell::MakeImage("Bar", &track->transform(), {}, {}, uishell::kCoral);
+        bar->rectTransform()->Stretch();
+        bar->type = ImageType::Filled;
+        bar->raycastTarget = false;
+        auto* screen = root->AddComponent<UIFakeLoading>();
+        screen->imgBar = bar;
+        screen->isAppOpenReady = [] {
+            MediationController* ads = AdLayer();
+            return ads && ads->IsReadyAppOpen();
+        };
+        screen->showAppOpen = [] {
+            if (MediationController* ads = AdLayer()) ads->ShowAdIfReady();
+        };
+        root->SetActive(false);
+        return root;
+    });
+}
+
+UIFakeLoading* UIFakeLoading::FromServiceRoot() {
+    SDKQXManager* root = SDKQXManager::Instance();
+    GameObject* go = root ? root->GetUIFakeLoading() : nullptr;
+    return go ? go->GetComponent<UIFakeLoading>() : nullptr;
 }

@@ -40,6 +40,14 @@ class UIFakeLoading : public engine::Component {
 
     static constexpr float kBarWait = 0.9f;  // how far the bar fills while waiting
 
+    // The template the service root makes its screen from (SDKQXManager::GetUIFakeLoading): a
+    // canvas of its own with the bar and a "Loading" label, hidden, the app-open hooks wired to
+    // the service root's ad layer.
+    static constexpr const char* kTemplatePath = "UI/UI Fake Loading";
+    static void RegisterPrefab();
+    // The service root's screen (made on first use), or null without a service root.
+    static UIFakeLoading* FromServiceRoot();
+
   protected:
     void OnEnable() override;
     void OnDisable() override;

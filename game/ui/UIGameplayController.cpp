@@ -11,6 +11,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UINoInternet.h"
 #include "game/ui/UIPopupLoseChallege.h"
+#include "game/ui/UIPopupMiniShop.h"
 #include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupOpenChest.h"
 #include "game/ui/UIPopupPause.h"
@@ -72,13 +73,23 @@ UIPopupPause* UIGameplayController::OpenUIPause() {
 }
 
 UIBase* UIGameplayController::OpenUIMiniShop() {
-    return OpenShown(kPopupMiniShop);
+    UIPopupMiniShop* ui = Open<UIPopupMiniShop>(kPopupMiniShop, canvasDialogPopup);
+    if (ui) ui->LoadData();
+    return ui;
 }
 UIBase* UIGameplayController::OpenUIMiniShopKey() {
-    return OpenShown(kPopupMiniShop);
+    UIPopupMiniShop* ui = Open<UIPopupMiniShop>(kPopupMiniShop, canvasDialogPopup);
+    if (!ui) return nullptr;
+    ui->LoadData();
+    ui->SnapToKeyArea(false);
+    return ui;
 }
 UIBase* UIGameplayController::OpenUIMiniShopGem() {
-    return OpenShown(kPopupMiniShop);
+    UIPopupMiniShop* ui = Open<UIPopupMiniShop>(kPopupMiniShop, canvasDialogPopup);
+    if (!ui) return nullptr;
+    ui->LoadData();
+    ui->SnapToGemArea(false);
+    return ui;
 }
 
 UIBase* UIGameplayController::OpenUIRate() {

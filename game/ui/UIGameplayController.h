@@ -57,6 +57,9 @@ class UIGameplayController : public UIRegistry {
     // Shows the finished picture with the play interface put away (the win popup's View). Set by
     // the play scene's builder.
     std::function<void()> showFinishedPicture;
+    // Restarts the play scene's ad-break clock (a video watched in the shop counts as an ad
+    // break). Set by the play scene's builder.
+    std::function<void()> resetAdsCount;
 
     // The win popup for a won level.
     UIPopupWin* OpenUIPopupWin(EModeGamePlay mode, int level);

@@ -21,6 +21,7 @@
 #include "game/ui/UIBase.h"
 #include "game/ui/UIPopupBannerEvent.h"
 #include "game/ui/UIPopupIntroduceFeature.h"
+#include "game/ui/UIPopupMiniShop.h"
 #include "game/ui/UIPopupNewSticker.h"
 #include "game/ui/UIPopupOpenChest.h"
 #include "game/ui/UIPopupPause.h"
@@ -97,13 +98,14 @@ void UILobbyController::GoToMainMode(EModeGamePlay Emode, bool animated) {
         p->ScrollToEnd();
 }
 
-// The shop page scrolls itself to its packs once it can; until then the page is the place.
 void UILobbyController::GoToShopKey() {
     ScrollTo(kPageShop, false);
+    if (PageShop* shop = pageShop.Get()) shop->SnapToKeyArea(false);
 }
 
 void UILobbyController::GoToShopGem() {
     ScrollTo(kPageShop, false);
+    if (PageShop* shop = pageShop.Get()) shop->SnapToGemArea(false);
 }
 
 void UILobbyController::OnDestroy() {
@@ -156,7 +158,11 @@ UIPopupPlayAgain* UILobbyController::OpenUIPlayAgain(EModeGamePlay emode, int in
 }
 
 UIBase* UILobbyController::OpenUIMiniShop() {
-    return OpenShown(kPopupMiniShop, canvasDialogPopup);
+    UIPopupMiniShop* ui = Open<UIPopupMiniShop>(kPopupMiniShop, canvasDialogPopup);
+    if (!ui) return nullptr;
+    ui->LoadData();
+    ui->SnapToKeyArea(false);
+    return ui;
 }
 
 UIBase* UILobbyController::OpenUINoInternet(bool isNoInternet) {

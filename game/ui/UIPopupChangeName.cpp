@@ -50,9 +50,8 @@ void UIPopupChangeName::SetNameUser() {
     if (!rank || !keys || isClosing()) return;
     switch (rank->BuyNameChange(txtNameGet ? txtNameGet->text() : std::string(), *keys)) {
         case RankController::NameChange::TooFewKeys:
-            // The lobby has no scroll to its shop's keys yet: its mini shop sells them.
             if (UILobbyController::Instance)
-                UILobbyController::Instance->OpenUIMiniShop();
+                UILobbyController::Instance->GoToShopKey();
             else if (UIGameplayController::Instance)
                 UIGameplayController::Instance->OpenUIMiniShopKey();
             RankController::GoToShop.Raise();

@@ -308,7 +308,7 @@ void UIPopupOpenChest::RegisterPrefab() {
             uishell::MakeText("Price", &locked->transform(), {0, -105}, {300, 50}, "", 40, uishell::kBrown);
         popup->btnXam = locked->gameObject();
         popup->btnAdsKey =
-            popupkit::MakeButton("Button Free Keys", p, "Keys", "ui/play/button_blue", {220, -360});
+            popupkit::MakeButton("Button Chest Free Keys", p, "Keys", "ui/play/button_blue", {220, -360});
         popup->quantityAds = uishell::MakeText("Amount", &popup->btnAdsKey->transform(), {0, -105}, {300, 50},
                                                "", 40, uishell::kBrown);
 

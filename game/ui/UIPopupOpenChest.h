@@ -6,7 +6,7 @@
 // holds fewer) or for free (a challenge win, an event map, a gift in the picture: `OpenNoKey`
 // starts at once). Opening drops the chest in and opens it ("Appear" then "Open" of its
 // timeline); at the lid's event the chest sound plays, a trail rises, a burst replaces it and,
-// half a second after the lid, the contents popup opens. "Button Free Keys" offers
+// half a second after the lid, the contents popup opens. "Button Chest Free Keys" offers
 // QUANTITY_KEY_SHOW_ADS_VIDEO keys for a rewarded video while the day's offers last.
 //
 // "Popup/UI Popup CHEST REWARD" (`UIPopupRewardChest`): what the chest held, drawn from the shop
@@ -17,7 +17,7 @@
 //
 // Object layouts (RegisterPrefabs): "UI Popup Open Chest" (backdrop, "Panel" with "Title",
 // "Button Close", "Description", "Chest" holding the timeline's "Body" and "Lid", "Trail",
-// "Burst", "Button Open" with "Price", "Button Open Locked" with "Price", "Button Free Keys" with
+// "Burst", "Button Open" with "Price", "Button Open Locked" with "Price", "Button Chest Free Keys" with
 // "Amount"); "UI Popup CHEST REWARD" (backdrop, "Panel" with "Title", the rows "Reward Glass",
 // "Reward Compass", "Reward Key", "Reward Gem" each with "Icon" and "Quantity", "Button Claim
 // x2", "Button No Thanks").

@@ -88,7 +88,7 @@ bool UIPopupUnlockDIY::BuyClick() {
     if (UIGameplayController* play = UIGameplayController::Instance)
         play->OpenUIMiniShopGem();
     else if (UILobbyController* lobby = UILobbyController::Instance)
-        lobby->OpenUIMiniShop();
+        lobby->GoToShopGem();
     return false;
 }
 

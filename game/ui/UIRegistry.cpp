@@ -89,7 +89,11 @@ Transform* UIRegistry::MakeContainer(const char* name, Transform* parent) {
 }
 
 void UIRegistry::MoveTo(UIBase* ui, Transform* container) {
-    if (ui && container && ui->transform().parent() != container) ui->transform().SetParent(container, true);
+    if (!ui || !container) return;
+    if (ui->transform().parent() != container) ui->transform().SetParent(container, true);
+    // A popup opens above what its layer already shows: a scene-held one (the rate popup, the
+    // notice) was made before the popups opened since and would otherwise stay under them.
+    ui->transform().SetAsLastSibling();
 }
 
 void UIRegistry::Discard(UIBase* ui, const char* path) {

@@ -47,7 +47,7 @@ class UIRegistry : public engine::Component {
 
     // A container named `name` filling `parent` (a registry's layers are made of these).
     static engine::Transform* MakeContainer(const char* name, engine::Transform* parent);
-    // Moves `ui` under `container`, keeping its place on screen.
+    // Moves `ui` under `container`, keeping its place on screen, above the container's others.
     static void MoveTo(UIBase* ui, engine::Transform* container);
     // The popup under `path` if it is a `T`, moved into `container`; otherwise null (a popup of
     // another class is removed at once).

@@ -94,7 +94,7 @@ wait 1
 tap @"UI Popup Unlock Map DIY/Panel/Button Buy"
 wait 1
 expect hidden @"UI Popup Unlock Map DIY"
-expect visible @"UI Popup Mini Shop"
+expect visible @"Gem Count"
 expect text @"Gem Counter/Text" "5"
 quit
 EOF2

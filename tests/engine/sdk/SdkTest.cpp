@@ -462,14 +462,52 @@ TEST_F(SdkTest, BannerShowsOnlyOnceLoadedAndRetriesAFailedLoad) {
     EXPECT_FALSE(banner.IsVisible("b"));
 }
 
-TEST_F(SdkTest, ReviewRequestIsRecorded) {
-    Sdk::review().RequestReview();
+TEST_F(SdkTest, AReviewFlowLaunchesOnceAndOnlyALaunchIsRecorded) {
     auto* local = dynamic_cast<engine::LocalInAppReviewService*>(&Sdk::review());
     ASSERT_NE(local, nullptr);
+    std::vector<bool> answers;
+    engine::ReviewInfo granted;
+    Sdk::review().RequestReviewFlow([&](bool ok, engine::ReviewInfo info) {
+        answers.push_back(ok);
+        granted = info;
+    });
+    EXPECT_TRUE(answers.empty()) << "the store answers later";
+    Sdk::Update(engine::LocalInAppReviewService::kAnswerSeconds);
+    ASSERT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(LogLines().empty()) << "asking for a flow shows nothing yet";
+
+    Sdk::review().LaunchReviewFlow(granted, [&](bool ok) { answers.push_back(ok); });
+    Sdk::review().LaunchReviewFlow(granted, [&](bool ok) { answers.push_back(ok); });  // used up
+    Sdk::review().LaunchReviewFlow({}, [&](bool ok) { answers.push_back(ok); });       // never granted
+    Sdk::Update(engine::LocalInAppReviewService::kAnswerSeconds);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(local->requestCount(), 1);
+    EXPECT_EQ(local->launchCount(), 1);
     auto lines = LogLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["type"], "review_request");
+}
+
+TEST_F(SdkTest, AReviewRequestFailsWithoutANetworkOrWhenTheStoreSaysNo) {
+    auto* local = dynamic_cast<engine::LocalInAppReviewService*>(&Sdk::review());
+    ASSERT_NE(local, nullptr);
+    std::vector<bool> answers;
+    Sdk::SetNetworkCheck([] { return false; });
+    Sdk::review().RequestReviewFlow([&](bool ok, engine::ReviewInfo) { answers.push_back(ok); });
+    Sdk::SetNetworkCheck({});
+    local->SetFailures(true, false);
+    Sdk::review().RequestReviewFlow([&](bool ok, engine::ReviewInfo) { answers.push_back(ok); });
+    Sdk::Update(engine::LocalInAppReviewService::kAnswerSeconds);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+
+    local->SetFailures(false, true);
+    engine::ReviewInfo granted;
+    Sdk::review().RequestReviewFlow([&](bool, engine::ReviewInfo info) { granted = info; });
+    Sdk::Update(engine::LocalInAppReviewService::kAnswerSeconds);
+    Sdk::review().LaunchReviewFlow(granted, [&](bool ok) { answers.push_back(ok); });
+    Sdk::Update(engine::LocalInAppReviewService::kAnswerSeconds);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(LogLines().empty());
 }
 
 }  // namespace

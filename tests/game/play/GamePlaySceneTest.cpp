@@ -177,4 +177,10 @@ TEST_F(GamePlaySceneTest, TheBuilderWiresTheAdBreakAndItsInterstitialCheck) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(popup->cachePack.QuantityGlass, 1);
     EXPECT_FALSE(popup->showingUI);
+
+    // A video watched in the mini shop counts as an ad break: the clock starts over.
+    ASSERT_TRUE(UIGameplayController::Instance->resetAdsCount);
+    gm->timeCount = 42;
+    UIGameplayController::Instance->resetAdsCount();
+    EXPECT_EQ(gm->timeCount, 0);
 }

@@ -293,12 +293,12 @@ TEST_F(RewardsInTheGame, TheSeasonalChestAndTheLastFreeKeyOffer) {
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->skelGraphic, chest->skelGraphic2) << "the event's chest while the event is open";
     EXPECT_FALSE(chest->skelGraphic1->gameObject()->activeSelf());
-    ASSERT_NE(ButtonNamed("Button Free Keys"), nullptr);
-    EXPECT_EQ(TextOf(Shown("Button Free Keys"), "Amount"), "Free +3");
-    ButtonNamed("Button Free Keys")->Click();
+    ASSERT_NE(ButtonNamed("Button Chest Free Keys"), nullptr);
+    EXPECT_EQ(TextOf(Shown("Button Chest Free Keys"), "Amount"), "Free +3");
+    ButtonNamed("Button Chest Free Keys")->Click();
     EXPECT_EQ(Keys() - keys, 3);
     EXPECT_EQ(offers, 0);
-    EXPECT_EQ(Shown("Button Free Keys"), nullptr) << "the last offer of the day is gone";
+    EXPECT_EQ(Shown("Button Chest Free Keys"), nullptr) << "the last offer of the day is gone";
     DataSystem::Instance->EventOpen = nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
@@ -167,7 +168,10 @@ TEST_F(DIYInTheGame, BuyingTakesThePriceAndUnlocksOrLeadsToTheShop) {
         EXPECT_EQ(root->controllerItemDIY->GetUnlockMapDIY(c.index), c.unlocked);
         EXPECT_EQ(root->keyController->QuantityGem(), c.gemsAfter);
         EXPECT_EQ(QXPlayerPrefs::GetInt(KeyItemController::PREF_SAVE_INFO_GEM_ITEM), c.gemsAfter);
-        EXPECT_EQ(Open("UI Popup Mini Shop"), c.shop);
+        EXPECT_EQ(UILobbyController::Instance->scrollSnapUI->currentPage() == UILobbyController::kPageShop,
+                  c.shop)
+            << "too few gems turn the lobby to the shop's gems";
+        UILobbyController::Instance->scrollSnapUI->ScrollToPage(UILobbyController::kPageDIY, false);
         if (c.index == 1) {
             EXPECT_EQ(tile->lockMap->activeSelf(), !c.unlocked) << "the tile follows at once";
         }

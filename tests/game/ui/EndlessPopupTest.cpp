@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/core/GameManager.h"
@@ -29,6 +30,7 @@
 #include "game/ui/ButtonEventEndless.h"
 #include "game/ui/ElementRank.h"
 #include "game/ui/LobbyScene.h"
+#include "game/ui/UILobbyController.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
 
@@ -204,13 +206,12 @@ TEST_F(EndlessInTheLobby, ChangeNameIsFreeThenPricedAndShortKeysLeadToTheShop) {
     EXPECT_NE(Find("Button Confirm/Not Enough"), nullptr);  // no keys yet
     Type("Bea");
     Click("Button Confirm");
-    EXPECT_NE(Find("UI Popup Mini Shop"), nullptr);
+    EXPECT_EQ(UILobbyController::Instance->scrollSnapUI->currentPage(), UILobbyController::kPageShop);
     EXPECT_EQ(Find("UI Popup Change Name"), nullptr);
     EXPECT_EQ(Find("UI Popup Endless"), nullptr);  // the board made way for the shop
     EXPECT_EQ(RankController::Instance->userCurrent.Name, "Ada");
 
     Root().keyController->AddKey(5);
-    Click("UI Popup Mini Shop/Panel/Button Close");
     Click("ButtonEverntEndless");
     Click("Leaderboard Self/Avatar");
     EXPECT_EQ(Find("Button Confirm/Not Enough"), nullptr);

@@ -499,7 +499,15 @@ TEST_F(LobbyInTheGame, PagesFitEachWindowAndLeaveTheBannerStripFree) {
             EXPECT_GT(checked, 3);
         }
         EXPECT_EQ(Lobby()->pageMode->mainPageRoll()->columns(), s.columns);
-        const Rect banner = *UiScreenRect(Object("Banner"));
+        // The lobby shows the collapsible banner until the first press, then the standard one.
+        GameObject* strip = nullptr;
+        World::ForEachObject([&](GameObject* go) {
+            if (!strip && (go->name == "Banner" || go->name == "Collapsible Banner") &&
+                go->activeInHierarchy())
+                strip = go;
+        });
+        ASSERT_NE(strip, nullptr);
+        const Rect banner = *UiScreenRect(strip);
         const Rect tabs = *UiScreenRect(Object("Tab Bar"));
         const Rect view = *UiScreenRect(Object("Page View"));
         EXPECT_LE(tabs.yMax(), banner.y + 0.5f);

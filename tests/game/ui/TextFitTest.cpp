@@ -22,12 +22,15 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameManager.h"
 #include "game/hints/PackageReward.h"
 #include "game/levels/DataSystem.h"
 #include "game/play/UIGamePlay.h"
+#include "game/ui/PageShop.h"
+#include "game/ui/PopupRate.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/ToastElement.h"
 #include "game/ui/ToastManager.h"
@@ -105,22 +108,35 @@ class TextFit : public testutil::CleanWorld, public testing::WithParamInterface<
         CollectTexts(root, texts);
         for (Text* t : texts)
             for (Transform* p = &t->transform(); p; p = p->parent()) p->gameObject()->SetActive(true);
-        Step();
-        Render();
+        // A scroll view shows its content a part at a time: it is drawn scrolled to the top and
+        // to the bottom, and each text is measured where it was drawn.
+        std::vector<ScrollView*> scrolls = root->GetComponentsInChildren<ScrollView>(true);
+        std::vector<Vec2> drawn(texts.size());
+        std::vector<float> scale(texts.size(), 1.0f);
+        for (int pass = 0; pass < (scrolls.empty() ? 1 : 2); ++pass) {
+            for (ScrollView* scroll : scrolls) scroll->SetScrollPosition(pass == 0 ? 0 : scroll->maxScroll());
+            Step();
+            Render();
+            for (size_t i = 0; i < texts.size(); ++i)
+                if (texts[i]->DrawnSize().x > drawn[i].x) {
+                    drawn[i] = texts[i]->DrawnSize();
+                    scale[i] = texts[i]->DrawnScale();
+                }
+        }
         int checked = 0;
-        for (Text* t : texts) {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            Text* t = texts[i];
             if (t->PlainText().empty()) continue;
             ++checked;
             const Rect box = t->rectTransform()->rect();
-            const Vec2 drawn = t->DrawnSize();
             const float slack = 0.5f;
-            EXPECT_GT(drawn.x, 0) << Where(t) << " was not drawn";
-            EXPECT_TRUE(drawn.x <= box.w + slack && drawn.y <= box.h + slack)
-                << Where(t) << " draws " << drawn.x << "x" << drawn.y << " in a box of " << box.w << "x"
+            EXPECT_GT(drawn[i].x, 0) << Where(t) << " was not drawn";
+            EXPECT_TRUE(drawn[i].x <= box.w + slack && drawn[i].y <= box.h + slack)
+                << Where(t) << " draws " << drawn[i].x << "x" << drawn[i].y << " in a box of " << box.w << "x"
                 << box.h;
             // Shrunk past two thirds of its size the text no longer reads as the one it was drawn
             // as: such a text needs a bigger box, lines or fewer words.
-            EXPECT_GE(t->DrawnScale(), 0.66f) << Where(t) << " shrinks to " << t->DrawnScale();
+            EXPECT_GE(scale[i], 0.66f) << Where(t) << " shrinks to " << scale[i];
         }
         return checked;
     }
@@ -184,6 +200,18 @@ TEST_P(TextFit, EveryPopupTextFitsItsBox) {
         Step(30);
         EXPECT_GT(ExpectTextsFit(popup->gameObject()), 0);
     }
+}
+
+TEST_P(TextFit, EveryShopAndRateTextFitsItsBox) {
+    GameObject* canvas = CreateUiObject("Canvas Shop", nullptr);
+    canvas->AddComponent<Canvas>();
+    GameObject* page = CreateUiObject("Page Shop", &canvas->transform());
+    page->GetComponent<RectTransform>()->sizeDelta = {1080, 1400};
+    PageShop::Build(&page->transform());
+    PopupRate* rate = PopupRate::Create(&canvas->transform());
+    Step();
+    EXPECT_GT(ExpectTextsFit(page), 10);
+    EXPECT_GT(ExpectTextsFit(rate->gameObject()), 3);
 }
 
 TEST_P(TextFit, EveryHudTextFitsItsBox) {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UiQuery.h"
 #include "game/ui/ToastElement.h"
 #include "game/ui/ToastManager.h"
 #include "support/GameTest.h"
@@ -147,6 +148,21 @@ TEST_F(Toasts, NeverTakeAPressAndKeepTheirListWithoutDuplicates) {
     // A toast taken off the list still finishes and goes.
     RunFor(2.3f);
     EXPECT_TRUE(OnScreen().empty());
+}
+
+TEST_F(Toasts, ATopToastSettlesNearTheTopOfTheScreenInEitherOrientation) {
+    for (Vec2 window : {Vec2{540, 960}, Vec2{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
+        Camera::SetScreenSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        manager->ShowMessage("Photo saved to gallery");
+        RunFor(1.1f);
+        Canvas::ForceUpdateCanvases();
+        const std::optional<Rect> rect = UiScreenRect(OnScreen().back()->gameObject());
+        ASSERT_TRUE(rect);
+        EXPECT_GT(rect->y, 0) << "inside the window";
+        EXPECT_LT(rect->yMax(), window.y * 0.2f) << "in the top fifth, clear of the popups below";
+        RunFor(1.5f);
+    }
 }
 
 TEST_F(Toasts, AToastWithoutATemplateShowsNothing) {

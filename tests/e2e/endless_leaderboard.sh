@@ -4,8 +4,7 @@
 # and `type` with no field to type into.
 source "$(dirname "$0")/lib.bash"
 DATA="$WORK/data"
-printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}]\n' \
-    >"$WORK/returning.txt"
+returning_player "$WORK/returning.txt"
 expect_exit 0 "$GAME" --headless --frames 1 --data-dir "$DATA" --import-prefs "$WORK/returning.txt"
 IN_WINDOW=2024-02-10T00:00:00Z  # inside the built-in window, 2024-01-31 to 2024-03-01
 
@@ -51,7 +50,7 @@ tap @"Name Field"
 type "Zed"
 tap @"Button Confirm"
 wait 0.5
-expect visible @"UI Popup Mini Shop"
+expect visible @"Key Area/Pack Ads Free"
 expect hidden @"UI Popup Change Name"
 expect hidden @"UI Popup Endless"
 quit
