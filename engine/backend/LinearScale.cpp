@@ -63,11 +63,14 @@ void LinearScale::ScalePart(const uint8_t* src, int srcPitch, int srcW, int srcH
                 Row(src + static_cast<size_t>(t.next) * srcPitch, lower_);
             lowerRow = t.next;
         }
-        const uint32_t wb = static_cast<uint32_t>(t.weight), wa = 128 - wb;
-        const uint16_t* a = upper_.data();
-        const uint16_t* b = lower_.data();
-        uint8_t* out = dst + static_cast<size_t>(y) * dstPitch;
-        for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>((a[i] * wa + b[i] * wb) >> 14);
+        // 16-bit factors: the products widen to 32 bits in the vector units (no 32-bit multiply).
+        const uint16_t wb = static_cast<uint16_t>(t.weight), wa = static_cast<uint16_t>(128 - wb);
+        const uint16_t* __restrict a = upper_.data();
+        const uint16_t* __restrict b = lower_.data();
+        uint8_t* __restrict out = dst + static_cast<size_t>(y) * dstPitch;
+        for (size_t i = 0; i < n; ++i)
+            out[i] = static_cast<uint8_t>(
+                (static_cast<uint32_t>(a[i] * wa) + static_cast<uint32_t>(b[i] * wb)) >> 14);
     }
 }
 

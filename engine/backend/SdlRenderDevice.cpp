@@ -32,6 +32,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 void SdlRenderDevice::EndFrame() {
     ++frame_;
+    tilesMade_ = 0;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (frame_ - it->second.lastFrame > kScaledKeepFrames) {
             scaledPixels_ -= it->second.pixels;
@@ -382,7 +383,9 @@ bool SdlRenderDevice::DrawScaledTiles(uint32_t id, const Entry& entry, const SDL
             const bool again = !added && copy.lastFrame + 2 >= frame_;
             copy.lastFrame = frame_;
             const size_t tilePixels = static_cast<size_t>(tile.w) * tile.h;
-            if (!copy.texture && again && scaledPixels_ + tilePixels <= budget) {
+            if (!copy.texture && again && tilesMade_ < kTilesPerFrame &&
+                scaledPixels_ + tilePixels <= budget) {
+                ++tilesMade_;
                 SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                       SDL_TEXTUREACCESS_STREAMING, tile.w, tile.h);
                 if (made && scaleInto(made, tile)) {

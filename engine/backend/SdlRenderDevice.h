@@ -94,6 +94,10 @@ class SdlRenderDevice : public RenderDevice {
         size_t pixels = 0;
     };
     static constexpr uint64_t kScaledKeepFrames = 90;
+    // Tiles made in one frame at most (the rest of the view scaled afresh until later frames):
+    // a zoom coming to rest fills the view with tiles over a few frames instead of in one.
+    static constexpr int kTilesPerFrame = 3;
+    int tilesMade_ = 0;  // this frame
     // Geometry with a corner farther than this from the target's origin is dropped: no scene
     // reaches it (the largest map at the closest zoom of a 4K screen spans under a million
     // pixels), and cuts of edges that long lose the pixel even in double precision.
