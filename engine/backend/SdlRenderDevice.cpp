@@ -332,6 +332,21 @@ void SdlRenderDevice::CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex
     Blit(tex, entry->opaque, col, src, dst, flip);
 }
 
+bool SdlRenderDevice::MakeRoom(size_t pixels, size_t budget) {
+    // Copies not drawn in this frame or the one before (the tiles of a zoom left behind) give way
+    // to those in view; they would go by themselves only after kScaledKeepFrames.
+    for (auto it = scaled_.begin(); it != scaled_.end() && scaledPixels_ + pixels > budget;) {
+        if (it->second.texture && it->second.lastFrame + 1 < frame_) {
+            scaledPixels_ -= it->second.pixels;
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return scaledPixels_ + pixels <= budget;
+}
+
 bool SdlRenderDevice::DrawScaledTiles(uint32_t id, const Entry& entry, const SDL_Rect& src,
                                       const SDL_Rect& whole, const SDL_Color& color) {
     const int ow = outputWidth(), oh = outputHeight();
@@ -384,7 +399,7 @@ bool SdlRenderDevice::DrawScaledTiles(uint32_t id, const Entry& entry, const SDL
             copy.lastFrame = frame_;
             const size_t tilePixels = static_cast<size_t>(tile.w) * tile.h;
             if (!copy.texture && again && tilesMade_ < kTilesPerFrame &&
-                scaledPixels_ + tilePixels <= budget) {
+                (scaledPixels_ + tilePixels <= budget || MakeRoom(tilePixels, budget))) {
                 ++tilesMade_;
                 SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                       SDL_TEXTUREACCESS_STREAMING, tile.w, tile.h);

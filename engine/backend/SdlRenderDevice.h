@@ -82,6 +82,8 @@ class SdlRenderDevice : public RenderDevice {
     // meets the target, in tiles. False when the texture's pixels cannot be read.
     bool DrawScaledTiles(uint32_t id, const Entry& entry, const SDL_Rect& src, const SDL_Rect& whole,
                          const SDL_Color& color);
+    // Drops copies not drawn lately until `pixels` more fit in `budget`; false if they still do not.
+    bool MakeRoom(size_t pixels, size_t budget);
     struct ScaledKey {
         uint32_t id;
         int x, y, w, h, toW, toH;
