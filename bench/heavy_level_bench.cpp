@@ -6,6 +6,9 @@
 //
 // Run the memory figure in a process of its own for a clean peak:
 //   heavy_level_bench --benchmark_filter=BM_EndlessFrame
+// With --window everything draws into a real window (vsync off) instead, as the game does on a
+// desktop; under Xvfb that is SDL's software renderer presenting to the X server:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" heavy_level_bench --window --benchmark_filter=BM_FrameStickers
 
 #include <benchmark/benchmark.h>
 
@@ -33,16 +36,18 @@ using namespace engine;
 namespace {
 
 const char* kSource = "MAP/MODE_ENDLESS/Map_0.json";
+bool gWindow = false;  // --window: a real window rather than headless
 
 nlohmann::json EndlessTemplate() {
     std::ifstream in(std::string(PEELWORKS_ASSET_DIR) + "/" + kSource);
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-bool StartHeadless() {
+bool StartEngine() {
     if (Engine::initialized()) return true;
     BackendConfig config;
-    config.headless = true;
+    config.headless = !gWindow;
+    config.vsync = false;
     config.width = 540;
     config.height = 960;
     return Engine::Init(config);
@@ -69,7 +74,7 @@ Map* PlaceTemplate(const nlohmann::json& json, const char* source) {
 }
 
 void BM_EndlessFrame(benchmark::State& state) {
-    if (!StartHeadless()) return state.SkipWithError("no headless backend");
+    if (!StartEngine()) return state.SkipWithError("no backend");
     Map* map = PlaceTemplate(EndlessTemplate(), kSource);
     if (!map) return state.SkipWithError("the endless map did not build");
     state.counters["stickers"] = static_cast<double>(map->lstItem.size());
@@ -110,19 +115,20 @@ nlohmann::json GridTemplate(int count) {
 }
 
 void BM_FrameStickers(benchmark::State& state) {
-    if (!StartHeadless()) return state.SkipWithError("no headless backend");
+    if (!StartEngine()) return state.SkipWithError("no backend");
     const int count = static_cast<int>(state.range(0));
     Map* map = PlaceTemplate(GridTemplate(count), "bench/Map_grid.json");
     if (!map) return state.SkipWithError("the grid map did not build");
     for (auto _ : state) Engine::Step(Engine::kHeadlessDelta);
     state.counters["drawn"] = RenderSystem::lastDrawCount();
+    state.counters["stickers"] = static_cast<double>(map->lstItem.size());
 }
 BENCHMARK(BM_FrameStickers)->Arg(30)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 void BM_EndlessLoad(benchmark::State& state) {
     // A fresh engine: the play scene's map would share its pictures with every new build.
     Engine::Shutdown();
-    if (!StartHeadless()) return state.SkipWithError("no headless backend");
+    if (!StartEngine()) return state.SkipWithError("no backend");
     const nlohmann::json t = EndlessTemplate();
     if (t.is_discarded()) return state.SkipWithError("cannot read the endless template");
     for (auto _ : state) {
@@ -141,6 +147,13 @@ BENCHMARK(BM_EndlessLoad)->Unit(benchmark::kMillisecond);
 
 // The engine is shut down before the program exits (see level_bench.cpp).
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) != "--window") continue;
+        gWindow = true;
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        break;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

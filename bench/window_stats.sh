@@ -4,7 +4,8 @@
 # GAME the peelworks binary (a Release build), LEVEL "main5" or "endless", MODE "window" or
 # "headless". Each run starts with the tutorial done, opens the level from the lobby, then pans
 # and zooms for about ten seconds; it prints the run's peak resident memory and the level's frame
-# work (total median and p95, milliseconds) and load time, one line a run.
+# work (total median and p95, milliseconds), the medians of its logic, drawing and present parts,
+# and the load time, one line a run.
 set -euo pipefail
 GAME="$1" LEVEL="$2" MODE="$3" RUNS="${4:-3}"
 case "$LEVEL" in
@@ -43,7 +44,7 @@ drag 150,600 400,300 1
 wait 1
 quit
 SCRIPT
-echo -e "peak_rss_mb\tframe_median_ms\tframe_p95_ms\tload_ms"
+echo -e "peak_rss_mb\tframe_median_ms\tframe_p95_ms\tlogic_ms\tdraw_ms\tpresent_ms\tload_ms"
 for ((run = 1; run <= RUNS; run++)); do
     data="$WORK/data-$run"
     if [ "$MODE" = window ]; then
@@ -53,6 +54,7 @@ for ((run = 1; run <= RUNS; run++)); do
         "$GAME" --headless --data-dir "$data" --import-prefs "$WORK/tut.txt" --script "$WORK/play.txt" \
             --stats "$WORK/stats.json" >/dev/null 2>&1
     fi
-    jq -r '[.peak_rss_mb, (.scenes[] | select(.name == "GamePlay") | .frame_work_ms.total | .median, .p95),
+    jq -r '[.peak_rss_mb, (.scenes[] | select(.name == "GamePlay") | .frame_work_ms |
+            (.total | .median, .p95), .logic.median, .draw.median, .present.median),
             .level_loads[0].ms] | @tsv' "$WORK/stats.json"
 done

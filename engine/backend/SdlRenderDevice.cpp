@@ -17,10 +17,14 @@ Uint8 ToByte(float v) {
 
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
     SDL_SetRenderTarget(renderer_, nullptr);
+    if (tileScratch_) SDL_DestroyTexture(tileScratch_);
     for (auto& [key, copy] : scaled_)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
@@ -28,6 +32,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 void SdlRenderDevice::EndFrame() {
     ++frame_;
+    tilesMade_ = 0;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (frame_ - it->second.lastFrame > kScaledKeepFrames) {
             scaledPixels_ -= it->second.pixels;
@@ -75,7 +80,10 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& image) {
         return nullptr;
     // Held in the layout of the screen and the render targets: the software renderer then copies
     // and blends with its fastest loops instead of converting every pixel of every draw.
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+    // On the software renderer a streaming texture is the same surface as a static one, and
+    // locking it hands over that surface's pixels: large pictures are scaled from them in tiles.
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                          image.width, image.height);
     if (!tex) {
         Log::Warning("render", "cannot create a {}x{} texture: {}", image.width, image.height,
@@ -97,7 +105,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& image) {
     bool opaque = true;
     for (size_t i = 3; i < image.pixels.size() && opaque; i += 4) opaque = image.pixels[i] == 255;
     uint32_t id = NewTextureId();
-    textures_[id] = {tex, image.width, image.height, opaque, false};
+    textures_[id] = {tex, image.width, image.height, opaque, false, software_};
     return std::make_shared<Texture>(this, id, image.width, image.height);
 }
 
@@ -111,7 +119,7 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateRenderTarget(int width, int heig
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     uint32_t id = NewTextureId();
-    textures_[id] = {tex, width, height, false, true};
+    textures_[id] = {tex, width, height, false, true, false};
     // Start transparent, then go back to whatever was being drawn to.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, tex);
@@ -275,6 +283,8 @@ void SdlRenderDevice::CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex
         // target here, with the matching part of the texture, from its far end when mirrored.
         const int ow = outputWidth(), oh = outputHeight();
         if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > ow || dst.y + dst.h > oh) {
+            if (flip == SDL_FLIP_NONE && entry->readable && DrawScaledTiles(id, *entry, fullSrc, dst, col))
+                return;
             if (flip == SDL_FLIP_NONE) {
                 // A large picture drawn at one scale frame after frame (a map's background under a
                 // closer zoom, at rest or panned): its part in view is copied pixel for pixel from a
@@ -321,6 +331,98 @@ void SdlRenderDevice::CopyRect(uint32_t id, const Entry* entry, const SDL_Vertex
         }
     }
     Blit(tex, entry->opaque, col, src, dst, flip);
+}
+
+bool SdlRenderDevice::MakeRoom(size_t pixels, size_t budget) {
+    // Copies not drawn in this frame or the one before (the tiles of a zoom left behind) give way
+    // to those in view; they would go by themselves only after kScaledKeepFrames.
+    for (auto it = scaled_.begin(); it != scaled_.end() && scaledPixels_ + pixels > budget;) {
+        if (it->second.texture && it->second.lastFrame + 1 < frame_) {
+            scaledPixels_ -= it->second.pixels;
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return scaledPixels_ + pixels <= budget;
+}
+
+bool SdlRenderDevice::DrawScaledTiles(uint32_t id, const Entry& entry, const SDL_Rect& src,
+                                      const SDL_Rect& whole, const SDL_Color& color) {
+    const int ow = outputWidth(), oh = outputHeight();
+    const SDL_Rect target{0, 0, ow, oh};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&whole, &target, &shown)) return true;  // nothing of it in view
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > entry.width ||
+        src.y + src.h > entry.height)
+        return false;
+    if (!tileScratch_) {
+        tileScratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         kTileSize, kTileSize);
+        if (!tileScratch_) return false;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) != 0) return false;
+    const uint8_t* from = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(src.y) * pitch +
+                          static_cast<size_t>(src.x) * 4;
+    // The part `part` (in the whole's coordinates) scaled into a texture of the tile's size.
+    auto scaleInto = [&](SDL_Texture* tex, const RectI& part) {
+        void* out = nullptr;
+        int outPitch = 0;
+        const SDL_Rect area{0, 0, part.w, part.h};
+        if (SDL_LockTexture(tex, &area, &out, &outPitch) != 0) return false;
+        scaler_.ScalePart(from, pitch, src.w, src.h, whole.w, whole.h, part, static_cast<uint8_t*>(out),
+                          outPitch);
+        SDL_UnlockTexture(tex);
+        return true;
+    };
+    const size_t budget = std::max(kScaledPixelBudget, 4 * static_cast<size_t>(ow) * oh);
+    const int columns = (whole.w + kTileSize - 1) / kTileSize;
+    const int tx0 = (shown.x - whole.x) / kTileSize, tx1 = (shown.x + shown.w - 1 - whole.x) / kTileSize;
+    const int ty0 = (shown.y - whole.y) / kTileSize, ty1 = (shown.y + shown.h - 1 - whole.y) / kTileSize;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            const RectI tile{tx * kTileSize, ty * kTileSize, std::min(kTileSize, whole.w - tx * kTileSize),
+                             std::min(kTileSize, whole.h - ty * kTileSize)};
+            // The tile's part in view, in the whole's coordinates.
+            const int px0 = std::max(tile.x, shown.x - whole.x), py0 = std::max(tile.y, shown.y - whole.y);
+            const int px1 = std::min(tile.x + tile.w, shown.x + shown.w - whole.x);
+            const int py1 = std::min(tile.y + tile.h, shown.y + shown.h - whole.y);
+            const RectI piece{px0, py0, px1 - px0, py1 - py0};
+            // Kept when drawn again within two frames at the same size, as ScaledCopy keeps copies;
+            // until then (and over budget) the part in view is scaled afresh.
+            const ScaledKey key{id, src.x, src.y, src.w, src.h, whole.w, whole.h, ty * columns + tx};
+            auto [it, added] = scaled_.try_emplace(key);
+            Scaled& copy = it->second;
+            const bool again = !added && copy.lastFrame + 2 >= frame_;
+            copy.lastFrame = frame_;
+            const size_t tilePixels = static_cast<size_t>(tile.w) * tile.h;
+            if (!copy.texture && again && tilesMade_ < kTilesPerFrame &&
+                (scaledPixels_ + tilePixels <= budget || MakeRoom(tilePixels, budget))) {
+                ++tilesMade_;
+                SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                      SDL_TEXTUREACCESS_STREAMING, tile.w, tile.h);
+                if (made && scaleInto(made, tile)) {
+                    copy.texture = made;
+                    copy.pixels = tilePixels;
+                    scaledPixels_ += tilePixels;
+                } else if (made) {
+                    SDL_DestroyTexture(made);
+                }
+            }
+            const SDL_Rect to{whole.x + piece.x, whole.y + piece.y, piece.w, piece.h};
+            if (copy.texture) {
+                const SDL_Rect part{piece.x - tile.x, piece.y - tile.y, piece.w, piece.h};
+                Blit(copy.texture, entry.opaque, color, part, to, SDL_FLIP_NONE);
+            } else if (scaleInto(tileScratch_, piece)) {
+                Blit(tileScratch_, entry.opaque, color, {0, 0, piece.w, piece.h}, to, SDL_FLIP_NONE);
+            }
+        }
+    }
+    SDL_UnlockTexture(entry.texture);
+    return true;
 }
 
 void SdlRenderDevice::Blit(SDL_Texture* tex, bool opaquePicture, const SDL_Color& col, const SDL_Rect& src,

@@ -7,8 +7,11 @@
 // rectangles go as copies (one drawn within half a pixel of its size as a plain copy; an opaque
 // picture drawn opaque without blending); a picture drawn scaled to the same size frame after
 // frame is copied from a copy made at that size (dropped when unused for a while, or with its
-// texture), a large one reaching past the screen in the part that shows; a scaled copy reaching
-// past the target otherwise is cut to it first.
+// texture); a scaled copy reaching past the target otherwise is cut to it first. On the software
+// renderer a large picture scaled past the target (a map's background under a closer zoom) is
+// scaled by LinearScale in tiles of the whole scaled picture, only those that show, kept while they
+// are drawn: every pixel is the one SDL gives when it scales the whole picture at once, at any zoom
+// and position, and the cost follows the screen rather than the picture's drawn size.
 
 #include <compare>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/LinearScale.h"
 #include "engine/render/RenderDevice.h"
 
 struct SDL_Renderer;
@@ -47,6 +51,8 @@ class SdlRenderDevice : public RenderDevice {
     // The end of a frame: scaled copies not drawn for a while are dropped.
     void EndFrame();
     size_t scaledCopyCount() const { return scaled_.size(); }
+    // The side of the tiles a large scaled picture is made in.
+    static constexpr int kTileSize = 256;
     // Pixel bytes held: every texture and render target, and the scaled copies.
     size_t textureBytes() const;
 
@@ -54,8 +60,9 @@ class SdlRenderDevice : public RenderDevice {
     struct Entry {
         SDL_Texture* texture;
         int width, height;
-        bool opaque;  // every pixel of the picture fully opaque
-        bool target;  // a render target: its pixels change
+        bool opaque;    // every pixel of the picture fully opaque
+        bool target;    // a render target: its pixels change
+        bool readable;  // a streaming texture of the software renderer: its pixels can be read
     };
     SDL_Renderer* renderer_;
     std::unordered_map<uint32_t, Entry> textures_;
@@ -71,9 +78,16 @@ class SdlRenderDevice : public RenderDevice {
     // A texture's part scaled to w x h, for pictures drawn so frame after frame: made when asked
     // for again within two frames; null until then (or over budget, or not on the screen).
     SDL_Texture* ScaledCopy(uint32_t id, const Entry& entry, const SDL_Rect& src, int w, int h);
+    // The texture's part `src` scaled to whole.w x whole.h, placed at whole's corner; drawn where it
+    // meets the target, in tiles. False when the texture's pixels cannot be read.
+    bool DrawScaledTiles(uint32_t id, const Entry& entry, const SDL_Rect& src, const SDL_Rect& whole,
+                         const SDL_Color& color);
+    // Drops copies not drawn lately until `pixels` more fit in `budget`; false if they still do not.
+    bool MakeRoom(size_t pixels, size_t budget);
     struct ScaledKey {
         uint32_t id;
         int x, y, w, h, toW, toH;
+        int tile = -1;  // a tile's number, row by row; -1: the whole
         auto operator<=>(const ScaledKey&) const = default;
     };
     struct Scaled {
@@ -82,12 +96,19 @@ class SdlRenderDevice : public RenderDevice {
         size_t pixels = 0;
     };
     static constexpr uint64_t kScaledKeepFrames = 90;
+    // Tiles made in one frame at most (the rest of the view scaled afresh until later frames):
+    // a zoom coming to rest fills the view with tiles over a few frames instead of in one.
+    static constexpr int kTilesPerFrame = 3;
+    int tilesMade_ = 0;  // this frame
     // Geometry with a corner farther than this from the target's origin is dropped: no scene
     // reaches it (the largest map at the closest zoom of a 4K screen spans under a million
     // pixels), and cuts of edges that long lose the pixel even in double precision.
     static constexpr float kFarPixels = 1e9f;
     static constexpr size_t kScaledPixelBudget = 4 * 540 * 960;  // about four screens
     std::map<ScaledKey, Scaled> scaled_;
+    bool software_ = false;  // SDL's software renderer: textures are surfaces in memory
+    LinearScale scaler_;
+    SDL_Texture* tileScratch_ = nullptr;  // a tile's part scaled for one draw
     size_t scaledPixels_ = 0;
     uint64_t frame_ = 1;
     void FlushGeometry(SDL_Texture* tex);

@@ -76,8 +76,11 @@ Rect TextRenderer::LocalBounds() {
 }
 
 bool TextRenderer::WorldBounds(Rect& out) const {
-    // Only once rasterised: before the first Draw the size is unknown, so never cull then.
-    if (!hasKey_ || !(key_ == CurrentKey())) return false;
+    // The size is known once rasterised: a label new or changed is rasterised here (as its first
+    // Draw would) rather than drawn unculled, so one outside the view is neither uploaded nor
+    // submitted. Only the cache changes; a renderer is never made const.
+    const_cast<TextRenderer*>(this)->Refresh();
+    if (!hasKey_) return false;
     float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
     Vec2 s{rasterWidth_ / ppu, rasterHeight_ / ppu};
     out = TransformedBounds(transform().LocalToWorld(), {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y});

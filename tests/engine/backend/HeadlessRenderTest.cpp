@@ -380,9 +380,12 @@ TEST_F(HeadlessRender, GeometryFarOffScreenOrNotFiniteIsClippedOrDropped) {
     }
 }
 
-// A picture larger than the screen, scaled and reaching past every edge (a background under a
-// closer zoom): the part in view looks as the whole picture scaled at once would, here a render
-// target large enough to hold it all; and a pan keeps the one copy.
+// A picture larger than the screen, scaled and reaching past the edges (a background under a
+// closer zoom), at several zooms and positions: every pixel in view is the one of the whole picture
+// scaled at once (here into a render target large enough to hold it all), on the first frame when
+// the part in view is scaled afresh, once its tiles are kept, after a pan and well past the old
+// limit of two screens; tinted and translucent pictures blend as the whole would. A pan at the same
+// size keeps the tiles it still shows.
 TEST(HeadlessScaledCopies, ALargePictureShowsItsPartInViewAsScaledWhole) {
     BackendConfig config;
     config.headless = true;
@@ -392,46 +395,82 @@ TEST(HeadlessScaledCopies, ALargePictureShowsItsPartInViewAsScaledWhole) {
     ASSERT_NE(backend, nullptr);
     auto* device = dynamic_cast<SdlRenderDevice*>(&backend->device());
     ASSERT_NE(device, nullptr);
-    // Hard-edged stripes and a ramp: a sampling shift of a source pixel shows at once.
-    Image picture(64, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) {
-            uint8_t* p = picture.At(x, y);
-            p[0] = (x / 3) % 2 ? 255 : 0, p[1] = static_cast<uint8_t>(y * 8), p[2] = (y / 3) % 2 ? 200 : 20;
-            p[3] = 255;
-        }
-    auto tex = device->CreateTexture(picture);
-    auto whole = device->CreateRenderTarget(400, 200);
-    ASSERT_TRUE(tex && whole);
-    auto quad = [](float x, float y) {
-        return std::array<Vec2, 4>{Vec2{x, y}, Vec2{x + 261.4f, y}, Vec2{x + 261.4f, y + 130.6f},
-                                   Vec2{x, y + 130.6f}};
+    // Hard-edged stripes and a ramp: a sampling shift of a source pixel shows at once; the right
+    // half of the second picture is translucent.
+    auto stripes = [](bool translucent) {
+        Image picture(64, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                uint8_t* p = picture.At(x, y);
+                p[0] = (x / 3) % 2 ? 255 : 0, p[1] = static_cast<uint8_t>(y * 8),
+                p[2] = (y / 3) % 2 ? 200 : 20;
+                p[3] = translucent && x >= 32 ? 140 : 255;
+            }
+        return picture;
     };
-    // The reference: drawn into the large target 100 px right and 50 down, where it fits whole.
-    device->SetRenderTarget(whole.get());
-    device->Clear({0, 0, 0, 1});
-    device->DrawQuad(tex.get(), quad(69.7f, 34.8f).data(), {0, 0, 1, 1}, Color::White());
-    Image reference;
-    ASSERT_TRUE(device->ReadPixels(reference));
-    device->SetRenderTarget(nullptr);
+    auto opaque = device->CreateTexture(stripes(false));
+    auto translucent = device->CreateTexture(stripes(true));
+    ASSERT_TRUE(opaque && translucent);
+    const Color background{0, 0, 0.25f, 1};
+    auto quad = [](float x, float y, int w, int h) {
+        return std::array<Vec2, 4>{Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}};
+    };
+    struct Case {
+        const char* name;
+        int w, h;          // drawn size
+        float x, y;        // drawn corner on the screen
+        float panX, panY;  // a later frame's move
+        bool translucent;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"a little larger than the screen", 261, 130, -30.3f, -15.2f, 1, 0, false, Color::White()},
+        {"past two screens, across tile edges", 700, 351, -260.4f, -230.3f, -37, 11, false, Color::White()},
+        {"many tiles, right and bottom edges in view", 1500, 741, -1390.2f, -690.4f, 45, 20, false,
+         Color::White()},
+        {"tinted and translucent", 900, 455, -300.3f, -120.2f, -3, -70, true, Color{1, 0.8f, 0.9f, 0.7f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Texture* tex = c.translucent ? translucent.get() : opaque.get();
+        auto whole = device->CreateRenderTarget(c.w, c.h);
+        ASSERT_TRUE(whole);
+        device->SetRenderTarget(whole.get());
+        device->Clear(background);
+        device->DrawQuad(tex, quad(0, 0, c.w, c.h).data(), {0, 0, 1, 1}, c.tint);
+        Image reference;
+        ASSERT_TRUE(device->ReadPixels(reference));
+        device->SetRenderTarget(nullptr);
 
-    auto frame = [&](float x) {
-        device->Clear({0, 0, 0, 1});
-        device->DrawQuad(tex.get(), quad(x, -15.2f).data(), {0, 0, 1, 1}, Color::White());
-        Image shot = Screenshot::Capture(*device);
-        backend->Present();
-        return shot;
-    };
-    frame(-30.3f);
-    frame(-30.3f);
-    const Image shown = frame(-30.3f);
-    EXPECT_EQ(device->scaledCopyCount(), 1u);
-    int worst = 0;
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x)
-            for (int c = 0; c < 4; ++c)
-                worst = std::max(worst, std::abs(shown.At(x, y)[c] - reference.At(x + 100, y + 50)[c]));
-    EXPECT_LE(worst, 2);
-    frame(-29.3f);  // the same size, a pixel further along
-    EXPECT_EQ(device->scaledCopyCount(), 1u);
+        auto differing = [&](float x, float y) {
+            device->Clear(background);
+            device->DrawQuad(tex, quad(x, y, c.w, c.h).data(), {0, 0, 1, 1}, c.tint);
+            const Image shown = Screenshot::Capture(*device);
+            backend->Present();
+            const int ox = static_cast<int>(std::lround(x)), oy = static_cast<int>(std::lround(y));
+            int n = 0;
+            for (int sy = 0; sy < 100; ++sy)
+                for (int sx = 0; sx < 200; ++sx)
+                    for (int ch = 0; ch < 4; ++ch) {
+                        const int wx = sx - ox, wy = sy - oy;
+                        const bool inside = wx >= 0 && wy >= 0 && wx < c.w && wy < c.h;
+                        const uint8_t clear[4] = {0, 0, 64, 255};
+                        const int want = inside ? reference.At(wx, wy)[ch] : clear[ch];
+                        n += shown.At(sx, sy)[ch] != want;
+                    }
+            return n;
+        };
+        EXPECT_EQ(differing(c.x, c.y), 0) << "scaled afresh";
+        EXPECT_EQ(differing(c.x, c.y), 0);
+        const size_t tiles = device->scaledCopyCount();
+        EXPECT_GE(tiles, 1u);
+        EXPECT_EQ(differing(c.x, c.y), 0) << "from the tiles kept";
+        EXPECT_EQ(differing(c.x + c.panX, c.y + c.panY), 0) << "panned";
+        EXPECT_EQ(differing(c.x + c.panX, c.y + c.panY), 0) << "panned, from the tiles kept";
+        if (c.panX == 1 && c.panY == 0) {
+            EXPECT_EQ(device->scaledCopyCount(), tiles);  // a pixel along: the same tiles
+        }
+        for (int i = 0; i < 100; ++i) device->EndFrame();  // unused tiles go
+        EXPECT_EQ(device->scaledCopyCount(), 0u);
+    }
 }

@@ -84,6 +84,25 @@ TEST_F(TextRendererTest, RasterisesOnceUntilSomethingVisibleChanges) {
     EXPECT_EQ(label->rasterizeCount(), 3);
 }
 
+// A label outside the view is culled from its very first frame, new or with a changed text: it is
+// neither uploaded nor submitted until the view reaches it, and then drawn from the raster made.
+TEST_F(TextRendererTest, ALabelOutsideTheViewIsNeverSubmitted) {
+    label->text = "far";
+    label->transform().localPosition = {200, 0};  // the view spans -50..50
+    RenderSystem::Render(device);
+    EXPECT_TRUE(device.draws.empty());
+    EXPECT_TRUE(device.live.empty());
+    label->text = "farther";
+    RenderSystem::Render(device);
+    EXPECT_TRUE(device.draws.empty());
+
+    label->transform().localPosition = {48, 0};  // half in
+    RenderSystem::Render(device);
+    ASSERT_EQ(device.draws.size(), 1u);
+    EXPECT_EQ(device.draws[0].vertices[0].position, (Vec2{84, 45}));  // 28 x 10 px, centred on x = 98
+    EXPECT_EQ(label->rasterizeCount(), 2);
+}
+
 TEST_F(TextRendererTest, SizeAndPlacementFollowPivotAndLines) {
     label->text = "abcd\nxy";  // 16 px wide, two lines of 10
     EXPECT_EQ(label->size(), (Vec2{16, 20}));

@@ -1,0 +1,77 @@
+#include "engine/backend/LinearScale.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void LinearScale::Axis(int srcN, int dstN, int first, int count, std::vector<Tap>& out) {
+    out.resize(static_cast<size_t>(count));
+    const int64_t one = int64_t{1} << 16;
+    const int64_t step = (static_cast<int64_t>(srcN) << 16) / dstN;
+    // The first destination centre, half a step in, rounded to the nearest; then back to the
+    // source pixel's centre.
+    const int64_t start = ((one / 2) * srcN + dstN / 2) / dstN - one / 2;
+    for (int i = 0; i < count; ++i) {
+        const int64_t at = start + static_cast<int64_t>(first + i) * step;
+        Tap& tap = out[static_cast<size_t>(i)];
+        if (at < 0 || srcN < 2) {
+            tap = {0, 0, 0};
+        } else if ((at >> 16) > srcN - 2) {
+            tap = {srcN - 1, srcN - 1, 0};
+        } else {
+            const int index = static_cast<int>(at >> 16);
+            tap = {index, index + 1, static_cast<int>((at >> 9) & 127)};
+        }
+    }
+}
+
+void LinearScale::Row(const uint8_t* srcRow, std::vector<uint16_t>& out) const {
+    out.resize(columns_.size() * 4);
+    uint16_t* o = out.data();
+    for (const Tap& t : columns_) {
+        const uint8_t* a = srcRow + static_cast<size_t>(t.index) * 4;
+        const uint8_t* b = srcRow + static_cast<size_t>(t.next) * 4;
+        const int wb = t.weight, wa = 128 - wb;
+        for (int c = 0; c < 4; ++c) *o++ = static_cast<uint16_t>(a[c] * wa + b[c] * wb);
+    }
+}
+
+void LinearScale::ScalePart(const uint8_t* src, int srcPitch, int srcW, int srcH, int wholeW, int wholeH,
+                            RectI part, uint8_t* dst, int dstPitch) {
+    if (srcW <= 0 || srcH <= 0 || wholeW <= 0 || wholeH <= 0 || part.w <= 0 || part.h <= 0) return;
+    Axis(srcW, wholeW, part.x, part.w, columns_);
+    Axis(srcH, wholeH, part.y, part.h, rows_);
+    // Closer zooms give many destination rows between the same two source rows: each source row
+    // is scaled across once and the pair blended for every row between them.
+    int upperRow = -1, lowerRow = -1;
+    const size_t n = static_cast<size_t>(part.w) * 4;
+    for (int y = 0; y < part.h; ++y) {
+        const Tap& t = rows_[static_cast<size_t>(y)];
+        if (t.index != upperRow) {
+            if (t.index == lowerRow) {
+                upper_.swap(lower_);
+                lowerRow = -1;
+            } else {
+                Row(src + static_cast<size_t>(t.index) * srcPitch, upper_);
+            }
+            upperRow = t.index;
+        }
+        if (t.next != lowerRow) {
+            if (t.next == upperRow)
+                lower_ = upper_;
+            else
+                Row(src + static_cast<size_t>(t.next) * srcPitch, lower_);
+            lowerRow = t.next;
+        }
+        // 16-bit factors: the products widen to 32 bits in the vector units (no 32-bit multiply).
+        const uint16_t wb = static_cast<uint16_t>(t.weight), wa = static_cast<uint16_t>(128 - wb);
+        const uint16_t* __restrict a = upper_.data();
+        const uint16_t* __restrict b = lower_.data();
+        uint8_t* __restrict out = dst + static_cast<size_t>(y) * dstPitch;
+        for (size_t i = 0; i < n; ++i)
+            out[i] = static_cast<uint8_t>(
+                (static_cast<uint32_t>(a[i] * wa) + static_cast<uint32_t>(b[i] * wb)) >> 14);
+    }
+}
+
+}  // namespace engine
