@@ -148,7 +148,15 @@ RemoteSchedule::Window Yearly(const YearMoment& from, const YearMoment& to, int6
     return hasLatest && now <= latest.end ? latest : next;
 }
 
+// The clock's years 1 to 9999: far beyond any real clock, and the arithmetic cannot overflow.
+constexpr int64_t kEarliest = -62135596800;  // 0001-01-01
+constexpr int64_t kLatest = 253402300799;    // 9999-12-31 23:59:59
+
 std::optional<RemoteSchedule::Window> ExpandRule(const Json& rule, int64_t now, std::string& error) {
+    if (now < kEarliest || now > kLatest) {
+        error = "the clock (" + std::to_string(now) + ") is outside the years 1 to 9999";
+        return std::nullopt;
+    }
     if (!rule.is_object()) {
         error = "the window rule is not an object";
         return std::nullopt;

@@ -134,6 +134,16 @@ TEST(RemoteScheduleRule, MalformedRulesAreRefusedSayingWhy) {
     }
 }
 
+TEST(RemoteScheduleRule, AClockBeyondAnyCalendarIsRefused) {
+    for (int64_t now : {INT64_MIN, INT64_MAX, int64_t{253402300800}}) {
+        std::string error;
+        EXPECT_FALSE(RemoteSchedule::Expand(kWinter, now, error)) << now;
+        EXPECT_NE(error.find("outside the years 1 to 9999"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(RemoteSchedule::Expand(kWeekend, At("9999-12-31T23:59:59"), error)) << error;
+}
+
 TEST(RemoteScheduleServe, PlainValuesAsTheyAreWindowsWorkedOutInPlaceAndBadKeysLeftOut) {
     const std::string file = R"({
       "PRG_CONFIG_ADS_LEVEL": 4,
