@@ -9,15 +9,18 @@
 #include "game/core/LoadingScene.h"
 #include "game/play/GamePlayDIYScene.h"
 #include "game/play/GamePlayScene.h"
+#include "game/services/RemoteSchedule.h"
 #include "game/ui/LobbyScene.h"
 
 using namespace engine;
 
 void RegisterStartScenes(const StartOptions& options) {
     // The service stand-ins keep their files (analytics log, cached remote settings, install id)
-    // in the data folder; the remote "server" is the --remote-config file.
+    // in the data folder; the remote "server" is the --remote-config file, else the designer's
+    // schedule shipped with the game.
     Sdk::SetDataDirectory(options.dataDir);
     LocalRemoteConfigService::SetServerFile(options.remoteConfigPath);
+    if (options.remoteConfigPath.empty()) RemoteSchedule::Install();
 
     SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
     SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);

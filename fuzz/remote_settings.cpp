@@ -1,7 +1,9 @@
 // The remote-settings reader: the served settings and the cache of the last activated ones are
 // files the game does not control. Either may hold any bytes. Fetching, activating and reading
 // every key through every getter the game uses must never crash, and what was activated must
-// come back from the cache at the next start, key for key.
+// come back from the cache at the next start, key for key. The same bytes as the designer's
+// schedule: what it serves is a JSON object, and every window it works out holds the moment or
+// lies after it.
 
 #include <unistd.h>
 
@@ -12,11 +14,13 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "engine/core/JsonReader.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/services/RemoteConfigReader.h"
+#include "game/services/RemoteSchedule.h"
 
 namespace {
 
@@ -122,5 +126,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RemoteConfigReader::FetchData();
     Settle();
     ReadEverything();
+
+    // As the designer's schedule, at the clock's start, today and near its far end.
+    nlohmann::ordered_json input;
+    std::string why;
+    const bool isObject =
+        engine::JsonReader::Parse(bytes, input, why) == engine::JsonParse::Ok && input.is_object();
+    for (int64_t now : {int64_t{0}, int64_t{1798279200}, int64_t{253402300000}}) {
+        std::vector<std::string> problems;
+        nlohmann::ordered_json served;
+        if (engine::JsonReader::Parse(RemoteSchedule::Serve(bytes, now, problems), served, why) !=
+                engine::JsonParse::Ok ||
+            !served.is_object())
+            fuzz::Fail("the schedule served something that is not a JSON object", bytes);
+        if (!isObject) continue;
+        for (auto it = input.begin(); it != input.end(); ++it) {
+            if (!it->is_object() || !it->contains("$window")) continue;
+            std::optional<RemoteSchedule::Window> w =
+                RemoteSchedule::Expand((*it)["$window"].dump(), now, why);
+            if (w && (w->end <= w->start || w->end < now || w->end - w->start > 366 * 86400))
+                fuzz::Fail("a window that is empty, past or longer than a year", bytes);
+        }
+    }
     return 0;
 }

@@ -25,6 +25,7 @@ using ValueMap = std::map<std::string, std::string>;
 
 struct Settings {
     std::string serverFile;
+    LocalRemoteConfigService::ServerFunction serverFunction;
     float fetchDelay = 0.5f;
 };
 Settings& Config() {
@@ -44,15 +45,10 @@ std::string ValueText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-// A JSON object file of at most `maxBytes` whose members named in `sets` (or, with no names, the
-// object itself) hold at most kMaxKeys keys each.
-bool ReadObject(const std::string& path, size_t maxBytes, std::initializer_list<const char*> sets, Json& out,
-                std::string& error) {
-    std::string text;
-    if (!FileReader::ReadAll(path, maxBytes, text, error)) {
-        error = "cannot read the file (" + error + ")";
-        return false;
-    }
+// The text of a JSON object whose members named in `sets` (or, with no names, the object itself)
+// hold at most kMaxKeys keys each.
+bool ParseObject(const std::string& text, std::initializer_list<const char*> sets, Json& out,
+                 std::string& error) {
     Json parsed;
     if (JsonReader::Parse(text, parsed, error) != JsonParse::Ok) return false;
     if (!parsed.is_object()) {
@@ -71,6 +67,17 @@ bool ReadObject(const std::string& path, size_t maxBytes, std::initializer_list<
             return false;
     out = std::move(parsed);
     return true;
+}
+
+// The same from a file of at most `maxBytes`.
+bool ReadObject(const std::string& path, size_t maxBytes, std::initializer_list<const char*> sets, Json& out,
+                std::string& error) {
+    std::string text;
+    if (!FileReader::ReadAll(path, maxBytes, text, error)) {
+        error = "cannot read the file (" + error + ")";
+        return false;
+    }
+    return ParseObject(text, sets, out, error);
 }
 
 ValueMap ToMap(const Json& object) {
@@ -146,6 +153,9 @@ struct LocalRemoteConfigService::Values {
 void LocalRemoteConfigService::SetServerFile(const std::string& path) {
     Config().serverFile = path;
 }
+void LocalRemoteConfigService::SetServerFunction(ServerFunction answer) {
+    Config().serverFunction = std::move(answer);
+}
 const std::string& LocalRemoteConfigService::serverFile() {
     return Config().serverFile;
 }
@@ -175,14 +185,26 @@ void LocalRemoteConfigService::Fetch(double /*maxCacheAgeSeconds*/, std::functio
 
 void LocalRemoteConfigService::CompleteFetch(std::function<void(bool)> done) {
     const std::string& file = serverFile();
+    const ServerFunction& answer = Config().serverFunction;
+    const bool hasServer = !file.empty() || answer;
     std::string error;
     Json object;
     if (!Sdk::IsNetworkReachable()) {
         error = "the network is unreachable";
-    } else if (!file.empty() && !ReadObject(file, kMaxServerBytes, {}, object, error)) {
-        error = file + ": " + error;
+    } else if (!file.empty()) {
+        if (!ReadObject(file, kMaxServerBytes, {}, object, error)) error = file + ": " + error;
+    } else if (answer) {
+        std::string text;
+        if (!answer(text, error)) {
+            if (error.empty()) error = "the server gave no answer";
+        } else if (text.size() > kMaxServerBytes) {
+            error = "the server's answer is " + std::to_string(text.size()) + " bytes, more than " +
+                    std::to_string(kMaxServerBytes);
+        } else {
+            if (!ParseObject(text, {}, object, error)) error = "the server's answer: " + error;
+        }
     }
-    if (file.empty() || !error.empty()) {
+    if (!hasServer || !error.empty()) {
         if (!error.empty()) Log::Warning("remote config", "fetch failed: {}", error);
         status_ = RemoteFetchStatus::Failure;
         if (done) done(false);

@@ -10,7 +10,9 @@
 // {"A":"x","B":5,"C":true,"D":{"n":1}} gives "x", "5", "true" and {"n":1}). A fetch takes
 // `fetchDelay()` seconds of Sdk::Update time and fails when the network is unreachable or the
 // file is unreadable or not a JSON object (one line on stderr says which). With no server file
-// set the fetch fails quietly. Cache file: "remote_config.json" in the data folder, holding
+// set, a fetch asks the server function (`SetServerFunction`) for the object's text instead, which
+// lets the game serve values it works out at fetch time; with neither, the fetch fails quietly.
+// Cache file: "remote_config.json" in the data folder, holding
 // {"active":{...},"pending":{...}}; a damaged cache (unreadable, not such an object, too large
 // or too deep) is moved aside as "remote_config.json.corrupt-<UTC stamp>" and ignored, said in
 // one line, so that it cannot fail every start.
@@ -73,6 +75,10 @@ class LocalRemoteConfigService : public RemoteConfigService {
     // The "server"; empty means there is none.
     static void SetServerFile(const std::string& path);
     static const std::string& serverFile();
+    // Asked at each fetch when there is no server file: true with the text of a JSON object (read
+    // with the server file's bounds), or false with the reason, and the fetch fails.
+    using ServerFunction = std::function<bool(std::string& objectText, std::string& error)>;
+    static void SetServerFunction(ServerFunction answer);
     static void SetFetchDelay(float seconds);
     static float fetchDelay();
     static void ResetSettings();

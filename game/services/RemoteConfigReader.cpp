@@ -72,7 +72,13 @@ void RemoteConfigReader::FetchData() {
         // A throttled, failed or still pending fetch leaves the active values as they are.
         if (!taskSucceeded) return;
         engine::RemoteConfigService& service = engine::Sdk::remoteConfig();
-        if (service.lastFetchStatus() == engine::RemoteFetchStatus::Success) service.Activate(nullptr);
+        if (service.lastFetchStatus() != engine::RemoteFetchStatus::Success) return;
+        // Values that changed are announced again, so that what reads them at the start-up
+        // announcement (the event windows) sees this run's values in this run, not the next.
+        service.Activate([](bool changed) {
+            if (changed && _isInitSuccess)
+                QXEventManager::EmitEvent(EventName::EV_INIT_REMOTE_CONFIG_SUCCESS);
+        });
     });
     QXEventManager::EmitEvent(EventName::EV_INIT_REMOTE_CONFIG_SUCCESS);
 }

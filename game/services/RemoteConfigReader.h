@@ -18,7 +18,8 @@
 class RemoteConfigReader {
   public:
     // Starts the fetch (values up to 6 hours old may come from a cache), marks the reader usable
-    // and raises "EV_INIT_REMOTE_CONFIG_SUCCESS" on the event bus at once.
+    // and raises "EV_INIT_REMOTE_CONFIG_SUCCESS" on the event bus at once; raises it again once
+    // the fetched values are active, if they differ from those active before.
     static void FetchData();
     static bool IsInitSuccess() { return _isInitSuccess; }
 

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.bash"
 DATA="$WORK/data"
 returning_player "$WORK/returning.txt"
 expect_exit 0 "$GAME" --headless --frames 1 --data-dir "$DATA" --import-prefs "$WORK/returning.txt"
-IN_WINDOW=2024-02-10T00:00:00Z  # inside the built-in window, 2024-01-31 to 2024-03-01
+IN_WINDOW=2024-02-10T00:00:00Z  # a Saturday: inside the shipped schedule's weekend window
 
 write_script first <<'EOF_SCRIPT'
 wait 11
@@ -79,7 +79,7 @@ expect_exit 0 "$GAME" --headless --data-dir "$DATA2" --now "$IN_WINDOW" --script
 expect_exit 0 "$GAME" --data-dir "$DATA2" --dump-prefs
 echo "$OUT" | grep -q '^quantity_change_name' && fail "a refused name was counted: $OUT"
 
-# Outside the window there is no button; typing with no field to type into fails the script.
+# Outside the window (a Wednesday) there is no button; typing with no field to type into fails the script.
 write_script closed <<'EOF_SCRIPT'
 wait 11
 expect scene Lobby
@@ -87,6 +87,6 @@ expect hidden @ButtonEverntEndless
 type "hello"
 quit
 EOF_SCRIPT
-expect_exit 1 "$GAME" --headless --data-dir "$DATA" --now 2025-06-01T00:00:00Z --script "$WORK/closed.txt"
+expect_exit 1 "$GAME" --headless --data-dir "$DATA" --now 2025-06-04T00:00:00Z --script "$WORK/closed.txt"
 echo "$ERR" | grep -q 'type "hello": no text field has the focus' || fail "the failed type did not say why: $ERR"
 exit 0

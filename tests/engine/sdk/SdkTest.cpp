@@ -180,6 +180,50 @@ TEST_F(SdkTest, FailedFetchKeepsTheActiveValuesAndSaysWhy) {
     }
 }
 
+TEST_F(SdkTest, AServerFunctionAnswersWhenThereIsNoServerFileWithTheFilesBounds) {
+    std::string answer = R"({"K":"2","W":{"n":1}})";
+    bool answers = true;
+    int asked = 0;
+    engine::LocalRemoteConfigService::SetServerFunction([&](std::string& text, std::string& error) {
+        ++asked;
+        text = answer;
+        if (!answers) error = "the schedule is away";
+        return answers;
+    });
+    ASSERT_TRUE(FetchAndActivate());
+    EXPECT_EQ(Sdk::remoteConfig().GetValue("W").text, R"({"n":1})");
+    // A server file, when there is one, is the server: the function is not asked.
+    engine::LocalRemoteConfigService::SetServerFile(WriteFile("good.json", R"({"K":"1"})"));
+    ASSERT_TRUE(FetchAndActivate());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Sdk::remoteConfig().GetValue("K").text, "1");
+    engine::LocalRemoteConfigService::SetServerFile("");
+
+    struct Case {
+        std::string answer;
+        bool answers;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {"{}", false, "the schedule is away"},
+        {"{not json", true, "the server's answer: not valid JSON"},
+        {"[1]", true, "the server's answer: not a JSON object"},
+        {ManyKeys(engine::LocalRemoteConfigService::kMaxKeys + 1), true, "10001 keys, more than 10000"},
+        {"{\"K\":\"" + std::string(engine::LocalRemoteConfigService::kMaxServerBytes, 'x') + "\"}", true,
+         "more than 4194304"},
+    };
+    for (const Case& c : cases) {
+        answer = c.answer;
+        answers = c.answers;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(FetchAndActivate()) << c.said;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
+        EXPECT_EQ(Sdk::remoteConfig().GetValue("K").text, "1");
+    }
+}
+
 TEST_F(SdkTest, AsManyKeysAsAllowedAreFetchedAndCached) {
     const size_t n = engine::LocalRemoteConfigService::kMaxKeys;
     engine::LocalRemoteConfigService::SetServerFile(WriteFile("server.json", ManyKeys(n)));
