@@ -17,9 +17,15 @@
 # - SQLite: the amalgamation is generated with the host's tools from Debian's patched tree, then
 #   compiled for the web single-threaded, without extensions loading, and with exclusive locking
 #   as the default: a browser page has no shared memory between processes for the write-ahead
-#   log's index, and in exclusive mode SQLite keeps that index in the heap (one tab owns the file).
+#   log's index, and in exclusive mode SQLite keeps that index in the heap (one tab owns the file);
+#   the log is folded into the database every 100 pages instead of 1000, so the copy the page
+#   keeps as it closes (app/web/pre.js) stays small.
 
-PEELWORKS_WEB_RECIPE=1
+PEELWORKS_WEB_RECIPE=2
+
+# emcc's JavaScript optimiser needs Debian's acorn (node-acorn), which a Node from elsewhere on the
+# path (e.g. NodeSource's) does not look for.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
 # Desktop package -> the source package it is built from, at the installed version.
 PEELWORKS_WEB_SOURCES=(
@@ -112,7 +118,7 @@ peelworks_web_sqlite() {
     "$src/configure" --disable-tcl --disable-readline
     make -j "$PEELWORKS_WEB_JOBS" sqlite3.c
     emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
-      -DSQLITE_DEFAULT_LOCKING_MODE=1 -DSQLITE_ENABLE_COLUMN_METADATA
+      -DSQLITE_DEFAULT_LOCKING_MODE=1 -DSQLITE_DEFAULT_WAL_AUTOCHECKPOINT=100 -DSQLITE_ENABLE_COLUMN_METADATA
     emar rcs "$PEELWORKS_WEB_PREFIX/lib/libsqlite3.a" sqlite3.o
     cp sqlite3.h sqlite3ext.h "$PEELWORKS_WEB_PREFIX/include/"
   ) >"$log" 2>&1 || {

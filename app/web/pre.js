@@ -23,7 +23,8 @@
   var wantStats = query.get('stats') === '1';
   if (wantStats) args.push('--stats', kStatsPath);
 
-  var sync = { busy: false, again: false, done: 0, failed: 0 };
+  // syncedAt: when the last finished sync started (files changed since are not in IndexedDB yet).
+  var sync = { busy: false, again: false, done: 0, failed: 0, syncedAt: 0, restored: false };
   Module['peelworksSync'] = sync;
   Module['peelworksSyncData'] = function () {
     if (sync.busy) {
@@ -31,6 +32,7 @@
       return;
     }
     sync.busy = true;
+    var startedAt = Date.now();
     FS.syncfs(false, function (err) {
       sync.busy = false;
       if (err) {
@@ -38,6 +40,11 @@
         console.error('peelworks: the saved data could not be written to the browser storage: ' + err);
       } else {
         sync.done++;
+        sync.syncedAt = startedAt;
+        if (sync.restored) {
+          sync.restored = false;
+          localStorage.removeItem(kUnsavedKey);
+        }
       }
       if (sync.again) {
         sync.again = false;
@@ -58,6 +65,9 @@
     addRunDependency('peelworks-data');
     FS.syncfs(true, function (err) {
       if (err) console.error('peelworks: the saved data could not be read from the browser storage: ' + err);
+      sync.syncedAt = Date.now();  // what is here now is what IndexedDB holds
+      restoreUnsaved();
+      if (sync.restored) Module['peelworksSyncData']();
       removeRunDependency('peelworks-data');
     });
     if (scriptUrl) {
@@ -92,8 +102,77 @@
     Module['peelworksExitCode'] = code;
     if (onExit) onExit(code);
   };
-  // A page going away gets one last copy (the game syncs after each write already).
+  // A page going away cannot finish an IndexedDB write: the browser aborts the transactions of a
+  // document it unloads, and syncfs's first step (reading what is stored) would never come back.
+  // localStorage is written before its call returns, so what changed since the last finished
+  // sync (the game's pause save among it) goes there, and the next start puts it back over what
+  // IndexedDB held, then syncs it and drops it.
+  var kUnsavedKey = 'peelworks-unsaved';
+  function toBase64(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+  function fromBase64(text) {
+    var raw = atob(text), bytes = new Uint8Array(raw.length);
+    for (var i = 0; i < raw.length; i++) bytes[i] = raw.charCodeAt(i);
+    return bytes;
+  }
+  function keepUnsaved() {
+    var mount = FS.lookupPath(kDataRoot).node.mount;
+    var files = {};
+    IDBFS.getLocalSet(mount, function (err, local) {
+      if (err) return;
+      Object.keys(local.entries).forEach(function (path) {
+        if (local.entries[path].timestamp.getTime() < sync.syncedAt) return;
+        var stat = FS.stat(path);
+        if (FS.isFile(stat.mode)) files[path] = toBase64(FS.readFile(path));
+      });
+    });
+    if (Object.keys(files).length === 0) return;
+    try {
+      localStorage.setItem(kUnsavedKey, JSON.stringify(files));
+    } catch (e) {
+      console.error('peelworks: the last changes could not be kept as the page closed: ' + e);
+    }
+  }
+  function restoreUnsaved() {
+    var text = null;
+    try {
+      text = localStorage.getItem(kUnsavedKey);
+    } catch (e) {
+      return;
+    }
+    if (!text) return;
+    try {
+      var files = JSON.parse(text);
+      Object.keys(files).forEach(function (path) {
+        var dir = path.substring(0, path.lastIndexOf('/'));
+        if (dir && !FS.analyzePath(dir).exists) FS.mkdirTree(dir);
+        FS.writeFile(path, fromBase64(files[path]));
+      });
+      sync.restored = true;  // the first sync after the start writes them to IndexedDB
+    } catch (e) {
+      console.error('peelworks: the changes kept as the page last closed cannot be read: ' + e);
+      localStorage.removeItem(kUnsavedKey);
+    }
+  }
+
+  // Hidden is a phone's background: the game pauses, and saves everything as it does then.
+  function pageVisibility(hidden) {
+    var running = typeof calledRun !== 'undefined' && calledRun && !ABORT &&
+                  Module['peelworksExitCode'] === undefined;
+    if (running && Module['_peelworks_page_visibility']) Module['_peelworks_page_visibility'](hidden ? 1 : 0);
+  }
   if (typeof window !== 'undefined') {
-    window.addEventListener('pagehide', function () { Module['peelworksSyncData'](); });
+    document.addEventListener('visibilitychange', function () { pageVisibility(document.hidden); });
+    window.addEventListener('pagehide', function () {
+      pageVisibility(true);
+      try {
+        keepUnsaved();
+      } catch (e) {
+        console.error('peelworks: the last changes could not be kept as the page closed: ' + e);
+      }
+    });
   }
 })();

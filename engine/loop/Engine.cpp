@@ -222,6 +222,17 @@ void PageFrame(void* arg) {
 }
 }  // namespace
 
+}  // namespace engine
+
+// The page calls this when it is hidden (another tab, the phone's home screen, a reload, a closed
+// tab) and shown again: a browser's background, which a page may never come back from, so the
+// game gets the pause in which it saves everything, at once, not at the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void peelworks_page_visibility(int hidden) {
+    if (engine::Engine::initialized()) engine::Engine::SimulatePause(hidden != 0);
+}
+
+namespace engine {
+
 int Engine::Run(int64_t maxFrames, std::function<int()> finished) {
     auto* loop = new PageLoop{maxFrames, 0, !L().backend || L().backend->headless(),
                               std::chrono::steady_clock::now(), std::move(finished)};
