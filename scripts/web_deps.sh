@@ -200,16 +200,22 @@ peelworks_web_deps() {
   echo "Web libraries built: $cache"
 }
 
-# The game into build/web (peelworks.html, .js, .wasm and the packed assets in .data), against
-# the cached libraries.
+# The game into build/web/site (index.html, peelworks.js, .wasm and the packed assets in .data),
+# against the cached libraries; arguments go to CMake.
 peelworks_web_build_game() {
   local cache
   cache="$(peelworks_web_cache_dir)" || return 1
   [ -f "$cache/done" ] || { echo "error: the web libraries are not built (run ./scripts/web.sh)" >&2; return 1; }
   local dir="$PEELWORKS_ROOT/build/web"
+  # A folder configured against another cache would keep finding that cache's libraries.
+  if [ "$(cat "$dir/web-deps" 2>/dev/null)" != "$cache" ]; then
+    rm -f "$dir/CMakeCache.txt"
+    mkdir -p "$dir"
+    echo "$cache" >"$dir/web-deps"
+  fi
   emcmake cmake -S "$PEELWORKS_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release \
     -DPEELWORKS_TESTS=OFF -DPEELWORKS_BENCH=OFF \
-    -DCMAKE_PREFIX_PATH="$cache/prefix" -DCMAKE_FIND_ROOT_PATH="$cache/prefix" >/dev/null || return 1
+    -DCMAKE_PREFIX_PATH="$cache/prefix" -DCMAKE_FIND_ROOT_PATH="$cache/prefix" "$@" >/dev/null || return 1
   cmake --build "$dir" -j "${PEELWORKS_WEB_JOBS:-$(nproc)}" --target peelworks || return 1
-  echo "Built $dir/peelworks.html"
+  echo "Built $dir/site (index.html, peelworks.js, .wasm, .data)"
 }

@@ -44,10 +44,18 @@ async function load(page, address) {
   return from;
 }
 
+// Where the script's `locate` put the target (the first such line at or after `from`); `at` is
+// that line's position.
 async function located(page, name, from) {
   const m = await page.waitForConsole(new RegExp(`^locate @"${name}": (-?\\d+),(-?\\d+) (\\w+)`), kStartTimeoutMs, from);
-  if (m[3] !== 'visible') throw new Error(`"${name}" is not visible`);
-  return { x: Number(m[1]), y: Number(m[2]) };
+  if (m[3] !== 'visible') {
+    if (process.env.PEELWORKS_WEB_SHOT) {
+      const shot = await page.send('Page.captureScreenshot', { format: 'png' });
+      (await import('node:fs')).writeFileSync(process.env.PEELWORKS_WEB_SHOT, Buffer.from(shot.data, 'base64'));
+    }
+    throw new Error(`"${name}" is not visible: ${m[0]}`);
+  }
+  return { x: Number(m[1]), y: Number(m[2]), at: m.at };
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -76,6 +84,30 @@ async function drag(page, a, b, ms = 450) {
   }
   await sleep(80);
   await touch(page, 'touchEnd', null);
+}
+
+async function mouse(page, type, at, buttons) {
+  await page.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', buttons, clickCount: 1 });
+}
+
+async function click(page, at) {
+  await mouse(page, 'mousePressed', at, 1);
+  await sleep(60);
+  await mouse(page, 'mouseReleased', at, 0);
+}
+
+async function mouseDrag(page, a, b, ms = 450) {
+  await mouse(page, 'mouseMoved', a, 0);
+  await mouse(page, 'mousePressed', a, 1);
+  await sleep(80);
+  const steps = Math.max(2, Math.round(ms / 16));
+  for (let i = 1; i <= steps; i++) {
+    const t = i / steps;
+    await mouse(page, 'mouseMoved', { x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t }, 1);
+    await sleep(16);
+  }
+  await sleep(80);
+  await mouse(page, 'mouseReleased', b, 0);
 }
 
 async function exitCode(page, from, timeoutMs = kStartTimeoutMs) {
@@ -121,12 +153,36 @@ async function test() {
     check(record && record.includes('{"index":0,"isFound":true}'),
           'the reload lost the placed sticker: ' + (record || 'no record of main level 0'), page);
 
-    // The game itself, started again, is back in main level 0 past the first drag.
-    const again = ['wait 11', 'expect scene GamePlay', 'expect hidden @"Tutorial Hand"', 'quit'].join('\n');
-    from = await load(page, pageUrl({ script: again }));
-    check(await exitCode(page, from) === 0, 'the level after the reload is not as it was left', page);
+    // The game itself, started again, is back in main level 0 past the first drag, in the glass
+    // lesson that follows it; the mouse takes the lesson and drops the other four stickers (the
+    // first in the bar each time, as the level fills it in order), up to the win.
+    const rest = ['wait 11', 'expect scene GamePlay', 'expect hidden @"Tutorial Hand"', 'wait 1.5',
+                  'expect visible @"Tutorial Mask"', 'locate @"Button Hint Glass"', 'wait 3',
+                  'expect hidden @"Tutorial Mask"'];
+    // Each find glides the view to it: before each drop the wheel zooms the picture out.
+    for (let i = 1; i < 5; i++) {
+      rest.push('locate @"Progress Text"', 'wait 1.5', 'locate @"Slot 0"', `locate @"Item ${i}"`, 'wait 2.5');
+    }
+    rest.push('wait 6', 'expect visible @"UI Popup Win"', 'quit');
+    // In landscape, as a desktop window: the whole picture shows.
+    await page.send('Emulation.setDeviceMetricsOverride', { width: kHeight, height: kWidth, deviceScaleFactor: 1, mobile: false });
+    from = await load(page, pageUrl({ script: rest.join('\n') }));
+    await click(page, await located(page, 'Button Hint Glass', from));
+    for (let i = 1; i < 5; i++) {
+      const mark = await located(page, 'Progress Text', from);
+      for (let n = 0; n < 6; n++) {
+        await page.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x: kHeight / 2, y: kWidth * 0.4, deltaX: 0, deltaY: 120 });
+        await sleep(30);
+      }
+      const bar = await located(page, 'Slot 0', mark.at + 1);
+      const spot = await located(page, `Item ${i}`, bar.at);
+      await mouseDrag(page, bar, spot);
+      from = spot.at + 1;
+    }
+    check(await exitCode(page, from, 30000) === 0, 'the level was not won with the mouse after the reload', page);
     check(page.errors.length === 0, 'the page threw', page);
-    console.log('browser test: passed (new player to main level 0, touch drag placed a sticker, a reload kept it)');
+    console.log('browser test: passed (a new player reaches main level 0, a touch drag places a sticker, ' +
+                'a reload keeps it, the mouse plays on to the win)');
   } finally {
     await browser.close();
   }

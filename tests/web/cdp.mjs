@@ -126,17 +126,18 @@ export class Page {
     return r.result.value;
   }
 
-  // The first console line (from the next one printed, or already printed after `from`) that
-  // matches; rejects after `timeoutMs`.
+  // The first console line at or after position `from` that matches (its position in `at`);
+  // rejects after `timeoutMs`.
   waitForConsole(pattern, timeoutMs, from = 0) {
-    for (const line of this.console.slice(from)) {
-      const m = line.match(pattern);
-      if (m) return Promise.resolve(m);
+    for (let i = from; i < this.console.length; i++) {
+      const m = this.console[i].match(pattern);
+      if (m) return Promise.resolve(Object.assign(m, { at: i }));
     }
     return new Promise((resolve, reject) => {
       const waiter = (line) => {
         const m = line.match(pattern);
         if (!m) return;
+        m.at = this.console.length - 1;
         clearTimeout(timer);
         this.consoleWaiters = this.consoleWaiters.filter((w) => w !== waiter);
         resolve(m);
