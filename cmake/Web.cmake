@@ -16,6 +16,12 @@ add_link_options(-fexceptions)
 
 set(PEELWORKS_WEB_DIR "${CMAKE_SOURCE_DIR}/app/web")
 
+# emcc's JavaScript optimiser needs Debian's acorn (node-acorn), which a Node from elsewhere on the
+# path (e.g. NodeSource's) does not look for: the link finds it however the build is started.
+if(EXISTS /usr/share/nodejs/acorn)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=/usr/share/nodejs")
+endif()
+
 # The page: index.html, peelworks.js, peelworks.wasm and peelworks.data (the packed assets), in
 # the build folder's site/ (what a server hands out).
 function(peelworks_web_program target)

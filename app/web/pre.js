@@ -24,7 +24,7 @@
   if (wantStats) args.push('--stats', kStatsPath);
 
   // syncedAt: when the last finished sync started (files changed since are not in IndexedDB yet).
-  var sync = { busy: false, again: false, done: 0, failed: 0, syncedAt: 0, restored: false };
+  var sync = { busy: false, again: false, done: 0, failed: 0, syncedAt: 0, restored: false, retried: false };
   Module['peelworksSync'] = sync;
   Module['peelworksSyncData'] = function () {
     if (sync.busy) {
@@ -35,10 +35,17 @@
     var startedAt = Date.now();
     FS.syncfs(false, function (err) {
       sync.busy = false;
-      if (err) {
+      if (err && !sync.retried) {
+        // A file removed while the copy ran (a temporary file replaced, the lock at exit): the
+        // copy starts over from what is there now.
+        sync.retried = true;
+        sync.again = true;
+      } else if (err) {
         sync.failed++;
+        sync.retried = false;
         console.error('peelworks: the saved data could not be written to the browser storage: ' + err);
       } else {
+        sync.retried = false;
         sync.done++;
         sync.syncedAt = startedAt;
         if (sync.restored) {
@@ -93,7 +100,7 @@
   Module['onExit'] = function (code) {
     if (wantStats) {
       try {
-        console.log('peelworks-stats ' + FS.readFile(kStatsPath, { encoding: 'utf8' }));
+        console.log('peelworks-stats ' + JSON.stringify(JSON.parse(FS.readFile(kStatsPath, { encoding: 'utf8' }))));
       } catch (e) {
         console.error('peelworks: no stats were written: ' + e);
       }
