@@ -27,6 +27,7 @@ done
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$PEELWORKS_ROOT/scripts/web_deps.sh"
 
+# dpkg-dev unpacks the sources; tcl (tclsh) generates the SQLite amalgamation.
 peelworks_install_missing emscripten chromium dpkg-dev tcl
 peelworks_web_deps
 peelworks_web_build_game
