@@ -177,10 +177,12 @@ int main(int argc, char** argv) {
     if (opt.fps) engine::Engine::OverrideFrameRate(*opt.fps);
     if (!opt.statsPath.empty()) engine::Engine::stats().Enable();
 
-    engine::Engine::Run(opt.frames);
-    if (!opt.statsPath.empty()) engine::Engine::stats().WriteJson(opt.statsPath);
-
-    engine::Engine::Shutdown();
-    engine::Prefs::Close();
-    return runner.exitCode();
+    // In a browser Run never returns (main's locals stay where they are) and the program exits
+    // with what this returns.
+    return engine::Engine::Run(opt.frames, [&] {
+        if (!opt.statsPath.empty()) engine::Engine::stats().WriteJson(opt.statsPath);
+        engine::Engine::Shutdown();
+        engine::Prefs::Close();
+        return runner.exitCode();
+    });
 }

@@ -6,6 +6,8 @@
 #                     each fuzzer (fuzz/) for a bounded run plus its kept regression inputs
 #   build/tsan        clang, ThreadSanitizer: the test programs of the code that runs on several
 #                     threads (the map loader's and the resource loader's parallel rasterising)
+#   build/web         emscripten: the browser test, only once ./scripts/web.sh has built the web
+#                     libraries (scripts/web_deps.sh)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -35,6 +37,16 @@ for t in "${tsan_tests[@]}"; do
   TSAN_OPTIONS="suppressions=$PEELWORKS_ROOT/scripts/tsan.supp:second_deadlock_stack=1" \
     "$PEELWORKS_ROOT/build/tsan/tests/$t" --gtest_brief=1 || status=1
 done
+
+# The web build and the browser test, only where ./scripts/web.sh has built the web libraries
+# once (building them here would make the test command far longer).
+source "$PEELWORKS_ROOT/scripts/web_deps.sh"
+if peelworks_web_deps_ready && command -v chromium >/dev/null 2>&1; then
+  echo "== web build: the browser test in headless Chromium"
+  { peelworks_web_build_game -DPEELWORKS_WERROR=ON && "$PEELWORKS_ROOT/tests/web/browser.sh"; } || status=1
+else
+  echo "== web build: skipped (no web libraries yet: ./scripts/web.sh builds them once)"
+fi
 
 if [ "$status" -ne 0 ]; then
   echo "Some tests failed." >&2

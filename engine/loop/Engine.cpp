@@ -2,7 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/anim/Timeline.h"
 #include "engine/audio/Audio.h"
@@ -179,18 +184,70 @@ void Engine::Step(float delta, bool render) {
                        ms(presentEnd - presentStart), end);
 }
 
-void Engine::Run(int64_t maxFrames) {
+namespace {
+// The delta of a frame that starts at `now` after one that started at `last`: real time in a
+// window, kept within reason after a stall so the game never jumps forward.
+float FrameDelta(std::chrono::steady_clock::time_point last, std::chrono::steady_clock::time_point now) {
+    float delta = std::chrono::duration<float>(now - last).count();
+    if (delta <= 0) delta = Engine::kHeadlessDelta;
+    if (delta > 0.1f) delta = 0.1f;
+    return delta;
+}
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// A page may not block its thread: the browser calls one frame per animation frame instead.
+struct PageLoop {
+    int64_t maxFrames = 0;
+    int64_t frame = 0;
+    bool fixed = false;
+    std::chrono::steady_clock::time_point last;
+    std::function<int()> finished;
+};
+
+void PageFrame(void* arg) {
+    PageLoop& loop = *static_cast<PageLoop*>(arg);
+    if (L().quit || (loop.maxFrames > 0 && loop.frame >= loop.maxFrames)) {
+        emscripten_cancel_main_loop();
+        L().quitSignal.Raise();
+        const int code = loop.finished ? loop.finished() : 0;
+        delete &loop;
+        std::exit(code);  // the page is told through Module.onExit
+    }
+    const auto now = std::chrono::steady_clock::now();
+    Engine::Step(loop.fixed ? Engine::kHeadlessDelta : FrameDelta(loop.last, now));
+    loop.last = now;
+    ++loop.frame;
+}
+}  // namespace
+
+}  // namespace engine
+
+// The page calls this when it is hidden (another tab, the phone's home screen, a reload, a closed
+// tab) and shown again: a browser's background, which a page may never come back from, so the
+// game gets the pause in which it saves everything, at once, not at the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void peelworks_page_visibility(int hidden) {
+    if (engine::Engine::initialized()) engine::Engine::SimulatePause(hidden != 0);
+}
+
+namespace engine {
+
+int Engine::Run(int64_t maxFrames, std::function<int()> finished) {
+    auto* loop = new PageLoop{maxFrames, 0, !L().backend || L().backend->headless(),
+                              std::chrono::steady_clock::now(), std::move(finished)};
+    // Does not return: the frames run from the browser's event loop, then `finished`.
+    emscripten_set_main_loop_arg(PageFrame, loop, 0, true);
+    return 0;
+}
+#else
+int Engine::Run(int64_t maxFrames, std::function<int()> finished) {
     using clock = std::chrono::steady_clock;
     bool fixed = !L().backend || L().backend->headless();
     auto last = clock::now();
     for (int64_t frame = 0; !L().quit && (maxFrames <= 0 || frame < maxFrames); ++frame) {
         auto frameStart = clock::now();
-        float delta = kHeadlessDelta;
-        if (!fixed) {
-            delta = std::chrono::duration<float>(frameStart - last).count();
-            if (delta <= 0) delta = kHeadlessDelta;
-            if (delta > 0.1f) delta = 0.1f;  // after a stall, don't jump the game forward
-        }
+        const float delta = fixed ? kHeadlessDelta : FrameDelta(last, frameStart);
         last = frameStart;
         Step(delta);
         if (!fixed && L().targetFps > 0) {
@@ -199,7 +256,9 @@ void Engine::Run(int64_t maxFrames) {
         }
     }
     L().quitSignal.Raise();
+    return finished ? finished() : 0;
 }
+#endif
 
 void Engine::RequestQuit() {
     L().quit = true;

@@ -29,9 +29,11 @@ class Engine {
     // Runs one frame with the given delta (seconds). Without `render` the frame skips drawing
     // and presenting but keeps every other pass (benchmarks that measure the logic alone).
     static void Step(float delta, bool render = true);
-    // Runs until quit, or for `maxFrames` frames when > 0. Headless steps with the fixed delta;
-    // the window uses real time and sleeps to honour the requested frame rate.
-    static void Run(int64_t maxFrames = 0);
+    // Runs until quit, or for `maxFrames` frames when > 0, then `finished`, and returns what
+    // that returns (0 without it). Headless steps with the fixed delta; the window uses real time
+    // and sleeps to honour the requested frame rate. In a browser the page's animation frames
+    // drive the loop: Run never returns there, and the program exits with `finished`'s code.
+    static int Run(int64_t maxFrames = 0, std::function<int()> finished = {});
     static void RequestQuit();
     static bool quitRequested();
 

@@ -9,6 +9,10 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -349,7 +353,16 @@ bool Platform::WriteFileReplacing(const std::string& path, const std::string& by
         why = std::strerror(err);
         return false;
     }
+    SyncDataFiles();
     return true;
+}
+
+void Platform::SyncDataFiles() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.peelworksSyncData) Module.peelworksSyncData();
+    });
+#endif
 }
 
 std::vector<uint8_t> Platform::EncodePNG(const Image& image, PngChannels channels) {

@@ -65,6 +65,12 @@ class Platform {
     // never followed). Returns false with the reason in `why`.
     static bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& why);
 
+    // Called after each durable write to the data folder. A desktop file is already safe once
+    // written and synced: nothing to do. A page keeps its files in memory; this has the browser
+    // copy the changed ones to its IndexedDB in the background (one copy at a time, and one more
+    // after it when called during one).
+    static void SyncDataFiles();
+
     // PNG encoding (8 bits a channel, adaptive row filters). RGB drops the alpha channel.
     // An empty image or one whose pixel buffer does not match its size gives an empty result.
     enum class PngChannels { RGBA, RGB };

@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsFile.h"
 
 namespace engine {
@@ -386,7 +387,9 @@ class Store {
         closing_ = true;
         if (conn_ && inTransaction_) Finish(true);
         closing_ = false;
+        const bool wasSaving = fileBacked_ && conn_;
         conn_.reset();
+        if (wasSaving) Platform::SyncDataFiles();  // closing folds the log into the database
         path_.clear();
         problem_.clear();
         fileBacked_ = false;
@@ -409,6 +412,11 @@ class Store {
     // writes become durable together when the outermost batch closes, so a caller that saves
     // after each write (as the game's facade does) still gets one transaction for the bulk.
     void Save() {}
+
+    // A change that is durable in the file now (outside a batch, or the batch's commit).
+    void Committed() {
+        if (fileBacked_ && !inTransaction_) Platform::SyncDataFiles();
+    }
 
     // A statement that changes the store failed with `rc`. A store saving to a file stops
     // saving: one line, what the file holds (with the open batch's writes) copied into memory,
@@ -486,7 +494,10 @@ class Store {
             Use use(commit ? conn_->commit : conn_->rollback);
             rc = sqlite3_step(use.stmt);
         }
-        if (rc == SQLITE_DONE) return;
+        if (rc == SQLITE_DONE) {
+            if (commit) Committed();
+            return;
+        }
         Failed(rc, commit ? "commit a batch" : "roll back a batch");
         if (conn_ && !sqlite3_get_autocommit(conn_->db)) Exec(conn_->db, "ROLLBACK");
     }
@@ -535,7 +546,11 @@ void Change(sqlite3_stmt* Connection::*which, const std::string& what, Bind&& bi
             bind(use.stmt);
             rc = sqlite3_step(use.stmt);
         }
-        if (rc == SQLITE_DONE || !S().Failed(rc, what)) return;
+        if (rc == SQLITE_DONE) {
+            S().Committed();
+            return;
+        }
+        if (!S().Failed(rc, what)) return;
     }
 }
 

@@ -11,14 +11,23 @@
 
 namespace engine {
 
+namespace {
+// A page built without threads cannot start one: the calling thread does all the work there.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+}  // namespace
+
 unsigned ParallelThreads() {
-    return std::max(1u, std::thread::hardware_concurrency());
+    return kThreads ? std::max(1u, std::thread::hardware_concurrency()) : 1u;
 }
 
 void ParallelFor(size_t count, const std::function<void(size_t)>& work,
                  const std::function<void(size_t)>& done, unsigned maxThreads) {
     if (count == 0) return;
-    if (maxThreads == 0) maxThreads = ParallelThreads();
+    if (maxThreads == 0 || !kThreads) maxThreads = ParallelThreads();
     const size_t threads = std::min<size_t>(count, maxThreads);
     // Items are taken in order as threads come free, so a long one does not hold up the rest.
     std::mutex m;

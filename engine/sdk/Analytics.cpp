@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/Sdk.h"
 
@@ -88,7 +89,9 @@ const std::string& LocalAnalyticsService::installationId() {
     if (!path.empty()) {
         std::ofstream out(path, std::ios::trunc);
         out << installationId_ << '\n';
+        out.close();
         if (!out) Log::Warning("analytics", "cannot store the installation id in {}", path);
+        Platform::SyncDataFiles();
     }
     return installationId_;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdk/Sdk.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ void EventLog::Append(const std::string& type, const nlohmann::ordered_json& fie
     // Invalid UTF-8 in a name or value is replaced rather than aborting the write.
     if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out.flush();
+    if (out) Platform::SyncDataFiles();
     if (!out) {
         static bool said = false;
         if (!said) Log::Warning("sdk", "cannot write the event log {}", file);

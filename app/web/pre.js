@@ -1,0 +1,185 @@
+// The page's side of the game, run before main. The data folder lives in the browser's
+// IndexedDB (IDBFS): read back before the game starts, written back after each durable write
+// (Platform::SyncDataFiles calls Module.peelworksSyncData). The assets are the packed /assets.
+//
+// The address may carry what a command line would (tests and benchmarks use it):
+//   ?script=URL  a scene script, fetched and run as --script
+//   ?stats=1     --stats; the figures go to the console as "peelworks-stats {...}" at the end
+//   ?arg=X       one more command-line word (repeat it: ?arg=--seed&arg=7)
+(function () {
+  var kDataRoot = '/persistent';
+  var kScriptPath = '/tmp/peelworks.script';
+  var kStatsPath = '/tmp/peelworks-stats.json';
+  var query = new URLSearchParams(typeof location !== 'undefined' ? location.search : '');
+  var args = Module['arguments'] || [];
+  Module['arguments'] = args;
+  // The first frame sizes itself to the page; SDL follows the canvas when the page resizes.
+  if (typeof window !== 'undefined') {
+    args.push('--size', Math.max(1, window.innerWidth) + 'x' + Math.max(1, window.innerHeight));
+  }
+  query.getAll('arg').forEach(function (a) { args.push(a); });
+  var scriptUrl = query.get('script');
+  if (scriptUrl) args.push('--script', kScriptPath);
+  var wantStats = query.get('stats') === '1';
+  if (wantStats) args.push('--stats', kStatsPath);
+
+  // syncedAt: when the last finished sync started (files changed since are not in IndexedDB yet).
+  var sync = { busy: false, again: false, done: 0, failed: 0, syncedAt: 0, restored: false, retried: false };
+  Module['peelworksSync'] = sync;
+  Module['peelworksSyncData'] = function () {
+    if (sync.busy) {
+      sync.again = true;
+      return;
+    }
+    sync.busy = true;
+    var startedAt = Date.now();
+    FS.syncfs(false, function (err) {
+      sync.busy = false;
+      if (err && !sync.retried) {
+        // A file removed while the copy ran (a temporary file replaced, the lock at exit): the
+        // copy starts over from what is there now.
+        sync.retried = true;
+        sync.again = true;
+      } else if (err) {
+        sync.failed++;
+        sync.retried = false;
+        console.error('peelworks: the saved data could not be written to the browser storage: ' + err);
+      } else {
+        sync.retried = false;
+        sync.done++;
+        sync.syncedAt = startedAt;
+        if (sync.restored) {
+          sync.restored = false;
+          localStorage.removeItem(kUnsavedKey);
+        }
+      }
+      if (sync.again) {
+        sync.again = false;
+        Module['peelworksSyncData']();
+      }
+    });
+  };
+  // True once every write the game made has reached IndexedDB.
+  Module['peelworksSynced'] = function () { return !sync.busy && !sync.again; };
+
+  Module['preRun'] = Module['preRun'] || [];
+  Module['preRun'].push(function () {
+    FS.mkdir(kDataRoot);
+    FS.mount(IDBFS, {}, kDataRoot);
+    ENV['XDG_DATA_HOME'] = kDataRoot;
+    ENV['HOME'] = kDataRoot;  // the pictures folder goes there too
+    ENV['PEELWORKS_ASSETS'] = '/assets';
+    addRunDependency('peelworks-data');
+    FS.syncfs(true, function (err) {
+      if (err) console.error('peelworks: the saved data could not be read from the browser storage: ' + err);
+      sync.syncedAt = Date.now();  // what is here now is what IndexedDB holds
+      restoreUnsaved();
+      if (sync.restored) Module['peelworksSyncData']();
+      removeRunDependency('peelworks-data');
+    });
+    if (scriptUrl) {
+      addRunDependency('peelworks-script');
+      fetch(scriptUrl).then(function (r) {
+        if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+        return r.text();
+      }).then(function (text) {
+        FS.writeFile(kScriptPath, text);
+      }, function (err) {
+        console.error('peelworks: cannot fetch the script ' + scriptUrl + ': ' + err);
+      }).then(function () { removeRunDependency('peelworks-script'); });
+    }
+    // Ask the browser not to evict the saved data under storage pressure.
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
+  });
+
+  Module['onRuntimeInitialized'] = function () {
+    Module['peelworksStartMs'] = performance.now();
+    console.log('peelworks-start ' + Module['peelworksStartMs'].toFixed(1));
+  };
+  var onExit = Module['onExit'];
+  Module['onExit'] = function (code) {
+    if (wantStats) {
+      try {
+        console.log('peelworks-stats ' + JSON.stringify(JSON.parse(FS.readFile(kStatsPath, { encoding: 'utf8' }))));
+      } catch (e) {
+        console.error('peelworks: no stats were written: ' + e);
+      }
+    }
+    console.log('peelworks-exit ' + code);
+    Module['peelworksExitCode'] = code;
+    if (onExit) onExit(code);
+  };
+  // A page going away cannot finish an IndexedDB write: the browser aborts the transactions of a
+  // document it unloads, and syncfs's first step (reading what is stored) would never come back.
+  // localStorage is written before its call returns, so what changed since the last finished
+  // sync (the game's pause save among it) goes there, and the next start puts it back over what
+  // IndexedDB held, then syncs it and drops it.
+  var kUnsavedKey = 'peelworks-unsaved';
+  function toBase64(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+  function fromBase64(text) {
+    var raw = atob(text), bytes = new Uint8Array(raw.length);
+    for (var i = 0; i < raw.length; i++) bytes[i] = raw.charCodeAt(i);
+    return bytes;
+  }
+  function keepUnsaved() {
+    var mount = FS.lookupPath(kDataRoot).node.mount;
+    var files = {};
+    IDBFS.getLocalSet(mount, function (err, local) {
+      if (err) return;
+      Object.keys(local.entries).forEach(function (path) {
+        if (local.entries[path].timestamp.getTime() < sync.syncedAt) return;
+        var stat = FS.stat(path);
+        if (FS.isFile(stat.mode)) files[path] = toBase64(FS.readFile(path));
+      });
+    });
+    if (Object.keys(files).length === 0) return;
+    try {
+      localStorage.setItem(kUnsavedKey, JSON.stringify(files));
+    } catch (e) {
+      console.error('peelworks: the last changes could not be kept as the page closed: ' + e);
+    }
+  }
+  function restoreUnsaved() {
+    var text = null;
+    try {
+      text = localStorage.getItem(kUnsavedKey);
+    } catch (e) {
+      return;
+    }
+    if (!text) return;
+    try {
+      var files = JSON.parse(text);
+      Object.keys(files).forEach(function (path) {
+        var dir = path.substring(0, path.lastIndexOf('/'));
+        if (dir && !FS.analyzePath(dir).exists) FS.mkdirTree(dir);
+        FS.writeFile(path, fromBase64(files[path]));
+      });
+      sync.restored = true;  // the first sync after the start writes them to IndexedDB
+    } catch (e) {
+      console.error('peelworks: the changes kept as the page last closed cannot be read: ' + e);
+      localStorage.removeItem(kUnsavedKey);
+    }
+  }
+
+  // Hidden is a phone's background: the game pauses, and saves everything as it does then.
+  function pageVisibility(hidden) {
+    var running = typeof calledRun !== 'undefined' && calledRun && !ABORT &&
+                  Module['peelworksExitCode'] === undefined;
+    if (running && Module['_peelworks_page_visibility']) Module['_peelworks_page_visibility'](hidden ? 1 : 0);
+  }
+  if (typeof window !== 'undefined') {
+    document.addEventListener('visibilitychange', function () { pageVisibility(document.hidden); });
+    window.addEventListener('pagehide', function () {
+      pageVisibility(true);
+      try {
+        keepUnsaved();
+      } catch (e) {
+        console.error('peelworks: the last changes could not be kept as the page closed: ' + e);
+      }
+    });
+  }
+})();

@@ -1,0 +1,240 @@
+// The web build in headless Chromium, loaded from the loopback server:
+//   node browser_test.mjs URL          a new player's start reaches main level 0, a touch drag
+//                                      (real touch events, through the browser and SDL) places
+//                                      the first sticker, and a reload keeps it
+//   node browser_test.mjs URL --bench [RUNS]
+//                                      load to first frame and first interactive frame, frame work
+//                                      in the level, and the compressed download; medians
+// The game's own automation script rides in the address (?script=data:...); touches come from the
+// DevTools protocol. Exits non-zero, saying why, on any failure.
+
+import { Browser } from './cdp.mjs';
+
+const [url, mode, runsArg] = process.argv.slice(2);
+if (!url) {
+  console.error('usage: node browser_test.mjs URL [--bench [RUNS]]');
+  process.exit(2);
+}
+const kWidth = 540;
+const kHeight = 960;
+const kStartTimeoutMs = 60000;
+
+function pageUrl({ script, args = [], stats = false }) {
+  const q = new URLSearchParams();
+  if (script) q.set('script', 'data:text/plain,' + encodeURIComponent(script));
+  if (stats) q.set('stats', '1');
+  for (const a of args) q.append('arg', a);
+  return url + '?' + q.toString();
+}
+
+async function openPage(browser) {
+  const page = await browser.newPage();
+  await page.send('Runtime.enable');
+  await page.send('Page.enable');
+  await page.send('Emulation.setDeviceMetricsOverride',
+                  { width: kWidth, height: kHeight, deviceScaleFactor: 1, mobile: true });
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  return page;
+}
+
+// Loads the address and returns the console position the run's lines start at.
+async function load(page, address) {
+  const from = page.console.length;
+  await page.send('Page.navigate', { url: address });
+  return from;
+}
+
+// Where the script's `locate` put the target (the first such line at or after `from`); `at` is
+// that line's position.
+async function located(page, name, from) {
+  const m = await page.waitForConsole(new RegExp(`^locate @"${name}": (-?\\d+),(-?\\d+) (\\w+)`), kStartTimeoutMs, from);
+  if (m[3] !== 'visible') {
+    if (process.env.PEELWORKS_WEB_SHOT) {
+      const shot = await page.send('Page.captureScreenshot', { format: 'png' });
+      (await import('node:fs')).writeFileSync(process.env.PEELWORKS_WEB_SHOT, Buffer.from(shot.data, 'base64'));
+    }
+    throw new Error(`"${name}" is not visible: ${m[0]}`);
+  }
+  return { x: Number(m[1]), y: Number(m[2]), at: m.at };
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function touch(page, type, point) {
+  await page.send('Input.dispatchTouchEvent', {
+    type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] : [],
+  });
+}
+
+async function tap(page, at) {
+  await touch(page, 'touchStart', at);
+  await sleep(60);
+  await touch(page, 'touchEnd', null);
+}
+
+// A finger from `a` to `b` over about `ms`, one move every animation frame or so.
+async function drag(page, a, b, ms = 450) {
+  await touch(page, 'touchStart', a);
+  await sleep(80);
+  const steps = Math.max(2, Math.round(ms / 16));
+  for (let i = 1; i <= steps; i++) {
+    const t = i / steps;
+    await touch(page, 'touchMove', { x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t });
+    await sleep(16);
+  }
+  await sleep(80);
+  await touch(page, 'touchEnd', null);
+}
+
+async function mouse(page, type, at, buttons) {
+  await page.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', buttons, clickCount: 1 });
+}
+
+async function click(page, at) {
+  await mouse(page, 'mousePressed', at, 1);
+  await sleep(60);
+  await mouse(page, 'mouseReleased', at, 0);
+}
+
+async function mouseDrag(page, a, b, ms = 450) {
+  await mouse(page, 'mouseMoved', a, 0);
+  await mouse(page, 'mousePressed', a, 1);
+  await sleep(80);
+  const steps = Math.max(2, Math.round(ms / 16));
+  for (let i = 1; i <= steps; i++) {
+    const t = i / steps;
+    await mouse(page, 'mouseMoved', { x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t }, 1);
+    await sleep(16);
+  }
+  await sleep(80);
+  await mouse(page, 'mouseReleased', b, 0);
+}
+
+async function exitCode(page, from, timeoutMs = kStartTimeoutMs) {
+  const m = await page.waitForConsole(/^peelworks-exit (-?\d+)/, timeoutMs, from);
+  return Number(m[1]);
+}
+
+function check(ok, why, page) {
+  if (ok) return;
+  const tail = page ? '\nthe page said:\n' + page.console.slice(-25).join('\n') +
+                      (page.errors.length ? '\nerrors:\n' + page.errors.join('\n') : '') : '';
+  throw new Error(why + tail);
+}
+
+async function test() {
+  const browser = await Browser.launch({ width: kWidth, height: kHeight });
+  try {
+    const page = await openPage(browser);
+    // A new player: the consent form over main level 0, answered with a tap; then the first
+    // sticker dragged from the bar onto its spot. The script only waits and reports where things
+    // are; the fingers are the browser's.
+    const first = [
+      'wait 11', 'expect scene GamePlay', 'locate @"Button Accept"', 'wait 3',
+      'expect hidden @"Button Accept"', 'expect visible @"Tutorial Hand"', 'locate @"Slot 0"', 'locate @"Item 0"',
+      'wait 4', 'expect hidden @"Tutorial Hand"', 'locate @"Progress Text"', 'wait 600',
+    ].join('\n');
+    let from = await load(page, pageUrl({ script: first }));
+    await tap(page, await located(page, 'Button Accept', from));
+    const slot = await located(page, 'Slot 0', from);
+    const item = await located(page, 'Item 0', from);
+    await drag(page, slot, item);
+    await located(page, 'Progress Text', from);  // the script got past its checks
+    check(page.errors.length === 0, 'the page threw', page);
+    // Nothing quits: the reload cuts the running game off, as a player's reload does. Only what
+    // reached IndexedDB can come back.
+    await page.waitFor('Module.peelworksSynced() && Module.peelworksSync.done > 0', 10000);
+    check(page.console.slice(from).every((l) => !/could not be written/.test(l)), 'a sync failed', page);
+
+    from = await load(page, pageUrl({ args: ['--dump-prefs'] }));
+    check(await exitCode(page, from) === 0, 'the dump after the reload failed', page);
+    const dump = page.console.slice(from);
+    const record = dump.find((l) => l.startsWith('PREF_DATA_LEVEL_MODE_MAIN_0\t'));
+    check(record && record.includes('{"index":0,"isFound":true}'),
+          'the reload lost the placed sticker: ' + (record || 'no record of main level 0'), page);
+
+    // The game itself, started again, is back in main level 0 past the first drag, in the glass
+    // lesson that follows it; the mouse takes the lesson and drops the other four stickers (the
+    // first in the bar each time, as the level fills it in order), up to the win.
+    const rest = ['wait 11', 'expect scene GamePlay', 'expect hidden @"Tutorial Hand"', 'wait 1.5',
+                  'expect visible @"Tutorial Mask"', 'locate @"Button Hint Glass"', 'wait 3',
+                  'expect hidden @"Tutorial Mask"'];
+    // Each find glides the view to it: before each drop the wheel zooms the picture out.
+    for (let i = 1; i < 5; i++) {
+      rest.push('locate @"Progress Text"', 'wait 1.5', 'locate @"Slot 0"', `locate @"Item ${i}"`, 'wait 2.5');
+    }
+    rest.push('wait 6', 'expect visible @"UI Popup Win"', 'quit');
+    // In landscape, as a desktop window: the whole picture shows.
+    await page.send('Emulation.setDeviceMetricsOverride', { width: kHeight, height: kWidth, deviceScaleFactor: 1, mobile: false });
+    from = await load(page, pageUrl({ script: rest.join('\n') }));
+    await click(page, await located(page, 'Button Hint Glass', from));
+    for (let i = 1; i < 5; i++) {
+      const mark = await located(page, 'Progress Text', from);
+      for (let n = 0; n < 6; n++) {
+        await page.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x: kHeight / 2, y: kWidth * 0.4, deltaX: 0, deltaY: 120 });
+        await sleep(30);
+      }
+      const bar = await located(page, 'Slot 0', mark.at + 1);
+      const spot = await located(page, `Item ${i}`, bar.at);
+      await mouseDrag(page, bar, spot);
+      from = spot.at + 1;
+    }
+    check(await exitCode(page, from, 30000) === 0, 'the level was not won with the mouse after the reload', page);
+    check(page.errors.length === 0, 'the page threw', page);
+    console.log('browser test: passed (a new player reaches main level 0, a touch drag places a sticker, ' +
+                'a reload keeps it, the mouse plays on to the win)');
+  } finally {
+    await browser.close();
+  }
+}
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+async function benchOnce() {
+  const browser = await Browser.launch({ width: kWidth, height: kHeight });
+  try {
+    const page = await openPage(browser);
+    // Into main level 0 as a new player, then five seconds of the level, then the figures.
+    const script = ['wait 11', 'expect scene GamePlay', 'wait 5', 'quit'].join('\n');
+    const from = await load(page, pageUrl({ script, stats: true, args: ['--consent', 'given'] }));
+    check(await exitCode(page, from, 90000) === 0, 'the benchmark run failed', page);
+    const start = Number((await page.waitForConsole(/^peelworks-start ([\d.]+)/, 1000, from))[1]);
+    const stats = JSON.parse((await page.waitForConsole(/^peelworks-stats (.*)$/, 1000, from))[1]);
+    const level = stats.scenes.filter((s) => s.name === 'GamePlay').pop();
+    const bytes = await page.evaluate(`performance.getEntriesByType('resource')
+        .filter((e) => /peelworks\\.(js|wasm|data)$/.test(e.name))
+        .reduce((sum, e) => sum + e.encodedBodySize, 0)`);
+    return {
+      firstFrameMs: start + stats.first_frame_ms,
+      firstInputFrameMs: stats.first_input_frame_ms === null ? NaN : start + stats.first_input_frame_ms,
+      frameWork: level ? level.frame_work_ms.total : null,
+      downloadMB: bytes / (1024 * 1024),
+    };
+  } finally {
+    await browser.close();
+  }
+}
+
+async function bench(runs) {
+  const results = [];
+  for (let i = 0; i < runs; i++) results.push(await benchOnce());
+  const pick = (f) => results.map(f).filter((v) => Number.isFinite(v));
+  const fmt = (v) => v.toFixed(1);
+  console.log(`web benchmark, ${runs} runs in headless Chromium at ${kWidth}x${kHeight} (medians):`);
+  console.log(`  load to first frame             ${fmt(median(pick((r) => r.firstFrameMs)))} ms (goal < 2000)`);
+  console.log(`  load to first interactive frame ${fmt(median(pick((r) => r.firstInputFrameMs)))} ms`);
+  console.log(`  level frame work median / p95   ${fmt(median(pick((r) => r.frameWork && r.frameWork.median)))} / ` +
+              `${fmt(median(pick((r) => r.frameWork && r.frameWork.p95)))} ms`);
+  console.log(`  download, compressed            ${median(pick((r) => r.downloadMB)).toFixed(2)} MB (goal < 12)`);
+}
+
+try {
+  if (mode === '--bench') await bench(Number(runsArg) || 5);
+  else await test();
+} catch (e) {
+  console.error('browser test: FAILED: ' + e.message);
+  process.exit(1);
+}
