@@ -31,7 +31,7 @@ class GameObject;
 class Text;
 class Transform;
 class UIImage;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 enum class AdStatus;
