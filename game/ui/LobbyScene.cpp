@@ -131,6 +131,8 @@ RectTransform* BuildTabBar(Transform* canvas, PageView* view) {
         tab->AddComponent<UIImage>()->color = Color::Clear();  // the whole cell takes the press
         UIImage* icon = uishell::MakeImage("Icon", &tab->transform(), {0, 24}, {96, 96}, Color::White());
         icon->sprite = Resources::LoadSprite(kPageInfo[i].icon, 96);
+        // The shop bag is drawn white for the play HUD's coloured round buttons.
+        if (i == UILobbyController::kPageShop) icon->color = uishell::kSky;
         icon->preserveAspect = true;
         icon->raycastTarget = false;
         Text* label = uishell::MakeText("Text", &tab->transform(), {0, -58}, {210, 56}, kPageInfo[i].label,

@@ -201,7 +201,11 @@ void PageModeChallenge::InitUIQuest() {
 
 PageModeChallenge* PageModeChallenge::Build(Transform* page) {
     auto* self = page->gameObject()->AddComponent<PageModeChallenge>();
-    uishell::MakeText("Title", page, {0, 700}, {900, 140}, "Daily Challenge", 80, uishell::kCoral);
+    // The title hangs from the page's top edge, just above the tiles.
+    Text* title =
+        uishell::MakeText("Title", page, {0, -8}, {900, 120}, "Daily Challenge", 72, uishell::kCoral);
+    title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1};
+    title->rectTransform()->pivot = {0.5f, 1};
 
     // One tile a day of the challenge list, four to a line, the last line centred.
     const DataSystem* data = DataSystem::Instance;

@@ -23,7 +23,10 @@ void PageModeDIY::LoadData() {
 }
 
 PageModeDIY* PageModeDIY::Build(Transform* page) {
-    uishell::MakeText("Title", page, {0, 700}, {900, 140}, "DIY", 80, uishell::kCoral);
+    // The title hangs from the page's top edge, just above the tiles.
+    Text* title = uishell::MakeText("Title", page, {0, -8}, {900, 120}, "DIY", 72, uishell::kCoral);
+    title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1};
+    title->rectTransform()->pivot = {0.5f, 1};
     auto* diy = page->gameObject()->AddComponent<PageModeDIY>();
     GameObject* tiles = CreateUiObject("Backgrounds", page);
     tiles->GetComponent<RectTransform>()->Stretch();
