@@ -71,6 +71,7 @@ void CameraController::SetLimitPos(Vec2 LDpos, Vec2 RUpos) {
     downLPos = LDpos;
     upRPos = RUpos;
     hasLimits_ = true;
+    framed_ = false;
     reclampPending_ = true;
 }
 
@@ -131,7 +132,41 @@ void CameraController::Reclamp() {
     reclampPending_ = false;
     clampedScreen_ = ScreenSize();
     clampedInsets_ = viewInsets;
-    if (Transform* rig = Rig(); rig && CameraMain) rig->SetPosition(checkPosTransformer(rig->position()));
+    if (framed_)
+        ApplyFrame();
+    else if (Transform* rig = Rig(); rig && CameraMain)
+        rig->SetPosition(checkPosTransformer(rig->position()));
+}
+
+void CameraController::FrameWhole(Vec2 LDpos, Vec2 RUpos) {
+    frameLD_ = LDpos;
+    frameRU_ = RUpos;
+    framed_ = true;
+    drag = zoom = false;
+    checkGetStartpos = false;
+    // Framed at once, from the HUD as it is laid out now, so the first frame drawn shows it all.
+    RefreshInsets();
+    Reclamp();
+}
+
+void CameraController::ApplyFrame() {
+    Transform* rig = Rig();
+    const Vec2 screen = ScreenSize();
+    const Rect clear = ClearScreenRect(screen, viewInsets);
+    if (!rig || !CameraMain || screen.y <= 0 || clear.w <= 0 || clear.h <= 0) return;
+    // A sliver of the backdrop round the picture: its corners stay off the HUD's edge, where a
+    // drop would be hard to aim.
+    constexpr float kMargin = 0.02f;
+    const float fill = 1 - 2 * kMargin;
+    const Vec2 span = frameRU_ - frameLD_;
+    const float size = std::max(span.x / (clear.w * fill), span.y / (clear.h * fill)) * screen.y / 2;
+    if (!(size > 0) || !std::isfinite(size)) return;
+    CameraMain->orthographicSize = size;
+    // The rectangle's centre goes to the clear part's centre, off the window's by half the
+    // difference of the insets.
+    const ScreenInsets in = WorldInsets(size);
+    const Vec2 centre = (frameLD_ + frameRU_) * 0.5f;
+    rig->SetPosition(centre - Vec2{(in.left - in.right) / 2, (in.bottom - in.top) / 2});
 }
 
 void CameraController::SetColliderConfider(Collider2D*) {}
@@ -223,13 +258,18 @@ void CameraController::LateUpdate() {
     gestures_.Update(Input::touches());
     RefreshInsets();
 
+    const bool moved = reclampPending_ || clampedScreen_ != ScreenSize() || clampedInsets_ != viewInsets;
+    // A fixed framing follows the window at once, popup or not; nothing the player does moves it.
+    if (framed_) {
+        if (moved) Reclamp();
+        return;
+    }
     GameplayManager* play = GameplayManager::Instance;
     if (PlayServices::Mode() == EModeGamePlay::MODE_DIY || breakCamera || (play && play->isExistPopup))
         return;
     // A resize, or the HUD laid out anew, moves the bounds: the view follows once it is the
     // player's again.
-    if (hasLimits_ && (reclampPending_ || clampedScreen_ != ScreenSize() || clampedInsets_ != viewInsets))
-        Reclamp();
+    if (hasLimits_ && moved) Reclamp();
     if (play && play->touchController && play->touchController->SelectingItem) {
         drag = false;
         return;

@@ -18,6 +18,10 @@
 // A map may narrow the zoom range (SetZoomLimits), so that its largest sticker still fits the
 // clear part at the closest zoom.
 //
+// A DIY background is framed instead (FrameWhole): the camera shows all of it inside the clear
+// part, and the framing follows the window and the HUD (a rotation, a resize, the bar laid out
+// anew) while the player can neither pan nor zoom it.
+//
 // Scene fields: CameraUI, CameraMain, transformmer (the camera's own node when not set), and the
 // designer values speedZoom, waitTime, maxZoomIn, maxZoomOut, wheelZoomStep.
 
@@ -75,6 +79,11 @@ class CameraController : public engine::Component {
     // A map's own zoom range (orthographic sizes); 0 keeps the scene's value. The zoom is put
     // inside the new range.
     void SetZoomLimits(float closest, float widest);
+    // Frames the rectangle from `LDpos` to `RUpos` whole, centred in the clear part of the view
+    // with a thin margin, now and whenever the window or the insets change; the player's input
+    // no longer moves the camera. SetLimitPos gives the camera back to the player.
+    void FrameWhole(engine::Vec2 LDpos, engine::Vec2 RUpos);
+    bool IsFramedWhole() const { return framed_; }
     // Accepts the map's collider; the corners alone bound the view.
     void SetColliderConfider(engine::Collider2D* collider);
     // The rig position nearest `Pos` at which the clear part of the view (the view less the
@@ -113,11 +122,15 @@ class CameraController : public engine::Component {
     // The insets in world units at orthographic size `size`.
     ScreenInsets WorldInsets(float size) const;
     engine::Vec2 ScreenSize() const;
-    // Clamps the rig where it stands, remembering what the clamp was made for.
+    // Clamps the rig where it stands (or frames the fixed rectangle), remembering what the
+    // clamp was made for.
     void Reclamp();
+    void ApplyFrame();
 
     engine::GestureRecognizer gestures_;
     bool hasLimits_ = false;
+    bool framed_ = false;
+    engine::Vec2 frameLD_, frameRU_;
     bool reclampPending_ = false;
     engine::Vec2 clampedScreen_;
     ScreenInsets clampedInsets_;

@@ -160,9 +160,6 @@ void GameplayManager::MapDIYLoaded(int index, const std::shared_ptr<MapTemplate>
     map = nullptr;
     if (mapDIY) engine::Destroy(mapDIY->gameObject());
     mapDIY = placed;
-    // The camera stays put in DIY: it shows the background from its centre at the widest zoom.
-    if (cameraController && cameraController->transformmer)
-        cameraController->transformmer->SetPosition(placed->centerMap);
     InitMapDIY(index);
     engine::Engine::stats().AddLevelLoad(
         ModeName(EModeGamePlay::MODE_DIY), index,
@@ -192,6 +189,9 @@ void GameplayManager::InitMapDIY(int index) {
     if (ControllerItemDIY* diy = PlayServices::DIY()) diy->LoadDataMap(index);
     InitUIGame();
     if (mapDIY) mapDIY->InitMap();
+    // The camera never pans or zooms in DIY: it shows the whole background clear of the HUD and
+    // the DIY bar, whatever the window's shape (laid out above, so the bar is read where it is).
+    if (mapDIY && cameraController) cameraController->FrameWhole(mapDIY->LeftDownPos, mapDIY->UpRightPos);
     CountAds = true;
 }
 

@@ -1,7 +1,8 @@
 // The DIY scene as a player meets it: the bar shows the stickers owned, a sticker dragged onto the
 // background stays where it was dropped (and is written at once), a drop on the interface places
 // nothing, a drop beside the background is a miss, and a background opened again shows its own
-// stickers where they were. The camera never moves.
+// stickers where they were. The camera never moves for the player; it frames the whole
+// background clear of the HUD and the bar, and the framing follows the window.
 
 #include "HudFixture.h"
 
@@ -29,12 +30,14 @@ class DIYSceneTest : public HudFixture {
         PlayServices::InstallDIY(&diy);
     }
 
-    // A background of 4 x 4 units round the middle of the view.
-    static nlohmann::json Background() {
-        return {{"LeftDownPos", {-2, -2}}, {"UpRightPos", {2, 2}}, {"items", nlohmann::json::array()}};
+    // A background of 4 x 4 units round the middle of the view (or `half` each way).
+    static nlohmann::json Background(Vec2 half = {2, 2}) {
+        return {{"LeftDownPos", {-half.x, -half.y}},
+                {"UpRightPos", {half.x, half.y}},
+                {"items", nlohmann::json::array()}};
     }
 
-    void OpenBackground(int index) {
+    void OpenBackground(int index, Vec2 half = {2, 2}) {
         Play(EModeGamePlay::MODE_DIY, index);
         if (!play) {
             World::DeferredAwake scope;
@@ -49,7 +52,7 @@ class DIYSceneTest : public HudFixture {
             play->cameraController = camera;
         }
         if (play->mapDIY) Destroy(play->mapDIY->gameObject());
-        play->mapDIY = MapDIY::Build(Background(), "test background", index);
+        play->mapDIY = MapDIY::Build(Background(half), "test background", index);
         ASSERT_NE(play->mapDIY, nullptr);
         play->InitMapDIY(index);
         Step();
@@ -178,6 +181,85 @@ TEST_F(DIYSceneTest, TheCameraNeitherPansNorZooms) {
     EXPECT_EQ(camera->transformmer->position().x, at.x);
     EXPECT_EQ(camera->transformmer->position().y, at.y);
     EXPECT_EQ(camera->CameraMain->orthographicSize, size);
+}
+
+TEST_F(DIYSceneTest, TheWholeBackgroundIsFramedClearOfTheHudInEveryWindowAndACornerTakesAStickerThere) {
+    // A background as wide as the shipped ones: in portrait at the play scene's widest zoom only
+    // its middle would show.
+    const Vec2 half{13.35f, 10};
+    const Vec2 corners[] = {{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}};
+    struct Case {
+        const char* name;
+        std::vector<Vec2> windows;  // opened in the first, then resized through the others
+    };
+    const Case cases[] = {
+        {"portrait", {{540, 960}}},
+        {"landscape", {{1280, 720}}},
+        {"portrait turned to landscape", {{540, 960}, {1280, 720}}},
+        {"landscape turned to portrait and resized", {{1280, 720}, {540, 960}, {720, 1000}}},
+    };
+    for (int i = 0; i < 4 * static_cast<int>(std::size(cases)); ++i) diy.GrantItem(0);
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec2 first = c.windows.front();
+        Camera::SetScreenSize(static_cast<int>(first.x), static_cast<int>(first.y));
+        OpenBackground(index, half);
+        for (Vec2 w : c.windows) {
+            Camera::SetScreenSize(static_cast<int>(w.x), static_cast<int>(w.y));
+            Step(2);
+        }
+        const Vec2 window = c.windows.back();
+        const std::vector<Rect> controls = HudControlRects(*hud->gameObject());
+        ASSERT_FALSE(controls.empty());
+        const Rect clear = ClearScreenRect(window, HudInsets(*hud->gameObject()));
+        for (Vec2 corner : corners) {
+            const Vec2 p = OnScreen(corner);
+            SCOPED_TRACE(testing::Message()
+                         << "corner " << corner.x << "," << corner.y << " at " << p.x << "," << p.y);
+            EXPECT_TRUE(p.x > 0 && p.x < window.x && p.y > 0 && p.y < window.y) << "on screen";
+            EXPECT_TRUE(clear.Contains(p)) << "in the clear part";
+            for (const Rect& r : controls) EXPECT_FALSE(r.Contains(p)) << "under a control";
+        }
+        // Not merely inside: the background fills the clear part one way.
+        const Vec2 ld = OnScreen(corners[0]), ru = OnScreen(corners[3]);
+        EXPECT_GT(std::max((ru.x - ld.x) / clear.w, (ld.y - ru.y) / clear.h), 0.9f);
+
+        // A drop just inside each corner lands there, and the camera stays put.
+        const Vec2 at = camera->transformmer->position();
+        const float size = camera->CameraMain->orthographicSize;
+        for (size_t k = 0; k < std::size(corners); ++k) {
+            const Vec2 spot = corners[k] * 0.97f;
+            Place(0, spot);
+            const std::vector<ItemStickerDIY*> placed = Placed();
+            ASSERT_EQ(placed.size(), k + 1);
+            EXPECT_NEAR(placed.back()->transform().position().x, spot.x, 0.05f);
+            EXPECT_NEAR(placed.back()->transform().position().y, spot.y, 0.05f);
+        }
+        EXPECT_EQ(camera->transformmer->position(), at);
+        EXPECT_EQ(camera->CameraMain->orthographicSize, size);
+        ++index;
+    }
+    Camera::SetScreenSize(540, 960);
+}
+
+TEST_F(DIYSceneTest, AResizeKeepsPlacedStickersOnTheirSpotsOfTheBackground) {
+    diy.GrantItem(1);
+    Camera::SetScreenSize(540, 960);
+    OpenBackground(0, {13.35f, 10});
+    Place(0, {-12, 9});
+    ASSERT_EQ(Placed().size(), 1u);
+    const Vec2 spot = Placed()[0]->transform().position();
+    Camera::SetScreenSize(1280, 720);
+    Step(2);
+    // The picture is framed anew by the camera alone: the sticker keeps its spot on it, and the
+    // layout stored is untouched.
+    EXPECT_EQ(Placed()[0]->transform().position(), spot);
+    const auto stored = QXPlayerPrefs::LoadRecord<MapDIYSaveKey>("PREF_SAVE_LEVEL_DIY_0");
+    ASSERT_EQ(stored.LstItem.size(), 1u);
+    EXPECT_EQ(stored.LstItem[0].posX, Placed()[0]->itemCache.posX);
+    EXPECT_EQ(stored.LstItem[0].posY, Placed()[0]->itemCache.posY);
+    Camera::SetScreenSize(540, 960);
 }
 
 TEST_F(DIYSceneTest, ABackgroundThatCannotBeLoadedSendsThePlayerBack) {
