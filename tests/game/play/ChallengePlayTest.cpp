@@ -180,12 +180,14 @@ TEST_F(ChallengePlay, ThreeMissesLoseTheDayAReviveGoesOnAReplayStartsOver) {
         StartDay(level);
     };
     VideosPay(lose, &videos);
+    // The old scene's manager is gone (a new one may reuse its address, so hold a weak handle).
+    engine::Ref<GameplayManager> before(gm);
     Drag(Centre(lose->btnReplay->gameObject()), Centre(lose->btnReplay->gameObject()));
     play_test::Frames(0.3f);
     EXPECT_EQ(replays, 1);
     EXPECT_EQ(videos.back(), "rw_replay_challenge");
     ASSERT_NE(GameplayManager::Instance, nullptr);
-    EXPECT_NE(GameplayManager::Instance, gm);
+    EXPECT_FALSE(before) << "the replay starts in a fresh scene";
     EXPECT_EQ(GameplayManager::Instance->CountTurnModeChallenge, 3);
     EXPECT_FALSE(GameplayManager::Instance->isFirstLose);
     EXPECT_EQ(store.GetCountFoundCurrent(), 0) << "a challenge day never resumes";
