@@ -5,27 +5,7 @@
 source "$(dirname "$0")/lib.bash"
 
 # Challenge day 1 becomes a five-sticker picture whose spots all show clear of the interface.
-ASSETS="$(cd "$E2E_DIR/../../assets" && pwd)"
-export PEELWORKS_ASSETS="$WORK/assets"
-mkdir -p "$PEELWORKS_ASSETS/MAP/MODE_CHALLENGE"
-for entry in "$ASSETS"/*; do [ "$(basename "$entry")" = MAP ] || ln -s "$entry" "$PEELWORKS_ASSETS/"; done
-for entry in "$ASSETS"/MAP/*; do
-    [ "$(basename "$entry")" = MODE_CHALLENGE ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/"
-done
-for entry in "$ASSETS"/MAP/MODE_CHALLENGE/*; do
-    [ "$(basename "$entry")" = Map_0.json ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/MODE_CHALLENGE/"
-done
-cat >"$PEELWORKS_ASSETS/MAP/MODE_CHALLENGE/Map_0.json" <<'JSON'
-{"name": "Test Market",
- "itemBGMap": {"IconFull": "backgrounds/garden", "position": [0, 0], "height": 20},
- "items": [
-  {"index": 0, "IconFull": "stickers/sun", "position": [-3, 5], "height": 2.4},
-  {"index": 1, "IconFull": "stickers/tree", "position": [0, 5.5], "height": 2.4},
-  {"index": 2, "IconFull": "stickers/house", "position": [3, 5], "height": 2.4},
-  {"index": 3, "IconFull": "stickers/cloud", "position": [-2, 2], "height": 2.4},
-  {"index": 4, "IconFull": "stickers/flower", "position": [2, 2], "height": 2.4}],
- "LeftDownPos": [-6, -10], "UpRightPos": [6, 10], "centerMap": [0, 0]}
-JSON
+use_test_map MODE_CHALLENGE
 returning_player "$WORK/tut.txt"
 
 start_day() {

@@ -69,19 +69,26 @@ write_script() {
 # picture whose spots all show at the start, clear of the interface in portrait and landscape, so
 # scripts need no panning whatever the shipped content. Sets PEELWORKS_ASSETS.
 use_test_garden() {
+    use_test_map MAIN
+}
+
+# use_test_map MODE: the same five-sticker picture in place of level 0 of MODE (e.g.
+# MODE_CHALLENGE), the rest of the shipped assets linked as they are.
+use_test_map() {
+    local mode="$1" entry
     ASSETS="$(cd "$E2E_DIR/../../assets" && pwd)"
     export PEELWORKS_ASSETS="$WORK/assets"
-    mkdir -p "$PEELWORKS_ASSETS/MAP/MAIN"
+    mkdir -p "$PEELWORKS_ASSETS/MAP/$mode"
     for entry in "$ASSETS"/*; do
         [ "$(basename "$entry")" = MAP ] || ln -s "$entry" "$PEELWORKS_ASSETS/"
     done
     for entry in "$ASSETS"/MAP/*; do
-        [ "$(basename "$entry")" = MAIN ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/"
+        [ "$(basename "$entry")" = "$mode" ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/"
     done
-    for entry in "$ASSETS"/MAP/MAIN/*; do
-        [ "$(basename "$entry")" = Map_0.json ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/MAIN/"
+    for entry in "$ASSETS/MAP/$mode"/*; do
+        [ "$(basename "$entry")" = Map_0.json ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/$mode/"
     done
-    cat >"$PEELWORKS_ASSETS/MAP/MAIN/Map_0.json" <<'JSON'
+    cat >"$PEELWORKS_ASSETS/MAP/$mode/Map_0.json" <<'JSON'
     {"name": "Test Garden",
      "itemBGMap": {"IconFull": "backgrounds/garden", "position": [0, 0], "height": 20},
      "items": [
