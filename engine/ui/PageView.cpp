@@ -9,7 +9,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIImage.h"
 
@@ -126,10 +125,9 @@ bool PageView::WheelTakenInside() const {
         auto* rt = c->gameObject()->GetComponent<RectTransform>();
         return c->enabled() && rt && rt->ContainsScreenPoint(at) && Mask::PassesMasks(c->gameObject(), at);
     };
+    // Scroll lists are scroll views too.
     for (ScrollView* v : gameObject()->GetComponentsInChildren<ScrollView>())
         if (v->canScroll() && over(v)) return true;
-    for (ScrollList* l : gameObject()->GetComponentsInChildren<ScrollList>())
-        if (l->maxScroll() > 0.5f && over(l)) return true;
     return false;
 }
 

@@ -4,61 +4,14 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIImage.h"
 
 namespace engine {
-
-void ScrollList::Awake() {
-    gameObject()->GetOrAddComponent<RectTransform>();
-    gameObject()->GetOrAddComponent<Mask>();
-    if (!gameObject()->GetComponent<Graphic>()) gameObject()->AddComponent<UIImage>()->color = Color::Clear();
-    content();
-}
-
-RectTransform* ScrollList::content() {
-    if (RectTransform* c = content_.Get()) return c;
-    GameObject* go = GameObject::Create("Content", &transform());
-    go->layer = gameObject()->layer;
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->anchorMin = {0, 1};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0.5f, 1};
-    rt->sizeDelta = {0, 0};
-    content_ = rt;
-    return rt;
-}
-
-float ScrollList::viewHeight() {
-    auto* rt = gameObject()->GetComponent<RectTransform>();
-    return rt ? std::max(0.0f, rt->rect().h) : 0.0f;
-}
-
-float ScrollList::maxScroll() const {
-    auto* rt = gameObject()->GetComponent<RectTransform>();
-    float view = rt ? rt->rect().h : 0;
-    return std::max(0.0f, itemCount_ * itemHeight - view);
-}
-
-float ScrollList::pixelsPerUnit() const {
-    float s = std::abs(transform().lossyScale().y);
-    return s > 1e-6f ? s : 1.0f;
-}
 
 void ScrollList::SetItemCount(int count) {
     itemCount_ = std::max(0, count);
     for (Row& r : rows_)
         if (r.index >= itemCount_) r.index = -1;
-    UpdateRows(false);
-}
-
-void ScrollList::SetScrollPosition(float position) {
-    if (!std::isfinite(position)) position = 0;
-    scroll_ = Clamp(position, 0, maxScroll());
     UpdateRows(false);
 }
 
@@ -130,61 +83,6 @@ void ScrollList::UpdateRows(bool rebindAll) {
     for (Row& r : rows_)
         if (r.index < 0)
             if (GameObject* go = r.object.Get()) go->SetActive(false);
-}
-
-void ScrollList::OnInitializePotentialDrag(PointerEventData&) {
-    velocity_ = 0;
-}
-
-bool ScrollList::WantsDrag(const PointerEventData& e) const {
-    Vec2 d = e.position - e.pressPosition;
-    return std::abs(d.y) >= std::abs(d.x);
-}
-
-void ScrollList::OnBeginDrag(PointerEventData&) {
-    dragging_ = true;
-    velocity_ = 0;
-    tracker_.Reset();
-    tracker_.Add(Time::unscaledTime(), scroll_);
-}
-
-void ScrollList::OnDrag(PointerEventData& e) {
-    // Screen y grows downwards; dragging up shows items further down.
-    SetScrollPosition(scroll_ - e.delta.y / pixelsPerUnit());
-    tracker_.Add(Time::unscaledTime(), scroll_);
-}
-
-void ScrollList::OnEndDrag(PointerEventData&) {
-    dragging_ = false;
-    tracker_.Add(Time::unscaledTime(), scroll_);
-    velocity_ = inertia ? tracker_.Velocity() : 0;
-}
-
-void ScrollList::Update() {
-    float dt = Time::unscaledDeltaTime();
-    if (dragging_) {
-        tracker_.Add(Time::unscaledTime(), scroll_);
-        return;
-    }
-    float wheel = Input::wheelDelta();
-    if (wheel != 0) {
-        auto* rt = gameObject()->GetComponent<RectTransform>();
-        if (rt && rt->ContainsScreenPoint(Input::wheelPosition()) &&
-            Mask::PassesMasks(gameObject(), Input::wheelPosition())) {
-            velocity_ = 0;
-            SetScrollPosition(scroll_ - wheel * itemHeight);
-        }
-    }
-    if (velocity_ != 0 && dt > 0) {
-        float before = scroll_;
-        SetScrollPosition(scroll_ + velocity_ * dt);
-        velocity_ *= std::pow(Clamp01(decelerationRate), dt);
-        if (std::abs(velocity_) < 1 || scroll_ == before) velocity_ = 0;
-    }
-}
-
-void ScrollList::LateUpdate() {
-    UpdateRows(false);
 }
 
 }  // namespace engine

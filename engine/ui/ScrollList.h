@@ -4,61 +4,39 @@
 // a row under the list's content, `bind(index, row)` fills a row for an item whenever a row
 // starts showing that item. Rows fill the width; row i's top is i * itemHeight below the top.
 //
-// Drags (mostly vertical ones; horizontal ones go to a handler further up, such as a PageView)
-// scroll it, a release glides on and slows down, the mouse wheel scrolls it, and it clips its
-// rows (it adds a Mask, and a clear UIImage so empty parts catch drags, if it has none).
+// It is a ScrollView (drags, glide, wheel, clipping) whose content is the rows.
 
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/VelocityTracker.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
 class RectTransform;
 class Transform;
 
-class ScrollList : public Component,
-                   public IInitializePotentialDragHandler,
-                   public IBeginDragHandler,
-                   public IDragHandler,
-                   public IEndDragHandler {
+class ScrollList : public ScrollView {
   public:
     std::function<GameObject*(Transform* parent)> factory;
     std::function<void(int index, GameObject* row)> bind;
     float itemHeight = 120;
-    bool inertia = true;
-    float decelerationRate = 0.135f;  // fraction of the glide speed left after one second
 
     void SetItemCount(int count);
     int itemCount() const { return itemCount_; }
-    // Distance scrolled from the top, in canvas units (0..maxScroll).
-    float scrollPosition() const { return scroll_; }
-    void SetScrollPosition(float position);
-    float maxScroll() const;
     // Puts item `index` at the top (as far as the list can scroll).
     void ScrollTo(int index);
     // Binds every showing row again (the items changed).
     void Refresh();
-    float velocity() const { return velocity_; }
 
-    RectTransform* content();
     int rowCount() const { return static_cast<int>(rows_.size()); }  // rows made so far
     GameObject* RowFor(int index) const;                             // the row showing item `index`, or null
 
-    void OnInitializePotentialDrag(PointerEventData& e) override;
-    bool WantsDrag(const PointerEventData& e) const override;
-    void OnBeginDrag(PointerEventData& e) override;
-    void OnDrag(PointerEventData& e) override;
-    void OnEndDrag(PointerEventData& e) override;
-
   protected:
-    void Awake() override;
-    void Update() override;
-    void LateUpdate() override;
+    float ContentHeight() const override { return itemCount_ * itemHeight; }
+    float WheelStep() const override { return itemHeight; }  // a row a step
+    void Place() override { UpdateRows(false); }
 
   private:
     struct Row {
@@ -66,16 +44,9 @@ class ScrollList : public Component,
         int index = -1;
     };
     void UpdateRows(bool rebindAll);
-    float viewHeight();
-    float pixelsPerUnit() const;
 
     std::vector<Row> rows_;
-    Ref<RectTransform> content_;
     int itemCount_ = 0;
-    float scroll_ = 0;
-    float velocity_ = 0;
-    bool dragging_ = false;
-    VelocityTracker tracker_;
 };
 
 }  // namespace engine

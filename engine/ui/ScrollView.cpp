@@ -33,13 +33,13 @@ RectTransform* ScrollView::content() {
     return rt;
 }
 
-float ScrollView::viewHeight() {
+float ScrollView::viewHeight() const {
     auto* rt = gameObject()->GetComponent<RectTransform>();
     return rt ? std::max(0.0f, rt->rect().h) : 0.0f;
 }
 
-float ScrollView::maxScroll() {
-    return std::max(0.0f, contentHeight - viewHeight());
+float ScrollView::maxScroll() const {
+    return std::max(0.0f, ContentHeight() - viewHeight());
 }
 
 float ScrollView::pixelsPerUnit() const {
@@ -96,7 +96,7 @@ void ScrollView::OnDrag(PointerEventData& e) {
 void ScrollView::OnEndDrag(PointerEventData&) {
     dragging_ = false;
     tracker_.Add(Time::unscaledTime(), scroll_);
-    velocity_ = tracker_.Velocity();
+    velocity_ = inertia ? tracker_.Velocity() : 0;
 }
 
 void ScrollView::Update() {
@@ -111,7 +111,7 @@ void ScrollView::Update() {
         if (rt && rt->ContainsScreenPoint(Input::wheelPosition()) &&
             Mask::PassesMasks(gameObject(), Input::wheelPosition())) {
             velocity_ = 0;
-            SetScrollPosition(scroll_ - wheel * wheelStep);
+            SetScrollPosition(scroll_ - wheel * WheelStep());
         }
     }
     if (velocity_ != 0 && dt > 0) {

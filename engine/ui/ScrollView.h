@@ -25,12 +25,13 @@ class ScrollView : public Component,
     float contentHeight = 0;          // canvas units
     float wheelStep = 160;            // canvas units a wheel step moves
     float decelerationRate = 0.135f;  // fraction of the glide speed left after one second
+    bool inertia = true;              // a release glides on
 
     RectTransform* content();
     // Distance scrolled from the top, canvas units (0..maxScroll).
     float scrollPosition() const { return scroll_; }
     void SetScrollPosition(float position);
-    float maxScroll();
+    float maxScroll() const;
     // Whether the content is taller than the view.
     bool canScroll() { return maxScroll() > 0.5f; }
     // Scrolls the least that shows the band [top, top + height] of the content (canvas units
@@ -51,14 +52,20 @@ class ScrollView : public Component,
     void Update() override;
     void LateUpdate() override { Place(); }
 
+    // What a view over something else changes: the content's height, a wheel step, and how the
+    // content is laid out for the current scroll (called after every move).
+    virtual float ContentHeight() const { return contentHeight; }
+    virtual float WheelStep() const { return wheelStep; }
+    virtual void Place();
+    float viewHeight() const;
+
+    float scroll_ = 0;
+    float velocity_ = 0;
+
   private:
-    void Place();
-    float viewHeight();
     float pixelsPerUnit() const;
 
     Ref<RectTransform> content_;
-    float scroll_ = 0;
-    float velocity_ = 0;
     bool dragging_ = false;
     VelocityTracker tracker_;
 };
