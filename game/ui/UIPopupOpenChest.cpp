@@ -411,13 +411,7 @@ void UIPopupRewardChest::Hide() {
     showingUI = false;
     if (UIPopupOpenChest* chest = cacheUIOpenChest.Get()) chest->Hide();
     if (rewardgrant::PlayEarnEffects) rewardgrant::PlayEarnEffects(granted, &transform());
-    if (granted.QuantityKey > 0 && !QXPlayerPrefs::GetBool(UIPopupReward::kPrefFirstInfo, false)) {
-        QXPlayerPrefs::SetBool(UIPopupReward::kPrefFirstInfo, true);
-        if (UIGameplayController::Instance)
-            UIGameplayController::Instance->OpenUIInfoKey();
-        else if (UILobbyController::Instance)
-            UILobbyController::Instance->OpenUIInfoKey();
-    }
+    UIPopupReward::ExplainKeysOnce(granted);
     UIBase::Hide();
 }
 

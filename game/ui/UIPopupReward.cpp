@@ -63,16 +63,18 @@ void UIPopupReward::ShowReceiverReward(const PackageReward& pack) {
     Show();
 }
 
+void UIPopupReward::ExplainKeysOnce(const PackageReward& pack) {
+    if (pack.QuantityKey <= 0 || QXPlayerPrefs::GetBool(kPrefFirstInfo, false)) return;
+    QXPlayerPrefs::SetBool(kPrefFirstInfo, true);
+    if (UIGameplayController::Instance)
+        UIGameplayController::Instance->OpenUIInfoKey();
+    else if (UILobbyController::Instance)
+        UILobbyController::Instance->OpenUIInfoKey();
+}
+
 void UIPopupReward::Hide() {
     if (isClosing()) return;
-    // Keys are explained the first time a player receives some.
-    if (cachePack.QuantityKey > 0 && !QXPlayerPrefs::GetBool(kPrefFirstInfo, false)) {
-        QXPlayerPrefs::SetBool(kPrefFirstInfo, true);
-        if (UIGameplayController::Instance)
-            UIGameplayController::Instance->OpenUIInfoKey();
-        else if (UILobbyController::Instance)
-            UILobbyController::Instance->OpenUIInfoKey();
-    }
+    ExplainKeysOnce(cachePack);
     UIBase::Hide();
 }
 

@@ -38,6 +38,9 @@ class UIPopupReward : public UIBase {
     void Hide() override;
 
     static void RegisterPrefab();
+    // Keys are explained the first time a player receives some: opens the key-info popup in the
+    // scene's registry once per installation when `pack` holds keys.
+    static void ExplainKeysOnce(const PackageReward& pack);
 
   protected:
     void OnEnable() override;
