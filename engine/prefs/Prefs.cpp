@@ -359,8 +359,21 @@ class Store {
                 Warn("{} could not be used ({}); moved it to {} and started a new store", path, why, aside);
             }
         }
+        // The checker lets go of the file before the writer connects: in exclusive locking mode
+        // (the web build's) the lock its read took lasts until it closes, and would keep the
+        // writer out. Should the writer fail, the file is read again for the run in memory.
+        const bool checked = reader.db != nullptr;
+        sqlite3_close(reader.db);
+        reader.db = nullptr;
         Made writer = ConnectWriter(path);
-        if (!writer.conn) return NotSaving(reader.db, "cannot save to it: " + writer.why);
+        if (!writer.conn) {
+            std::string ignored;
+            if (checked && OpenChecked(path, reader, ignored) != SQLITE_OK) {
+                sqlite3_close(reader.db);
+                reader.db = nullptr;
+            }
+            return NotSaving(reader.db, "cannot save to it: " + writer.why);
+        }
         Attach(std::move(writer.conn), true);
         return true;
     }

@@ -257,6 +257,59 @@ TEST_F(PrefsKeep, ALockHeldElsewhereStopsSavingOnceAndTheRunGoesOnInMemory) {
     EXPECT_EQ(other.Value("name"), "Grace") << "saving again after a restart";
 }
 
+// The web build's SQLite opens every connection in exclusive locking mode (a page has no shared
+// memory for the log's index), and the browser's file system grants every lock, so a connection
+// that has read the file keeps it locked until it closes, and a writer beside it finds the
+// database locked. Here, while the fixture lives, every connection that may write starts in
+// exclusive mode too. A read-only one stays in the normal mode: here a read-only descriptor cannot
+// take the write lock exclusive mode asks for, but in the normal mode its read of a store with a
+// log keeps a shared lock that shuts out an exclusive writer the same way.
+class PrefsExclusive : public PrefsFixture {
+  protected:
+    static int Exclusive(sqlite3* db, const char**, const sqlite3_api_routines*) {
+        if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_OK;
+        return sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Exclusive)), SQLITE_OK);
+    }
+    void TearDown() override {
+        PrefsFixture::TearDown();
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Exclusive));
+    }
+};
+
+// Every visit after the first opens a store that is already there: checking it must not keep
+// the writer out, whether the last visit closed cleanly or left its progress in the log.
+TEST_F(PrefsExclusive, EveryLaterStartSavesAgain) {
+    const std::string path = dir_.File("prefs.db");
+    MakeStore(path);
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit == 3) WriteIntoLog(path, {{"fresh", "from the log"}});  // a tab killed mid-run
+        testing::internal::CaptureStderr();
+        const bool saving = Prefs::Open(path);
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(saving) << err;
+        EXPECT_EQ(err, "");
+        EXPECT_TRUE(Prefs::problem().empty()) << Prefs::problem();
+        ExpectValues(kSaved);
+        for (int earlier = 1; earlier < visit; ++earlier) {
+            EXPECT_EQ(Prefs::GetInt("visit " + std::to_string(earlier)), earlier);
+        }
+        if (visit == 3) {
+            EXPECT_EQ(Prefs::GetString("fresh"), "from the log");
+        }
+        Prefs::SetInt("visit " + std::to_string(visit), visit);
+        EXPECT_TRUE(Prefs::IsOpen()) << "the write reached the file";
+        Prefs::Close();
+    }
+    RawDb raw(path);
+    EXPECT_EQ(raw.Value("visit 3"), "3");
+    EXPECT_EQ(raw.Value("fresh"), "from the log");
+}
+
 // The disk fills up during the run: what was saved stays intact, the batch that did not fit is
 // kept for the run in memory.
 TEST_F(PrefsKeep, ADiskThatFillsUpDuringTheRunKeepsWhatWasSaved) {
