@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RewardsFixture.h"
 #include "engine/anim/Timeline.h"
@@ -34,6 +35,7 @@
 #include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/AdScreens.h"
 #include "game/ui/ButtonDailyLogin.h"
 #include "game/ui/LobbyScene.h"
 #include "game/ui/UIGameplayController.h"
@@ -60,6 +62,27 @@ class NoVideos : public IAds {
     void ActiveBanner(bool) override {}
     bool IsReadyVideoRewards() override { return false; }
     bool IsReadyInterstitial() override { return false; }
+};
+
+// An ad layer whose videos are still playing: their reward actions wait in `pending` until the
+// test pays them (as a video that ends later would).
+class PendingVideos : public IAds {
+  public:
+    explicit PendingVideos(std::vector<std::function<void()>>& pending) : pending_(pending) {}
+    void InitInfo() override {}
+    AdStatus ShowRewardedAdsStatus(std::function<void()> reward, const std::string&, bool) override {
+        pending_.push_back(std::move(reward));
+        return AdStatus::ShowVideoReward;
+    }
+    AdStatus ShowInterAdsStatus(std::function<void()>, const std::string&, bool) override {
+        return AdStatus::NoVideo;
+    }
+    void ActiveBanner(bool) override {}
+    bool IsReadyVideoRewards() override { return true; }
+    bool IsReadyInterstitial() override { return false; }
+
+  private:
+    std::vector<std::function<void()>>& pending_;
 };
 
 class RewardsInTheGame : public rewards_test::RewardsFixture {
@@ -136,6 +159,7 @@ class RewardsInTheGame : public rewards_test::RewardsFixture {
 
     testutil::TempDir temp{"pw-rewards"};
     GameManager* root = nullptr;
+    std::vector<std::function<void()>> pending;  // reward actions of videos still playing
 };
 
 // ---- the login calendar ----
@@ -234,11 +258,18 @@ TEST_F(RewardsInTheGame, TheFirstChestHoldsTheFirstPackAndTenKeysOpenIt) {
     RunSeconds(0.3f);
     ASSERT_NE(ButtonNamed("Button Open"), nullptr);
     ButtonNamed("Button Open")->Click();
-    EXPECT_EQ(Keys(), 0);
+    // Paid and granted at once, on disk with the payment: entry 0 of the shipped table holds
+    // 2 glasses, 2 compasses and 5 keys.
+    EXPECT_EQ(Keys(), 5);
+    EXPECT_EQ(Glass() - glass, 2);
+    EXPECT_EQ(Compass() - compass, 2);
+    EXPECT_TRUE(QXPlayerPrefs::GetBool(UIPopupRewardChest::kPrefFirstOpenChest, false));
+    KeyItemController keysOnDisk;
+    keysOnDisk.LoadData();
+    EXPECT_EQ(keysOnDisk.QuantityKey(), 5);
     RunSeconds(1.5f);
     GameObject* contents = Shown("UI Popup CHEST REWARD");
     ASSERT_NE(contents, nullptr) << "the lid's event opens the contents";
-    // Entry 0 of the shipped table: 2 glasses, 2 compasses, 5 keys.
     EXPECT_EQ(TextOf(Shown("Reward Key"), "Quantity"), "x5");
     EXPECT_EQ(Shown("Reward Gem"), nullptr);
     EXPECT_EQ(Shown("Button No Thanks"), nullptr) << "the plain claim waits 2 s";
@@ -252,11 +283,92 @@ TEST_F(RewardsInTheGame, TheFirstChestHoldsTheFirstPackAndTenKeysOpenIt) {
     EXPECT_EQ(Compass() - compass, 2);
     EXPECT_EQ(Shown("UI Popup CHEST REWARD"), nullptr);
     EXPECT_EQ(Shown("UI Popup Open Chest"), nullptr) << "both close together";
-    EXPECT_TRUE(QXPlayerPrefs::GetBool(UIPopupRewardChest::kPrefFirstOpenChest, false));
 }
 
-TEST_F(RewardsInTheGame, ADoubledChestPaysTwiceTheAmountsOnce) {
-    VideosPay(true);
+// Every way out of a key-paid first chest: the 10 keys are taken once and its contents (2
+// glasses, 2 compasses, 5 keys; twice that when the doubling video paid) granted once, on disk.
+struct ChestExitCase {
+    const char* name;
+    enum Videos { Pay, Refuse, Pending } videos;
+    float leaveAfter;      // seconds after "Open" (the contents show at about 1.2 s)
+    const char* doubling;  // pressed on the contents first, or null
+    bool backKey;          // the back key leaves, else the popup's own way (X, No thanks)
+    int times;             // the contents granted this many times
+};
+
+class ChestExits : public RewardsInTheGame, public testing::WithParamInterface<ChestExitCase> {};
+
+TEST_P(ChestExits, PaymentOnceAndGoodsOnce) {
+    const ChestExitCase& c = GetParam();
+    if (c.videos == ChestExitCase::Pay) VideosPay(true);
+    if (c.videos == ChestExitCase::Refuse) VideosPay(false);
+    if (c.videos == ChestExitCase::Pending)
+        SDKQXManager::Instance()->GetAdsManager()->SetAds(std::make_unique<PendingVideos>(pending));
+    if (!UILobbyController::Instance->uiNoInternet)
+        UILobbyController::Instance->uiNoInternet =
+            UINoInternet::Create(UILobbyController::Instance->canvasUITop);
+    UIPopupOpenChest::FreeKeyOffersLeft = [] { return 0; };
+    // The app-open ad of the start would take the back key first.
+    while (AdScreens::Instance && AdScreens::Instance->adOnScreen()) {
+        AdScreens::Instance->CloseEarly();
+        Step();
+    }
+    root->keyController->AddKey(12 - Keys());
+    const int glass = Glass(), compass = Compass();
+    UILobbyController::Instance->OpenUIOpenChest();
+    RunSeconds(0.3f);
+    ASSERT_NE(ButtonNamed("Button Open"), nullptr);
+    ButtonNamed("Button Open")->Click();
+    RunSeconds(c.leaveAfter);
+    if (c.doubling) {
+        ASSERT_NE(ButtonNamed(c.doubling), nullptr);
+        ButtonNamed(c.doubling)->Click();
+        RunSeconds(0.2f);
+        if (auto* notice = ShownWith<UIBase>("UI Popup No Internet")) notice->Hide();
+        RunSeconds(0.3f);
+    }
+    if (c.backKey) {
+        UILobbyController::Instance->HandleBackKey();
+    } else if (Shown("UI Popup CHEST REWARD")) {
+        RunSeconds(2.1f);
+        if (Button* plain = ButtonNamed("Button No Thanks")) plain->Click();
+    } else if (Button* close = ButtonIn("UI Popup Open Chest", "Panel/Button Close")) {
+        close->Click();
+    }
+    RunSeconds(3);
+    EXPECT_EQ(Shown("UI Popup CHEST REWARD"), nullptr);
+    EXPECT_EQ(Shown("UI Popup Open Chest"), nullptr);
+    // A video still playing when the player left pays its half when it ends, once.
+    for (auto& pay : pending) pay();
+    RunSeconds(0.3f);
+    EXPECT_EQ(Keys(), 12 - 10 + 5 * c.times);
+    EXPECT_EQ(Glass() - glass, 2 * c.times);
+    EXPECT_EQ(Compass() - compass, 2 * c.times);
+    EXPECT_TRUE(QXPlayerPrefs::GetBool(UIPopupRewardChest::kPrefFirstOpenChest, false));
+    KeyItemController keysOnDisk;
+    keysOnDisk.LoadData();
+    HintItemController hintsOnDisk;
+    hintsOnDisk.LoadData();
+    EXPECT_EQ(keysOnDisk.QuantityKey(), Keys()) << "written when paid, not at the next pause";
+    EXPECT_EQ(hintsOnDisk.GetQuantityHint(EItemHint::Glass), Glass());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChestExits,
+    testing::Values(
+        ChestExitCase{"XWhileOpening", ChestExitCase::Refuse, 0.4f, nullptr, false, 1},
+        ChestExitCase{"BackKeyWhileOpening", ChestExitCase::Refuse, 0.4f, nullptr, true, 1},
+        ChestExitCase{"BackKeyOnTheContents", ChestExitCase::Refuse, 1.6f, nullptr, true, 1},
+        ChestExitCase{"NoThanks", ChestExitCase::Refuse, 1.6f, nullptr, false, 1},
+        ChestExitCase{"DoublingRefused", ChestExitCase::Refuse, 1.6f, "Button Claim x2", false, 1},
+        ChestExitCase{"DoublingPaid", ChestExitCase::Pay, 1.6f, "Button Claim x2", false, 2},
+        // Closed while the video still plays (or closed early: it never pays, as in
+        // DoublingRefused): the video that ends pays its half.
+        ChestExitCase{"BackKeyWhileDoubling", ChestExitCase::Pending, 1.6f, "Button Claim x2", true, 2}),
+    [](const testing::TestParamInfo<ChestExitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RewardsInTheGame, ADoubledChestPaysItsSecondHalfOnceWhenPressedAgainDuringTheVideo) {
+    SDKQXManager::Instance()->GetAdsManager()->SetAds(std::make_unique<PendingVideos>(pending));
     QXPlayerPrefs::SetBool(UIPopupRewardChest::kPrefFirstOpenChest, true);
     root->keyController->AddKey(-Keys());
     const int glass = Glass(), compass = Compass();
@@ -264,12 +376,19 @@ TEST_F(RewardsInTheGame, ADoubledChestPaysTwiceTheAmountsOnce) {
     UIGameplayController::Create();  // a free chest, as a gift in the picture opens it
     UIGameplayController::Instance->OpenUIOpenChestNoKey();
     UILobbyController::Instance = nullptr;  // the contents open in the play registry
+    auto* chest = ShownWith<UIPopupOpenChest>("UI Popup Open Chest");
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->contents);
+    const PackageOpenChest pack = *chest->contents;
+    EXPECT_EQ(Keys(), pack.QuantityKey) << "a given chest is granted as it opens";
     RunSeconds(1.5f);
-    auto* contents = ShownWith<UIPopupRewardChest>("UI Popup CHEST REWARD");
-    ASSERT_NE(contents, nullptr);
-    ASSERT_TRUE(contents->cachePack);
-    const PackageOpenChest pack = *contents->cachePack;
+    ASSERT_NE(ShownWith<UIPopupRewardChest>("UI Popup CHEST REWARD"), nullptr);
     ButtonNamed("Button Claim x2")->Click();
+    ButtonNamed("Button Claim x2")->Click();  // impatient: a second video asked for
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(Keys(), pack.QuantityKey) << "nothing more before a video pays";
+    pending[0]();
+    pending[1]();
     RunSeconds(0.5f);
     EXPECT_EQ(Keys(), 2 * pack.QuantityKey);
     EXPECT_EQ(Glass() - glass, 2 * pack.HintGlass);
