@@ -28,6 +28,7 @@
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/EffectManager.h"
+#include "game/play/GamePlayScene.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/HandleButtonRewardIngame.h"
 #include "game/play/ItemGift.h"
@@ -37,12 +38,15 @@
 #include "game/services/SDKQXManager.h"
 #include "game/ui/AdScreens.h"
 #include "game/ui/ButtonDailyLogin.h"
+#include "game/ui/FlightTarget.h"
 #include "game/ui/LobbyScene.h"
+#include "game/ui/UIAdsBreak.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILobbyController.h"
 #include "game/ui/UINoInternet.h"
 #include "game/ui/UIPopupDailyLogin.h"
 #include "game/ui/UIPopupOpenChest.h"
+#include "game/ui/UIPopupReward.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -586,6 +590,112 @@ TEST_F(RewardsInTheGame, FiveStarsFlyToTheQuestButton) {
     EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 5);
     RunSeconds(4);
     EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 0);
+}
+
+// ---- every reward seen arriving ----
+
+// Where each part of a bundle lands, and how many icons landed there since `Mark`.
+struct Landings {
+    static constexpr FlightKind kKinds[] = {FlightKind::Glass, FlightKind::Compass, FlightKind::Key,
+                                            FlightKind::Gem};
+    int before[4] = {};
+    void Mark() {
+        for (int i = 0; i < 4; ++i)
+            if (FlightTarget* t = FlightTarget::Find(kKinds[i])) before[i] = t->landings();
+    }
+    static std::string Where(FlightKind kind) {
+        FlightTarget* t = FlightTarget::Find(kind);
+        return t ? t->gameObject()->name : "<none>";
+    }
+    int Since(int i) const {
+        FlightTarget* t = FlightTarget::Find(kKinds[i]);
+        return t ? t->landings() - before[i] : -1;
+    }
+};
+
+TEST_F(RewardsInTheGame, EveryPartOfAClosedRewardFliesToItsCounterInTheLobby) {
+    EXPECT_EQ(Landings::Where(FlightKind::Glass), "Hint Glass") << "the shop page's hint items";
+    EXPECT_EQ(Landings::Where(FlightKind::Compass), "Hint Compass");
+    EXPECT_EQ(Landings::Where(FlightKind::Key), "Key Counter") << "the top bar";
+    EXPECT_EQ(Landings::Where(FlightKind::Gem), "Gem Counter");
+    Landings landed;
+    landed.Mark();
+    UILobbyController::Instance->OpenUIReward(PackageReward(1, 2, 3, 4));
+    RunSeconds(0.3f);
+    EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 0) << "nothing flies while the popup shows it";
+    ASSERT_NE(ButtonNamed("Button Claim"), nullptr);
+    ButtonNamed("Button Claim")->Click();
+    EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 1 + 2 + 3 + 4);
+    RunSeconds(4);
+    EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(landed.Since(i), i + 1) << "kind " << i;
+    EXPECT_NE(Shown("UI Popup Info Key"), nullptr) << "the first keys are explained once";
+}
+
+TEST_F(RewardsInTheGame, TheFloatingRewardsVideoPaysWhatItOfferedAfterTheNextShowingStarted) {
+    SDKQXManager::Instance()->GetAdsManager()->SetAds(std::make_unique<PendingVideos>(pending));
+    UIGameplayController::Create();
+    GameObject* hud = GameObject::Create("Test HUD");
+    hud->AddComponent<Canvas>();
+    HandleButtonRewardIngame* floating = HandleButtonRewardIngame::Create(&hud->transform());
+    Step();
+    floating->InitShow();
+    ASSERT_TRUE(floating->tmp);
+    const PackageOpenChest offered = *floating->tmp;
+    const int keys = Keys(), glass = Glass(), compass = Compass();
+    floating->ClickClaim();
+    ASSERT_EQ(pending.size(), 1u);
+    floating->InitShow();  // the next showing, while the video still plays
+    pending[0]();
+    pending[0]();  // a reward reported twice pays once
+    EXPECT_EQ(Keys() - keys, offered.QuantityKey);
+    EXPECT_EQ(Glass() - glass, offered.HintGlass);
+    EXPECT_EQ(Compass() - compass, offered.HintDirection);
+    EXPECT_NE(Shown("Button Floating Reward"), nullptr) << "the new showing goes on";
+    EXPECT_NE(Shown("UI Popup REWARD"), nullptr);
+}
+
+TEST_F(RewardsInTheGame, InALevelRewardsAndTheAdBreakFlyToTheHudAndAreOnDisk) {
+    QXPlayerPrefs::SetBool(UIPopupReward::kPrefFirstInfo, true);
+    SceneManager::Register(GameManager::SCENE_GAME_PLAY, BuildGamePlayScene);
+    ASSERT_TRUE(root->PlayLevelNormal(EModeGamePlay::MAIN, 0));
+    RunSeconds(6);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "GamePlay");
+    ASSERT_NE(UIGameplayController::Instance, nullptr);
+    EXPECT_EQ(Landings::Where(FlightKind::Glass), "Button Hint Glass");
+    EXPECT_EQ(Landings::Where(FlightKind::Compass), "Button Hint Compass");
+    EXPECT_EQ(Landings::Where(FlightKind::Key), "Key Counter");
+    EXPECT_EQ(Landings::Where(FlightKind::Gem), "Gem Counter");
+    Landings landed;
+    landed.Mark();
+    UIGameplayController::Instance->OpenUIReward(PackageReward(2, 1, 3, 1));
+    RunSeconds(0.3f);
+    ButtonIn("UI Popup REWARD", "Panel/Button Claim")->Click();
+    RunSeconds(4);
+    const int want[] = {2, 1, 3, 1};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(landed.Since(i), want[i]) << "kind " << i;
+
+    // The first ad break offers the glass; "No thanks" waits half a second before it shows.
+    QXPlayerPrefs::SetBool(UIAdsBreak::kPrefFirst, false);
+    landed.Mark();
+    const int glass = Glass();
+    GameplayManager::Instance->openAdsBreakPopup([] {});
+    RunSeconds(0.1f);
+    auto* adBreak = dynamic_cast<UIAdsBreak*>(UIGameplayController::Instance->uiPopupAdsBreak);
+    ASSERT_NE(adBreak, nullptr);
+    EXPECT_EQ(adBreak->hintRandom, 1);
+    EXPECT_EQ(adBreak->quantityMultiply2->text, "x2 glass");
+    EXPECT_FALSE(adBreak->NoThankButton->gameObject()->activeSelf()) << "held back";
+    RunSeconds(0.5f);
+    ASSERT_TRUE(adBreak->NoThankButton->gameObject()->activeSelf());
+    adBreak->NoThankButton->Click();
+    RunSeconds(1);
+    EXPECT_EQ(Glass() - glass, 1);
+    HintItemController onDisk;
+    onDisk.LoadData();
+    EXPECT_EQ(onDisk.GetQuantityHint(EItemHint::Glass), Glass()) << "written when granted";
+    RunSeconds(3);
+    EXPECT_EQ(landed.Since(0), 1) << "the glass flew to its button";
 }
 
 }  // namespace
