@@ -110,6 +110,12 @@ AdsConfigRate GameConfigManager::GetAdsConfigRate() {
     return ParseSetting<AdsConfigRate>(Key::PRG_CONFIG_ADS_RATE, PRG_CONFIG_ADS_RATE(),
                                        Default::PRG_CONFIG_ADS_RATE);
 }
+std::optional<AdsConfigRate> GameConfigManager::ReadAdsConfigRate() {
+    const std::string text = PRG_CONFIG_ADS_RATE();
+    if (std::optional<AdsConfigRate> record = HelperTool::JsonToObject<AdsConfigRate>(text)) return record;
+    ParseSetting<AdsConfigRate>(Key::PRG_CONFIG_ADS_RATE, text, Default::PRG_CONFIG_ADS_RATE);  // says why
+    return std::nullopt;
+}
 ConfigRemoteGift GameConfigManager::GetConfigRemoteGift() {
     return ParseSetting<ConfigRemoteGift>(Key::PRG_CONFIG_GIFT, PRG_CONFIG_GIFT(), Default::PRG_CONFIG_GIFT);
 }

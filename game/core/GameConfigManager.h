@@ -8,6 +8,7 @@
 // valid JSON or not an object falls back to the key's default, with one line on stderr per bad
 // value.
 
+#include <optional>
 #include <string>
 
 #include "game/core/RemoteConfigRecords.h"
@@ -91,6 +92,9 @@ class GameConfigManager {
     static ConfigEvent GetConfigEvent();
     static ConfigEvent GetConfigEventEndless();
     static AdsConfigRate GetAdsConfigRate();
+    // The ad-break weights as set, or none when the setting does not read as a record (said
+    // once, as for GetAdsConfigRate): the ad break then offers each kind alike.
+    static std::optional<AdsConfigRate> ReadAdsConfigRate();
     static ConfigRemoteGift GetConfigRemoteGift();
     static ConfigShowObjectFlyInGame GetConfigShowObjectFlyInGame();
 

@@ -58,7 +58,7 @@ void ResetGlobals() {
     ButtonRewardItem::NotiButtonDaily = nullptr;
     UIPopupOpenChest::FreeKeyOffersLeft = nullptr;
     UIPopupOpenChest::UseFreeKeyOffer = nullptr;
-    rewardgrant::PlayEarnEffects = nullptr;
+    rewardgrant::EV_REWARD_RECEIVED.Clear();
     rewardgrant::RestartAdBreakCount = nullptr;
 
     RootPlayState::Publish(nullptr);

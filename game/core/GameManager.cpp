@@ -146,7 +146,6 @@ void GameManager::OnDestroy() {
         controllerItemModeGame->onFindItemPos.Unsubscribe(findPosHandle_);
     }
     ButtonRewardItem::NotiButtonDaily = nullptr;
-    rewardgrant::PlayEarnEffects = nullptr;
     rewardgrant::RestartAdBreakCount = nullptr;
     if (RootPlayState::Published() == &play) RootPlayState::Publish(nullptr);
     if (Instance == this) Instance = nullptr;
@@ -288,28 +287,8 @@ void GameManager::WireFindItemQuest() {
 }
 
 void GameManager::WireRewardEffects() {
-    // The counters are found by name in whichever scene is open: the play HUD's hint buttons and
-    // counters, or the lobby's pieces of the same names.
-    auto counter = [](const char* name) {
-        Transform* found = nullptr;
-        World::ForEachObject([&](GameObject* go) {
-            if (!found && go->name == name && go->activeInHierarchy()) found = &go->transform();
-        });
-        return found;
-    };
-    rewardgrant::PlayEarnEffects = [this, counter](const PackageReward& pack, Transform* from) {
-        if (!effectManager || !from) return;
-        if (pack.QuantityGlass > 0)
-            effectManager->ShowEffectEarnHint(EItemHint::Glass, from, counter("Button Hint Glass"),
-                                              pack.QuantityGlass);
-        if (pack.QuantityDirection > 0)
-            effectManager->ShowEffectEarnHint(EItemHint::Direction, from, counter("Button Hint Compass"),
-                                              pack.QuantityDirection);
-        if (pack.QuantityKey > 0)
-            effectManager->ShowEffectEarnKey(from, counter("Key Counter"), pack.QuantityKey);
-        if (pack.QuantityGem > 0)
-            effectManager->ShowEffectEarnGem(from, counter("Gem Counter"), pack.QuantityGem);
-    };
+    // Rewards fly to their counters by the effects' own subscription (EffectManager); the root
+    // only lends the play scene's ad-break count to the shell's video rewards.
     rewardgrant::RestartAdBreakCount = [] {
         if (GameplayManager::Instance) GameplayManager::Instance->ResetAdsCount();
     };

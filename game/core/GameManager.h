@@ -206,7 +206,7 @@ class GameManager : public engine::Component {
     void ShowSaveProblem();
     // The quest counts the store's finds and drops its gifts through this root.
     void WireFindItemQuest();
-    // Rewards granted in the shell's popups fly to their counters through the play effects.
+    // The shell's video rewards restart the play scene's ad-break count.
     void WireRewardEffects();
 
     std::unique_ptr<TutorialManager> ownedTutorial_;

@@ -107,7 +107,11 @@ std::optional<PackageReward> ControllerChallenge::ClaimQuest(const QuestChalleng
     // The claim mark and the items go in one transaction: a crash between them can neither pay
     // twice nor leave a milestone claimed that paid nothing.
     engine::Prefs::Batch batch;
-    if (paid && hints && keys) GrantPackage(*paid, *hints, *keys, false);
+    if (paid && hints && keys) {
+        GrantPackage(*paid, *hints, *keys, false);
+        hints->SaveData();
+        keys->SaveData();
+    }
     SetClaimedQuestIndex(quest.index, true);
     return paid;
 }

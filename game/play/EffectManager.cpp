@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "game/play/ItemGift.h"
+#include "game/ui/FlightTarget.h"
+#include "game/ui/RewardGrant.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UiShellStyle.h"
 #include "game/util/HelperTool.h"
@@ -55,9 +58,13 @@ void EffectManager::LoadData() {
     Instance = this;
     RegisterPrefabs();
     EnsureCanvas();
+    if (!receivedHandle_)
+        receivedHandle_ = rewardgrant::EV_REWARD_RECEIVED.Subscribe(
+            [this](const rewardgrant::Received& received) { FlyReceived(received); });
 }
 
 void EffectManager::OnDestroy() {
+    rewardgrant::EV_REWARD_RECEIVED.Unsubscribe(receivedHandle_);
     if (GameObject* canvas = canvas_.Get()) Destroy(canvas);
     if (Instance == this) Instance = nullptr;
 }
@@ -113,25 +120,46 @@ void EffectManager::ShowEffectEarnStar(Vec2 from, Transform* end, int quantitySh
 void EffectManager::ShowEffectEarnHint(EItemHint hint, Transform* from, Transform* end, int quantityShow,
                                        std::function<void()> onStart, std::function<void()> onFinish) {
     if (!from) return;
-    if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffectReceive();
-    ShowEffectEarnCurrency(hint == EItemHint::Glass ? prfEarnGlass : prfEarnDirection, from->position(), end,
-                           std::min(quantityShow, kMaxIcons), std::move(onStart), std::move(onFinish));
+    Earn(hint == EItemHint::Glass ? prfEarnGlass : prfEarnDirection, from->position(), end, quantityShow,
+         std::move(onStart), std::move(onFinish));
 }
 
 void EffectManager::ShowEffectEarnKey(Transform* from, Transform* end, int quantityShow,
                                       std::function<void()> onStart, std::function<void()> onFinish) {
     if (!from) return;
-    if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffectReceive();
-    ShowEffectEarnCurrency(prfEarnKey, from->position(), end, std::min(quantityShow, kMaxIcons),
-                           std::move(onStart), std::move(onFinish));
+    Earn(prfEarnKey, from->position(), end, quantityShow, std::move(onStart), std::move(onFinish));
 }
 
 void EffectManager::ShowEffectEarnGem(Transform* from, Transform* end, int quantityShow,
                                       std::function<void()> onStart, std::function<void()> onFinish) {
     if (!from) return;
+    Earn(prfEarnGem, from->position(), end, quantityShow, std::move(onStart), std::move(onFinish));
+}
+
+void EffectManager::Earn(const char* prefab, Vec2 from, Transform* end, int quantityShow,
+                         std::function<void()> onStart, std::function<void()> onFinish) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffectReceive();
-    ShowEffectEarnCurrency(prfEarnGem, from->position(), end, std::min(quantityShow, kMaxIcons),
-                           std::move(onStart), std::move(onFinish));
+    ShowEffectEarnCurrency(prefab, from, end, std::min(quantityShow, kMaxIcons), std::move(onStart),
+                           std::move(onFinish));
+}
+
+void EffectManager::FlyReceived(const rewardgrant::Received& received) {
+    struct Part {
+        int count;
+        FlightKind kind;
+        const char* prefab;
+    };
+    const PackageReward& g = received.granted;
+    const Part parts[] = {{g.QuantityGlass, FlightKind::Glass, prfEarnGlass},
+                          {g.QuantityDirection, FlightKind::Compass, prfEarnDirection},
+                          {g.QuantityKey, FlightKind::Key, prfEarnKey},
+                          {g.QuantityGem, FlightKind::Gem, prfEarnGem}};
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        if (parts[i].count <= 0) continue;
+        FlightTarget* target = FlightTarget::Find(parts[i].kind);
+        Earn(parts[i].prefab, received.from[i], target ? &target->transform() : nullptr, parts[i].count,
+             nullptr, nullptr);
+    }
 }
 
 void EffectManager::ShowEffectEarnCurrency(const std::string& prefab, Vec2 from, Transform* transDes,
@@ -174,6 +202,7 @@ void EffectManager::ShowEffectEarnCurrency(const std::string& prefab, Vec2 from,
                     .OnComplete([self, icon, dest, last, finish] {
                         // The counter pops at each arrival; the last one settles it at once.
                         if (GameObject* d = dest.Get()) {
+                            if (auto* target = d->GetComponent<FlightTarget>()) target->Landed();
                             if (last)
                                 Tween::Scale(d->transform(), 1.0f, 0.05f);
                             else

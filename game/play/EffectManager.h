@@ -9,6 +9,10 @@
 // the manager's own canvas "Effects", above the HUD and the popups and below the loading screens,
 // and come from the object pool.
 //
+// Every reward handed over on screen (rewardgrant::EV_REWARD_RECEIVED) flies from where it was
+// shown to the counters registered as flight targets (FlightTarget), with the receive sound;
+// each icon that lands is counted by its target.
+//
 // Published as `Instance` by LoadData (the root controller calls it at start).
 
 #include <functional>
@@ -17,12 +21,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
 
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+
+namespace rewardgrant {
+struct Received;
+}
 
 class EffectManager : public engine::Component {
   public:
@@ -63,6 +72,10 @@ class EffectManager : public engine::Component {
                                 int quantityShow, std::function<void()> onStart,
                                 std::function<void()> onFinish);
 
+    // Flies every part of a handed-over reward to its flight target (nothing for a part with no
+    // target on screen).
+    void FlyReceived(const rewardgrant::Received& received);
+
     // A gift dropped on the picture at a world position: standing, or flying along its path.
     void ShowGift(engine::Vec2 position, bool flying);
 
@@ -79,6 +92,10 @@ class EffectManager : public engine::Component {
     void PlayBurst(engine::Vec2 at);
     float Unit() const;
 
+    void Earn(const char* prefab, engine::Vec2 from, engine::Transform* end, int quantityShow,
+              std::function<void()> onStart, std::function<void()> onFinish);
+
     engine::Ref<engine::GameObject> canvas_;
     int inFlight_ = 0;
+    engine::SignalHandle receivedHandle_;
 };

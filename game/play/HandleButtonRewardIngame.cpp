@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -13,9 +14,9 @@
 #include "game/core/GameVocabulary.h"
 #include "game/levels/DataSystem.h"
 #include "game/play/GameplayManager.h"
+#include "game/ui/OpenRegistry.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/SoundButton.h"
-#include "game/ui/UIGameplayController.h"
 #include "game/ui/UiShellStyle.h"
 
 using namespace engine;
@@ -103,19 +104,23 @@ void HandleButtonRewardIngame::Leave() {
 
 void HandleButtonRewardIngame::ClickClaim() {
     if (!tmp || !ObjectMove || !ObjectMove->activeSelf()) return;
+    // What this showing offered is what its video pays, even if the next showing has started
+    // by the time it ends; each press's video pays once.
     const PackageOpenChest pack = *tmp;
     const int showing = serial_;
+    auto paid = std::make_shared<bool>(false);
     Ref<HandleButtonRewardIngame> self(this);
-    rewardgrant::ShowVideo(ConstantString::rw_claim_gift, [self, pack, showing] {
+    rewardgrant::ShowVideo(ConstantString::rw_claim_gift, [self, pack, showing, paid] {
+        if (*paid) return;
+        *paid = true;
+        const PackageReward reward = rewardgrant::FromChest(pack);
+        rewardgrant::Grant(reward);
+        popups::InOpenRegistry([&reward](auto& registry) { registry.OpenUIReward(reward); });
         HandleButtonRewardIngame* h = self.Get();
-        if (!h || h->serial_ != showing || !h->tmp) return;  // paid for this showing once
-        h->tmp.reset();
-        if (UIGameplayController::Instance) {
-            const PackageReward reward = rewardgrant::FromChest(pack);
-            rewardgrant::Grant(reward);
-            UIGameplayController::Instance->OpenUIReward(reward);
+        if (h && h->serial_ == showing) {
+            h->tmp.reset();
+            h->Leave();
         }
-        h->Leave();
         if (GameplayManager::Instance) GameplayManager::Instance->ResetAdsCount();
     });
 }

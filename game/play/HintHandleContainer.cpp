@@ -27,10 +27,10 @@
 #include "game/play/UIGamePlay.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ControllerInfoLevelToLog.h"
+#include "game/ui/FlightTarget.h"
 #include "game/ui/InventoryCounters.h"
+#include "game/ui/OpenRegistry.h"
 #include "game/ui/SoundButton.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UILobbyController.h"
 #include "game/ui/UiShellStyle.h"
 #include "game/util/TimerSystem.h"
 
@@ -52,10 +52,7 @@ bool HintLessonDone() {
 }
 
 void OpenNoConnection(bool isNoInternet) {
-    if (UILobbyController::Instance)
-        UILobbyController::Instance->OpenUINoInternet(isNoInternet);
-    else if (UIGameplayController::Instance)
-        UIGameplayController::Instance->OpenUINoInternet(isNoInternet);
+    popups::InOpenRegistry([isNoInternet](auto& registry) { registry.OpenUINoInternet(isNoInternet); });
 }
 
 // `a` to `b` in degrees, counter-clockwise positive; 0 when either has no length.
@@ -177,7 +174,11 @@ void ButtonHintGlass::ExcuteItem() {
     const EItemHint kind = EHint;
     const AdStatus status = ads->ShowRewardedAdsStatus(
         [kind] {
-            if (HintItemController* h = PlayServices::Hints()) h->AddItem(kind, 1);
+            // Written at once: a watched video is not lost to a kill before the next pause.
+            if (HintItemController* h = PlayServices::Hints()) {
+                h->AddItem(kind, 1);
+                h->SaveData();
+            }
             if (GameplayManager::Instance) GameplayManager::Instance->ResetAdsCount();
         },
         kPlacementVideo);
@@ -368,6 +369,7 @@ HintHandleContainer* HintHandleContainer::Create(Transform* parent) {
     auto* glass = HintButton<ButtonHintGlass>("Button Hint Glass", parent, {-110, 560}, "ui/play/icon_glass",
                                               EItemHint::Glass);
     Transform* gt = &glass->transform();
+    glass->gameObject()->AddComponent<FlightTarget>()->kind = FlightKind::Glass;
     glass->txtQuantity = counters::MakeHintBadge("Glass Counter", gt, EItemHint::Glass);
     glass->objQuantity = glass->txtQuantity->gameObject();
     glass->objAds = LabelBadge("Video Badge", gt, "AD");
@@ -382,6 +384,7 @@ HintHandleContainer* HintHandleContainer::Create(Transform* parent) {
     auto* compass = HintButton<ButtonHintDirection>("Button Hint Compass", parent, {-110, 740},
                                                     "ui/play/icon_compass", EItemHint::Direction);
     Transform* ct = &compass->transform();
+    compass->gameObject()->AddComponent<FlightTarget>()->kind = FlightKind::Compass;
     compass->txtQuantity = counters::MakeHintBadge("Compass Counter", ct, EItemHint::Direction);
     compass->objQuantity = compass->txtQuantity->gameObject();
     compass->objAdd = LabelBadge("Plus Badge", ct, "+");

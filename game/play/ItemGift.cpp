@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Prefabs.h"
@@ -78,8 +80,12 @@ void ItemGift::ClickClaimThisGift() {
 void ItemGift::Claim() {
     if (!UIGameplayController::Instance) return;
     ShowAds = true;
-    QXPlayerPrefs::SetBool(kPrefFirstGift, true);
-    UIGameplayController::Instance->OpenUIOpenChestNoKey();
+    {
+        // The gift used up and the chest it holds (granted as the chest opens) in one write.
+        engine::Prefs::Batch batch;
+        QXPlayerPrefs::SetBool(kPrefFirstGift, true);
+        UIGameplayController::Instance->OpenUIOpenChestNoKey();
+    }
     HelperTool::Despawn(gameObject());
 }
 
@@ -170,12 +176,16 @@ void ItemGiftFly::ClickClaimThisGift() {
         ItemGiftFly* gift = self.Get();
         if (gift && (gift->serial_ != drop || !gift->gameObject()->activeSelf())) gift = nullptr;
         if (UIGameplayController::Instance && DataSystem::Instance) {
-            if (auto pack = DataSystem::Instance->DataConfigShop.GetRandomPackChestLowRate()) {
-                const PackageReward reward = rewardgrant::FromChest(*pack);
-                rewardgrant::Grant(reward);
-                UIGameplayController::Instance->OpenUIReward(reward);
+            std::optional<PackageReward> reward;
+            {
+                engine::Prefs::Batch batch;  // the pack and the gift used up, together
+                if (auto pack = DataSystem::Instance->DataConfigShop.GetRandomPackChestLowRate()) {
+                    reward = rewardgrant::FromChest(*pack);
+                    rewardgrant::Grant(*reward);
+                }
+                QXPlayerPrefs::SetBool(ItemGift::kPrefFirstGift, true);
             }
-            QXPlayerPrefs::SetBool(ItemGift::kPrefFirstGift, true);
+            if (reward) UIGameplayController::Instance->OpenUIReward(*reward);
         }
         // A video was just watched: no ad break straight after it.
         if (GameplayManager::Instance) GameplayManager::Instance->ResetAdsCount();

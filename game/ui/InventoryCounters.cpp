@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
+#include "game/ui/FlightTarget.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/UiShellStyle.h"
@@ -111,6 +112,7 @@ UIKeyItemController* MakeKeyCounter(Transform* parent, Vec2 anchor, Vec2 pos) {
     GameObject* go = Pill("Key Counter", parent, "icon_key", anchor, pos, text);
     auto* counter = go->AddComponent<UIKeyItemController>();
     counter->txtQuantity = text;
+    go->AddComponent<FlightTarget>()->kind = FlightKind::Key;
     Button* button = go->AddComponent<Button>();
     go->AddComponent<SoundButton>();
     button->onClick.AddListener([counter] {
@@ -125,6 +127,7 @@ UIGemController* MakeGemCounter(Transform* parent, Vec2 anchor, Vec2 pos) {
     go->GetComponent<UIImage>()->raycastTarget = false;  // shows only
     auto* counter = go->AddComponent<UIGemController>();
     counter->txtQuantity = text;
+    go->AddComponent<FlightTarget>()->kind = FlightKind::Gem;
     return counter;
 }
 

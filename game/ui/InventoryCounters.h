@@ -4,6 +4,8 @@
 // short pop when the number changes. The key counter opens the key shop when pressed (in a level
 // the mini shop, in the lobby the shop page; `onPressed` is set by the screen that places it).
 //
+// The key and gem pills are flight targets of their kind (FlightTarget): rewards fly into them.
+//
 // Object layout (MakeCounter): "<name>" (a cream pill that takes presses) with "Icon" and "Text".
 
 #include <functional>

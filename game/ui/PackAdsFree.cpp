@@ -1,5 +1,7 @@
 #include "game/ui/PackAdsFree.h"
 
+#include "engine/prefs/Prefs.h"
+
 #include <algorithm>
 #include <string>
 
@@ -73,11 +75,14 @@ void PackAdsFree::PayOut() {
     FreeKeyAllowance* allowance = shopflow::Allowance();
     if (!allowance || allowance->countFreeAdsKey <= 0) return;
     const int keys = GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO;
-    // The keys are stored before the offer is counted as used: a crash between the two can
-    // only leave the player an offer, never take keys.
-    shopflow::AddKeysSaved(keys);
+    {
+        // The keys and the offer used are written together: a kill can neither take the video's
+        // keys nor leave an offer paid twice.
+        engine::Prefs::Batch batch;
+        shopflow::AddKeysSaved(keys);
+        allowance->ViewAdsKey();
+    }
     shopflow::OpenReward(PackageReward(0, 0, keys, 0));
-    allowance->ViewAdsKey();
 }
 
 PackAdsFree* PackAdsFree::Create(Transform* parent, Vec2 pos) {

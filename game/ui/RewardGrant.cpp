@@ -1,13 +1,13 @@
 #include "game/ui/RewardGrant.h"
 
+#include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UILobbyController.h"
+#include "game/ui/OpenRegistry.h"
 
 namespace rewardgrant {
 
@@ -16,13 +16,24 @@ PackageReward FromChest(const PackageOpenChest& pack, int multiplier, bool keepG
                          pack.QuantityKey * multiplier, keepGems ? pack.QuantityGem : 0);
 }
 
-void Grant(const PackageReward& pack) {
+bool Grant(const PackageReward& pack, bool withGems) {
     GameManager* root = GameManager::Instance;
-    if (!root || !root->hintItemController || !root->keyController) return;
+    if (!root || !root->hintItemController || !root->keyController) return false;
     engine::Prefs::Batch batch;
-    GrantPackage(pack, *root->hintItemController, *root->keyController, false);
+    GrantPackage(pack, *root->hintItemController, *root->keyController, withGems);
     root->hintItemController->SaveData();
     root->keyController->SaveData();
+    return true;
+}
+
+void ShowReceived(const PackageReward& granted, engine::Transform* from) {
+    const engine::Vec2 at = from ? from->position() : engine::Vec2{};
+    ShowReceived({granted, {at, at, at, at}});
+}
+
+void ShowReceived(const Received& received) {
+    if (received.granted.IsEmpty()) return;
+    EV_REWARD_RECEIVED.Raise(received);
 }
 
 AdStatus ShowVideo(const std::string& placement, std::function<void()> onReward) {
@@ -31,10 +42,7 @@ AdStatus ShowVideo(const std::string& placement, std::function<void()> onReward)
         ads ? ads->ShowRewardedAdsStatus(std::move(onReward), placement) : AdStatus::NoVideo;
     if (status != AdStatus::NoVideo && status != AdStatus::NoInternet) return status;
     const bool noInternet = status == AdStatus::NoInternet;
-    if (UIGameplayController::Instance)
-        UIGameplayController::Instance->OpenUINoInternet(noInternet);
-    else if (UILobbyController::Instance)
-        UILobbyController::Instance->OpenUINoInternet(noInternet);
+    popups::InOpenRegistry([noInternet](auto& registry) { registry.OpenUINoInternet(noInternet); });
     return status;
 }
 

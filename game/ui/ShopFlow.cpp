@@ -8,10 +8,10 @@
 #include "game/hints/KeyItemController.h"
 #include "game/rewards/FreeKeyAllowance.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/FlightTarget.h"
 #include "game/ui/InventoryCounters.h"
+#include "game/ui/OpenRegistry.h"
 #include "game/ui/PopupKit.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UILobbyController.h"
 #include "game/ui/UiShellStyle.h"
 
 namespace shopflow {
@@ -38,19 +38,13 @@ void AddKeysSaved(int count) {
 }
 
 void OpenReward(const PackageReward& pack) {
-    if (UIGameplayController::Instance)
-        UIGameplayController::Instance->OpenUIReward(pack);
-    else if (UILobbyController::Instance)
-        UILobbyController::Instance->OpenUIReward(pack);
+    popups::InOpenRegistry([&pack](auto& registry) { registry.OpenUIReward(pack); });
 }
 
 bool ShowRefusal(AdStatus status) {
     if (status != AdStatus::NoVideo && status != AdStatus::NoInternet) return false;
     const bool noInternet = status == AdStatus::NoInternet;
-    if (UIGameplayController::Instance)
-        UIGameplayController::Instance->OpenUINoInternet(noInternet);
-    else if (UILobbyController::Instance)
-        UILobbyController::Instance->OpenUINoInternet(noInternet);
+    popups::InOpenRegistry([noInternet](auto& registry) { registry.OpenUINoInternet(noInternet); });
     return true;
 }
 
@@ -74,6 +68,8 @@ UIHintItemControl* MakeHintTile(const char* name, engine::Transform* parent, eng
     auto* counter = tile->gameObject()->AddComponent<UIHintItemControl>();
     counter->eHint = kind;
     counter->txtQuantity = count;
+    tile->gameObject()->AddComponent<FlightTarget>()->kind =
+        kind == EItemHint::Glass ? FlightKind::Glass : FlightKind::Compass;
     return counter;
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/GameVocabulary.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/OpenRegistry.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILobbyController.h"
@@ -28,10 +29,7 @@ AdsManager* Ads() {
 
 // The no-connection notice, in the lobby when there is one.
 void NoConnection() {
-    if (UILobbyController::Instance)
-        UILobbyController::Instance->OpenUINoInternet(true);
-    else if (UIGameplayController::Instance)
-        UIGameplayController::Instance->OpenUINoInternet(true);
+    popups::InOpenRegistry([](auto& registry) { registry.OpenUINoInternet(true); });
 }
 
 // The "AD" mark on a button that plays a video first.

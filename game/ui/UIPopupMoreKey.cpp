@@ -13,6 +13,7 @@
 #include "game/core/GameVocabulary.h"
 #include "game/hints/KeyItemController.h"
 #include "game/ui/PopupKit.h"
+#include "game/ui/RewardGrant.h"
 #include "game/ui/ShopFlow.h"
 #include "game/ui/UILobbyController.h"
 #include "game/ui/UiShellStyle.h"
@@ -43,9 +44,16 @@ void UIPopupMoreKey::RefreshHave() {
 
 void UIPopupMoreKey::ShowAds() {
     AdsManager* ads = shopflow::Ads();
+    engine::Ref<UIPopupMoreKey> self(this);
     const AdStatus status =
         ads ? ads->ShowRewardedAdsStatus(
-                  [] { shopflow::AddKeysSaved(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO); },
+                  [self] {
+                      const int keys = GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO;
+                      shopflow::AddKeysSaved(keys);
+                      // No reward popup here: the keys fly from this popup to the key counter.
+                      if (UIPopupMoreKey* popup = self.Get())
+                          rewardgrant::ShowReceived(PackageReward(0, 0, keys, 0), &popup->transform());
+                  },
                   ConstantString::rw_ads_add_key)
             : AdStatus::NoVideo;
     shopflow::ShowRefusal(status);

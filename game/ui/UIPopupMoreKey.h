@@ -1,7 +1,8 @@
 #pragma once
 // The more-keys popup ("Popup/UI Popup More key"): a level costs more keys than the player has.
-// It offers a rewarded video for `QUANTITY_KEY_SHOW_ADS_VIDEO` keys (paid silently: the counter
-// shows them; the level still needs a new tap to open) and the way to the mini shop's keys.
+// It offers a rewarded video for `QUANTITY_KEY_SHOW_ADS_VIDEO` keys (no reward popup: the keys
+// fly from this popup to the key counter; the level still needs a new tap to open) and the way to the mini
+// shop's keys.
 //
 // Object layout (RegisterPrefab): "UI Popup More key" (backdrop and "Panel" with "Title",
 // "Button Close", "Message", "Have", "Button Video Key" and "Button Shop").

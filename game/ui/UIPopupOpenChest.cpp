@@ -18,11 +18,10 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/DataSystem.h"
+#include "game/ui/OpenRegistry.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/SoundManager.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UILobbyController.h"
 #include "game/ui/UIPopupReward.h"
 #include "game/ui/UiShellStyle.h"
 
@@ -32,6 +31,10 @@ namespace {
 
 KeyItemController* Keys() {
     return GameManager::Instance ? GameManager::Instance->keyController.get() : nullptr;
+}
+
+void OpenReward(const PackageReward& pack) {
+    popups::InOpenRegistry([&pack](auto& registry) { registry.OpenUIReward(pack); });
 }
 
 bool SeasonOpen() {
@@ -147,8 +150,24 @@ void UIPopupOpenChest::Show() {
     UIBase::Show();
 }
 
+bool UIPopupOpenChest::PayAndGrant(int price) {
+    KeyItemController* keys = Keys();
+    if (price > 0 && (!keys || keys->QuantityKey() < price)) return false;
+    Prefs::Batch batch;
+    if (price > 0) {
+        keys->AddKey(-price);
+        keys->SaveData();
+    }
+    contents = UIPopupRewardChest::DrawChest();
+    contentsShown = false;
+    if (contents) rewardgrant::Grant(rewardgrant::FromChest(*contents));
+    return true;
+}
+
 void UIPopupOpenChest::OpenNoKey() {
     showingUI = true;
+    if (opening_) return;
+    PayAndGrant(0);  // given: the win or the gift already earned it
     LoadData();
     // Free: nothing to press, the chest opens at once.
     if (btnOpen) btnOpen->gameObject()->SetActive(false);
@@ -164,12 +183,7 @@ void UIPopupOpenChest::OpenNoKey() {
 void UIPopupOpenChest::OpenChest() {
     if (opening_) return;
     KeyItemController* keys = Keys();
-    if (!keys || keys->QuantityKey() < GameConfigManager::QUANTITY_KEY_OPEN_CHEST) return;
-    {
-        Prefs::Batch batch;
-        keys->AddKey(-GameConfigManager::QUANTITY_KEY_OPEN_CHEST);
-        keys->SaveData();
-    }
+    if (!keys || !PayAndGrant(GameConfigManager::QUANTITY_KEY_OPEN_CHEST)) return;
     LoadData();
     // Paid: the buttons step aside while it opens.
     if (btnOpen) btnOpen->gameObject()->SetActive(false);
@@ -182,12 +196,12 @@ void UIPopupOpenChest::ShowAds() {
     Ref<UIPopupOpenChest> self(this);
     rewardgrant::ShowVideo(kPlacementAddKey, [self] {
         const PackageReward pack(0, 0, GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO, 0);
-        rewardgrant::Grant(pack);
-        if (UIGameplayController::Instance)
-            UIGameplayController::Instance->OpenUIReward(pack);
-        else if (UILobbyController::Instance)
-            UILobbyController::Instance->OpenUIReward(pack);
-        if (UseFreeKeyOffer) UseFreeKeyOffer();
+        {
+            Prefs::Batch batch;  // the keys and the offer used, together
+            rewardgrant::Grant(pack);
+            if (UseFreeKeyOffer) UseFreeKeyOffer();
+        }
+        OpenReward(pack);
         if (UIPopupOpenChest* popup = self.Get(); popup && popup->showingUI) popup->LoadData();
     });
 }
@@ -241,10 +255,7 @@ void UIPopupOpenChest::FxShowMove() {
     Tween::DelayedCall(gameObject(), 0.5f, [self] {
         UIPopupOpenChest* popup = self.Get();
         if (!popup || !popup->showingUI) return;
-        if (UILobbyController::Instance)
-            UILobbyController::Instance->OpenUIOpenChestReward(popup);
-        else if (UIGameplayController::Instance)
-            UIGameplayController::Instance->OpenUIOpenChestReward(popup);
+        popups::InOpenRegistry([popup](auto& registry) { registry.OpenUIOpenChestReward(popup); });
     });
 }
 
@@ -255,6 +266,13 @@ void UIPopupOpenChest::Unsubscribe() {
 
 void UIPopupOpenChest::Hide() {
     if (isClosing()) return;
+    if (contents && !contentsShown) {
+        // Closed before the contents showed: they are the player's already; show them arriving.
+        contentsShown = true;
+        const PackageReward granted = rewardgrant::FromChest(*contents);
+        rewardgrant::ShowReceived(granted, chestObj ? &chestObj->transform() : &transform());
+        UIPopupReward::ExplainKeysOnce(granted);
+    }
     if (goEff) goEff->SetActive(false);
     if (goEffTrail) goEffTrail->SetActive(false);
     Unsubscribe();
@@ -350,30 +368,12 @@ void UIPopupRewardChest::ShowReceiverReward(UIPopupOpenChest* ui) {
     cacheUIOpenChest = ui;
     if (NoThankButton) NoThankButton->SetActive(false);
     StartRoutine(ShowNoThanksLater());
-    cachePack = DrawChest();
-    const PackageOpenChest pack = cachePack.value_or(PackageOpenChest{});
-    struct Row {
-        GameObject* row;
-        Text* quantity;
-        int count;
-    };
-    const Row rows[] = {{rwGlass, quantityGlass, pack.HintGlass},
-                        {rwDirection, quantityDirection, pack.HintDirection},
-                        {rwKey, quantityKey, pack.QuantityKey},
-                        {rwGem, quantityGem, pack.QuantityGem}};
-    int shown = 0;
-    for (const Row& r : rows) shown += r.count > 0 ? 1 : 0;
-    constexpr float kRowWidth = 200, kRowGap = 20;
-    float x = -(shown - 1) * (kRowWidth + kRowGap) / 2;
-    for (const Row& r : rows) {
-        if (r.quantity) r.quantity->text = "x" + std::to_string(r.count);
-        if (!r.row) continue;
-        r.row->SetActive(r.count > 0);
-        if (r.count <= 0) continue;
-        if (auto* rt = r.row->GetComponent<RectTransform>())
-            rt->anchoredPosition = {x, rt->anchoredPosition.y};
-        x += kRowWidth + kRowGap;
-    }
+    // Only shows: the chest granted its contents when it was paid for or given.
+    cachePack = ui ? ui->contents : std::nullopt;
+    if (ui) ui->contentsShown = true;
+    granted = rewardgrant::FromChest(cachePack.value_or(PackageOpenChest{}));
+    doubled_ = std::make_shared<bool>(false);
+    ShowRows(granted);
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundPopup();
     Show();
 }
@@ -384,25 +384,26 @@ Routine UIPopupRewardChest::ShowNoThanksLater() {
 }
 
 void UIPopupRewardChest::ClaimX1() {
-    if (paid_ || !showingUI) return;
-    paid_ = true;
-    granted = rewardgrant::FromChest(cachePack.value_or(PackageOpenChest{}));
-    rewardgrant::Grant(granted);
-    Hide();
+    if (showingUI) Hide();
 }
 
 void UIPopupRewardChest::ClaimX2() {
-    if (paid_ || !showingUI) return;
-    const PackageReward doubled = rewardgrant::FromChest(cachePack.value_or(PackageOpenChest{}), 2);
+    if (!showingUI || !cachePack || !doubled_ || *doubled_) return;
+    // The plain amounts are paid; the video adds them once more.
+    const PackageReward extra = rewardgrant::FromChest(*cachePack, 1, false);
     Ref<UIPopupRewardChest> self(this);
-    rewardgrant::ShowVideo(kPlacementX2, [self, doubled] {
+    rewardgrant::ShowVideo(kPlacementX2, [self, extra, doubled = doubled_] {
+        if (*doubled) return;  // asked twice, paid once
+        *doubled = true;
+        rewardgrant::Grant(extra);
         UIPopupRewardChest* popup = self.Get();
-        if (popup && popup->paid_) return;  // taken plainly meanwhile: paid once already
-        rewardgrant::Grant(doubled);        // a video that ends after the popup closed still pays
-        if (!popup) return;
-        popup->paid_ = true;
-        popup->granted = doubled;
-        if (popup->showingUI) popup->Hide();
+        if (popup && popup->showingUI) {
+            popup->granted = rewardgrant::FromChest(*popup->cachePack, 2);
+            popup->Hide();  // the doubled amounts fly
+            return;
+        }
+        // Closed while the video played: the second half is shown on its own.
+        OpenReward(extra);
     });
 }
 
@@ -410,7 +411,7 @@ void UIPopupRewardChest::Hide() {
     if (isClosing()) return;
     showingUI = false;
     if (UIPopupOpenChest* chest = cacheUIOpenChest.Get()) chest->Hide();
-    if (rewardgrant::PlayEarnEffects) rewardgrant::PlayEarnEffects(granted, &transform());
+    FlyRows(granted, &transform());
     UIPopupReward::ExplainKeysOnce(granted);
     UIBase::Hide();
 }
@@ -419,21 +420,10 @@ void UIPopupRewardChest::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
         popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {960, 800}, "CHEST REWARD");
         auto* popup = f.root->AddComponent<UIPopupRewardChest>();
-        // Taken with one of the two buttons, never closed empty-handed.
+        // Taken with one of the two buttons (the back key takes them plainly).
         if (f.close) f.close->gameObject()->SetActive(false);
         Transform* p = &f.panel->transform();
-        auto row = [p](const char* name, const char* icon, GameObject*& rowField, Text*& quantity) {
-            UIImage* tile = uishell::MakeImage(name, p, {0, 80}, {200, 260}, uishell::kSand);
-            tile->raycastTarget = false;
-            popupkit::MakeIcon("Icon", &tile->transform(), icon, {0, 40}, 150);
-            quantity = uishell::MakeText("Quantity", &tile->transform(), {0, -90}, {200, 70}, "", 56,
-                                         uishell::kBrown);
-            rowField = tile->gameObject();
-        };
-        row("Reward Glass", "icon_glass_color", popup->rwGlass, popup->quantityGlass);
-        row("Reward Compass", "icon_compass_color", popup->rwDirection, popup->quantityDirection);
-        row("Reward Key", "icon_key", popup->rwKey, popup->quantityKey);
-        row("Reward Gem", "icon_gem", popup->rwGem, popup->quantityGem);
+        popup->MakeRows(p, 80);
         popup->buttonClaimX2 =
             popupkit::MakeButton("Button Claim x2", p, "Claim x2", "ui/play/button_green", {0, -150});
         uishell::MakeText("Video Hint", p, {0, -250}, {400, 40}, "watch a video", 32, uishell::kBrown);

@@ -9,11 +9,18 @@
 // half a second after the lid, the contents popup opens. "Button Chest Free Keys" offers
 // QUANTITY_KEY_SHOW_ADS_VIDEO keys for a rewarded video while the day's offers last.
 //
-// "Popup/UI Popup CHEST REWARD" (`UIPopupRewardChest`): what the chest held, drawn from the shop
-// data's chest table (the player's very first chest always holds entry 0, "first_open_chest").
-// "Button Claim x2" doubles the glasses, compasses and keys after a video; "Button No Thanks",
-// shown after 2 s, takes them plainly. Taking them closes both popups and flies the amounts to
-// their counters. Gems are shown but never granted: chests hold none.
+// The chest is paid for and its contents granted in one store transaction at the moment the
+// player pays (the keys taken by "Button Open") or the chest is given (`OpenNoKey`: a win or a
+// gift earned it): the keys, the draw from the shop data's chest table (the player's very first
+// chest always holds entry 0 and uses up "first_open_chest") and the goods land together or not
+// at all. The popups then only show what was granted, so no press, close or kill can lose it:
+// closing the chest before its contents show flies the goods from the chest instead.
+//
+// "Popup/UI Popup CHEST REWARD" (`UIPopupRewardChest`): what the chest held. "Button Claim x2"
+// adds the same amounts once more after a video (the second half of the doubled claim, exactly
+// once however often it is pressed or however late the video pays); "Button No Thanks", shown
+// after 2 s, the X and the back key take them as they are. Closing flies the amounts to their
+// counters. Gems are shown but never granted: chests hold none.
 //
 // Object layouts (RegisterPrefabs): "UI Popup Open Chest" (backdrop, "Panel" with "Title",
 // "Button Close", "Description", "Chest" holding the timeline's "Body" and "Lid", "Trail",
@@ -23,6 +30,7 @@
 // x2", "Button No Thanks").
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +39,7 @@
 #include "engine/tween/Tween.h"
 #include "game/hints/PackageReward.h"
 #include "game/levels/DataRewardTables.h"
+#include "game/ui/RewardRows.h"
 #include "game/ui/UIBase.h"
 
 namespace engine {
@@ -71,6 +80,9 @@ class UIPopupOpenChest : public UIBase {
     engine::GameObject* goEff = nullptr;
     engine::GameObject* goEffTrail = nullptr;
     bool showingUI = true;
+    // What this chest holds, granted when it was paid for or given; none before.
+    std::optional<PackageOpenChest> contents;
+    bool contentsShown = false;  // handed to the contents popup, which shows it arriving
 
     void Show() override;
     void OpenNoKey();
@@ -90,6 +102,9 @@ class UIPopupOpenChest : public UIBase {
     void OnDisable() override;
 
   private:
+    // Takes `price` keys (none for a free chest), draws the contents and grants them, all in one
+    // store transaction. False (and nothing changed) with too few keys.
+    bool PayAndGrant(int price);
     engine::Routine IEOpenChest();
     void FxShowMove();
     void Unsubscribe();
@@ -100,7 +115,7 @@ class UIPopupOpenChest : public UIBase {
     bool revealed_ = false;
 };
 
-class UIPopupRewardChest : public UIBase {
+class UIPopupRewardChest : public UIBase, public RewardRows {
   public:
     static constexpr const char* kPath = "Popup/UI Popup CHEST REWARD";
     static constexpr const char* kObjectName = "UI Popup CHEST REWARD";
@@ -110,16 +125,8 @@ class UIPopupRewardChest : public UIBase {
     engine::GameObject* NoThankButton = nullptr;
     engine::Button* buttonNoThanks = nullptr;
     engine::Button* buttonClaimX2 = nullptr;
-    engine::GameObject* rwGlass = nullptr;
-    engine::GameObject* rwDirection = nullptr;
-    engine::GameObject* rwKey = nullptr;
-    engine::GameObject* rwGem = nullptr;
-    engine::Text* quantityGlass = nullptr;
-    engine::Text* quantityDirection = nullptr;
-    engine::Text* quantityKey = nullptr;
-    engine::Text* quantityGem = nullptr;
-    std::optional<PackageOpenChest> cachePack;
-    PackageReward granted;  // what was paid (and flies), once taken
+    std::optional<PackageOpenChest> cachePack;  // the chest's contents, already granted
+    PackageReward granted;                      // what has been paid (and flies on closing)
     engine::Ref<UIPopupOpenChest> cacheUIOpenChest;
     bool showingUI = true;
 
@@ -129,7 +136,7 @@ class UIPopupRewardChest : public UIBase {
     void Hide() override;
 
     // The pack the next chest holds: entry 0 the first time ever (and marks it), else a uniform
-    // draw. None when the table is empty.
+    // draw. None when the table is empty. The caller writes it with the chest's payment.
     static std::optional<PackageOpenChest> DrawChest();
 
     static void RegisterPrefab();
@@ -140,5 +147,7 @@ class UIPopupRewardChest : public UIBase {
 
   private:
     engine::Routine ShowNoThanksLater();
-    bool paid_ = false;
+    // Set once the doubling's second half is paid; shared with the video's reward action, which
+    // may run after this popup has gone.
+    std::shared_ptr<bool> doubled_;
 };

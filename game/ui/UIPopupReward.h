@@ -1,13 +1,16 @@
 #pragma once
 // The reward popup ("Popup/UI Popup REWARD"): shows a bundle that has just been granted, one row
-// per part that holds something (glasses, compasses, keys, gems). It grants nothing itself. The
-// first time it shows keys, closing it opens the key-info popup once per installation.
+// per part that holds something (glasses, compasses, keys, gems). It grants nothing itself.
+// Closing it hands the bundle over: each part's icons fly from its row to its counter
+// (rewardgrant::ShowReceived). The first time it shows keys, closing it opens the key-info popup
+// once per installation.
 //
 // Object layout (RegisterPrefab): "UI Popup REWARD" (backdrop and "Panel" with "Title", "Button
 // Close", the rows "Reward Glass", "Reward Compass", "Reward Key", "Reward Gem", each with its
 // "Icon" and "Quantity", and "Button Claim").
 
 #include "game/hints/PackageReward.h"
+#include "game/ui/RewardRows.h"
 #include "game/ui/UIBase.h"
 
 namespace engine {
@@ -16,21 +19,13 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class UIPopupReward : public UIBase {
+class UIPopupReward : public UIBase, public RewardRows {
   public:
     static constexpr const char* kPath = "Popup/UI Popup REWARD";
     static constexpr const char* kObjectName = "UI Popup REWARD";
     // Set once the key-info popup has been offered.
     static constexpr const char* kPrefFirstInfo = "1st_Info";
 
-    engine::GameObject* rwGlass = nullptr;
-    engine::GameObject* rwDirection = nullptr;
-    engine::GameObject* rwKey = nullptr;
-    engine::GameObject* rwGem = nullptr;
-    engine::Text* quantityGlass = nullptr;
-    engine::Text* quantityDirection = nullptr;
-    engine::Text* quantityKey = nullptr;
-    engine::Text* quantityGem = nullptr;
     engine::Button* buttonClaim = nullptr;
     PackageReward cachePack;
 

@@ -159,6 +159,15 @@ TEST_F(Challenge, MilestonesFollowTheDayCountAndPayOnce) {
     EXPECT_EQ(keys.QuantityKey(), key + 3);
     EXPECT_EQ(keys.QuantityGem(), gem) << "gems are shown, not added";
     EXPECT_EQ(QXPlayerPrefs::GetInt("claimed_challenge_quest_7"), 1);
+    {
+        // The items were written with the mark: a kill now (no pause to save) keeps both.
+        HintItemController hintsOnDisk;
+        hintsOnDisk.LoadData();
+        KeyItemController keysOnDisk;
+        keysOnDisk.LoadData();
+        EXPECT_EQ(hintsOnDisk.GetQuantityHint(EItemHint::Direction), compass + 2);
+        EXPECT_EQ(keysOnDisk.QuantityKey(), key + 3);
+    }
 
     // A second claim, after a restart, or a counter that went on: nothing more.
     Reopen();

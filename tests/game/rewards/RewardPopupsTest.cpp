@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RewardsFixture.h"
 #include "engine/anim/Timeline.h"
@@ -27,6 +28,7 @@
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/EffectManager.h"
+#include "game/play/GamePlayScene.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/HandleButtonRewardIngame.h"
 #include "game/play/ItemGift.h"
@@ -34,13 +36,17 @@
 #include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
+#include "game/ui/AdScreens.h"
 #include "game/ui/ButtonDailyLogin.h"
+#include "game/ui/FlightTarget.h"
 #include "game/ui/LobbyScene.h"
+#include "game/ui/UIAdsBreak.h"
 #include "game/ui/UIGameplayController.h"
 #include "game/ui/UILobbyController.h"
 #include "game/ui/UINoInternet.h"
 #include "game/ui/UIPopupDailyLogin.h"
 #include "game/ui/UIPopupOpenChest.h"
+#include "game/ui/UIPopupReward.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -60,6 +66,27 @@ class NoVideos : public IAds {
     void ActiveBanner(bool) override {}
     bool IsReadyVideoRewards() override { return false; }
     bool IsReadyInterstitial() override { return false; }
+};
+
+// An ad layer whose videos are still playing: their reward actions wait in `pending` until the
+// test pays them (as a video that ends later would).
+class PendingVideos : public IAds {
+  public:
+    explicit PendingVideos(std::vector<std::function<void()>>& pending) : pending_(pending) {}
+    void InitInfo() override {}
+    AdStatus ShowRewardedAdsStatus(std::function<void()> reward, const std::string&, bool) override {
+        pending_.push_back(std::move(reward));
+        return AdStatus::ShowVideoReward;
+    }
+    AdStatus ShowInterAdsStatus(std::function<void()>, const std::string&, bool) override {
+        return AdStatus::NoVideo;
+    }
+    void ActiveBanner(bool) override {}
+    bool IsReadyVideoRewards() override { return true; }
+    bool IsReadyInterstitial() override { return false; }
+
+  private:
+    std::vector<std::function<void()>>& pending_;
 };
 
 class RewardsInTheGame : public rewards_test::RewardsFixture {
@@ -136,6 +163,7 @@ class RewardsInTheGame : public rewards_test::RewardsFixture {
 
     testutil::TempDir temp{"pw-rewards"};
     GameManager* root = nullptr;
+    std::vector<std::function<void()>> pending;  // reward actions of videos still playing
 };
 
 // ---- the login calendar ----
@@ -234,11 +262,18 @@ TEST_F(RewardsInTheGame, TheFirstChestHoldsTheFirstPackAndTenKeysOpenIt) {
     RunSeconds(0.3f);
     ASSERT_NE(ButtonNamed("Button Open"), nullptr);
     ButtonNamed("Button Open")->Click();
-    EXPECT_EQ(Keys(), 0);
+    // Paid and granted at once, on disk with the payment: entry 0 of the shipped table holds
+    // 2 glasses, 2 compasses and 5 keys.
+    EXPECT_EQ(Keys(), 5);
+    EXPECT_EQ(Glass() - glass, 2);
+    EXPECT_EQ(Compass() - compass, 2);
+    EXPECT_TRUE(QXPlayerPrefs::GetBool(UIPopupRewardChest::kPrefFirstOpenChest, false));
+    KeyItemController keysOnDisk;
+    keysOnDisk.LoadData();
+    EXPECT_EQ(keysOnDisk.QuantityKey(), 5);
     RunSeconds(1.5f);
     GameObject* contents = Shown("UI Popup CHEST REWARD");
     ASSERT_NE(contents, nullptr) << "the lid's event opens the contents";
-    // Entry 0 of the shipped table: 2 glasses, 2 compasses, 5 keys.
     EXPECT_EQ(TextOf(Shown("Reward Key"), "Quantity"), "x5");
     EXPECT_EQ(Shown("Reward Gem"), nullptr);
     EXPECT_EQ(Shown("Button No Thanks"), nullptr) << "the plain claim waits 2 s";
@@ -252,11 +287,92 @@ TEST_F(RewardsInTheGame, TheFirstChestHoldsTheFirstPackAndTenKeysOpenIt) {
     EXPECT_EQ(Compass() - compass, 2);
     EXPECT_EQ(Shown("UI Popup CHEST REWARD"), nullptr);
     EXPECT_EQ(Shown("UI Popup Open Chest"), nullptr) << "both close together";
-    EXPECT_TRUE(QXPlayerPrefs::GetBool(UIPopupRewardChest::kPrefFirstOpenChest, false));
 }
 
-TEST_F(RewardsInTheGame, ADoubledChestPaysTwiceTheAmountsOnce) {
-    VideosPay(true);
+// Every way out of a key-paid first chest: the 10 keys are taken once and its contents (2
+// glasses, 2 compasses, 5 keys; twice that when the doubling video paid) granted once, on disk.
+struct ChestExitCase {
+    const char* name;
+    enum Videos { Pay, Refuse, Pending } videos;
+    float leaveAfter;      // seconds after "Open" (the contents show at about 1.2 s)
+    const char* doubling;  // pressed on the contents first, or null
+    bool backKey;          // the back key leaves, else the popup's own way (X, No thanks)
+    int times;             // the contents granted this many times
+};
+
+class ChestExits : public RewardsInTheGame, public testing::WithParamInterface<ChestExitCase> {};
+
+TEST_P(ChestExits, PaymentOnceAndGoodsOnce) {
+    const ChestExitCase& c = GetParam();
+    if (c.videos == ChestExitCase::Pay) VideosPay(true);
+    if (c.videos == ChestExitCase::Refuse) VideosPay(false);
+    if (c.videos == ChestExitCase::Pending)
+        SDKQXManager::Instance()->GetAdsManager()->SetAds(std::make_unique<PendingVideos>(pending));
+    if (!UILobbyController::Instance->uiNoInternet)
+        UILobbyController::Instance->uiNoInternet =
+            UINoInternet::Create(UILobbyController::Instance->canvasUITop);
+    UIPopupOpenChest::FreeKeyOffersLeft = [] { return 0; };
+    // The app-open ad of the start would take the back key first.
+    while (AdScreens::Instance && AdScreens::Instance->adOnScreen()) {
+        AdScreens::Instance->CloseEarly();
+        Step();
+    }
+    root->keyController->AddKey(12 - Keys());
+    const int glass = Glass(), compass = Compass();
+    UILobbyController::Instance->OpenUIOpenChest();
+    RunSeconds(0.3f);
+    ASSERT_NE(ButtonNamed("Button Open"), nullptr);
+    ButtonNamed("Button Open")->Click();
+    RunSeconds(c.leaveAfter);
+    if (c.doubling) {
+        ASSERT_NE(ButtonNamed(c.doubling), nullptr);
+        ButtonNamed(c.doubling)->Click();
+        RunSeconds(0.2f);
+        if (auto* notice = ShownWith<UIBase>("UI Popup No Internet")) notice->Hide();
+        RunSeconds(0.3f);
+    }
+    if (c.backKey) {
+        UILobbyController::Instance->HandleBackKey();
+    } else if (Shown("UI Popup CHEST REWARD")) {
+        RunSeconds(2.1f);
+        if (Button* plain = ButtonNamed("Button No Thanks")) plain->Click();
+    } else if (Button* close = ButtonIn("UI Popup Open Chest", "Panel/Button Close")) {
+        close->Click();
+    }
+    RunSeconds(3);
+    EXPECT_EQ(Shown("UI Popup CHEST REWARD"), nullptr);
+    EXPECT_EQ(Shown("UI Popup Open Chest"), nullptr);
+    // A video still playing when the player left pays its half when it ends, once.
+    for (auto& pay : pending) pay();
+    RunSeconds(0.3f);
+    EXPECT_EQ(Keys(), 12 - 10 + 5 * c.times);
+    EXPECT_EQ(Glass() - glass, 2 * c.times);
+    EXPECT_EQ(Compass() - compass, 2 * c.times);
+    EXPECT_TRUE(QXPlayerPrefs::GetBool(UIPopupRewardChest::kPrefFirstOpenChest, false));
+    KeyItemController keysOnDisk;
+    keysOnDisk.LoadData();
+    HintItemController hintsOnDisk;
+    hintsOnDisk.LoadData();
+    EXPECT_EQ(keysOnDisk.QuantityKey(), Keys()) << "written when paid, not at the next pause";
+    EXPECT_EQ(hintsOnDisk.GetQuantityHint(EItemHint::Glass), Glass());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChestExits,
+    testing::Values(
+        ChestExitCase{"XWhileOpening", ChestExitCase::Refuse, 0.4f, nullptr, false, 1},
+        ChestExitCase{"BackKeyWhileOpening", ChestExitCase::Refuse, 0.4f, nullptr, true, 1},
+        ChestExitCase{"BackKeyOnTheContents", ChestExitCase::Refuse, 1.6f, nullptr, true, 1},
+        ChestExitCase{"NoThanks", ChestExitCase::Refuse, 1.6f, nullptr, false, 1},
+        ChestExitCase{"DoublingRefused", ChestExitCase::Refuse, 1.6f, "Button Claim x2", false, 1},
+        ChestExitCase{"DoublingPaid", ChestExitCase::Pay, 1.6f, "Button Claim x2", false, 2},
+        // Closed while the video still plays (or closed early: it never pays, as in
+        // DoublingRefused): the video that ends pays its half.
+        ChestExitCase{"BackKeyWhileDoubling", ChestExitCase::Pending, 1.6f, "Button Claim x2", true, 2}),
+    [](const testing::TestParamInfo<ChestExitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RewardsInTheGame, ADoubledChestPaysItsSecondHalfOnceWhenPressedAgainDuringTheVideo) {
+    SDKQXManager::Instance()->GetAdsManager()->SetAds(std::make_unique<PendingVideos>(pending));
     QXPlayerPrefs::SetBool(UIPopupRewardChest::kPrefFirstOpenChest, true);
     root->keyController->AddKey(-Keys());
     const int glass = Glass(), compass = Compass();
@@ -264,12 +380,19 @@ TEST_F(RewardsInTheGame, ADoubledChestPaysTwiceTheAmountsOnce) {
     UIGameplayController::Create();  // a free chest, as a gift in the picture opens it
     UIGameplayController::Instance->OpenUIOpenChestNoKey();
     UILobbyController::Instance = nullptr;  // the contents open in the play registry
+    auto* chest = ShownWith<UIPopupOpenChest>("UI Popup Open Chest");
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->contents);
+    const PackageOpenChest pack = *chest->contents;
+    EXPECT_EQ(Keys(), pack.QuantityKey) << "a given chest is granted as it opens";
     RunSeconds(1.5f);
-    auto* contents = ShownWith<UIPopupRewardChest>("UI Popup CHEST REWARD");
-    ASSERT_NE(contents, nullptr);
-    ASSERT_TRUE(contents->cachePack);
-    const PackageOpenChest pack = *contents->cachePack;
+    ASSERT_NE(ShownWith<UIPopupRewardChest>("UI Popup CHEST REWARD"), nullptr);
     ButtonNamed("Button Claim x2")->Click();
+    ButtonNamed("Button Claim x2")->Click();  // impatient: a second video asked for
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(Keys(), pack.QuantityKey) << "nothing more before a video pays";
+    pending[0]();
+    pending[1]();
     RunSeconds(0.5f);
     EXPECT_EQ(Keys(), 2 * pack.QuantityKey);
     EXPECT_EQ(Glass() - glass, 2 * pack.HintGlass);
@@ -467,6 +590,112 @@ TEST_F(RewardsInTheGame, FiveStarsFlyToTheQuestButton) {
     EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 5);
     RunSeconds(4);
     EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 0);
+}
+
+// ---- every reward seen arriving ----
+
+// Where each part of a bundle lands, and how many icons landed there since `Mark`.
+struct Landings {
+    static constexpr FlightKind kKinds[] = {FlightKind::Glass, FlightKind::Compass, FlightKind::Key,
+                                            FlightKind::Gem};
+    int before[4] = {};
+    void Mark() {
+        for (int i = 0; i < 4; ++i)
+            if (FlightTarget* t = FlightTarget::Find(kKinds[i])) before[i] = t->landings();
+    }
+    static std::string Where(FlightKind kind) {
+        FlightTarget* t = FlightTarget::Find(kind);
+        return t ? t->gameObject()->name : "<none>";
+    }
+    int Since(int i) const {
+        FlightTarget* t = FlightTarget::Find(kKinds[i]);
+        return t ? t->landings() - before[i] : -1;
+    }
+};
+
+TEST_F(RewardsInTheGame, EveryPartOfAClosedRewardFliesToItsCounterInTheLobby) {
+    EXPECT_EQ(Landings::Where(FlightKind::Glass), "Hint Glass") << "the shop page's hint items";
+    EXPECT_EQ(Landings::Where(FlightKind::Compass), "Hint Compass");
+    EXPECT_EQ(Landings::Where(FlightKind::Key), "Key Counter") << "the top bar";
+    EXPECT_EQ(Landings::Where(FlightKind::Gem), "Gem Counter");
+    Landings landed;
+    landed.Mark();
+    UILobbyController::Instance->OpenUIReward(PackageReward(1, 2, 3, 4));
+    RunSeconds(0.3f);
+    EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 0) << "nothing flies while the popup shows it";
+    ASSERT_NE(ButtonNamed("Button Claim"), nullptr);
+    ButtonNamed("Button Claim")->Click();
+    EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 1 + 2 + 3 + 4);
+    RunSeconds(4);
+    EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(landed.Since(i), i + 1) << "kind " << i;
+    EXPECT_NE(Shown("UI Popup Info Key"), nullptr) << "the first keys are explained once";
+}
+
+TEST_F(RewardsInTheGame, TheFloatingRewardsVideoPaysWhatItOfferedAfterTheNextShowingStarted) {
+    SDKQXManager::Instance()->GetAdsManager()->SetAds(std::make_unique<PendingVideos>(pending));
+    UIGameplayController::Create();
+    GameObject* hud = GameObject::Create("Test HUD");
+    hud->AddComponent<Canvas>();
+    HandleButtonRewardIngame* floating = HandleButtonRewardIngame::Create(&hud->transform());
+    Step();
+    floating->InitShow();
+    ASSERT_TRUE(floating->tmp);
+    const PackageOpenChest offered = *floating->tmp;
+    const int keys = Keys(), glass = Glass(), compass = Compass();
+    floating->ClickClaim();
+    ASSERT_EQ(pending.size(), 1u);
+    floating->InitShow();  // the next showing, while the video still plays
+    pending[0]();
+    pending[0]();  // a reward reported twice pays once
+    EXPECT_EQ(Keys() - keys, offered.QuantityKey);
+    EXPECT_EQ(Glass() - glass, offered.HintGlass);
+    EXPECT_EQ(Compass() - compass, offered.HintDirection);
+    EXPECT_NE(Shown("Button Floating Reward"), nullptr) << "the new showing goes on";
+    EXPECT_NE(Shown("UI Popup REWARD"), nullptr);
+}
+
+TEST_F(RewardsInTheGame, InALevelRewardsAndTheAdBreakFlyToTheHudAndAreOnDisk) {
+    QXPlayerPrefs::SetBool(UIPopupReward::kPrefFirstInfo, true);
+    SceneManager::Register(GameManager::SCENE_GAME_PLAY, BuildGamePlayScene);
+    ASSERT_TRUE(root->PlayLevelNormal(EModeGamePlay::MAIN, 0));
+    RunSeconds(6);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "GamePlay");
+    ASSERT_NE(UIGameplayController::Instance, nullptr);
+    EXPECT_EQ(Landings::Where(FlightKind::Glass), "Button Hint Glass");
+    EXPECT_EQ(Landings::Where(FlightKind::Compass), "Button Hint Compass");
+    EXPECT_EQ(Landings::Where(FlightKind::Key), "Key Counter");
+    EXPECT_EQ(Landings::Where(FlightKind::Gem), "Gem Counter");
+    Landings landed;
+    landed.Mark();
+    UIGameplayController::Instance->OpenUIReward(PackageReward(2, 1, 3, 1));
+    RunSeconds(0.3f);
+    ButtonIn("UI Popup REWARD", "Panel/Button Claim")->Click();
+    RunSeconds(4);
+    const int want[] = {2, 1, 3, 1};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(landed.Since(i), want[i]) << "kind " << i;
+
+    // The first ad break offers the glass; "No thanks" waits half a second before it shows.
+    QXPlayerPrefs::SetBool(UIAdsBreak::kPrefFirst, false);
+    landed.Mark();
+    const int glass = Glass();
+    GameplayManager::Instance->openAdsBreakPopup([] {});
+    RunSeconds(0.1f);
+    auto* adBreak = dynamic_cast<UIAdsBreak*>(UIGameplayController::Instance->uiPopupAdsBreak);
+    ASSERT_NE(adBreak, nullptr);
+    EXPECT_EQ(adBreak->hintRandom, 1);
+    EXPECT_EQ(adBreak->quantityMultiply2->text, "x2 glass");
+    EXPECT_FALSE(adBreak->NoThankButton->gameObject()->activeSelf()) << "held back";
+    RunSeconds(0.5f);
+    ASSERT_TRUE(adBreak->NoThankButton->gameObject()->activeSelf());
+    adBreak->NoThankButton->Click();
+    RunSeconds(1);
+    EXPECT_EQ(Glass() - glass, 1);
+    HintItemController onDisk;
+    onDisk.LoadData();
+    EXPECT_EQ(onDisk.GetQuantityHint(EItemHint::Glass), Glass()) << "written when granted";
+    RunSeconds(3);
+    EXPECT_EQ(landed.Since(0), 1) << "the glass flew to its button";
 }
 
 }  // namespace
