@@ -34,7 +34,7 @@ UIImage* Marker(Transform* tab) {
     marker->preserveAspect = true;
     marker->raycastTarget = false;
     Themed(marker, &DataEventUI::iconEventPasteButton, 64, true);
-    marker->SetEnabled(false);
+    marker->gameObject()->SetActive(false);
     return marker;
 }
 
@@ -91,5 +91,13 @@ void UIHomeController::LoadData() {
     Refresh(iconKeyMode);
     Refresh(iconKeyMode2);
     Refresh(bgMode);
-    for (UIImage* marker : iconEventPasteButton) Refresh(marker);
+    // The markers leave the screen outright while the season is closed (their ThemeImage would only
+    // blank them), so nothing of them can be found or pressed.
+    const DataSystem* data = DataSystem::Instance;
+    const bool open = data && data->EventOpen && data->EventOpen();
+    for (UIImage* marker : iconEventPasteButton) {
+        if (!marker) continue;
+        marker->gameObject()->SetActive(open);
+        Refresh(marker);
+    }
 }
