@@ -169,6 +169,17 @@ std::vector<Canvas*> Canvas::Ordered() {
     return out;
 }
 
+bool UiDrawnAbove(const GameObject* a, const GameObject* b) {
+    if (!a || !b) return a != nullptr;
+    const Canvas* ca = RootCanvasOf(a);
+    const Canvas* cb = RootCanvasOf(b);
+    const int oa = ca ? ca->sortingOrder : 0, ob = cb ? cb->sortingOrder : 0;
+    if (oa != ob) return oa > ob;
+    // Within a canvas (and between canvases of one order) hierarchy order decides; an object's
+    // key starts with its root's, so one comparison covers both.
+    return HierarchyKey(b) < HierarchyKey(a);
+}
+
 Camera* Canvas::uiCamera() {
     if (Camera* cam = CameraRef().Get(); cam && !cam->isDestroying()) return cam;
     GameObject* go = GameObject::Create("UI Camera");

@@ -73,6 +73,11 @@ class Canvas : public Component {
 // The outermost canvas above (or on) `object`, or null.
 Canvas* RootCanvasOf(const class GameObject* object);
 
+// Whether interface object `a` is drawn above `b`: its root canvas stacks higher (sortingOrder,
+// then hierarchy order), or within one canvas it comes later in hierarchy order (a later sibling,
+// or a child above its parent). What a player sees on top, whatever order things were made in.
+bool UiDrawnAbove(const GameObject* a, const GameObject* b);
+
 // UI world space <-> window pixels.
 Vec2 UiWorldToScreen(Vec2 world);
 Vec2 UiScreenToWorld(Vec2 screen);

@@ -75,7 +75,7 @@ std::string DownloadFolder(EModeGamePlay mode) {
 
 GameManager::GameManager() {
     // Creation, part one: the controllers that exist from the start.
-    eventController = std::make_unique<EventGameController>();
+    NewEventController();
     controllerInfoLevelToLog = std::make_unique<ControllerInfoLevelToLog>();
     endlessEventController = std::make_unique<EventEndlessController>();
 }
@@ -240,7 +240,7 @@ Routine GameManager::LoadDataController() {
     WireFindItemQuest();
     co_await NextFrame();
 
-    eventController = std::make_unique<EventGameController>();
+    NewEventController();
     eventController->LoadData();
     endlessEventController = std::make_unique<EventEndlessController>();
     endlessEventController->LoadData();
@@ -380,16 +380,35 @@ void GameManager::OnAnalyticsReady() {
 }
 
 void GameManager::LoadDataEvent() {
-    if (!eventController) eventController = std::make_unique<EventGameController>();
+    if (!eventController) NewEventController();
     const bool wasOpen = eventController->EventOpen();
+    reloadingEvent_ = true;
     eventController->LoadData();
+    reloadingEvent_ = false;
+    ShowEventLook(wasOpen);
+    if (endlessEventController) endlessEventController->LoadData();
+    EV_RELOAD_EVENT_REMOTE_EVENT.Raise();
+}
+
+void GameManager::NewEventController() {
+    eventController = std::make_unique<EventGameController>();
+    // The season opening or closing on the clock dresses the game at once, as a load does; the
+    // controller dies with this root, and its notifications with it.
+    auto changed = [this](bool wasOpen) {
+        if (reloadingEvent_) return;
+        ShowEventLook(wasOpen);
+        EV_RELOAD_EVENT_REMOTE_EVENT.Raise();
+    };
+    eventController->OpenEvent.Subscribe([changed] { changed(false); });
+    eventController->CloseEvent.Subscribe([changed] { changed(true); });
+}
+
+void GameManager::ShowEventLook(bool wasOpen) {
     if (fxEvent) fxEvent->SetActive(eventController->EventOpen());
     // The lobby's music is the season's while the event is on.
     if (soundManager && initController && wasOpen != eventController->EventOpen())
         soundManager->PlaySoundBG();
     ShowBannerEventOnce();
-    if (endlessEventController) endlessEventController->LoadData();
-    EV_RELOAD_EVENT_REMOTE_EVENT.Raise();
 }
 
 bool GameManager::ShowBannerEventOnce() {

@@ -198,6 +198,10 @@ class GameManager : public engine::Component {
     void OnRemoteConfigReady();
     void OnAnalyticsReady();
     void LoadDataEvent();
+    // Makes the seasonal controller and follows its opening and closing on the clock.
+    void NewEventController();
+    // The seasonal effect, music and banner for the event's state (after it was `wasOpen`).
+    void ShowEventLook(bool wasOpen);
     void SendLevelStart(EModeGamePlay mode, int index, int playCount);
     bool OpenOrRefuse(EModeGamePlay mode, int index) const;
 
@@ -212,6 +216,7 @@ class GameManager : public engine::Component {
     std::unique_ptr<TutorialManager> ownedTutorial_;
     engine::SignalHandle pauseHandle_, quitHandle_, lowMemoryHandle_, consentHandle_, savingStoppedHandle_;
     bool loadingControllers_ = false;
+    bool reloadingEvent_ = false;  // LoadDataEvent refreshes the lobby itself
     bool saveProblemShown_ = false;
     engine::SignalHandle findOneHandle_, findPosHandle_;
     bool questWired_ = false;

@@ -30,30 +30,46 @@ void EventGameController::LoadData() {
     UTCNow = TimerSystem::UTCNow();
     EventConfig = UsableWindow(GameConfigManager::Key::PRG_CONFIG_EVENT, GameConfigManager::GetConfigEvent(),
                                GameConfigManager::Default::PRG_CONFIG_EVENT);
+    timeStartEvent_ = EventConfig.TimeStart();
     timeEndEvent = EventConfig.TimeEnd();
-    if (UTCNow < EventConfig.TimeStart() || UTCNow > timeEndEvent) {
+    if (UTCNow < timeStartEvent_ || UTCNow > timeEndEvent) {
         Close();
+        // A window still ahead is watched, so that it opens on time.
+        if (UTCNow < timeStartEvent_) Subscribe();
         return;
     }
     eventState = EStateEvent::OPEN;
     TimecountDown = timeEndEvent - UTCNow;
-    if (!initTimer && TimerSystem::Instance) {
-        initTimer = true;
-        ticker_ = TimerSystem::Instance;
-        tickHandle_ = ticker_->OnValueChange.Subscribe([this] { GetTimeCountDown(); });
-    }
+    Subscribe();
 }
 
 void EventGameController::GetTimeCountDown() {
     const UtcDateTime now = TimerSystem::UTCNow();
     TimecountDown = timeEndEvent - now;
-    if (eventState == EStateEvent::OPEN && now > timeEndEvent) Close();
+    if (now > timeEndEvent) {
+        if (eventState == EStateEvent::OPEN)
+            Close();
+        else
+            Unsubscribe();
+        return;
+    }
+    if (eventState != EStateEvent::OPEN && !(now < timeStartEvent_)) {
+        eventState = EStateEvent::OPEN;
+        OpenEvent.Raise();
+    }
 }
 
 void EventGameController::Close() {
     eventState = EStateEvent::CLOSE;
     Unsubscribe();
     CloseEvent.Raise();
+}
+
+void EventGameController::Subscribe() {
+    if (initTimer || !TimerSystem::Instance) return;
+    initTimer = true;
+    ticker_ = TimerSystem::Instance;
+    tickHandle_ = ticker_->OnValueChange.Subscribe([this] { GetTimeCountDown(); });
 }
 
 void EventGameController::Unsubscribe() {

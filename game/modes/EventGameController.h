@@ -6,9 +6,12 @@
 //
 // The state is decided at each `LoadData` (at start and when remote settings arrive): `OPEN`
 // while the game's UTC clock lies within [start, end], else `CLOSE` (raising `CloseEvent`).
-// While open, the one-second ticker keeps `TimecountDown` and closes the event once the end has
-// passed. A window that cannot be a season — unreadable, ending before it starts, or longer than
-// `kMaxWindowSeconds` — is replaced by the built-in default window, with one line on stderr.
+// Until the window has ended the one-second ticker follows the clock: it keeps `TimecountDown`
+// while open, opens the event (raising `OpenEvent`) once the start is reached, and closes it
+// (raising `CloseEvent`) once the end has passed, so a run that sees midnight on the first day
+// of the season opens it then, not at the next start. A window that cannot be a season — unreadable, ending
+// before it starts, or longer than `kMaxWindowSeconds` — is replaced by the built-in default window, with one
+// line on stderr.
 
 #include <cstdint>
 
@@ -36,6 +39,7 @@ class EventGameController {
     UtcDateTime timeEndEvent{};
     bool initTimer = false;  // subscribed to the one-second ticker
     engine::Signal<> CloseEvent;
+    engine::Signal<> OpenEvent;  // the window opened on the clock (not at a load)
 
     void LoadData();
     bool EventOpen() const { return eventState == EStateEvent::OPEN; }
@@ -48,7 +52,9 @@ class EventGameController {
 
   private:
     void Close();
+    void Subscribe();
     void Unsubscribe();
+    UtcDateTime timeStartEvent_{};
     TimerSystem* ticker_ = nullptr;
     engine::SignalHandle tickHandle_;
 };

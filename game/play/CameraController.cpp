@@ -149,18 +149,40 @@ void CameraController::FrameWhole(Vec2 LDpos, Vec2 RUpos) {
     Reclamp();
 }
 
-void CameraController::ApplyFrame() {
-    Transform* rig = Rig();
+// The orthographic size that shows `span` (world units) whole in the clear part of the window,
+// with a sliver of the backdrop round it, so its corners stay off the HUD's edge; 0 when it
+// cannot (no window, no clear part, an empty span).
+float CameraController::FitSize(Vec2 span) const {
     const Vec2 screen = ScreenSize();
     const Rect clear = ClearScreenRect(screen, viewInsets);
-    if (!rig || !CameraMain || screen.y <= 0 || clear.w <= 0 || clear.h <= 0) return;
-    // A sliver of the backdrop round the picture: its corners stay off the HUD's edge, where a
-    // drop would be hard to aim.
+    if (screen.y <= 0 || clear.w <= 0 || clear.h <= 0) return 0;
     constexpr float kMargin = 0.02f;
     const float fill = 1 - 2 * kMargin;
-    const Vec2 span = frameRU_ - frameLD_;
     const float size = std::max(span.x / (clear.w * fill), span.y / (clear.h * fill)) * screen.y / 2;
-    if (!(size > 0) || !std::isfinite(size)) return;
+    return size > 0 && std::isfinite(size) ? size : 0;
+}
+
+float CameraController::WholeViewSize() const {
+    return hasLimits_ ? FitSize(upRPos - downLPos) : 0;
+}
+
+bool CameraController::ZoomToWhole() {
+    const float whole = WholeViewSize();
+    if (!CameraMain || whole <= 0) return false;
+    maxZoomOut = std::max(maxZoomOut, whole);
+    CameraMain->orthographicSize = whole;
+    return true;
+}
+
+void CameraController::ShowWholePicture() {
+    wholePending_ = true;
+}
+
+void CameraController::ApplyFrame() {
+    Transform* rig = Rig();
+    if (!rig || !CameraMain) return;
+    const float size = FitSize(frameRU_ - frameLD_);
+    if (size <= 0) return;
     CameraMain->orthographicSize = size;
     // The rectangle's centre goes to the clear part's centre, off the window's by half the
     // difference of the insets.
@@ -258,6 +280,17 @@ void CameraController::LateUpdate() {
     gestures_.Update(Input::touches());
     RefreshInsets();
 
+    // Asked for while the HUD was changing: the whole picture is framed once the HUD has its new
+    // layout, so it fits the part the HUD leaves clear now.
+    if (wholePending_ && hasLimits_ && !framed_) {
+        wholePending_ = false;
+        if (Transform* rig = Rig(); rig && ZoomToWhole()) {
+            rig->SetPosition(checkPosTransformer((downLPos + upRPos) * 0.5f));
+            reclampPending_ = false;
+            clampedScreen_ = ScreenSize();
+            clampedInsets_ = viewInsets;
+        }
+    }
     const bool moved = reclampPending_ || clampedScreen_ != ScreenSize() || clampedInsets_ != viewInsets;
     // A fixed framing follows the window at once, popup or not; nothing the player does moves it.
     if (framed_) {
@@ -343,7 +376,10 @@ void CameraController::MoveCamToPosHint(Vec2 target, std::function<void()> CallB
 
 void CameraController::MoveCamToWin(Vec2 target, std::function<void()> CallBack) {
     breakCamera = true;
-    ZoomOut(maxZoomOut);
+    // The finished picture is shown whole, on a phone held upright too, where the play zoom's
+    // widest shows less than half its width; the player may come back to this view afterwards.
+    RefreshInsets();
+    if (!ZoomToWhole()) ZoomOut(maxZoomOut);
     checkPosTransformer(Rig() ? Rig()->position() : target);
     startPosTouch = target;
     drag = false;

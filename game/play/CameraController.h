@@ -100,8 +100,17 @@ class CameraController : public engine::Component {
     void ZoomCamera();
     // Glide to a hinted item (no zoom change); the player's input is off while it runs.
     void MoveCamToPosHint(engine::Vec2 target, std::function<void()> CallBack = {});
-    // Zoom fully out and glide to the map's centre; the player's input stays off afterwards.
+    // The win's view: zoom out to the whole picture (the map's corners) fitted to the clear part
+    // of the view, whatever the window's shape, and glide to `target` (the map's centre), which
+    // lands in the middle of the clear part. The player's input stays off afterwards; from then
+    // on the widest zoom the player has is at least this whole view (WholeViewSize).
     void MoveCamToWin(engine::Vec2 target, std::function<void()> CallBack = {});
+    // The orthographic size at which the map's corners fit whole in the clear part of the view,
+    // with a thin margin; 0 without corners or a window.
+    float WholeViewSize() const;
+    // Frames the whole picture (as the win does, without a glide) at the next frame, once the
+    // HUD has laid out what it shows now: for looking at a finished picture.
+    void ShowWholePicture();
 
     // Whether the pointer is over an interface element now.
     static bool IsPointerOverUIObject();
@@ -119,6 +128,9 @@ class CameraController : public engine::Component {
     void ZoomAbout(engine::Vec2 screen, float newSize);
     void WheelZoom();
     void Glide(engine::Vec2 target, std::function<void()> done);
+    float FitSize(engine::Vec2 span) const;
+    // Zooms to WholeViewSize, widening the player's widest zoom to it; false when it cannot.
+    bool ZoomToWhole();
     // The insets in world units at orthographic size `size`.
     ScreenInsets WorldInsets(float size) const;
     engine::Vec2 ScreenSize() const;
@@ -132,6 +144,7 @@ class CameraController : public engine::Component {
     bool framed_ = false;
     engine::Vec2 frameLD_, frameRU_;
     bool reclampPending_ = false;
+    bool wholePending_ = false;
     engine::Vec2 clampedScreen_;
     ScreenInsets clampedInsets_;
     std::vector<engine::Rect> hudRects_;  // what viewInsets were computed from, in a window

@@ -96,8 +96,10 @@ void BuildGamePlayScene(engine::Scene&) {
         if (GameplayManager::Instance) GameplayManager::Instance->ResetAdsCount();
     };
     registry->showFinishedPicture = [] {
-        if (GameplayManager* play = GameplayManager::Instance; play && play->uiGamePlay)
-            play->uiGamePlay->InitHideView();
+        GameplayManager* play = GameplayManager::Instance;
+        if (!play) return;
+        if (play->uiGamePlay) play->uiGamePlay->InitHideView();
+        if (play->cameraController) play->cameraController->ShowWholePicture();
     };
 
     // The popups the scene keeps and reuses: the ad break and the no-connection notice.

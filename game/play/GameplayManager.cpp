@@ -226,6 +226,8 @@ void GameplayManager::MapLoaded(int index, bool isResetMapWin,
         cameraController->SetColliderConfider(map->ColliderMap);
     }
     InitMap(index, isResetMapWin);
+    // A finished picture opened to be looked at is shown whole, as at its win.
+    if (cameraController && PlayServices::IsCurrentLevelCleared()) cameraController->ShowWholePicture();
     engine::Engine::stats().AddLevelLoad(
         ModeName(PlayServices::Mode()), index,
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStarted_).count());
@@ -442,8 +444,9 @@ void GameplayManager::OpenWinPopup() {
         popups->OpenUIPopupWin(PlayServices::Mode(), PlayServices::IndexCurrent());
 }
 
-// The play registry has no ad-break popup yet: without a hook the break is refused (and the
-// count restarts), as when no ad is ready.
+// The ad-break popup, through the hook the scene builder sets (the play registry's scene-held
+// popup); without a hook, as in tests and tools, the break is refused (and the count restarts),
+// as when no ad is ready.
 bool GameplayManager::OpenAdsBreak(std::function<void()> close) {
     if (!openAdsBreakPopup) return false;
     openAdsBreakPopup(std::move(close));

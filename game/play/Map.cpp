@@ -118,6 +118,9 @@ ItemInMap* Map::GetItemHint() const {
 engine::Routine Map::WaitWin(bool isWin) {
     winRunning_ = true;
     GameplayManager* manager = GameplayManager::Instance;
+    // A level finished inside a bonus close-up: the close-up closes as the win starts, so the
+    // colour reveal and the glide are seen, not played behind it.
+    if (manager && manager->isExistPopup) manager->HidePopupBonus();
     if (manager) manager->SetCameraLocked(true);
     co_await engine::WaitSeconds(0.5f);
     manager = GameplayManager::Instance;

@@ -436,7 +436,11 @@ UIGamePlay* UIGamePlay::Create() {
     };
     hud->GiftFly->AddState("Show", show);
 
-    GameObject* done = Banner("Completed Banner", t, {0.5f, 0}, {0, 170}, "Picture complete!");
+    // Above the ad strip, as the bar it replaces was.
+    GameObject* viewMode = Group("View Mode", t);
+    LeaveBannerRoom(viewMode);
+    GameObject* done =
+        Banner("Completed Banner", &viewMode->transform(), {0.5f, 0}, {0, 170}, "Picture complete!");
     hud->uiShowInView = {done};
     hud->uiHideInView = {hud->selectBar->gameObject(), hud->hintHandleContainer, quest->gameObject(),
                          hud->buttonShop->gameObject()};

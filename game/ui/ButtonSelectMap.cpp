@@ -36,6 +36,9 @@ constexpr Color kFace = Color::FromHex(0xFFFFFF);
 constexpr Color kLockedFace = Color::FromHex(0xD9CDBA);
 constexpr Color kPanelMiddle = Color::FromHex(0xFFF8EE);  // the panel art's inside
 constexpr float kPanelBorder = 30;
+// The event frame's ring and corners, in the frame art's pixels at the height it is loaded at.
+constexpr float kEventBorder = 40;
+constexpr int kEventArtHeight = 256;
 constexpr Color kLockedPicture{0.58f, 0.56f, 0.54f, 1};
 constexpr Color kGreen = Color::FromHex(0x4CBF5A);
 constexpr Color kShade{0.16f, 0.12f, 0.10f, 0.55f};
@@ -97,6 +100,27 @@ ButtonSelectMap* ButtonSelectMap::Make(Transform* parent, EModeGamePlay mode, in
     b->bgSelectMono = Picture("Picture Mono", t);
     b->bgSelectFull = Picture("Picture Full", t);
 
+    // The seasonal event's frame, shown only while the event is open. It lies over the pictures'
+    // edges and under everything the tile says (number, name, progress, lock, price, ribbon), and
+    // its middle is left out: it decorates the tile, it never covers it.
+    GameObject* event = CreateUiObject("Event", t);
+    event->GetComponent<RectTransform>()->Stretch();
+    b->objEvent = event;
+    b->borderEvent = uishell::MakeImage("Border", &event->transform(), {}, kSize, Color::White());
+    b->borderEvent->type = ImageType::Sliced;
+    b->borderEvent->border = {kEventBorder, kEventBorder, kEventBorder, kEventBorder};
+    b->borderEvent->fillCenter = false;
+    b->borderEvent->raycastTarget = false;
+    // The title plate straddles the tile's top edge, where the ribbon of the current level covers it.
+    b->topBorderEvent =
+        uishell::MakeImage("Top", &event->transform(), {0, kSize.y / 2 - 4}, {240, 56}, Color::White());
+    b->topBorderEvent->preserveAspect = true;
+    b->topBorderEvent->raycastTarget = false;
+    // The event level's tag sits beside the number, clear of the name and the tick.
+    b->tagEvent = Icon("Tag", &event->transform(), "ui/play/icon_gift",
+                       {-kPictureW / 2 + 120, kPictureY + kPictureH / 2 - 44}, 64);
+    event->SetActive(false);
+
     // The level's number, as the player counts, in the picture's corner.
     UIImage* badge = uishell::MakeImage("Number", t, {-kPictureW / 2 + 44, kPictureY + kPictureH / 2 - 44},
                                         {76, 76}, uishell::kCoral);
@@ -153,19 +177,6 @@ ButtonSelectMap* ButtonSelectMap::Make(Transform* parent, EModeGamePlay mode, in
     b->currentMark_ = ribbon->gameObject();
     b->currentMark_->SetActive(false);
 
-    // The seasonal event's frame, shown only while the event is open.
-    GameObject* event = CreateUiObject("Event", t);
-    event->GetComponent<RectTransform>()->Stretch();
-    b->objEvent = event;
-    b->borderEvent = uishell::MakeImage("Border", &event->transform(), {}, kSize, Color::White());
-    b->borderEvent->raycastTarget = false;
-    b->topBorderEvent =
-        uishell::MakeImage("Top", &event->transform(), {0, kSize.y / 2}, {kSize.x, 60}, Color::White());
-    b->topBorderEvent->raycastTarget = false;
-    b->tagEvent =
-        Icon("Tag", &event->transform(), "ui/play/icon_gift", {-kSize.x / 2 + 40, -kSize.y / 2 + 40}, 70);
-    event->SetActive(false);
-
     b->gButton = go->AddComponent<Button>();
     go->AddComponent<SoundButton>();
     b->gButton->onClick.AddListener([b] { b->SelectMap(); });
@@ -185,11 +196,7 @@ void ButtonSelectMap::OnDisable() {
 }
 
 void ButtonSelectMap::Init() {
-    if (const DataSystem* data = DataSystem::Instance) {
-        dataCache = data->GetEventCurrent();
-        hasDataCache = true;
-    }
-    InitUIEvent();
+    InitUIEvent();  // takes the current skin too
     const ControllerItemModeNormal* store = Store();
 
     if (modeSelect == EModeGamePlay::MODE_RANDOM_MAP) {
@@ -265,7 +272,9 @@ void ButtonSelectMap::SetFace(Color color) {
 void ButtonSelectMap::InitUIEvent() {
     GameManager* root = GameManager::Instance;
     if (!root || !root->eventController) return;
-    if (!hasDataCache && DataSystem::Instance) {
+    // The skin is read again each time: the event may have opened or closed since the tile was
+    // loaded (remote settings arriving after the lobby, the clock passing the window's end).
+    if (DataSystem::Instance) {
         dataCache = DataSystem::Instance->GetEventCurrent();
         hasDataCache = true;
     }
@@ -276,7 +285,7 @@ void ButtonSelectMap::InitUIEvent() {
                                 : modeSelect == EModeGamePlay::MODE_COLLECT ? dataCache.IconKhungCollectMode
                                                                             : dataCache.IconKhungNormal;
     if (borderEvent) {
-        borderEvent->sprite = border.empty() ? nullptr : Resources::LoadSprite(border, 256);
+        borderEvent->sprite = border.empty() ? nullptr : Resources::LoadSprite(border, kEventArtHeight);
         borderEvent->SetEnabled(borderEvent->sprite != nullptr);
     }
     if (topBorderEvent) {

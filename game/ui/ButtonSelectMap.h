@@ -8,10 +8,14 @@
 // collection level with keys or counts a rewarded video towards it, and does nothing on any other
 // locked level. The random-map tile draws a main map once the last clone level is open.
 //
-// Object layout (Make): "Level <MODE> <index>" (the button, a frame) with "Inside", "Picture
-// Mono" (dimmed while the level is locked), "Picture Full", "Number", "Name", "Progress"
-// ("Bar/Fill", "Text"), "Lock" ("Icon", "Unlock Price" with "Icon Key", "Icon Ads", "Text"),
-// "Complete", "Current" and the event frame "Event" ("Border", "Top", "Tag").
+// While the seasonal event is open the tile wears the season's frame (a ring round the tile and a
+// plate on its top edge) and an event level its tag; the frame lies under everything the tile
+// says, so a tile reads the same in and out of the season.
+//
+// Object layout (Make), bottom to top: "Level <MODE> <index>" (the button, a frame) with "Inside",
+// "Picture Mono" (dimmed while the level is locked), "Picture Full", the event frame "Event"
+// ("Border", "Top", "Tag"), "Number", "Name", "Progress" ("Bar/Fill", "Text"), "Lock" ("Icon",
+// "Unlock Price" with "Icon Key", "Icon Ads", "Text"), "Complete" and "Current".
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

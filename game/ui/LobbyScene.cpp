@@ -28,6 +28,7 @@
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/TopUIController.h"
+#include "game/ui/UIHomeController.h"
 #include "game/ui/UILobbyController.h"
 #include "game/ui/UINoInternet.h"
 #include "game/ui/UiShellStyle.h"
@@ -194,4 +195,7 @@ void BuildLobbyScene(Scene&) {
     lobby->pageMode = PageGameMode::Build(panels[UILobbyController::kPageMode]);
     lobby->pageKey = PageModeKey::Build(panels[UILobbyController::kPageKey]);
     lobby->pageChallenge = PageModeChallenge::Build(panels[UILobbyController::kPageChallenge]);
+    PageModeKey* keyPage = lobby->pageKey.Get();
+    lobby->uiHome = UIHomeController::Build(root, &layout->tabBar.Get()->transform(),
+                                            keyPage ? keyPage->collectionHeading : nullptr);
 }

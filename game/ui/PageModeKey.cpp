@@ -58,7 +58,7 @@ PageModeKey* PageModeKey::Build(Transform* page) {
     open->onClick.AddListener([p] { p->OpenPopupChest(); });
 
     LobbyGrid* grid = LobbyGrid::Make(page, kBannerHeight);
-    grid->AddSection("Collection Levels", "Collection");
+    p->collectionHeading = grid->AddSection("Collection Levels", "Collection")->Find("Heading");
     const int count =
         DataSystem::Instance ? DataSystem::Instance->LevelModeCount(EModeGamePlay::MODE_COLLECT) : 0;
     for (int i = 0; i < count; ++i) p->lstButtonMode.push_back(grid->AddTile(EModeGamePlay::MODE_COLLECT, i));

@@ -26,6 +26,7 @@ class PageModeKey : public LobbyPage {
     engine::Text* quantityOpenChest = nullptr;
     engine::UIImage* iconChest = nullptr;
     bool checkEvent = false;
+    engine::Transform* collectionHeading = nullptr;  // the heading over the levels (the home art's badge)
 
     static PageModeKey* Build(engine::Transform* page);
 

@@ -19,6 +19,7 @@
 #include "game/ui/PageShop.h"
 #include "game/ui/TopUIController.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIHomeController.h"
 #include "game/ui/UIPopupBannerEvent.h"
 #include "game/ui/UIPopupIntroduceFeature.h"
 #include "game/ui/UIPopupMiniShop.h"
@@ -60,6 +61,7 @@ void UILobbyController::LoadLobby() {
     if (PageModeDIY* p = pageModeDIY.Get()) p->LoadData();
     if (PageGameMode* p = pageMode.Get()) p->LoadData();
     if (PageModeKey* p = pageKey.Get()) p->LoadData();
+    if (UIHomeController* home = uiHome.Get()) home->LoadData();
     if (PageModeChallenge* p = pageChallenge.Get()) p->LoadData();
     if (GameManager* root = GameManager::Instance) root->ShowBannerEventOnce();
 }

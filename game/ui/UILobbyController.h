@@ -5,7 +5,7 @@
 //
 // It also owns the lobby's pages (set by the lobby's layout): each time it becomes active it
 // reloads the top bar and every page from the stores, in the order shop, DIY, main modes, keys,
-// challenge, then opens the seasonal-event banner once a run while the event is open.
+// home art, challenge, then opens the seasonal-event banner once a run while the event is open.
 // `GoToMainMode` brings the page of a mode into view; the root calls it with the mode last
 // played when the lobby's loading screen ends.
 //
@@ -29,6 +29,7 @@ class PageGameMode;
 class PageModeKey;
 class PageModeChallenge;
 class TopUIController;
+class UIHomeController;
 class UIBase;
 class UIPopupPause;
 class UIPopupPlayAgain;
@@ -71,6 +72,7 @@ class UILobbyController : public UIRegistry {
     engine::Ref<PageGameMode> pageMode;
     engine::Ref<PageModeKey> pageKey;
     engine::Ref<PageModeChallenge> pageChallenge;
+    engine::Ref<UIHomeController> uiHome;  // the seasonal home art
     engine::Ref<engine::PageView> scrollSnapUI;
 
     // Brings the page of `Emode` into view (the main modes with the right tab, the random map at

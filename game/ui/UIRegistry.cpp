@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Prefabs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "game/ui/UIBase.h"
@@ -57,9 +58,15 @@ void UIRegistry::MoveUIHide(UIBase* ui) {
 }
 
 UIBase* UIRegistry::TopUI() const {
-    for (auto it = lstUI.rbegin(); it != lstUI.rend(); ++it)
-        if (UIBase* ui = it->Get(); ui && ui->gameObject()->activeInHierarchy()) return ui;
-    return nullptr;
+    // The popup drawn on top, not the one opened last: a popup opened later into a lower layer
+    // (the event banner under the login calendar) lies under the one the player sees.
+    UIBase* top = nullptr;
+    for (const Ref<UIBase>& ref : lstUI) {
+        UIBase* ui = ref.Get();
+        if (!ui || !ui->gameObject()->activeInHierarchy()) continue;
+        if (!top || UiDrawnAbove(ui->gameObject(), top->gameObject())) top = ui;
+    }
+    return top;
 }
 
 void UIRegistry::HandleBackKey() {

@@ -36,7 +36,7 @@ class UIRegistry : public engine::Component {
     UIBase* GetUIByPath(const std::string& resourcePath);
     // Forgets `ui` (one occurrence).
     void MoveUIHide(UIBase* ui);
-    // The most recently opened popup still on screen, or null.
+    // The open popup drawn on top (the highest layer, then the latest in it), or null.
     UIBase* TopUI() const;
     // The back key: the top open popup gets it (most close); with none, `OnBackKeyNoPopup`.
     void HandleBackKey();

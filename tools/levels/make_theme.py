@@ -30,15 +30,30 @@ THEMES = {
 }
 
 
+def round_rect(x, y, w, h, r):
+    """A rounded rectangle as path data (clockwise), for rings cut with fill-rule evenodd."""
+    return (f"M{x + r} {y} H{x + w - r} A{r} {r} 0 0 1 {x + w} {y + r} V{y + h - r} "
+            f"A{r} {r} 0 0 1 {x + w - r} {y + h} H{x + r} A{r} {r} 0 0 1 {x} {y + h - r} "
+            f"V{y + r} A{r} {r} 0 0 1 {x + r} {y} Z")
+
+
+def ring(s, outer, inner, **kw):
+    s.el("path", d=round_rect(*outer) + " " + round_rect(*inner), fill_rule="evenodd", **kw)
+
+
 def frame(p, col, w=300, h=300, inner=None):
-    """A level button's frame: a thick rounded border with a soft inner rim; the middle is left
-    empty for the level picture."""
+    """A level button's frame: a thick rounded border with a soft inner rim and a star on each top
+    corner. The middle is transparent: the frame is drawn over a level's tile (as
+    a 9-slice) and must leave its picture, number, name and lock in sight."""
     s = Svg(w, h)
-    s.el("rect", x=8, y=12, width=w - 16, height=h - 16, rx=34, fill=dark(col, 0.3))
-    s.el("rect", x=8, y=6, width=w - 16, height=h - 16, rx=34, fill=col)
-    s.el("rect", x=26, y=24, width=w - 52, height=h - 52, rx=20, fill=inner or p["paper"])
-    s.el("rect", x=36, y=34, width=w - 72, height=h - 72, rx=14, fill="#FFFFFF", opacity=0.0)
-    s.el("rect", x=20, y=14, width=w - 40, height=10, rx=5, fill="#FFFFFF", opacity=0.45)
+    hole = (26, 24, w - 52, h - 52, 20)
+    ring(s, (8, 12, w - 16, h - 16, 34), (26, 30, w - 52, h - 52, 20), fill=dark(col, 0.3))
+    ring(s, (8, 6, w - 16, h - 16, 34), hole, fill=col)
+    ring(s, hole, (31, 29, w - 62, h - 62, 16), fill=inner or p["paper"])
+    s.el("rect", x=40, y=12, width=w - 80, height=8, rx=4, fill="#FFFFFF", opacity=0.45)
+    for cx in (22, w - 22):
+        s.el("polygon", points=pts_str(star_points(cx, 20, 14, 6)), fill=p["second"], stroke=dark(col, 0.2),
+             stroke_width=2)
     return s
 
 

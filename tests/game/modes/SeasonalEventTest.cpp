@@ -122,6 +122,37 @@ TEST_F(SeasonalEvent, ClosesWithinASecondOfItsEnd) {
     EXPECT_EQ(closed, 2);
 }
 
+// A run that started before the window opens the event when the clock reaches its start, once,
+// and still closes it at its end; a window already over is not watched.
+TEST_F(SeasonalEvent, OpensOnTheClockWhenItsStartComes) {
+    remote.values[GameConfigManager::Key::PRG_CONFIG_EVENT] = Window(kStart, kStart + 4);
+    At(kStart - 3);
+    controller->LoadData();
+    ASSERT_FALSE(controller->EventOpen());
+    int opened = 0, closed = 0;
+    controller->OpenEvent.Subscribe([&] { ++opened; });
+    controller->CloseEvent.Subscribe([&] { ++closed; });
+    Seconds(2);
+    EXPECT_FALSE(controller->EventOpen());
+    EXPECT_EQ(opened, 0);
+    Seconds(1);  // the clock at the start
+    EXPECT_TRUE(controller->EventOpen());
+    EXPECT_EQ(opened, 1);
+    Seconds(3);
+    EXPECT_TRUE(controller->EventOpen());
+    EXPECT_EQ(opened, 1) << "opened once";
+    Seconds(2);
+    EXPECT_FALSE(controller->EventOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(controller->initTimer) << "a window that has ended is no longer watched";
+
+    At(kStart + 100);
+    controller->LoadData();
+    Seconds(2);
+    EXPECT_FALSE(controller->initTimer);
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(SeasonalEvent, UnusableWindowsFallBackToTheBuiltInOne) {
     const int64_t defaultStart = 1701734400, defaultEnd = 1703980800;
     struct Case {

@@ -144,7 +144,14 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     EXPECT_TRUE(map->winRunning());
     Run(4.5f);
     EXPECT_FALSE(map->winRunning());
-    EXPECT_NEAR(camera->orthographicSize, kPlayMaxZoomOut, 1e-3f);
+    // The whole picture, fitted to what the HUD leaves clear: wider than the play zoom's widest
+    // in portrait, and now the player's widest.
+    EXPECT_GT(camera->orthographicSize, kPlayMaxZoomOut);
+    EXPECT_NEAR(camera->orthographicSize, gm->cameraController->WholeViewSize(), 1e-3f);
+    EXPECT_NEAR(gm->cameraController->maxZoomOut, camera->orthographicSize, 1e-3f);
+    const engine::Rect clear = gm->cameraController->ClearViewRect();
+    EXPECT_TRUE(clear.Contains(map->LeftDownPos->position()) && clear.Contains(map->UpRightPos->position()))
+        << clear.x << "," << clear.y << " " << clear.w << "x" << clear.h;
     EXPECT_FALSE(gm->cameraController->breakCamera);
     EXPECT_TRUE(map->itemBGMap->IconFull->gameObject()->activeSelf());
     EXPECT_FALSE(UIGameplayController::Instance->lstUI.empty());

@@ -30,7 +30,7 @@ class HudLayout : public HudFixture {
     // Everything a mode can show, at once: the hearts, the clock and the banners sit where
     // they would in their own modes.
     void ShowEveryPiece() {
-        for (const char* path : {"Hearts", "Endless Clock", "Gift Fly", "Completed Banner"})
+        for (const char* path : {"Hearts", "Endless Clock", "Gift Fly", "View Mode/Completed Banner"})
             Find(path)->SetActive(true);
     }
     void Resize(const WindowSize& size) {

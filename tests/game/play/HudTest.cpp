@@ -19,7 +19,7 @@ TEST_F(HudTest, AClearedLevelShowsOnlyTheViewingInterface) {
     BuildScene();
     EXPECT_TRUE(Shown("Mode Normal/Items Bar/Select Bar"));
     EXPECT_TRUE(Shown("Button Quest"));
-    EXPECT_FALSE(Shown("Completed Banner"));
+    EXPECT_FALSE(Shown("View Mode/Completed Banner"));
 
     store.SetClearMap(EModeGamePlay::MAIN, 2, true);
     hud->InitUIGame();
@@ -27,7 +27,7 @@ TEST_F(HudTest, AClearedLevelShowsOnlyTheViewingInterface) {
     EXPECT_FALSE(Shown("Mode Normal/Hint Buttons"));
     EXPECT_FALSE(Shown("Button Quest"));
     EXPECT_FALSE(Shown("Button Shop"));
-    EXPECT_TRUE(Shown("Completed Banner"));
+    EXPECT_TRUE(Shown("View Mode/Completed Banner"));
     EXPECT_TRUE(Shown("Button Home"));
     EXPECT_TRUE(Shown("Button Download"));
 }
