@@ -11,7 +11,9 @@ checks every source file under engine/, game/ and app/:
     PRIVATE_DEPS of its engine_module() line in engine/CMakeLists.txt;
   * a game file reaches the long-lived controllers one way: through the play-services seam
     (PlayServices::) or through their `Instance`, not both;
-  * only the log sink (engine/core/Log.cpp) writes to stderr.
+  * only the log sink (engine/core/Log.cpp) writes to stderr;
+  * a game class that declares a class-wide `Instance` registers it for the reset in the same
+    header (singletons::Register, game/util/Singletons.h).
 
 Usage: check_layers.py [SOURCE_DIR]     (python3 standard library only)
        check_layers.py --self-test      (the rules against a small made-up tree)
@@ -31,6 +33,8 @@ SEAM_USE = re.compile(r'\bPlayServices::')
 SEAM_INSTANCES = re.compile(r'\b(GameManager::Instance|SDKQXManager::Instance\(\)|DataSystem::Instance|TimerSystem::Instance)\b')
 SEAM_FILES = ('game/play/PlayServices.',)
 LOG_SINK = 'engine/core/Log.cpp'
+INSTANCE_DECL = re.compile(r'\bstatic\s+inline\s+[\w:<>]+\s*\*?\s*(?:Instance|instance_)\s*[=;{]')
+INSTANCE_REGISTERED = re.compile(r'\bsingletons::Register\s*\(')
 
 
 def read_table(conventions_text):
@@ -118,6 +122,8 @@ def check(files, conventions_text, cmake_text):
                 problems.append(f'{path}: reaches {", ".join(direct)} directly and through PlayServices; use one way')
         if path != LOG_SINK and STDERR.search(code):
             problems.append(f'{path}: writes to stderr directly; use engine::Log')
+        if layer.startswith('game/') and INSTANCE_DECL.search(code) and not INSTANCE_REGISTERED.search(code):
+            problems.append(f'{path}: declares a class-wide Instance without singletons::Register next to it')
     return problems
 
 
@@ -156,6 +162,13 @@ def self_test():
         ('one way only', {'game/play/A.cpp': 'x = PlayServices::Store(); // not GameManager::Instance'}, []),
         ('stderr outside the log', {'game/play/A.cpp': 'std::fprintf(stderr, "x\\n");'}, ['use engine::Log']),
         ('stderr in a comment', {'game/play/A.cpp': '// says so on stderr via fprintf(stderr, ...)'}, []),
+        ('an Instance nobody resets', {'game/play/A.h': 'struct A { static inline A* Instance = nullptr; };'},
+         ['without singletons::Register']),
+        ('an Instance registered for the reset',
+         {'game/play/A.h': 'struct A {\n    static inline A* Instance = nullptr;\n'
+                           '    static inline const bool r = singletons::Register("A", &Instance);\n};'}, []),
+        ('a handle nobody resets', {'game/play/A.h': 'struct A { static inline engine::Ref<A> instance_; };'},
+         ['without singletons::Register']),
     ]
     cmake_cases = [
         ('an engine arrow CMake does not know', 'engine_module(core)\nengine_module(render)\n',

@@ -17,6 +17,7 @@
 #include "game/core/GameVocabulary.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/levels/RootPlayState.h"
+#include "game/util/Singletons.h"
 
 namespace engine {
 struct AsyncOperation;
@@ -54,6 +55,8 @@ class GameManager : public engine::Component {
     static constexpr const char* kPictureFolder = "Pagora Varnel Studio";
 
     static inline GameManager* Instance = nullptr;
+
+    static inline const bool instanceRegistered_ = singletons::Register("GameManager", &Instance);
 
     // Static notifications connecting inventories, rewards and lobby widgets.
     static inline engine::Signal<> EV_ADD_KEY_ITEM;

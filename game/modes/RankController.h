@@ -24,6 +24,7 @@
 #include "engine/core/Signal.h"
 #include "game/levels/DataRankUser.h"
 #include "game/util/Json.h"
+#include "game/util/Singletons.h"
 
 class ControllerItemModeNormal;
 class KeyItemController;
@@ -44,6 +45,7 @@ class RankController {
 
     // The one board, from Init until it is destroyed.
     static inline RankController* Instance = nullptr;
+    static inline const bool instanceRegistered_ = singletons::Register("RankController", &Instance);
     // Raised when the change-name popup sends the player to buy keys.
     static inline engine::Signal<> GoToShop;
 

@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/core/GameVocabulary.h"
+#include "game/util/Singletons.h"
 
 namespace engine {
 class GameObject;
@@ -27,6 +28,7 @@ class Transform;
 class EffectManager : public engine::Component {
   public:
     static inline EffectManager* Instance = nullptr;
+    static inline const bool instanceRegistered_ = singletons::Register("EffectManager", &Instance);
 
     // Icons "Earn Key", "Earn Glass", ... (their pools' holders take the plural paths' names).
     static constexpr const char* prfEarnKey = "FX/Earn Keys";
