@@ -7,8 +7,10 @@
 // Scene fields (wired by the start-up scene's builder): timerSystem, dataSystem, soundManager,
 // toastManager, effectManager, uILoading, uILoading2, fxEvent, and the ChangeState listeners.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -43,6 +45,7 @@ class EventEndlessController;
 class RankController;
 class ControllerItemDIY;
 class ControllerChallenge;
+class ISavedController;
 
 class GameManager : public engine::Component {
   public:
@@ -212,6 +215,24 @@ class GameManager : public engine::Component {
     // Rewards granted in the shell's popups fly to their counters through the play effects.
     void WireRewardEffects();
 
+    // One entry of the load order: `prepare` makes and wires a controller and returns what to
+    // load now (null: nothing, or a step that is not a controller); `saved` returns what the
+    // root's save writes (null: nothing). Entries load in the start-up frame they name.
+    struct ControllerEntry {
+        int frame;
+        std::function<ISavedController*()> prepare;
+        std::function<const ISavedController*()> saved;
+    };
+    void RegisterControllers();
+    void Register(int frame, std::function<ISavedController*()> prepare,
+                  std::function<const ISavedController*()> saved);
+    // A start-up step that is not a controller (a scene component's load, a wiring).
+    void Step(int frame, std::function<void()> step);
+    // A controller made afresh in `slot` at each load (after `wire` when given), saved from it.
+    template <class T>
+    void Own(int frame, std::unique_ptr<T>& slot, std::function<void()> wire = {});
+
+    std::vector<ControllerEntry> controllers_;
     std::unique_ptr<TutorialManager> ownedTutorial_;
     engine::SignalHandle pauseHandle_, quitHandle_, lowMemoryHandle_, consentHandle_, savingStoppedHandle_;
     bool loadingControllers_ = false;

@@ -14,12 +14,13 @@
 
 #include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/ISavedController.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/util/HelperTool.h"
 
 class TimerSystem;
 
-class EventGameController {
+class EventGameController : public ISavedController {
   public:
     // A season lasts weeks; a window of more than a year is a typing error, not an event.
     static constexpr int64_t kMaxWindowSeconds = 366LL * 24 * 3600;
@@ -37,7 +38,7 @@ class EventGameController {
     bool initTimer = false;  // subscribed to the one-second ticker
     engine::Signal<> CloseEvent;
 
-    void LoadData();
+    void LoadData() override;
     bool EventOpen() const { return eventState == EStateEvent::OPEN; }
     // The per-second tick while open.
     void GetTimeCountDown();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "game/core/ISavedController.h"
 #include "game/levels/DataRankUser.h"
 #include "game/util/Json.h"
 #include "game/util/Singletons.h"
@@ -37,7 +38,7 @@ struct UserDataRankView {
 };
 PW_RECORD(UserDataRankView, Name, Point, IsSelf, Rank)
 
-class RankController {
+class RankController : public ISavedController {
   public:
     static constexpr int kMaxNameLength = 16;
     static constexpr int kMaxPriceChangeName = 100;
@@ -65,8 +66,8 @@ class RankController {
     ~RankController();
 
     void Init();
-    void LoadData();
-    void SaveData() const;
+    void LoadData() override;
+    void SaveData() const override;
 
     // The board's rows with the player's current time.
     const std::vector<UserDataRankView>& GetlstUser();
