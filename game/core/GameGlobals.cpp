@@ -1,5 +1,6 @@
 #include "game/core/GameGlobals.h"
 
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/IRemoteValues.h"
 #include "game/levels/RootPlayState.h"
@@ -44,6 +45,8 @@ void ResetGlobals() {
     rewardgrant::RestartAdBreakCount = nullptr;
 
     RootPlayState::Publish(nullptr);
+    GameContext::Provide({});
+    GameContext::Install(nullptr);
     PlayServices::InstallStore(nullptr);
     PlayServices::InstallTutorial(nullptr);
     PlayServices::InstallHints(nullptr);

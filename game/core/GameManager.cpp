@@ -94,6 +94,7 @@ void GameManager::Awake() {
     initController = false;
     Instance = this;
     RootPlayState::Publish(&play);
+    GameContext::Provide([this] { return Context(); });
     controllerItemModeGame = std::make_unique<ControllerItemModeNormal>();
     // The challenge keeps its own record of the days won.
     controllerItemModeGame->IsDoneMapChallenge = [](int i) {
@@ -150,11 +151,40 @@ void GameManager::OnDestroy() {
     rewardgrant::PlayEarnEffects = nullptr;
     rewardgrant::RestartAdBreakCount = nullptr;
     if (RootPlayState::Published() == &play) RootPlayState::Publish(nullptr);
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        GameContext::Provide({});
+    }
 }
 
 void GameManager::ReadConfigTime() {
     configTime = GameConfigManager::GetAdsConfigTime();
+}
+
+GameContext GameManager::Context() {
+    GameContext context;
+    context.root = this;
+    context.store = controllerItemModeGame.get();
+    context.hints = hintItemController.get();
+    context.keys = keyController.get();
+    context.dailyLogin = dailyLoginController.get();
+    context.freeKeys = freeKeyAllowance.get();
+    context.findItemQuest = dailyFindItemController.get();
+    context.event = eventController.get();
+    context.endless = endlessEventController.get();
+    context.rank = rankController.get();
+    context.diy = controllerItemDIY.get();
+    context.challenge = challengeController.get();
+    context.levelLog = controllerInfoLevelToLog.get();
+    context.tutorial = tutorialManager;
+    context.catalogue = dataSystem;
+    context.ticker = timerSystem;
+    SDKQXManager* services = SDKQXManager::Instance();
+    context.ads = services ? services->GetAdsManager() : nullptr;
+    context.hasConfigTime = true;
+    context.configTime = configTime;
+    context.level = {play.modeGame, play.IndexCurrent};
+    return context;
 }
 
 void GameManager::ChangeStateGame(EStateGame state) {

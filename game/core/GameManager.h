@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameVocabulary.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/levels/RootPlayState.h"
@@ -47,7 +48,7 @@ class ControllerItemDIY;
 class ControllerChallenge;
 class ISavedController;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public IGameRoot {
   public:
     static constexpr const char* SCENE_GAME_PLAY = "GamePlay";
     static constexpr const char* SCENE_GAME_DIY = "GamePlay DIY";
@@ -115,12 +116,15 @@ class GameManager : public engine::Component {
     bool loadAoaSucceed = false;
     bool LoadGameLobbySucceed = false;
 
-    EStateGame CurrentState() const { return stateGame; }
+    EStateGame CurrentState() const override { return stateGame; }
     EModeGamePlay CurrentMode() const { return play.modeGame; }
     EModeGamePlay& modeGame() { return play.modeGame; }
     int& IndexCurrent() { return play.IndexCurrent; }
 
     void ChangeStateGame(EStateGame state);
+    // What the root hands the rest of the game: its controllers, catalogue, ticker, ads, flow and
+    // the level being played, as they are now (provided as GameContext::Current while it lives).
+    GameContext Context();
     void SelectModePlay(EModeGamePlay mode) { play.modeGame = mode; }
     void SelectCurrentIndex(int index) { play.IndexCurrent = index; }
 
@@ -129,30 +133,30 @@ class GameManager : public engine::Component {
     // popup's next level, a level paid for) unlock in memory before they call, so they pass.
     // Modes without unlock records (random, challenge, DIY) follow their own rules.
     bool IsLevelOpen(EModeGamePlay mode, int index) const;
-    bool PlayLevelNormal(EModeGamePlay mode, int index);
+    bool PlayLevelNormal(EModeGamePlay mode, int index) override;
     // Buys a locked collection level for `price` keys: the keys and the unlock are written in
     // one store transaction, so a crash can neither take the keys and leave the level locked
     // nor open it unpaid. Too few keys change nothing. Returns whether the level is now open.
-    bool UnlockLevelForKeys(EModeGamePlay mode, int index, int price);
-    bool PlayLevelPreview(EModeGamePlay mode, int index);
-    bool PlayLevelReset(EModeGamePlay mode, int index);
-    void PlayLevelRandom(EModeGamePlay mode, int index);
+    bool UnlockLevelForKeys(EModeGamePlay mode, int index, int price) override;
+    bool PlayLevelPreview(EModeGamePlay mode, int index) override;
+    bool PlayLevelReset(EModeGamePlay mode, int index) override;
+    void PlayLevelRandom(EModeGamePlay mode, int index) override;
     void PlayLevelTut(EModeGamePlay mode, int index);
     void LoadSceneGamePlay(int index, bool isResetMapWin, bool isTutLoad);
-    void LoadSceneLobby();
-    void SaveData(int index);
+    void LoadSceneLobby() override;
+    void SaveData(int index) override;
     void SaveDataController(int index);
-    void SetWinLevelMax();
-    void ShowLogLevelWin();
-    bool IsShowRate(int index) const;
-    void SetShowRate(bool show);
-    void DownloadImage(const std::string& placement);
+    void SetWinLevelMax() override;
+    void ShowLogLevelWin() override;
+    bool IsShowRate(int index) const override;
+    void SetShowRate(bool show) override;
+    void DownloadImage(const std::string& placement) override;
     void LoadData();
     // The challenge introduction, once per installation, when a lobby is there to show it.
-    void ShowIntroduceChallege();
+    void ShowIntroduceChallege() override;
     // The seasonal-event banner, once per run, when a lobby is there and the event is open.
     // Returns whether it opened now.
-    bool ShowBannerEventOnce();
+    bool ShowBannerEventOnce() override;
 
     // The picture-save step of DownloadImage, after the reward: writes the finished picture of
     // the current level to the pictures folder. Returns the file written, or empty on failure
@@ -169,11 +173,11 @@ class GameManager : public engine::Component {
         "The image downloading process encountered an error.\n Please try again later.";
 
     // Gifts and the quest's stars in the play scene (the effects are EffectManager's).
-    void ShowGiftInPos(engine::Vec2 position);
+    void ShowGiftInPos(engine::Vec2 position) override;
     void ShowGiftFlyInPos(engine::Vec2 position);
     // Five stars fly from `from` (interface space) to `end`; the HUD's reward animation plays
     // when the last arrives.
-    void ShowFxStar(engine::Vec2 from, engine::Transform* end);
+    void ShowFxStar(engine::Vec2 from, engine::Transform* end) override;
 
     // The start-up scene hands over the tutorial state it made (the scene field points at it).
     void AdoptTutorial(std::unique_ptr<TutorialManager> tutorial);

@@ -1,7 +1,7 @@
 #include "game/ui/RewardGrant.h"
 
 #include "engine/prefs/Prefs.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
 #include "game/services/AdsManager.h"
@@ -17,12 +17,12 @@ PackageReward FromChest(const PackageOpenChest& pack, int multiplier, bool keepG
 }
 
 void Grant(const PackageReward& pack) {
-    GameManager* root = GameManager::Instance;
-    if (!root || !root->hintItemController || !root->keyController) return;
+    const GameContext context = GameContext::Current();
+    if (!context.root || !context.hints || !context.keys) return;
     engine::Prefs::Batch batch;
-    GrantPackage(pack, *root->hintItemController, *root->keyController, false);
-    root->hintItemController->SaveData();
-    root->keyController->SaveData();
+    GrantPackage(pack, *context.hints, *context.keys, false);
+    context.hints->SaveData();
+    context.keys->SaveData();
 }
 
 AdStatus ShowVideo(const std::string& placement, std::function<void()> onReward) {

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
@@ -74,7 +74,7 @@ void UIAdsBreak::LoadData(std::function<void()> close) {
 }
 
 void UIAdsBreak::Grant(int times) {
-    GameManager* gm = GameManager::Instance;
+    const GameContext context = GameContext::Current();
     const int amount = times * (hintRandom == 3 ? GameConfigManager::QUANTITY_GEM_SHOW_ADS_INTER
                                                 : GameConfigManager::QUANTITY_KEY_SHOW_ADS_INTER);
     cachePack = PackageReward{};
@@ -92,12 +92,11 @@ void UIAdsBreak::Grant(int times) {
             cachePack.QuantityKey = amount;
             break;
     }
-    if (!gm) return;
-    if (hintRandom == 1 && gm->hintItemController) gm->hintItemController->AddItem(EItemHint::Glass, amount);
-    if (hintRandom == 2 && gm->hintItemController)
-        gm->hintItemController->AddItem(EItemHint::Direction, amount);
-    if (hintRandom == 3 && gm->keyController) gm->keyController->AddGem(amount);
-    if (hintRandom == 0 && gm->keyController) gm->keyController->AddKey(amount);
+    if (!context.root) return;
+    if (hintRandom == 1 && context.hints) context.hints->AddItem(EItemHint::Glass, amount);
+    if (hintRandom == 2 && context.hints) context.hints->AddItem(EItemHint::Direction, amount);
+    if (hintRandom == 3 && context.keys) context.keys->AddGem(amount);
+    if (hintRandom == 0 && context.keys) context.keys->AddKey(amount);
 }
 
 void UIAdsBreak::ReceiverReward() {
