@@ -11,7 +11,15 @@ checks every source file under engine/, game/ and app/:
     PRIVATE_DEPS of its engine_module() line in engine/CMakeLists.txt;
   * a game file reaches the long-lived controllers one way: through the play-services seam
     (PlayServices::) or through their `Instance`, not both;
-  * only the log sink (engine/core/Log.cpp) writes to stderr.
+  * only the log sink (engine/core/Log.cpp) writes to stderr;
+  * a game class that declares a class-wide `Instance` registers it for the reset in the same
+    header (singletons::Register, game/util/Singletons.h);
+  * project headers are spelled "engine/x/Y.h", "game/x/Y.h", "app/Y.h": never relative ("../x/Y.h")
+    nor in angle brackets (<game/x/Y.h>), which would slip past the rules above;
+  * only the root's files, the scene builders and the app include GameManager.h or name
+    `GameManager::Instance`; everything else reaches shared things through GameContext. The files
+    written before the context (ROOT_REACH_NOT_YET_MOVED) may keep doing so until they move; the
+    list only shrinks.
 
 Usage: check_layers.py [SOURCE_DIR]     (python3 standard library only)
        check_layers.py --self-test      (the rules against a small made-up tree)
@@ -23,7 +31,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:engine|game)/[^/"]+)/', re.M)
 ENGINE_MODULE = re.compile(r'engine_module\(\s*(\w+)([^)]*)\)', re.S)
-STDERR = re.compile(r'std::cerr|fprintf\s*\(\s*stderr|fputs\s*\([^;]*,\s*stderr\s*\)|fwrite\s*\([^;]*,\s*stderr\s*\)')
+STDERR = re.compile(r'std::cerr|std::clog|fprintf\s*\(\s*stderr|fputs\s*\([^;]*,\s*stderr\s*\)|fwrite\s*\([^;]*,\s*stderr\s*\)')
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 SEAM_USE = re.compile(r'\bPlayServices::')
@@ -31,6 +39,24 @@ SEAM_USE = re.compile(r'\bPlayServices::')
 SEAM_INSTANCES = re.compile(r'\b(GameManager::Instance|SDKQXManager::Instance\(\)|DataSystem::Instance|TimerSystem::Instance)\b')
 SEAM_FILES = ('game/play/PlayServices.',)
 LOG_SINK = 'engine/core/Log.cpp'
+BAD_SPELLING = re.compile(r'^\s*#\s*include\s+(<(?:engine|game|app)/[^>]*>|"\.\.?/[^"]*")', re.M)
+ROOT_HEADER = re.compile(r'^\s*#\s*include\s+"game/core/GameManager\.h"', re.M)
+ROOT_INSTANCE = re.compile(r'\bGameManager::Instance\b')
+# The scene builders are handed the root's context and may reach the root itself.
+SCENE_BUILDER = re.compile(r'^game/(?:[^/]+/)+\w*Scene\.(?:h|cpp)$')
+ROOT_REACH_NOT_YET_MOVED = frozenset("""
+    game/hints/KeyItemController.cpp game/rewards/FreeKeyAllowance.cpp
+    game/rewards/OnlineRewardFindItemController.cpp game/play/ButtonRewardItem.cpp
+    game/services/CollapsibleBanner.cpp game/ui/AdScreens.cpp game/ui/ButtonDailyLogin.cpp
+    game/ui/ButtonEventEndless.cpp game/ui/ButtonSelectMap.cpp game/ui/IconShopController.cpp
+    game/ui/InventoryCounters.cpp game/ui/PackAdsFree.cpp game/ui/PageModeChallenge.cpp
+    game/ui/PageModeKey.cpp game/ui/PopupRate.cpp game/ui/UIGameplayController.cpp
+    game/ui/UILobbyController.cpp game/ui/UIPopupDailyLogin.cpp game/ui/UIPopupMoreKey.cpp
+    game/ui/UIPopupPlayAgain.cpp game/ui/UIPopupRewardFindItem.cpp game/ui/UIPopupWin.cpp
+    game/ui/UIHomeController.cpp
+""".split())
+INSTANCE_DECL = re.compile(r'\bstatic\s+inline\s+[\w:<>]+\s*\*?\s*(?:Instance|instance_)\s*[=;{]')
+INSTANCE_REGISTERED = re.compile(r'\bsingletons::Register\s*\(')
 
 
 def read_table(conventions_text):
@@ -88,7 +114,7 @@ def code_only(text):
     return STRING.sub('""', COMMENT.sub('', text))
 
 
-def check(files, conventions_text, cmake_text):
+def check(files, conventions_text, cmake_text, not_yet_moved=ROOT_REACH_NOT_YET_MOVED):
     """files: {relative path: text}. Returns a list of one-line problems."""
     allowed, roots = read_table(conventions_text)
     reach = closure(allowed)
@@ -118,6 +144,13 @@ def check(files, conventions_text, cmake_text):
                 problems.append(f'{path}: reaches {", ".join(direct)} directly and through PlayServices; use one way')
         if path != LOG_SINK and STDERR.search(code):
             problems.append(f'{path}: writes to stderr directly; use engine::Log')
+        for spelling in BAD_SPELLING.findall(text):
+            problems.append(f'{path}: spell the include {spelling} as "engine/...", "game/..." or "app/..."')
+        if (layer.startswith('game/') and not root and not SCENE_BUILDER.match(path) and path not in not_yet_moved
+                and (ROOT_HEADER.search(COMMENT.sub('', text)) or ROOT_INSTANCE.search(code))):
+            problems.append(f'{path}: reaches into the root (GameManager); use GameContext::Current()')
+        if layer.startswith('game/') and INSTANCE_DECL.search(code) and not INSTANCE_REGISTERED.search(code):
+            problems.append(f'{path}: declares a class-wide Instance without singletons::Register next to it')
     return problems
 
 
@@ -152,10 +185,29 @@ def self_test():
         ('a layer missing from the table', {'game/modes/A.h': '#include "game/core/B.h"'}, ['not in the CONVENTIONS.md']),
         ('an engine arrow CMake knows', {'engine/render/A.cpp': '#include "engine/core/B.h"'}, []),
         ('both ways in one file',
-         {'game/play/A.cpp': 'x = PlayServices::Store();\ny = GameManager::Instance;'}, ['use one way']),
+         {'game/play/A.cpp': 'x = PlayServices::Store();\ny = DataSystem::Instance;'}, ['use one way']),
         ('one way only', {'game/play/A.cpp': 'x = PlayServices::Store(); // not GameManager::Instance'}, []),
         ('stderr outside the log', {'game/play/A.cpp': 'std::fprintf(stderr, "x\\n");'}, ['use engine::Log']),
         ('stderr in a comment', {'game/play/A.cpp': '// says so on stderr via fprintf(stderr, ...)'}, []),
+        ('a relative include', {'game/play/A.cpp': '#include "../core/B.h"'}, ['spell the include']),
+        ('an angle-bracket include', {'game/play/A.cpp': '#include <game/core/B.h>'}, ['spell the include']),
+        ('a system header in angle brackets', {'game/play/A.cpp': '#include <gamepad.h>\n#include <vector>'}, []),
+        ('std::clog outside the log', {'game/play/A.cpp': 'std::clog << "x";'}, ['use engine::Log']),
+        ('the root reached from a subsystem', {'game/play/A.cpp': 'auto* gm = GameManager::Instance;'},
+         ['reaches into the root']),
+        ('the root header included by a subsystem', {'game/play/A.cpp': '#include "game/core/GameManager.h"'},
+         ['reaches into the root']),
+        ('the root reached from a scene builder',
+         {'game/play/PlayScene.cpp': '#include "game/core/GameManager.h"\nx = GameManager::Instance;'}, []),
+        ('the root reached from its own files', {'game/core/Root.cpp': 'x = GameManager::Instance;'}, []),
+        ('the root reached from a file not yet moved', {'game/play/Old.cpp': 'x = GameManager::Instance;'}, []),
+        ('an Instance nobody resets', {'game/play/A.h': 'struct A { static inline A* Instance = nullptr; };'},
+         ['without singletons::Register']),
+        ('an Instance registered for the reset',
+         {'game/play/A.h': 'struct A {\n    static inline A* Instance = nullptr;\n'
+                           '    static inline const bool r = singletons::Register("A", &Instance);\n};'}, []),
+        ('a handle nobody resets', {'game/play/A.h': 'struct A { static inline engine::Ref<A> instance_; };'},
+         ['without singletons::Register']),
     ]
     cmake_cases = [
         ('an engine arrow CMake does not know', 'engine_module(core)\nengine_module(render)\n',
@@ -163,7 +215,7 @@ def self_test():
     ]
     failed = 0
     for name, files, expected in cases:
-        got = check(files, table, cmake)
+        got = check(files, table, cmake, not_yet_moved={'game/play/Old.cpp'})
         ok = len(got) == len(expected) and all(e in g for e, g in zip(expected, got))
         if not ok:
             failed += 1

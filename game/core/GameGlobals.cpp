@@ -1,43 +1,26 @@
 #include "game/core/GameGlobals.h"
 
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/IRemoteValues.h"
-#include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/modes/RankController.h"
 #include "game/play/ButtonRewardItem.h"
-#include "game/play/EffectManager.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/PlayServices.h"
 #include "game/services/AnalyticsStarter.h"
 #include "game/services/QXEventManager.h"
 #include "game/services/RemoteConfigReader.h"
 #include "game/services/RequestConsent.h"
-#include "game/services/SDKQXManager.h"
 #include "game/ui/RewardGrant.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/ToastManager.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UILobbyController.h"
 #include "game/ui/UIPopupOpenChest.h"
-#include "game/util/ObjectPooler.h"
-#include "game/util/TimerSystem.h"
+#include "game/util/Singletons.h"
 
 namespace game {
 
 void ResetGlobals() {
-    GameManager::Instance = nullptr;
-    DataSystem::Instance = nullptr;
-    ObjectPooler::Instance = nullptr;
-    TimerSystem::Instance = nullptr;
-    ToastManager::Instance = nullptr;
-    UIGameplayController::Instance = nullptr;
-    UILobbyController::Instance = nullptr;
-    SoundManager::Instance = nullptr;
-    EffectManager::Instance = nullptr;
-    GameplayManager::Instance = nullptr;
-    RankController::Instance = nullptr;
+    singletons::ResetAll();
     RankController::GoToShop.Clear();
 
     GameManager::EV_ADD_KEY_ITEM.Clear();
@@ -62,6 +45,8 @@ void ResetGlobals() {
     rewardgrant::RestartAdBreakCount = nullptr;
 
     RootPlayState::Publish(nullptr);
+    GameContext::Provide({});
+    GameContext::Install(nullptr);
     PlayServices::InstallStore(nullptr);
     PlayServices::InstallTutorial(nullptr);
     PlayServices::InstallHints(nullptr);
@@ -73,23 +58,7 @@ void ResetGlobals() {
 }
 
 std::vector<std::string> LiveInstances() {
-    std::vector<std::string> live;
-    auto check = [&live](const void* instance, const char* name) {
-        if (instance) live.push_back(name);
-    };
-    check(GameManager::Instance, "GameManager");
-    check(DataSystem::Instance, "DataSystem");
-    check(ObjectPooler::Instance, "ObjectPooler");
-    check(TimerSystem::Instance, "TimerSystem");
-    check(ToastManager::Instance, "ToastManager");
-    check(UIGameplayController::Instance, "UIGameplayController");
-    check(UILobbyController::Instance, "UILobbyController");
-    check(SoundManager::Instance, "SoundManager");
-    check(EffectManager::Instance, "EffectManager");
-    check(GameplayManager::Instance, "GameplayManager");
-    check(RankController::Instance, "RankController");
-    check(SDKQXManager::Instance(), "SDKQXManager");
-    return live;
+    return singletons::Live();
 }
 
 }  // namespace game

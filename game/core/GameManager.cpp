@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/ISavedController.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
@@ -93,6 +94,7 @@ void GameManager::Awake() {
     initController = false;
     Instance = this;
     RootPlayState::Publish(&play);
+    GameContext::Provide([this] { return Context(); });
     controllerItemModeGame = std::make_unique<ControllerItemModeNormal>();
     // The challenge keeps its own record of the days won.
     controllerItemModeGame->IsDoneMapChallenge = [](int i) {
@@ -148,11 +150,40 @@ void GameManager::OnDestroy() {
     ButtonRewardItem::NotiButtonDaily = nullptr;
     rewardgrant::RestartAdBreakCount = nullptr;
     if (RootPlayState::Published() == &play) RootPlayState::Publish(nullptr);
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        GameContext::Provide({});
+    }
 }
 
 void GameManager::ReadConfigTime() {
     configTime = GameConfigManager::GetAdsConfigTime();
+}
+
+GameContext GameManager::Context() {
+    GameContext context;
+    context.root = this;
+    context.store = controllerItemModeGame.get();
+    context.hints = hintItemController.get();
+    context.keys = keyController.get();
+    context.dailyLogin = dailyLoginController.get();
+    context.freeKeys = freeKeyAllowance.get();
+    context.findItemQuest = dailyFindItemController.get();
+    context.event = eventController.get();
+    context.endless = endlessEventController.get();
+    context.rank = rankController.get();
+    context.diy = controllerItemDIY.get();
+    context.challenge = challengeController.get();
+    context.levelLog = controllerInfoLevelToLog.get();
+    context.tutorial = tutorialManager;
+    context.catalogue = dataSystem;
+    context.ticker = timerSystem;
+    SDKQXManager* services = SDKQXManager::Instance();
+    context.ads = services ? services->GetAdsManager() : nullptr;
+    context.hasConfigTime = true;
+    context.configTime = configTime;
+    context.level = {play.modeGame, play.IndexCurrent};
+    return context;
 }
 
 void GameManager::ChangeStateGame(EStateGame state) {
@@ -188,70 +219,126 @@ Routine GameManager::ReloadData() {
         });
 }
 
-Routine GameManager::LoadDataController() {
-    loadingControllers_ = true;
-    GameConfigManager::Init();
-    co_await NextFrame();
+void GameManager::Register(int frame, std::function<ISavedController*()> prepare,
+                           std::function<const ISavedController*()> saved) {
+    controllers_.push_back({frame, std::move(prepare), std::move(saved)});
+}
 
-    if (timerSystem) TimerSystem::Instance = timerSystem;
-    if (dataSystem) {
+void GameManager::Step(int frame, std::function<void()> step) {
+    Register(
+        frame,
+        [step = std::move(step)]() -> ISavedController* {
+            step();
+            return nullptr;
+        },
+        [] { return nullptr; });
+}
+
+template <class T>
+void GameManager::Own(int frame, std::unique_ptr<T>& slot, std::function<void()> wire) {
+    Register(
+        frame,
+        [&slot, wire = std::move(wire)] {
+            slot = std::make_unique<T>();
+            if (wire) wire();
+            return slot.get();
+        },
+        [&slot] { return slot.get(); });
+}
+
+// The long-lived controllers and scene components in load order, one start-up frame per group.
+// The load (LoadDataController) and the save (SaveDataController) are loops over this list; a
+// new controller is one line here.
+void GameManager::RegisterControllers() {
+    controllers_.clear();
+    // Frame 1: the scene components and the tutorial state.
+    Step(1, [this] {
+        if (timerSystem) TimerSystem::Instance = timerSystem;
+        if (!dataSystem) return;
         dataSystem->LoadData();
         dataSystem->EventOpen = [] {
             const GameManager* root = GameManager::Instance;
             return root && root->eventController && root->eventController->EventOpen();
         };
-    }
-    if (toastManager) toastManager->LoadData();
-    ShowSaveProblem();
-    if (effectManager) effectManager->LoadData();
-    if (tutorialManager) tutorialManager->LoadData();
-    co_await NextFrame();
-
-    controllerItemModeGame->LoadData();
-    co_await NextFrame();
-
-    hintItemController = std::make_unique<HintItemController>();
-    hintItemController->LoadData();
-    co_await NextFrame();
-
-    keyController = std::make_unique<KeyItemController>();
-    keyController->LoadData();
-    co_await NextFrame();
-
-    if (!dailyLoginController) dailyLoginController = std::make_unique<DailyLoginRewardController>();
-    dailyLoginController->tutorial = tutorialManager;
-    dailyLoginController->LoadData();
-    freeKeyAllowance = std::make_unique<FreeKeyAllowance>();
-    freeKeyAllowance->LoadData();
-    // The chest's free keys share the day's allowance with the shop's free-keys pack.
-    UIPopupOpenChest::FreeKeyOffersLeft = [] {
-        const GameManager* root = GameManager::Instance;
-        return root && root->freeKeyAllowance ? root->freeKeyAllowance->countFreeAdsKey : 0;
-    };
-    UIPopupOpenChest::UseFreeKeyOffer = [] {
-        if (GameManager* root = GameManager::Instance; root && root->freeKeyAllowance)
-            root->freeKeyAllowance->ViewAdsKey();
-    };
-    dailyFindItemController = std::make_unique<OnlineRewardFindItemController>();
-    dailyFindItemController->LoadData();
+    });
+    Step(1, [this] {
+        if (toastManager) toastManager->LoadData();
+        ShowSaveProblem();
+    });
+    Step(1, [this] {
+        if (effectManager) effectManager->LoadData();
+    });
+    Register(
+        1, [this] { return tutorialManager; }, [this] { return tutorialManager; });
+    // The store's records are saved with the level (SaveData), not in the loop.
+    Register(
+        2, [this] { return controllerItemModeGame.get(); }, [] { return nullptr; });
+    Own(3, hintItemController);
+    Own(4, keyController);
+    Register(
+        5,
+        [this] {
+            if (!dailyLoginController) dailyLoginController = std::make_unique<DailyLoginRewardController>();
+            dailyLoginController->tutorial = tutorialManager;
+            return dailyLoginController.get();
+        },
+        [this] { return dailyLoginController.get(); });
+    Own(5, freeKeyAllowance, [] {
+        // The chest's free keys share the day's allowance with the shop's free-keys pack.
+        UIPopupOpenChest::FreeKeyOffersLeft = [] {
+            const GameManager* root = GameManager::Instance;
+            return root && root->freeKeyAllowance ? root->freeKeyAllowance->countFreeAdsKey : 0;
+        };
+        UIPopupOpenChest::UseFreeKeyOffer = [] {
+            if (GameManager* root = GameManager::Instance; root && root->freeKeyAllowance)
+                root->freeKeyAllowance->ViewAdsKey();
+        };
+    });
+    Own(5, dailyFindItemController);
     // Until the daily login counts new days for it, the challenge counts its own.
-    if (!challengeController) challengeController = std::make_unique<ControllerChallenge>();
-    challengeController->LoadData();
-    WireFindItemQuest();
+    Register(
+        5,
+        [this] {
+            if (!challengeController) challengeController = std::make_unique<ControllerChallenge>();
+            return challengeController.get();
+        },
+        [this] { return challengeController.get(); });
+    Step(5, [this] { WireFindItemQuest(); });
+    // The season's controller is made by NewEventController, which wires its open and close.
+    Register(
+        6,
+        [this] {
+            NewEventController();
+            return eventController.get();
+        },
+        [this] { return eventController.get(); });
+    Own(6, endlessEventController);
+    Own(6, rankController, [this] {
+        rankController->progress = controllerItemModeGame.get();
+        rankController->data = dataSystem ? &dataSystem->DataRank : nullptr;
+        rankController->Init();
+    });
+    // A DIY collection made earlier (a test's, or a previous load's) is kept as it is.
+    Register(
+        6,
+        [this]() -> ISavedController* {
+            if (controllerItemDIY) return nullptr;
+            controllerItemDIY = std::make_unique<ControllerItemDIY>();
+            return controllerItemDIY.get();
+        },
+        [this] { return controllerItemDIY.get(); });
+}
+
+Routine GameManager::LoadDataController() {
+    loadingControllers_ = true;
+    GameConfigManager::Init();
     co_await NextFrame();
 
-    NewEventController();
-    eventController->LoadData();
-    endlessEventController = std::make_unique<EventEndlessController>();
-    endlessEventController->LoadData();
-    rankController = std::make_unique<RankController>();
-    rankController->progress = controllerItemModeGame.get();
-    rankController->data = dataSystem ? &dataSystem->DataRank : nullptr;
-    rankController->Init();
-    rankController->LoadData();
-    if (!controllerItemDIY) {
-        controllerItemDIY = std::make_unique<ControllerItemDIY>();
-        controllerItemDIY->LoadData();
+    if (controllers_.empty()) RegisterControllers();
+    int frame = 1;
+    for (const ControllerEntry& entry : controllers_) {
+        for (; frame < entry.frame; ++frame) co_await NextFrame();
+        if (ISavedController* controller = entry.prepare()) controller->LoadData();
     }
     initController = true;
     if (soundManager) soundManager->PlaySoundBG();
@@ -602,14 +689,8 @@ void GameManager::SaveDataController(int index) {
     SaveData(-1);
     controllerItemModeGame->SaveData();
     controllerItemModeGame->SaveDataUnlock(play.modeGame, index);
-    if (hintItemController) hintItemController->SaveData();
-    if (keyController) keyController->SaveData();
-    if (tutorialManager) tutorialManager->SaveData();
-    if (dailyLoginController) dailyLoginController->SaveData();
-    if (freeKeyAllowance) freeKeyAllowance->SaveData();
-    if (dailyFindItemController) dailyFindItemController->SaveData();
-    if (controllerItemDIY) controllerItemDIY->SaveData();
-    if (rankController) rankController->SaveData();
+    for (const ControllerEntry& entry : controllers_)
+        if (const ISavedController* controller = entry.saved()) controller->SaveData();
 }
 
 // ---- shared services ----

@@ -7,16 +7,20 @@
 // Scene fields (wired by the start-up scene's builder): timerSystem, dataSystem, soundManager,
 // toastManager, effectManager, uILoading, uILoading2, fxEvent, and the ChangeState listeners.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameVocabulary.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/levels/RootPlayState.h"
+#include "game/util/Singletons.h"
 
 namespace engine {
 struct AsyncOperation;
@@ -42,8 +46,9 @@ class EventEndlessController;
 class RankController;
 class ControllerItemDIY;
 class ControllerChallenge;
+class ISavedController;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public IGameRoot {
   public:
     static constexpr const char* SCENE_GAME_PLAY = "GamePlay";
     static constexpr const char* SCENE_GAME_DIY = "GamePlay DIY";
@@ -54,6 +59,8 @@ class GameManager : public engine::Component {
     static constexpr const char* kPictureFolder = "Pagora Varnel Studio";
 
     static inline GameManager* Instance = nullptr;
+
+    static inline const bool instanceRegistered_ = singletons::Register("GameManager", &Instance);
 
     // Static notifications connecting inventories, rewards and lobby widgets.
     static inline engine::Signal<> EV_ADD_KEY_ITEM;
@@ -109,12 +116,15 @@ class GameManager : public engine::Component {
     bool loadAoaSucceed = false;
     bool LoadGameLobbySucceed = false;
 
-    EStateGame CurrentState() const { return stateGame; }
+    EStateGame CurrentState() const override { return stateGame; }
     EModeGamePlay CurrentMode() const { return play.modeGame; }
     EModeGamePlay& modeGame() { return play.modeGame; }
     int& IndexCurrent() { return play.IndexCurrent; }
 
     void ChangeStateGame(EStateGame state);
+    // What the root hands the rest of the game: its controllers, catalogue, ticker, ads, flow and
+    // the level being played, as they are now (provided as GameContext::Current while it lives).
+    GameContext Context();
     void SelectModePlay(EModeGamePlay mode) { play.modeGame = mode; }
     void SelectCurrentIndex(int index) { play.IndexCurrent = index; }
 
@@ -123,30 +133,30 @@ class GameManager : public engine::Component {
     // popup's next level, a level paid for) unlock in memory before they call, so they pass.
     // Modes without unlock records (random, challenge, DIY) follow their own rules.
     bool IsLevelOpen(EModeGamePlay mode, int index) const;
-    bool PlayLevelNormal(EModeGamePlay mode, int index);
+    bool PlayLevelNormal(EModeGamePlay mode, int index) override;
     // Buys a locked collection level for `price` keys: the keys and the unlock are written in
     // one store transaction, so a crash can neither take the keys and leave the level locked
     // nor open it unpaid. Too few keys change nothing. Returns whether the level is now open.
-    bool UnlockLevelForKeys(EModeGamePlay mode, int index, int price);
-    bool PlayLevelPreview(EModeGamePlay mode, int index);
-    bool PlayLevelReset(EModeGamePlay mode, int index);
-    void PlayLevelRandom(EModeGamePlay mode, int index);
+    bool UnlockLevelForKeys(EModeGamePlay mode, int index, int price) override;
+    bool PlayLevelPreview(EModeGamePlay mode, int index) override;
+    bool PlayLevelReset(EModeGamePlay mode, int index) override;
+    void PlayLevelRandom(EModeGamePlay mode, int index) override;
     void PlayLevelTut(EModeGamePlay mode, int index);
     void LoadSceneGamePlay(int index, bool isResetMapWin, bool isTutLoad);
-    void LoadSceneLobby();
-    void SaveData(int index);
+    void LoadSceneLobby() override;
+    void SaveData(int index) override;
     void SaveDataController(int index);
-    void SetWinLevelMax();
-    void ShowLogLevelWin();
-    bool IsShowRate(int index) const;
-    void SetShowRate(bool show);
-    void DownloadImage(const std::string& placement);
+    void SetWinLevelMax() override;
+    void ShowLogLevelWin() override;
+    bool IsShowRate(int index) const override;
+    void SetShowRate(bool show) override;
+    void DownloadImage(const std::string& placement) override;
     void LoadData();
     // The challenge introduction, once per installation, when a lobby is there to show it.
-    void ShowIntroduceChallege();
+    void ShowIntroduceChallege() override;
     // The seasonal-event banner, once per run, when a lobby is there and the event is open.
     // Returns whether it opened now.
-    bool ShowBannerEventOnce();
+    bool ShowBannerEventOnce() override;
 
     // The picture-save step of DownloadImage, after the reward: writes the finished picture of
     // the current level to the pictures folder. Returns the file written, or empty on failure
@@ -163,11 +173,11 @@ class GameManager : public engine::Component {
         "The image downloading process encountered an error.\n Please try again later.";
 
     // Gifts and the quest's stars in the play scene (the effects are EffectManager's).
-    void ShowGiftInPos(engine::Vec2 position);
+    void ShowGiftInPos(engine::Vec2 position) override;
     void ShowGiftFlyInPos(engine::Vec2 position);
     // Five stars fly from `from` (interface space) to `end`; the HUD's reward animation plays
     // when the last arrives.
-    void ShowFxStar(engine::Vec2 from, engine::Transform* end);
+    void ShowFxStar(engine::Vec2 from, engine::Transform* end) override;
 
     // The start-up scene hands over the tutorial state it made (the scene field points at it).
     void AdoptTutorial(std::unique_ptr<TutorialManager> tutorial);
@@ -213,6 +223,24 @@ class GameManager : public engine::Component {
     // The shell's video rewards restart the play scene's ad-break count.
     void WireRewardEffects();
 
+    // One entry of the load order: `prepare` makes and wires a controller and returns what to
+    // load now (null: nothing, or a step that is not a controller); `saved` returns what the
+    // root's save writes (null: nothing). Entries load in the start-up frame they name.
+    struct ControllerEntry {
+        int frame;
+        std::function<ISavedController*()> prepare;
+        std::function<const ISavedController*()> saved;
+    };
+    void RegisterControllers();
+    void Register(int frame, std::function<ISavedController*()> prepare,
+                  std::function<const ISavedController*()> saved);
+    // A start-up step that is not a controller (a scene component's load, a wiring).
+    void Step(int frame, std::function<void()> step);
+    // A controller made afresh in `slot` at each load (after `wire` when given), saved from it.
+    template <class T>
+    void Own(int frame, std::unique_ptr<T>& slot, std::function<void()> wire = {});
+
+    std::vector<ControllerEntry> controllers_;
     std::unique_ptr<TutorialManager> ownedTutorial_;
     engine::SignalHandle pauseHandle_, quitHandle_, lowMemoryHandle_, consentHandle_, savingStoppedHandle_;
     bool loadingControllers_ = false;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/ISavedController.h"
 #include "game/util/Json.h"
 
 struct InfoItem {
@@ -16,7 +17,7 @@ struct InfoItem {
 };
 PW_RECORD(InfoItem, EHint, quantityHint)
 
-class HintItemController {
+class HintItemController : public ISavedController {
   public:
     static constexpr const char* PREF_SAVE_ITEM_HINT = "PREF_SAVE_ITEM_HINT";
 
@@ -25,8 +26,8 @@ class HintItemController {
 
     // Reads the saved list (an unreadable one counts as none), completes it with a zero entry for
     // every kind it lacks, and writes it back.
-    void LoadData();
-    void SaveData() const;
+    void LoadData() override;
+    void SaveData() const override;
     void AddItem(EItemHint Eitem, int quantity);
     int GetQuantityHint(EItemHint Eitem) const;
     bool CanUseItem(EItemHint Eitem) const { return GetQuantityHint(Eitem) > 0; }

@@ -5,6 +5,7 @@
 // a JSON object under "PREF_SAVE_INFO_KEY_ITEM", gems as an integer under
 // "PREF_SAVE_INFO_GEM_ITEM", at load and whenever the root saves every controller.
 
+#include "game/core/ISavedController.h"
 #include "game/util/Json.h"
 
 struct InforItemBonus {
@@ -12,7 +13,7 @@ struct InforItemBonus {
 };
 PW_RECORD(InforItemBonus, QuantityKey)
 
-class KeyItemController {
+class KeyItemController : public ISavedController {
   public:
     static constexpr const char* PREF_SAVE_INFO_KEY_ITEM = "PREF_SAVE_INFO_KEY_ITEM";
     static constexpr const char* PREF_SAVE_INFO_GEM_ITEM = "PREF_SAVE_INFO_GEM_ITEM";
@@ -20,8 +21,8 @@ class KeyItemController {
     InforItemBonus inforItemBonus;
     int quantityGem = 0;
 
-    void LoadData();
-    void SaveData() const;
+    void LoadData() override;
+    void SaveData() const override;
     void AddKey(int quantity);
     void AddGem(int quantity);
     int QuantityKey();

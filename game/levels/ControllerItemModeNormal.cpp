@@ -151,7 +151,7 @@ void ControllerItemModeNormal::FitLevelCurrent(int count) {
 
 // --- Saving --------------------------------------------------------------------------------
 
-void ControllerItemModeNormal::SaveData() {
+void ControllerItemModeNormal::SaveData() const {
     if (!levelCurrent || levelCurrentMode == EModeGamePlay::MODE_CHALLENGE) return;
     QXPlayerPrefs::SaveRecord(KeyDataLevel(levelCurrentMode, levelCurrent->index), levelCurrent->Saved());
 }

@@ -22,10 +22,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/ISavedController.h"
 #include "game/levels/InforLevel.h"
 #include "game/levels/InforUnlockTable.h"
 
-class ControllerItemModeNormal {
+class ControllerItemModeNormal : public ISavedController {
   public:
     static constexpr const char* PREF_DATA_LEVEL_MODE = "PREF_DATA_LEVEL_MODE_";
     static constexpr const char* PREF_INFOR_UNLOCK_LEVEL_MODE = "PREF_INFOR_UNLOCK_LEVEL_MODE_";
@@ -59,7 +60,7 @@ class ControllerItemModeNormal {
     // --- Loading and saving ---------------------------------------------------------------
 
     // Loads the six tables, once per run.
-    void LoadData();
+    void LoadData() override;
     void LoadDataUnlockLevel();         // MAIN
     void LoadDataUnlockLevelCollect();  // MODE_COLLECT
     void LoadDataUnlockLevelHard();     // MODE_HARD
@@ -75,7 +76,7 @@ class ControllerItemModeNormal {
     void FitLevelCurrent(int count);
     // Writes the current level's record under the mode and index it was loaded for (never in
     // the challenge).
-    void SaveData();
+    void SaveData() const override;
     // Stores the current level's counts, then writes unlock records: every table for NONE,
     // the whole table of `Emode` for a negative index, else that level's record.
     void SaveDataUnlock(EModeGamePlay Emode, int index);

@@ -24,6 +24,7 @@
 #include "game/levels/DataRankUser.h"
 #include "game/levels/DataRewardTables.h"
 #include "game/util/Json.h"
+#include "game/util/Singletons.h"
 
 // A map template as loaded from "MAP/<mode>/Map_<index>": a JSON object whose content the map
 // reads. Anything else at that path counts as no template.
@@ -32,6 +33,7 @@ using MapTemplate = engine::JsonAsset;
 class DataSystem : public engine::Component {
   public:
     static inline DataSystem* Instance = nullptr;
+    static inline const bool instanceRegistered_ = singletons::Register("DataSystem", &Instance);
 
     std::vector<DataLevelItem> lstDataLevelNormal;  // also MODE_HARD and MODE_RANDOM_MAP
     std::vector<DataLevelItem> lstDataLevelCollect;

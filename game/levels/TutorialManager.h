@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/GameVocabulary.h"
+#include "game/core/ISavedController.h"
 #include "game/util/Json.h"
 
 struct TutInfo {
@@ -16,7 +17,7 @@ struct TutInfo {
 };
 PW_RECORD(TutInfo, state, IsActive, IsDone)
 
-class TutorialManager {
+class TutorialManager : public ISavedController {
   public:
     static constexpr const char* PREF_KEY_TUTORIAL = "PREF_KEY_TUTORIAL";
 
@@ -25,8 +26,8 @@ class TutorialManager {
 
     // Reads the saved list (an unreadable text counts as none) and adds a fresh record for every
     // step the list lacks, then `CheckDoneTut`.
-    void LoadData();
-    void SaveData() const;
+    void LoadData() override;
+    void SaveData() const override;
     void CheckDoneTut();
 
     bool IsActive(EStateTutorial state) const;        // false for a step without a record

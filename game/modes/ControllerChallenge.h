@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/core/ISavedController.h"
 #include "game/hints/PackageReward.h"
 
 class HintItemController;
@@ -29,7 +30,7 @@ struct QuestChallenge {
     int quantityDay = 0;
 };
 
-class ControllerChallenge {
+class ControllerChallenge : public ISavedController {
   public:
     // The last UTC day (days since 1970-01-01) a start of the game counted.
     static constexpr const char* kPrefLastDay = "challenge_last_utc_day";
@@ -79,7 +80,7 @@ class ControllerChallenge {
 
     // Once per run, at start (the root controller calls it), the new-day check against the game's
     // clock. Later calls in the same run do nothing.
-    void LoadData();
+    void LoadData() override;
 
   private:
     bool isResetNewDay_ = false;

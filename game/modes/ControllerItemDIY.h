@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "game/core/ISavedController.h"
 #include "game/util/Json.h"
 
 class DataItemDIY;
@@ -42,7 +43,7 @@ struct MapDIYSaveKey {
 PW_RECORD(MapDIYSaveKey::InfoItem, index, ID, posX, posY)
 PW_RECORD(MapDIYSaveKey, ID, LstItem)
 
-class ControllerItemDIY {
+class ControllerItemDIY : public ISavedController {
   public:
     // Stickers one background holds; a drop past it places nothing. Far more than a picture can
     // show, and few enough that a background opens within a frame budget.
@@ -64,9 +65,9 @@ class ControllerItemDIY {
 
     // Reads the inventory (a bad or hostile record is tidied: entries of one id merged, negative
     // counts read as 0, at most kMaxInventoryEntries kept, with one line), then saves it.
-    void LoadData();
+    void LoadData() override;
     // Writes the inventory, then the current layout.
-    void SaveData() const;
+    void SaveData() const override;
     void SaveDataMap() const;
 
     // Makes the stored layout of background `index` current (an empty one when there is none or

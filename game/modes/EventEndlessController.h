@@ -16,12 +16,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/ISavedController.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/util/HelperTool.h"
 
 class TimerSystem;
 
-class EventEndlessController {
+class EventEndlessController : public ISavedController {
   public:
     static constexpr int kMaxWindowDays = 366;
 
@@ -38,7 +39,7 @@ class EventEndlessController {
     EventEndlessController& operator=(const EventEndlessController&) = delete;
     ~EventEndlessController();
 
-    void LoadData();
+    void LoadData() override;
     bool EventOpen() const { return eventState == EStateEvent::OPEN; }
     // One tick of the ticker: the time left, and the close once the window has passed.
     void GetTimeCountDown();

@@ -17,12 +17,13 @@
 
 #include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/ISavedController.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/util/HelperTool.h"
 
 class TimerSystem;
 
-class EventGameController {
+class EventGameController : public ISavedController {
   public:
     // A season lasts weeks; a window of more than a year is a typing error, not an event.
     static constexpr int64_t kMaxWindowSeconds = 366LL * 24 * 3600;
@@ -41,7 +42,7 @@ class EventGameController {
     engine::Signal<> CloseEvent;
     engine::Signal<> OpenEvent;  // the window opened on the clock (not at a load)
 
-    void LoadData();
+    void LoadData() override;
     bool EventOpen() const { return eventState == EStateEvent::OPEN; }
     // The per-second tick while open.
     void GetTimeCountDown();

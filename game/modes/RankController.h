@@ -22,8 +22,10 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "game/core/ISavedController.h"
 #include "game/levels/DataRankUser.h"
 #include "game/util/Json.h"
+#include "game/util/Singletons.h"
 
 class ControllerItemModeNormal;
 class KeyItemController;
@@ -36,7 +38,7 @@ struct UserDataRankView {
 };
 PW_RECORD(UserDataRankView, Name, Point, IsSelf, Rank)
 
-class RankController {
+class RankController : public ISavedController {
   public:
     static constexpr int kMaxNameLength = 16;
     static constexpr int kMaxPriceChangeName = 100;
@@ -44,6 +46,7 @@ class RankController {
 
     // The one board, from Init until it is destroyed.
     static inline RankController* Instance = nullptr;
+    static inline const bool instanceRegistered_ = singletons::Register("RankController", &Instance);
     // Raised when the change-name popup sends the player to buy keys.
     static inline engine::Signal<> GoToShop;
 
@@ -63,8 +66,8 @@ class RankController {
     ~RankController();
 
     void Init();
-    void LoadData();
-    void SaveData() const;
+    void LoadData() override;
+    void SaveData() const override;
 
     // The board's rows with the player's current time.
     const std::vector<UserDataRankView>& GetlstUser();

@@ -23,6 +23,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
+#include "game/util/Singletons.h"
 
 namespace engine {
 class GameObject;
@@ -36,6 +37,7 @@ struct Received;
 class EffectManager : public engine::Component {
   public:
     static inline EffectManager* Instance = nullptr;
+    static inline const bool instanceRegistered_ = singletons::Register("EffectManager", &Instance);
 
     // Icons "Earn Key", "Earn Glass", ... (their pools' holders take the plural paths' names).
     static constexpr const char* prfEarnKey = "FX/Earn Keys";

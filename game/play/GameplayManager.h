@@ -24,6 +24,7 @@
 #include "game/core/GameVocabulary.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/levels/DataSystem.h"
+#include "game/util/Singletons.h"
 
 namespace engine {
 class GameObject;
@@ -49,6 +50,8 @@ class GameplayManager : public engine::Component {
     static inline engine::Signal<> EV_CLOSE_POPUP_BONUS;
 
     static inline GameplayManager* Instance = nullptr;
+
+    static inline const bool instanceRegistered_ = singletons::Register("GameplayManager", &Instance);
 
     TouchSelectController* touchController = nullptr;
     UIGamePlay* uiGamePlay = nullptr;

@@ -1,7 +1,7 @@
 #include "game/play/PlayServices.h"
 
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/hints/HintItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
@@ -21,8 +21,7 @@ ControllerItemDIY* installedDIY = nullptr;
 }  // namespace
 
 ControllerItemModeNormal* Store() {
-    if (GameManager::Instance && GameManager::Instance->controllerItemModeGame)
-        return GameManager::Instance->controllerItemModeGame.get();
+    if (ControllerItemModeNormal* store = GameContext::Current().store) return store;
     return installedStore;
 }
 
@@ -31,12 +30,11 @@ void InstallStore(ControllerItemModeNormal* store) {
 }
 
 ControllerInfoLevelToLog* LevelLog() {
-    return GameManager::Instance ? GameManager::Instance->controllerInfoLevelToLog.get() : nullptr;
+    return GameContext::Current().levelLog;
 }
 
 TutorialManager* Tutorial() {
-    if (GameManager::Instance && GameManager::Instance->tutorialManager)
-        return GameManager::Instance->tutorialManager;
+    if (TutorialManager* tutorial = GameContext::Current().tutorial) return tutorial;
     return installedTutorial;
 }
 
@@ -45,8 +43,7 @@ void InstallTutorial(TutorialManager* tutorial) {
 }
 
 HintItemController* Hints() {
-    if (GameManager::Instance && GameManager::Instance->hintItemController)
-        return GameManager::Instance->hintItemController.get();
+    if (HintItemController* hints = GameContext::Current().hints) return hints;
     return installedHints;
 }
 
@@ -55,8 +52,7 @@ void InstallHints(HintItemController* hints) {
 }
 
 ControllerItemDIY* DIY() {
-    if (GameManager::Instance && GameManager::Instance->controllerItemDIY)
-        return GameManager::Instance->controllerItemDIY.get();
+    if (ControllerItemDIY* diy = GameContext::Current().diy) return diy;
     return installedDIY;
 }
 
@@ -65,17 +61,17 @@ void InstallDIY(ControllerItemDIY* diy) {
 }
 
 AdsManager* Ads() {
+    if (AdsManager* ads = GameContext::Current().ads) return ads;
     return SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr;
 }
 
 TimerSystem* Ticker() {
-    if (GameManager::Instance && GameManager::Instance->timerSystem)
-        return GameManager::Instance->timerSystem;
+    if (TimerSystem* ticker = GameContext::Current().ticker) return ticker;
     return TimerSystem::Instance;
 }
 
 DataSystem* Catalogue() {
-    if (GameManager::Instance && GameManager::Instance->dataSystem) return GameManager::Instance->dataSystem;
+    if (DataSystem* catalogue = GameContext::Current().catalogue) return catalogue;
     return DataSystem::Instance;
 }
 
@@ -87,8 +83,8 @@ int IndexCurrent() {
 }
 
 AdsConfigTime ConfigTime() {
-    if (GameManager::Instance) return GameManager::Instance->configTime;
-    return GameConfigManager::GetAdsConfigTime();
+    const GameContext context = GameContext::Current();
+    return context.hasConfigTime ? context.configTime : GameConfigManager::GetAdsConfigTime();
 }
 
 bool IsCurrentLevelCleared() {
@@ -97,28 +93,29 @@ bool IsCurrentLevelCleared() {
 }
 
 void LoadSceneLobby() {
-    if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
+    if (IGameRoot* root = GameContext::Current().root) root->LoadSceneLobby();
 }
 
 bool PlayLevelNormal(EModeGamePlay mode, int index) {
-    return GameManager::Instance && GameManager::Instance->PlayLevelNormal(mode, index);
+    IGameRoot* root = GameContext::Current().root;
+    return root && root->PlayLevelNormal(mode, index);
 }
 
 void DownloadImage(const std::string& placement) {
-    if (GameManager::Instance) GameManager::Instance->DownloadImage(placement);
+    if (IGameRoot* root = GameContext::Current().root) root->DownloadImage(placement);
 }
 
 void ShowGiftInPos(engine::Vec2 position) {
-    if (GameManager::Instance) GameManager::Instance->ShowGiftInPos(position);
+    if (IGameRoot* root = GameContext::Current().root) root->ShowGiftInPos(position);
 }
 
 void ShowFxStar(engine::Vec2 fromInterface, engine::Transform* end) {
-    if (GameManager::Instance) GameManager::Instance->ShowFxStar(fromInterface, end);
+    if (IGameRoot* root = GameContext::Current().root) root->ShowFxStar(fromInterface, end);
 }
 
 bool IsQuestDoneAll() {
-    GameManager* root = GameManager::Instance;
-    return !root || !root->dailyFindItemController || root->dailyFindItemController->IsDoneAll();
+    const GameContext context = GameContext::Current();
+    return !context.root || !context.findItemQuest || context.findItemQuest->IsDoneAll();
 }
 
 }  // namespace PlayServices

@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/core/ISavedController.h"
 #include "game/util/Json.h"
 
 struct DataDailyLoginReward;
@@ -44,7 +45,7 @@ struct RewardClaim {
 };
 PW_RECORD(RewardClaim, indexDay, isLogin, isClaim)
 
-class DailyLoginRewardController {
+class DailyLoginRewardController : public ISavedController {
   public:
     static constexpr const char* PREF_INFO_DAILY_LOGIN = "PREF_INFO_DAILY_LOGIN";
     static constexpr const char* PREF_INFO_DAILY_REWARD = "PREF_INFO_DAILY_REWARD";
@@ -62,8 +63,8 @@ class DailyLoginRewardController {
     const TutorialManager* tutorial = nullptr;
 
     // Once per start: reads the records and runs the new-day check against the game's clock.
-    void LoadData();
-    void SaveData() const;
+    void LoadData() override;
+    void SaveData() const override;
 
     // Some day is reached and unclaimed, and the whole tutorial is done.
     bool CanShowPopupDaily() const;

@@ -10,8 +10,9 @@
 #include <cstdint>
 
 #include "game/core/GameConfigManager.h"
+#include "game/core/ISavedController.h"
 
-class FreeKeyAllowance {
+class FreeKeyAllowance : public ISavedController {
   public:
     static constexpr const char* PREF_FREE_ADS_KEY = "PREF_FREE_ADS_KEY";
     static constexpr const char* PREF_FREE_ADS_KEY_DAY = "PREF_FREE_ADS_KEY_DAY";
@@ -22,8 +23,8 @@ class FreeKeyAllowance {
     int day = -1;  // the UTC day (days since 1970-01-01) the count belongs to
 
     // Reads the stored count and, on a later UTC day than its own, refills it; writes it back.
-    void LoadData();
-    void SaveData() const;
+    void LoadData() override;
+    void SaveData() const override;
     // One offer used: the count goes down by one (not below zero) and is saved, then
     // `GameManager::EV_VIEW_ADS_KEY` is raised for the packs and the shop button.
     void ViewAdsKey();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/core/ISavedController.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/util/Json.h"
 
@@ -39,7 +40,7 @@ struct InfoItemFindCurrentDay {
 };
 PW_RECORD(InfoItemFindCurrentDay, CountItemFind, CurrentNextDay)
 
-class OnlineRewardFindItemController {
+class OnlineRewardFindItemController : public ISavedController {
   public:
     static constexpr const char* PREF_INFO_ITEM_FIND = "PREF_INFO_ITEM_FIND";
     static constexpr const char* PREF_INFO_ITEM_FIND_CURRENT_DAY = "PREF_INFO_ITEM_FIND_CURRENT_DAY";
@@ -55,9 +56,10 @@ class OnlineRewardFindItemController {
     std::function<void(engine::Vec2 position, bool flying)> onDropGift;
 
     // Once per start, with the ladder data (null: the catalogue's, when there is one).
-    void LoadData(const DataDailyLoginReward* data = nullptr);
+    void LoadData(const DataDailyLoginReward* data);
+    void LoadData() override { LoadData(nullptr); }
     void LoadDataRemote();
-    void SaveData() const;
+    void SaveData() const override;
 
     // One more item found today; raises GameManager::EV_FIND_ITEM_UPDATE_UI.
     void Find1Item();

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
+#include "game/util/Singletons.h"
 
 class AdsManager;
 class AnalyticsStarter;
@@ -52,6 +53,8 @@ class SDKQXManager : public engine::Component {
 
   private:
     static inline engine::Ref<SDKQXManager> instance_;
+    static inline const bool instanceRegistered_ = singletons::Register(
+        "SDKQXManager", [] { return Instance() != nullptr; }, [] { instance_.Reset(); });
     engine::Ref<AdsManager> _adsManager;
     engine::Ref<AnalyticsStarter> _analyticsStarter;
     engine::Ref<AttributionStarter> _attributionStarter;

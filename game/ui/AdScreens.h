@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "engine/sdk/AdMediation.h"
+#include "game/util/Singletons.h"
 
 namespace engine {
 class Button;
@@ -28,6 +29,7 @@ class Text;
 class AdScreens : public engine::Component {
   public:
     static inline AdScreens* Instance = nullptr;
+    static inline const bool instanceRegistered_ = singletons::Register("AdScreens", &Instance);
     // Above the loading screens and the toasts: an app-open ad covers the start-up screen.
     static constexpr int kSortingOrder = 1200;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/levels/DataSystem.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/ui/PopupKit.h"
@@ -70,9 +70,9 @@ void ButtonSelectDIY::ReloadUI() {
 }
 
 void ButtonSelectDIY::SelectMap() {
-    GameManager* root = GameManager::Instance;
+    const GameContext context = GameContext::Current();
     if (isUnlock) {
-        if (root) root->PlayLevelNormal(modeSelect, index);
+        if (context.root) context.root->PlayLevelNormal(modeSelect, index);
     } else if (UILobbyController::Instance) {
         UILobbyController::Instance->OpenUIBuyMapDIY(index);
     }

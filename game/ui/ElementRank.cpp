@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
@@ -96,16 +96,16 @@ void ElementRank::ClickAvatar() {
 void ElementRank::ClickClaimReward() {
     if (!cacheInfo.IsSelf || cacheInfo.Rank < 0 || cacheInfo.Rank > 2) return;
     if (QXPlayerPrefs::GetInt(PrefKeys::CLAIM_REWARD_ENDLESS, 0) != 0) return;
-    GameManager* root = GameManager::Instance;
-    if (!UILobbyController::Instance || !root || !root->hintItemController || !root->keyController) return;
+    const GameContext context = GameContext::Current();
+    if (!UILobbyController::Instance || !context.root || !context.hints || !context.keys) return;
     // The chest's contents are paid at once as a pack; gems are not part of this reward.
     PackageReward pack = ChestPackTable::Draw(ChestPackTable::Load().PackOpenChest);
     if (pack.IsEmpty()) return;
     {
         Prefs::Batch batch;  // the reward and its claim together, so it is never paid twice
-        GrantPackage(pack, *root->hintItemController, *root->keyController, false);
-        root->hintItemController->SaveData();
-        root->keyController->SaveData();
+        GrantPackage(pack, *context.hints, *context.keys, false);
+        context.hints->SaveData();
+        context.keys->SaveData();
         QXPlayerPrefs::SetInt(PrefKeys::CLAIM_REWARD_ENDLESS, 1);
     }
     UILobbyController::Instance->OpenUIReward(pack);

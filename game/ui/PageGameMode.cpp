@@ -11,7 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/ui/ButtonSelectMap.h"
@@ -143,8 +143,7 @@ void PageGameMode::SelectTab(bool hard) {
 void PageGameMode::LoadData() {
     for (auto& b : lstButtonMode)
         if (b) b->Init();
-    const ControllerItemModeNormal* store =
-        GameManager::Instance ? GameManager::Instance->controllerItemModeGame.get() : nullptr;
+    const ControllerItemModeNormal* store = GameContext::Current().store;
     const bool hardLocked = !store || !store->IsUnlockMap(M::MAIN, 1);
     if (LockModeHard) LockModeHard->SetActive(hardLocked);
     if (hardTabLock_) hardTabLock_->SetActive(hardLocked);

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
@@ -26,14 +26,14 @@ namespace {
 constexpr Color kPassed = Color::FromHex(0xBFE3A1);
 
 int FoundInEndless() {
-    GameManager* root = GameManager::Instance;
-    if (!root || !root->controllerItemModeGame) return 0;
-    return root->controllerItemModeGame->GetCountFoundItem(EModeGamePlay::MODE_ENDLESS, 0);
+    const GameContext context = GameContext::Current();
+    if (!context.root || !context.store) return 0;
+    return context.store->GetCountFoundItem(EModeGamePlay::MODE_ENDLESS, 0);
 }
 
 EventEndlessController* Event() {
-    GameManager* root = GameManager::Instance;
-    return root ? root->endlessEventController.get() : nullptr;
+    const GameContext context = GameContext::Current();
+    return context.endless;
 }
 
 }  // namespace
@@ -53,18 +53,18 @@ void QuestEndlessEvent::UpdateUI() {
 
 bool QuestEndlessEvent::ClaimGift() {
     UpdateUI();
-    GameManager* root = GameManager::Instance;
+    const GameContext context = GameContext::Current();
     EventEndlessController* event = Event();
-    if (!canClaim || !event || !UILobbyController::Instance || !root || !root->hintItemController ||
-        !root->keyController)
+    if (!canClaim || !event || !UILobbyController::Instance || !context.root || !context.hints ||
+        !context.keys)
         return false;
     PackageReward pack = ChestPackTable::Draw(ChestPackTable::Load().PackOpenChestLowRate);
     if (pack.IsEmpty()) return false;
     {
         Prefs::Batch batch;  // the reward and its claim together, so it is never paid twice
-        GrantPackage(pack, *root->hintItemController, *root->keyController, false);
-        root->hintItemController->SaveData();
-        root->keyController->SaveData();
+        GrantPackage(pack, *context.hints, *context.keys, false);
+        context.hints->SaveData();
+        context.keys->SaveData();
         event->SetClaimedQuestIndex(index, true);
     }
     UILobbyController::Instance->OpenUIReward(pack);

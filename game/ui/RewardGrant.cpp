@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
 #include "game/services/AdsManager.h"
@@ -17,12 +17,12 @@ PackageReward FromChest(const PackageOpenChest& pack, int multiplier, bool keepG
 }
 
 bool Grant(const PackageReward& pack, bool withGems) {
-    GameManager* root = GameManager::Instance;
-    if (!root || !root->hintItemController || !root->keyController) return false;
+    const GameContext context = GameContext::Current();
+    if (!context.root || !context.hints || !context.keys) return false;
     engine::Prefs::Batch batch;
-    GrantPackage(pack, *root->hintItemController, *root->keyController, withGems);
-    root->hintItemController->SaveData();
-    root->keyController->SaveData();
+    GrantPackage(pack, *context.hints, *context.keys, withGems);
+    context.hints->SaveData();
+    context.keys->SaveData();
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/hints/KeyItemController.h"
 #include "game/rewards/FreeKeyAllowance.h"
 #include "game/services/SDKQXManager.h"
@@ -22,11 +22,11 @@ AdsManager* Ads() {
 }
 
 KeyItemController* Keys() {
-    return GameManager::Instance ? GameManager::Instance->keyController.get() : nullptr;
+    return GameContext::Current().keys;
 }
 
 FreeKeyAllowance* Allowance() {
-    return GameManager::Instance ? GameManager::Instance->freeKeyAllowance.get() : nullptr;
+    return GameContext::Current().freeKeys;
 }
 
 void AddKeysSaved(int count) {

@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/util/Singletons.h"
 
 namespace engine {
 class AudioClip;
@@ -27,6 +28,7 @@ class SoundManager : public engine::Component {
   public:
     // The manager of the run (set when it wakes), for controls that play the click sound.
     static inline SoundManager* Instance = nullptr;
+    static inline const bool instanceRegistered_ = singletons::Register("SoundManager", &Instance);
 
     static constexpr const char* KEY_BG_MUSIC_VOL = "BGMusic_Vol";
     static constexpr const char* KEY_FX_SOUND_VOL = "FXSound_Vol";

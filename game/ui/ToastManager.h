@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/util/Singletons.h"
 
 namespace engine {
 class Transform;
@@ -19,6 +20,7 @@ class ToastElement;
 class ToastManager : public engine::Component {
   public:
     static inline ToastManager* Instance = nullptr;
+    static inline const bool instanceRegistered_ = singletons::Register("ToastManager", &Instance);
 
     // The toast templates (prefab paths). The manager registers its own plain ones under these
     // paths when nothing else has.

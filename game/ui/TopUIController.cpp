@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/ui/ButtonDailyLogin.h"
 #include "game/ui/ButtonEventEndless.h"
@@ -66,12 +66,12 @@ void TopUIController::LoadData() {
     if (uiKeyItem) uiKeyItem->LoadDataKeyItem();
     if (uiGemItem) uiGemItem->LoadDataGemItem();
     LoadLogin7Day();
-    GameManager* root = GameManager::Instance;
-    const DailyLoginRewardController* login = root ? root->dailyLoginController.get() : nullptr;
+    const GameContext context = GameContext::Current();
+    const DailyLoginRewardController* login = context.dailyLogin;
     if (login && login->CanShowPopupDaily())
         OpenDailyLoginIfDue();
-    else if (root)
-        root->ShowIntroduceChallege();
+    else if (context.root)
+        context.root->ShowIntroduceChallege();
 }
 
 void TopUIController::LoadLogin7Day() {

@@ -21,6 +21,7 @@
 #include "game/core/GameVocabulary.h"
 #include "game/hints/PackageReward.h"
 #include "game/ui/UIRegistry.h"
+#include "game/util/Singletons.h"
 
 class UIBase;
 class UIPopupLoseChallege;
@@ -48,6 +49,8 @@ class UIGameplayController : public UIRegistry {
     static constexpr int kSortingOrder = 100;
 
     static inline UIGameplayController* Instance = nullptr;
+
+    static inline const bool instanceRegistered_ = singletons::Register("UIGameplayController", &Instance);
 
     engine::Transform* canvasAdsBreakPopup = nullptr;
     UIBase* uiPopupAdsBreak = nullptr;  // scene-held

@@ -19,6 +19,7 @@
 #include "game/core/GameVocabulary.h"
 #include "game/hints/PackageReward.h"
 #include "game/ui/UIRegistry.h"
+#include "game/util/Singletons.h"
 
 namespace engine {
 class PageView;
@@ -60,6 +61,8 @@ class UILobbyController : public UIRegistry {
     static constexpr int kSortingOrder = 100;
 
     static inline UILobbyController* Instance = nullptr;
+
+    static inline const bool instanceRegistered_ = singletons::Register("UILobbyController", &Instance);
 
     // Pages of `scrollSnapUI`, by index.
     static constexpr int kPageShop = 0, kPageDIY = 1, kPageMode = 2, kPageKey = 3, kPageChallenge = 4;

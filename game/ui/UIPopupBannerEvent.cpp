@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/levels/DataSystem.h"
 #include "game/modes/EventGameController.h"
 #include "game/ui/PopupKit.h"
@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 EventGameController* Season() {
-    return GameManager::Instance ? GameManager::Instance->eventController.get() : nullptr;
+    return GameContext::Current().event;
 }
 }  // namespace
 

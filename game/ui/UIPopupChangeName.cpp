@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/hints/KeyItemController.h"
 #include "game/modes/RankController.h"
 #include "game/ui/PopupKit.h"
@@ -23,7 +23,7 @@ using namespace engine;
 
 namespace {
 KeyItemController* Keys() {
-    return GameManager::Instance ? GameManager::Instance->keyController.get() : nullptr;
+    return GameContext::Current().keys;
 }
 }  // namespace
 

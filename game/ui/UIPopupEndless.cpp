@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/modes/EventEndlessController.h"
 #include "game/modes/RankController.h"
@@ -32,8 +32,8 @@ namespace {
 constexpr int kMilestones[] = {10, 25, 40, GameConfigManager::MAX_ITEM_ENDLESS};
 
 EventEndlessController* Event() {
-    GameManager* root = GameManager::Instance;
-    return root ? root->endlessEventController.get() : nullptr;
+    const GameContext context = GameContext::Current();
+    return context.endless;
 }
 
 }  // namespace
@@ -76,10 +76,8 @@ void UIPopupEndless::LoadData() {
     Tick();
     InitData();
     for (QuestEndlessEvent* quest : questEndless) quest->UpdateUI();
-    GameManager* root = GameManager::Instance;
-    const int count = root && root->controllerItemModeGame
-                          ? root->controllerItemModeGame->GetCountFoundItem(EModeGamePlay::MODE_ENDLESS, 0)
-                          : 0;
+    const GameContext context = GameContext::Current();
+    const int count = context.store ? context.store->GetCountFoundItem(EModeGamePlay::MODE_ENDLESS, 0) : 0;
     if (progress) {
         auto* rt = progress->rectTransform();
         const float share = maxItem > 0 ? std::min(static_cast<float>(count) / maxItem, 1.0f) : 1.0f;
@@ -104,13 +102,13 @@ void UIPopupEndless::InitData() {
 }
 
 void UIPopupEndless::ClickPlayGame() {
-    GameManager* root = GameManager::Instance;
+    const GameContext context = GameContext::Current();
     RankController* rank = RankController::Instance;
-    if (!root) return;
+    if (!context.root) return;
     if (rank && rank->IsClearMapEndless())
-        root->PlayLevelPreview(EModeGamePlay::MODE_ENDLESS, 0);
+        context.root->PlayLevelPreview(EModeGamePlay::MODE_ENDLESS, 0);
     else
-        root->PlayLevelNormal(EModeGamePlay::MODE_ENDLESS, 0);
+        context.root->PlayLevelNormal(EModeGamePlay::MODE_ENDLESS, 0);
 }
 
 void UIPopupEndless::RegisterPrefab() {

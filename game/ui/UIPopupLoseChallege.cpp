@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameVocabulary.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
@@ -122,7 +122,7 @@ Routine UIPopupLoseChallege::HomeRoutine() {
         if (status == AdStatus::NoInternet) NoConnection();
         co_await WaitSeconds(0.5f);
     }
-    if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
+    if (IGameRoot* root = GameContext::Current().root) root->LoadSceneLobby();
     Hide();
 }
 

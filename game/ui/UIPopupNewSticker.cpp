@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/levels/DataSystem.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/ui/PopupKit.h"
@@ -61,8 +61,7 @@ void UIPopupNewSticker::Grant(const ItemDIYData& item) {
         Log::Warning("diy", "no DIY sticker to grant: the catalogue is empty");
         return;
     }
-    if (GameManager* root = GameManager::Instance; root && root->controllerItemDIY)
-        root->controllerItemDIY->GrantItem(item.ID);
+    if (const GameContext context = GameContext::Current(); context.diy) context.diy->GrantItem(item.ID);
 }
 
 void UIPopupNewSticker::Display(const ItemDIYData& item) {

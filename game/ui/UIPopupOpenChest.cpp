@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/DataSystem.h"
@@ -30,7 +30,7 @@ using namespace engine;
 namespace {
 
 KeyItemController* Keys() {
-    return GameManager::Instance ? GameManager::Instance->keyController.get() : nullptr;
+    return GameContext::Current().keys;
 }
 
 void OpenReward(const PackageReward& pack) {

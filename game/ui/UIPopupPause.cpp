@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UiShellStyle.h"
@@ -43,8 +43,9 @@ void UIPopupPause::Show() {
     if (versionText) versionText->text = GameConfigManager::VersionText();
     // Home is where a level leads; the lobby is already there.
     if (buttonLobby) {
-        const GameManager* root = GameManager::Instance;
-        buttonLobby->gameObject()->SetActive(root && root->CurrentState() == EStateGame::InGame);
+        const GameContext context = GameContext::Current();
+        buttonLobby->gameObject()->SetActive(context.root &&
+                                             context.root->CurrentState() == EStateGame::InGame);
     }
 }
 
@@ -61,7 +62,7 @@ void UIPopupPause::OnVibrationValueChanged(float value) {
 }
 
 void UIPopupPause::BackToHomeScreen() {
-    if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
+    if (IGameRoot* root = GameContext::Current().root) root->LoadSceneLobby();
     Hide();
 }
 

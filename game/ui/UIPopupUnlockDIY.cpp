@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/DataSystem.h"
 #include "game/modes/ControllerItemDIY.h"
@@ -64,9 +64,9 @@ bool UIPopupUnlockDIY::LoadData(int index) {
 
 bool UIPopupUnlockDIY::BuyClick() {
     if (isClosing()) return false;
-    GameManager* root = GameManager::Instance;
-    KeyItemController* wallet = root ? root->keyController.get() : nullptr;
-    ControllerItemDIY* diy = root ? root->controllerItemDIY.get() : nullptr;
+    const GameContext context = GameContext::Current();
+    KeyItemController* wallet = context.keys;
+    ControllerItemDIY* diy = context.diy;
     bool bought = false;
     if (hasData && wallet && diy) {
         const int price = dataLvCache.GemUnlock;

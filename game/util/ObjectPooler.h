@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/util/Singletons.h"
 
 // Told when its copy is taken from the pool (after it is placed and made active) and when it is
 // given back (before it is deactivated).
@@ -60,6 +61,7 @@ class ObjectPool {
 class ObjectPooler : public engine::Component {
   public:
     static inline ObjectPooler* Instance = nullptr;
+    static inline const bool instanceRegistered_ = singletons::Register("ObjectPooler", &Instance);
 
     std::string RootPoolName = "Pools";
     // Pools configured in the scene (set them before the pooler wakes) and those made on demand.

@@ -8,11 +8,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "game/util/HelperTool.h"
+#include "game/util/Singletons.h"
 
 class TimerSystem : public engine::Component {
   public:
     // The published ticker: set when it wakes (or by the root controller), cleared when destroyed.
     static inline TimerSystem* Instance = nullptr;
+    static inline const bool instanceRegistered_ = singletons::Register("TimerSystem", &Instance);
 
     engine::Signal<> OnValueChange;
     float timeCount = 0;  // seconds since the last tick
