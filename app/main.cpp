@@ -103,7 +103,8 @@ std::string LiveUrl(const char* what, const std::string& given, const char* buil
     if (!given.empty()) return given;
     std::string why;
     if (builtIn[0] && !engine::Http::IsUsableUrl(builtIn, why)) {
-        engine::Log::Error("peelworks", "ignoring the built-in {} address {}: {}", what, engine::Printable(builtIn), why);
+        engine::Log::Error("peelworks", "ignoring the built-in {} address {}: {}", what,
+                           engine::Printable(builtIn), why);
         return {};
     }
     return builtIn;
@@ -182,7 +183,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    StartOptions start{dataDir, opt.remoteConfigPath, LiveUrl("remote-settings", opt.remoteUrl, PEELWORKS_REMOTE_URL),
+    StartOptions start{dataDir, opt.remoteConfigPath,
+                       LiveUrl("remote-settings", opt.remoteUrl, PEELWORKS_REMOTE_URL),
                        LiveUrl("analytics", opt.analyticsUrl, PEELWORKS_ANALYTICS_URL)};
     RegisterStartScenes(start);
 

@@ -129,8 +129,8 @@ void ScriptRunner::OnFrameStart() {
         // timeout, so this ends too; the bound only catches a game that keeps asking.
         if (Http::inFlight() > 0) {
             if (std::chrono::steady_clock::now() - waitNetworkSince_ > kWaitNetworkLimit) {
-                Fail(*waitNetwork_, "the network is still busy after " +
-                                        std::to_string(kWaitNetworkLimit.count()) + " s");
+                Fail(*waitNetwork_,
+                     "the network is still busy after " + std::to_string(kWaitNetworkLimit.count()) + " s");
                 waitNetwork_ = nullptr;
                 return;
             }

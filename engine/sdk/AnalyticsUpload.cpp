@@ -22,6 +22,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr double kLongAgo = -1e300;
+
 struct Line {
     uint64_t seq = 0;
     std::string text;  // one JSON object, no newline
@@ -100,7 +102,8 @@ void WriteOrSay(const char* name, const std::string& text) {
     const std::string path = File(name);
     if (path.empty()) return;
     std::string why;
-    if (!Platform::WriteFileReplacing(path, text, why)) SayOnce(S().saidWrite, "cannot write " + path + ": " + why);
+    if (!Platform::WriteFileReplacing(path, text, why))
+        SayOnce(S().saidWrite, "cannot write " + path + ": " + why);
 }
 
 void RewriteQueue() {
@@ -168,12 +171,13 @@ void Load() {
         if (torn) SayOnce(s.saidDamaged, "skipped unreadable lines in " + queue);
     }
     s.nextSeq = highest < UINT64_MAX ? highest + 1 : highest;  // a forged maximum never wraps to 0
-    s.firstQueuedAt = -AnalyticsUpload::kBatchWaitSeconds;  // what an earlier run left goes at once
+    s.firstQueuedAt = kLongAgo;                                // what an earlier run left goes at once
 }
 
 void DropOldest() {
     State& s = S();
-    if (s.queue.size() <= AnalyticsUpload::kMaxQueuedEvents && s.queuedBytes <= AnalyticsUpload::kMaxQueuedBytes)
+    if (s.queue.size() <= AnalyticsUpload::kMaxQueuedEvents &&
+        s.queuedBytes <= AnalyticsUpload::kMaxQueuedBytes)
         return;
     // A quarter at a time, so that a full queue is rewritten now and then, not at every line.
     size_t drop = std::max<size_t>(1, s.queue.size() / 4);
@@ -269,8 +273,8 @@ void Answered(uint64_t generation, const HttpResponse& answer) {
         return;
     }
     if (answer.status == 400 || answer.status == 413 || answer.status == 422) {
-        Log::Warning("analytics upload", "{} refused a batch of {} events (HTTP {}): dropped it", Printable(s.url),
-                     s.batch.size(), answer.status);
+        Log::Warning("analytics upload", "{} refused a batch of {} events (HTTP {}): dropped it",
+                     Printable(s.url), s.batch.size(), answer.status);
         s.hasBatch = false;
         s.batch.clear();
         WriteBatchDone();
@@ -291,7 +295,8 @@ void SendBatch() {
     request.timeoutMs = AnalyticsUpload::kTimeoutMs;
     s.inFlight = true;
     const uint64_t generation = s.generation;
-    Http::Send(std::move(request), [generation](const HttpResponse& answer) { Answered(generation, answer); });
+    Http::Send(std::move(request),
+               [generation](const HttpResponse& answer) { Answered(generation, answer); });
 }
 
 }  // namespace
@@ -314,7 +319,8 @@ void AnalyticsUpload::Enqueue(const nlohmann::ordered_json& line) {
         for (auto it = line.begin(); it != line.end(); ++it) queued[it.key()] = it.value();
     std::string text = queued.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (text.size() > kMaxEventBytes) {
-        SayOnce(s.saidTooBig, "an event of " + std::to_string(text.size()) + " bytes is too large to send; skipped");
+        SayOnce(s.saidTooBig,
+                "an event of " + std::to_string(text.size()) + " bytes is too large to send; skipped");
         return;
     }
     ++s.nextSeq;
@@ -344,7 +350,7 @@ void AnalyticsUpload::Update(double now) {
         if (s.queue.empty()) return;
         if (s.queue.size() < kBatchEvents && now - s.firstQueuedAt < kBatchWaitSeconds) return;
         FormBatch();
-        if (!s.queue.empty()) s.firstQueuedAt = now;
+        if (!s.queue.empty()) s.firstQueuedAt = kLongAgo;  // a backlog drains without waiting
     }
     SendBatch();
 }

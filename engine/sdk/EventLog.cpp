@@ -35,7 +35,8 @@ void EventLog::Append(const std::string& type, const nlohmann::ordered_json& fie
     const auto size = std::filesystem::file_size(file, ec);
     if (!ec && size + text.size() > kMaxFileBytes) {
         std::filesystem::rename(file, Sdk::DataFile(kOlderFileName), ec);
-        if (ec) std::filesystem::resize_file(file, 0, ec);  // never past the bound, whatever the folder allows
+        if (ec)
+            std::filesystem::resize_file(file, 0, ec);  // never past the bound, whatever the folder allows
     }
     std::ofstream out(file, std::ios::app | std::ios::binary);
     if (out) out << text;

@@ -125,7 +125,8 @@ bool IsJsonType(const std::string& contentType) {
     std::string type = Trim(contentType.substr(0, contentType.find(';')));
     std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
     if (type == "application/json") return true;
-    return type.rfind("application/", 0) == 0 && type.size() > 5 && type.compare(type.size() - 5, 5, "+json") == 0;
+    return type.rfind("application/", 0) == 0 && type.size() > 5 &&
+           type.compare(type.size() - 5, 5, "+json") == 0;
 }
 
 }  // namespace
@@ -274,10 +275,11 @@ void LocalRemoteConfigService::FetchUrl(const std::string& url, std::function<vo
     if (copy.url == url && !copy.etag.empty() && copy.answer.is_object())
         request.headers.push_back("If-None-Match: " + copy.etag);
     std::weak_ptr<int> alive = alive_;
-    Http::Send(std::move(request), [this, alive, url, done = std::move(done)](const HttpResponse& answer) mutable {
-        if (alive.expired()) return;  // the service was replaced meanwhile
-        CompleteUrl(url, answer, std::move(done));
-    });
+    Http::Send(std::move(request),
+               [this, alive, url, done = std::move(done)](const HttpResponse& answer) mutable {
+                   if (alive.expired()) return;  // the service was replaced meanwhile
+                   CompleteUrl(url, answer, std::move(done));
+               });
 }
 
 void LocalRemoteConfigService::CompleteUrl(const std::string& url, const HttpResponse& answer,

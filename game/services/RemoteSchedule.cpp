@@ -294,7 +294,8 @@ void RemoteSchedule::InstallAnswerFilter() {
         std::vector<std::string> problems;
         std::string served = Serve(text, FloorDiv(engine::Time::UtcNowMs(), 1000), problems);
         for (const std::string& problem : problems)
-            engine::Log::Warning("remote schedule", "{}: {}", engine::LocalRemoteConfigService::serverUrl(), problem);
+            engine::Log::Warning("remote schedule", "{}: {}", engine::LocalRemoteConfigService::serverUrl(),
+                                 problem);
         return served;
     });
 }
