@@ -8,6 +8,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/fetch.h>
+#include <strings.h>
 
 #include <cstring>
 #else
