@@ -31,6 +31,7 @@ function(peelworks_web_program target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sEXIT_RUNTIME=1
     -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sFETCH=1  # the live services' HTTP (engine/sdk/Http.cpp)
     "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
     # SDL's audio calls these from its own JavaScript, which the linker cannot see (a file: a
     # `$` does not survive the build tool's quoting).

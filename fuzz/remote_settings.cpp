@@ -15,6 +15,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/core/JsonReader.h"
+#include "engine/sdk/Http.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameConfigManager.h"
@@ -123,6 +124,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // As the cache an earlier run left.
     WriteFile(cache, bytes);
     Restart();
+    RemoteConfigReader::FetchData();
+    Settle();
+    ReadEverything();
+
+    // As a settings server's answer over HTTP (with an ETag, so it is kept), its windows worked
+    // out; then as the kept copy a later run answers a 304 from.
+    const std::string kept = g_dir + "/" + engine::LocalRemoteConfigService::kHttpCacheFile;
+    std::filesystem::remove(cache);
+    std::filesystem::remove(kept);
+    for (int round = 0; round < 2; ++round) {
+        Restart();
+        engine::Http::SetTransport([&bytes, round](const engine::HttpRequest&, engine::Http::Done done) {
+            engine::HttpResponse answer;
+            answer.status = round == 0 ? 200 : 304;
+            answer.contentType = "application/json";
+            answer.etag = "\"e\"";
+            answer.body = round == 0 ? bytes : std::string();
+            done(answer);
+        });
+        engine::LocalRemoteConfigService::SetServerUrl("http://127.0.0.1/settings");
+        RemoteSchedule::InstallAnswerFilter();
+        RemoteConfigReader::FetchData();
+        Settle();
+        ReadEverything();
+    }
+    // As a damaged kept copy.
+    WriteFile(kept, bytes);
+    Restart();
+    engine::Http::SetTransport([](const engine::HttpRequest&, engine::Http::Done done) {
+        engine::HttpResponse answer;
+        answer.status = 304;
+        done(answer);
+    });
+    engine::LocalRemoteConfigService::SetServerUrl("http://127.0.0.1/settings");
     RemoteConfigReader::FetchData();
     Settle();
     ReadEverything();

@@ -115,6 +115,7 @@
   // sync (the game's pause save among it) goes there, and the next start puts it back over what
   // IndexedDB held, then syncs it and drops it.
   var kUnsavedKey = 'peelworks-unsaved';
+  var kNotKeptAtClose = /\/(analytics(\.jsonl(\.1)?|_outbox\.jsonl)|remote_config_http\.json)$/;
   function toBase64(bytes) {
     var text = '';
     for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
@@ -132,6 +133,11 @@
       if (err) return;
       Object.keys(local.entries).forEach(function (path) {
         if (local.entries[path].timestamp.getTime() < sync.syncedAt) return;
+        // Progress first: the analytics log, its older half, its upload queue and the kept copy of
+        // the settings server's answer (each up to a few MB) never take the room of the saves; a
+        // page closing may lose their newest lines or cost a full fetch, never a key or a reward.
+        // The batch being sent (small) is kept, so it is not sent twice.
+        if (kNotKeptAtClose.test(path)) return;
         var stat = FS.stat(path);
         if (FS.isFile(stat.mode)) files[path] = toBase64(FS.readFile(path));
       });

@@ -116,7 +116,9 @@ ScriptParseResult ParseScript(const std::string& source) {
         };
 
         bool ok = true;
-        if (verb == "wait" || verb == "frames") {
+        if (verb == "wait" && tok.size() == 2 && tok[1] == "network") {
+            c.kind = K::WaitNetwork;
+        } else if (verb == "wait" || verb == "frames") {
             c.kind = verb == "wait" ? K::Wait : K::Frames;
             ok = args(1, 1) && ParseNumber(tok[1], c.number) && c.number >= 0 &&
                  (c.kind == K::Wait || c.number == std::floor(c.number));

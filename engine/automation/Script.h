@@ -4,8 +4,10 @@
 //   wait SECONDS | frames N | press TARGET | move TARGET | release | drag TARGET TARGET [SECONDS]
 //   tap TARGET | wheel TARGET STEPS | pinch TARGET FACTOR | pause | resume | screenshot FILE.png
 //   expect scene NAME | expect visible TARGET | expect hidden TARGET | expect text TARGET "TEXT"
-//   locate TARGET | key NAME | type "TEXT" | quit
+//   locate TARGET | key NAME | type "TEXT" | wait network | quit
 //
+// `wait network` waits, in real time, until none of the game's HTTP requests (remote settings,
+// analytics upload) is in flight; it fails when they are still going after 30 s.
 // `key NAME` presses and releases a key by its name ("Escape", the phone's back button).
 // `type "TEXT"` types the text into the text field that has the focus (tap the field first); it
 // fails when no field has it.
@@ -31,6 +33,7 @@ struct ScriptTarget {
 struct ScriptCommand {
     enum class Kind {
         Wait,
+        WaitNetwork,
         Frames,
         Press,
         Move,

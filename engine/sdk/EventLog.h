@@ -8,7 +8,12 @@
 //   {"t":..,"type":"ad_revenue","network":N,"mediation":M,"revenue":R,"currency":C,"values":{..}}
 //   {"t":..,"type":"review_request"}                                in-app review asked for
 // Parameters keep the order they were given in. Without a data folder nothing is written.
+// The log is bounded: a line that would take the file past kMaxFileBytes first moves it to
+// "analytics.jsonl.1" (replacing the one there), so the two together hold at most about twice
+// that, the newest lines kept. Every line also goes to the analytics upload (AnalyticsUpload.h),
+// which sends it when an endpoint is set.
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,6 +23,8 @@ namespace engine {
 class EventLog {
   public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr const char* kOlderFileName = "analytics.jsonl.1";
+    static constexpr size_t kMaxFileBytes = 1u << 20;
 
     // Writes {"t":now,"type":type, ...fields} as one line. A write error is said once on stderr.
     static void Append(const std::string& type, const nlohmann::ordered_json& fields);
