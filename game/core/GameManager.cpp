@@ -340,7 +340,12 @@ void GameManager::InitInfoAds() {
 }
 
 Routine GameManager::StartForceWhenDone() {
-    if (!initController) co_await LoadDataController();
+    // The start-up load may still be running (consent can finish first): wait for it rather than
+    // load every controller a second time over the first.
+    if (loadingControllers_)
+        co_await WaitUntil([this] { return !loadingControllers_; });
+    else if (!initController)
+        co_await LoadDataController();
     LoadGameStart();
 }
 
@@ -356,7 +361,11 @@ Routine GameManager::WaitHideLoading() {
 }
 
 bool GameManager::StartsInLobby() const {
-    return tutorialManager && tutorialManager->IsDoneAllTut;
+    if (tutorialManager && tutorialManager->IsDoneAllTut) return true;
+    // A player who cleared the first level with the glass lesson still to do is not sent back
+    // into that finished picture, where there is nothing to play: the lesson waits for the next
+    // level they pick.
+    return controllerItemModeGame && controllerItemModeGame->IsClearMap(EModeGamePlay::MAIN, 0);
 }
 
 void GameManager::LoadGameStart() {

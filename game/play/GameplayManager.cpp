@@ -187,6 +187,12 @@ void GameplayManager::ShowNewStickers() {
 
 void GameplayManager::InitMapDIY(int index) {
     if (ControllerItemDIY* diy = PlayServices::DIY()) diy->LoadDataMap(index);
+    // DIY has no play log: the record of the level played before is stored as it stands and let
+    // go, so time spent decorating never counts toward that level's play time.
+    if (ControllerInfoLevelToLog* log = PlayServices::LevelLog()) {
+        if (log->IsLog) log->SaveData();
+        log->DropLevelCurrent();
+    }
     InitUIGame();
     if (mapDIY) mapDIY->InitMap();
     // The camera never pans or zooms in DIY: it shows the whole background clear of the HUD and
