@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
@@ -627,10 +628,10 @@ void GameManager::SaveDataController(int index) {
 
 void GameManager::SetWinLevelMax() {
     if (play.modeGame != EModeGamePlay::MAIN) return;
-    int reach = QXPlayerPrefs::GetInt("level_reach", 1);
+    int reach = QXPlayerPrefs::GetInt(PrefKeys::LEVEL_REACH, 1);
     if (play.IndexCurrent + 1 > reach) {
         reach = play.IndexCurrent + 1;
-        QXPlayerPrefs::SetInt("level_reach", reach);
+        QXPlayerPrefs::SetInt(PrefKeys::LEVEL_REACH, reach);
     }
     AnalyticsManager::SetUserProperty("level_reach", std::to_string(reach));
 }
@@ -640,14 +641,14 @@ void GameManager::ShowLogLevelWin() {
 }
 
 bool GameManager::IsShowRate(int index) const {
-    bool shown = QXPlayerPrefs::GetBool("Pref_Show_Rate", false);
+    bool shown = QXPlayerPrefs::GetBool(PrefKeys::PREF_SHOW_RATE, false);
     auto config = HelperTool::JsonToObject<ConfigRate>(GameConfigManager::PRG_CONFIG_RATE_POPUP());
     if (config && (index < config->IndexMap || !config->IsOn)) return true;
     return shown;
 }
 
 void GameManager::SetShowRate(bool show) {
-    QXPlayerPrefs::SetBool("Pref_Show_Rate", show);
+    QXPlayerPrefs::SetBool(PrefKeys::PREF_SHOW_RATE, show);
 }
 
 void GameManager::DownloadImage(const std::string& placement) {
@@ -658,7 +659,7 @@ void GameManager::DownloadImage(const std::string& placement) {
             AnalyticsManager::LogEventByName("PGR_DOWNLOAD_IMAGE_" + placement);
             StartRoutine(SavePictureRoutine());
         },
-        "rw_image_download");
+        ConstantString::rw_image_download);
     // A refused video grants nothing; the notice says why, in the lobby when one is up.
     if (status != AdStatus::NoVideo && status != AdStatus::NoInternet) return;
     const bool noInternet = status == AdStatus::NoInternet;

@@ -15,6 +15,7 @@
 #include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/levels/RootPlayState.h"
 
@@ -49,7 +50,7 @@ class GameManager : public engine::Component {
     static constexpr const char* SCENE_GAME_DIY = "GamePlay DIY";
     static constexpr const char* SCENE_LOBBY = "Lobby";
     static constexpr const char* SCENE_LOADING = "LoadingScene";
-    static constexpr const char* Count_Play = "Count_Play_Level_";
+    static constexpr const char* Count_Play = PrefKeys::COUNT_PLAY_LEVEL;
     // Where saved pictures go, under the pictures folder.
     static constexpr const char* kPictureFolder = "Pagora Varnel Studio";
 

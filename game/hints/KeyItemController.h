@@ -5,6 +5,7 @@
 // a JSON object under "PREF_SAVE_INFO_KEY_ITEM", gems as an integer under
 // "PREF_SAVE_INFO_GEM_ITEM", at load and whenever the root saves every controller.
 
+#include "game/core/PrefKeys.h"
 #include "game/util/Json.h"
 
 struct InforItemBonus {
@@ -14,8 +15,8 @@ PW_RECORD(InforItemBonus, QuantityKey)
 
 class KeyItemController {
   public:
-    static constexpr const char* PREF_SAVE_INFO_KEY_ITEM = "PREF_SAVE_INFO_KEY_ITEM";
-    static constexpr const char* PREF_SAVE_INFO_GEM_ITEM = "PREF_SAVE_INFO_GEM_ITEM";
+    static constexpr const char* PREF_SAVE_INFO_KEY_ITEM = PrefKeys::PREF_SAVE_INFO_KEY_ITEM;
+    static constexpr const char* PREF_SAVE_INFO_GEM_ITEM = PrefKeys::PREF_SAVE_INFO_GEM_ITEM;
 
     InforItemBonus inforItemBonus;
     int quantityGem = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/GameVocabulary.h"
+#include "game/core/PrefKeys.h"
 #include "game/util/Json.h"
 
 struct TutInfo {
@@ -18,7 +19,7 @@ PW_RECORD(TutInfo, state, IsActive, IsDone)
 
 class TutorialManager {
   public:
-    static constexpr const char* PREF_KEY_TUTORIAL = "PREF_KEY_TUTORIAL";
+    static constexpr const char* PREF_KEY_TUTORIAL = PrefKeys::PREF_KEY_TUTORIAL;
 
     std::vector<TutInfo> lstTut;
     bool IsDoneAllTut = false;

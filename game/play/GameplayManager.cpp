@@ -7,6 +7,7 @@
 #include "engine/loop/FrameStats.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
@@ -29,7 +30,7 @@
 #include "game/util/TimerSystem.h"
 
 namespace {
-constexpr const char* kPrefShowPopupBonusTut = "Pref_Show_Popup_Bonus_Tut";
+constexpr const char* kPrefShowPopupBonusTut = PrefKeys::PREF_SHOW_POPUP_BONUS_TUT;
 constexpr float kDefaultMaxZoomOut = 25;
 }  // namespace
 

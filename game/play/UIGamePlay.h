@@ -52,7 +52,7 @@ class UIGamePlay : public engine::Component {
   public:
     static constexpr const char* kHandName = "Tutorial Hand";
     static constexpr const char* kMaskName = "Tutorial Mask";
-    static constexpr const char* kPlacementDownload = "ui_ingame";
+    static constexpr const char* kPlacementDownload = ConstantString::ui_ingame;
     static constexpr const char* kWarningTitle = "WARNING";
     static constexpr const char* kWarningLeaveChallenge = "If you exit, your progress will not be saved.";
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/routine/Routine.h"
+#include "game/core/PrefKeys.h"
 #include "game/hints/PackageReward.h"
 #include "game/ui/UIBase.h"
 
@@ -20,7 +21,7 @@ class Transform;
 class UIAdsBreak : public UIBase {
   public:
     static constexpr const char* kObjectName = "UI Popup Ads Break";
-    static constexpr const char* kPrefFirst = "1st_inter_rate";
+    static constexpr const char* kPrefFirst = PrefKeys::FIRST_INTER_RATE;
 
     engine::Text* quantityAds = nullptr;
     engine::Text* quantityMultiply = nullptr;

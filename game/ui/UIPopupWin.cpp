@@ -11,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameManager.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
@@ -30,7 +31,7 @@
 using namespace engine;
 
 std::string UIPopupWin::KeyWinLogged(EModeGamePlay mode, int level) {
-    return "key_save_" + ModeName(mode) + "_" + std::to_string(level);
+    return PrefKeys::ModeIndex(PrefKeys::KEY_SAVE_, mode, level);
 }
 
 void UIPopupWin::OnEnable() {
@@ -118,7 +119,7 @@ void UIPopupWin::ClickMapEvent() {
                                                                      kEventMapIndex, require);
             root->PlayLevelNormal(EModeGamePlay::MODE_COLLECT, kEventMapIndex);
         },
-        "rw_ads_unlock_map");
+        ConstantString::rw_ads_unlock_map);
     if ((status == AdStatus::NoVideo || status == AdStatus::NoInternet) && UIGameplayController::Instance)
         UIGameplayController::Instance->OpenUINoInternet(status == AdStatus::NoInternet);
 }
