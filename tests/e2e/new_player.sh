@@ -1,0 +1,114 @@
+# A new player's first hour. One who plays the first level through without pressing the glass
+# (the mask lets go at the first press elsewhere) is not sent back into that finished picture at
+# the next launch: the lobby opens, and the glass lesson comes back in the next level they play,
+# where the glass ends it for good. With the consent form unanswered no ad is asked for; DIY
+# shows the standard banner and its time stays out of the last level's play log.
+source "$(dirname "$0")/lib.bash"
+use_test_garden
+
+# No ad request in the analytics log: ad_requests FILE prints how many there are.
+ad_requests() {
+    grep -c '"type":"ad_request"' "$1" || true
+}
+
+{
+    echo "wait 11"
+    echo "expect scene GamePlay"
+    echo "drag @\"Slot 0\" @\"Item 0\" 0.4"
+    echo "wait 1.6"
+    echo "expect visible @\"Tutorial Mask\""
+    for ((i = 1; i < 5; i++)); do
+        echo "drag @\"Slot 0\" @\"Item $i\" 0.4"
+        echo "wait 0.6"
+        echo "expect hidden @\"Tutorial Mask\""
+    done
+    echo "wait 3"
+    echo "expect visible @\"UI Popup Win\""
+    echo "expect hidden @\"Tutorial Mask\""
+    echo "quit"
+} >"$WORK/skip.txt"
+expect_exit 0 "$GAME" --headless --data-dir "$WORK/new" --script "$WORK/skip.txt"
+
+{
+    echo "wait 11"
+    echo "expect scene Lobby"
+    echo "expect visible @\"UI Introduce Feature\""
+    echo "key Escape"
+    echo "wait 0.5"
+    echo "tap @\"Level MAIN 1\""
+    echo "wait 4"
+    echo "expect scene GamePlay"
+    echo "wait 1.5"
+    echo "expect visible @\"Tutorial Mask\""
+    echo "screenshot $WORK/later.png"
+    echo "tap @\"Button Hint Glass\""
+    echo "wait 1"
+    echo "expect hidden @\"Tutorial Mask\""
+    echo "quit"
+} >"$WORK/later.txt"
+for launch in 1 2; do
+    # Twice: the next launch is the lobby again, never the finished first level.
+    [ "$launch" = 2 ] && printf 'wait 11\nexpect scene Lobby\nquit\n' >"$WORK/later.txt"
+    expect_exit 0 "$GAME" --headless --data-dir "$WORK/new" --script "$WORK/later.txt"
+done
+[ -s "$WORK/later.png" ] || fail "no screenshot of the glass lesson in the second level"
+expect_exit 0 "$GAME" --data-dir "$WORK/new" --dump-prefs
+echo "$OUT" | grep -q '^PREF_KEY_TUTORIAL	\[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}\]$' ||
+    fail "the lesson is not done: $(echo "$OUT" | grep PREF_KEY_TUTORIAL)"
+
+# The consent form unanswered: nothing is asked of the ad networks, in the lobby or in a level.
+returning_player "$WORK/returning.txt"
+{
+    echo "wait 11"
+    echo "expect visible @\"UI Consent\""
+    echo "expect hidden @\"Collapsible Banner\""
+    echo "expect hidden @\"Banner\""
+    echo "quit"
+} >"$WORK/ask.txt"
+expect_exit 0 "$GAME" --headless --consent ask --data-dir "$WORK/ask" --import-prefs "$WORK/returning.txt" \
+    --script "$WORK/ask.txt"
+[ "$(ad_requests "$WORK/ask/analytics.jsonl")" = 0 ] || fail "ads were asked for before consent: $(grep ad_request "$WORK/ask/analytics.jsonl")"
+{
+    echo "wait 11"
+    echo "expect visible @\"UI Consent\""
+    echo "tap @\"Button Accept\""
+    echo "wait 2"
+    echo "expect hidden @\"UI Consent\""
+    echo "expect visible @\"Banner\""  # the tap on the form was the lobby's first press
+    echo "quit"
+} >"$WORK/answer.txt"
+expect_exit 0 "$GAME" --headless --consent ask --data-dir "$WORK/answer" --import-prefs "$WORK/returning.txt" \
+    --script "$WORK/answer.txt"
+[ "$(ad_requests "$WORK/answer/analytics.jsonl")" -gt 0 ] || fail "no ad asked for once consent was given"
+
+# Five seconds of level 0, then a quarter of a minute of DIY: the level's log keeps only its own time.
+{
+    echo "wait 11"
+    echo "expect scene Lobby"
+    echo "tap @\"Level MAIN 0\""
+    echo "wait 4"
+    echo "expect scene GamePlay"
+    echo "wait 5"
+    echo "tap @\"Button Home\""
+    echo "wait 4"
+    echo "expect scene Lobby"
+    echo "tap @\"Tab DIY\""
+    echo "wait 1"
+    echo "tap @\"Level MODE_DIY 0\""
+    echo "wait 4"
+    echo "expect scene \"GamePlay DIY\""
+    echo "expect visible @\"Banner\""
+    echo "screenshot $WORK/diy.png"
+    echo "wait 15"
+    echo "tap @\"Button Home\""
+    echo "wait 4"
+    echo "expect scene Lobby"
+    echo "quit"
+} >"$WORK/diy.txt"
+expect_exit 0 "$GAME" --headless --data-dir "$WORK/diy" --import-prefs "$WORK/returning.txt" --script "$WORK/diy.txt"
+expect_exit 0 "$GAME" --data-dir "$WORK/diy" --dump-prefs
+LOG="$(echo "$OUT" | grep '^PREF_LEVEL_PLAY_MAIN_0	' | cut -f2)"
+TIME="$(echo "$LOG" | jq -r .timeplay)"
+[ -n "$TIME" ] && [ "$TIME" -ge 4 ] && [ "$TIME" -le 12 ] || fail "level 0's play time after a DIY visit: $LOG"
+! echo "$OUT" | grep -q '^PREF_LEVEL_PLAY_MODE_DIY' || fail "DIY got a play log: $(echo "$OUT" | grep PREF_LEVEL_PLAY_MODE_DIY)"
+exit 0
