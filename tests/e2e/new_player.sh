@@ -111,4 +111,17 @@ LOG="$(echo "$OUT" | grep '^PREF_LEVEL_PLAY_MAIN_0	' | cut -f2)"
 TIME="$(echo "$LOG" | jq -r .timeplay)"
 [ -n "$TIME" ] && [ "$TIME" -ge 4 ] && [ "$TIME" -le 12 ] || fail "level 0's play time after a DIY visit: $LOG"
 ! echo "$OUT" | grep -q '^PREF_LEVEL_PLAY_MODE_DIY' || fail "DIY got a play log: $(echo "$OUT" | grep PREF_LEVEL_PLAY_MODE_DIY)"
+
+# Every key these runs wrote is one of the catalogue's (game/core/PrefKeys.h): a fixed key, or a
+# prefix followed by a mode name and an index, or a format filled in.
+KEYS="$E2E_DIR/../../game/core/PrefKeys.h"
+PATTERNS="$(grep -o 'constexpr const char\* [A-Za-z_0-9]* = "[^"]*"' "$KEYS" | sed 's/.*= "\(.*\)"/\1/' |
+    sed 's/[.]/\\./g; s/{0}/[0-9]+/g; s/^\(af_\|revenueAd\|time_login_check_rev\)$/\1.+/; t done
+         s/^\(.*_\)$/\1(([A-Z_]+_)?-?[0-9]+)?/; :done; s/^/^(/; s/$/)$/')"
+for data in new answer diy; do
+    expect_exit 0 "$GAME" --data-dir "$WORK/$data" --dump-prefs
+    while IFS="$(printf '\t')" read -r key _; do
+        echo "$key" | grep -Eq -f <(echo "$PATTERNS") || fail "a key outside the catalogue: $key"
+    done <<<"$OUT"
+done
 exit 0
