@@ -6,11 +6,6 @@
 source "$(dirname "$0")/lib.bash"
 use_test_garden
 
-# No ad request in the analytics log: ad_requests FILE prints how many there are.
-ad_requests() {
-    grep -c '"type":"ad_request"' "$1" || true
-}
-
 {
     echo "wait 11"
     echo "expect scene GamePlay"
@@ -56,32 +51,28 @@ expect_exit 0 "$GAME" --data-dir "$WORK/new" --dump-prefs
 echo "$OUT" | grep -q '^PREF_KEY_TUTORIAL	\[{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":false,"IsDone":true}\]$' ||
     fail "the lesson is not done: $(echo "$OUT" | grep PREF_KEY_TUTORIAL)"
 
-# The consent form unanswered: nothing is asked of the ad networks, in the lobby or in a level.
+# The consent form unanswered for eleven seconds: nothing is asked of the ad networks until the
+# player answers. The clock is fixed and runs with game time, so the log's times tell.
 returning_player "$WORK/returning.txt"
 {
     echo "wait 11"
     echo "expect visible @\"UI Consent\""
     echo "expect hidden @\"Collapsible Banner\""
     echo "expect hidden @\"Banner\""
-    echo "quit"
-} >"$WORK/ask.txt"
-expect_exit 0 "$GAME" --headless --consent ask --data-dir "$WORK/ask" --import-prefs "$WORK/returning.txt" \
-    --script "$WORK/ask.txt"
-[ "$(ad_requests "$WORK/ask/analytics.jsonl")" = 0 ] || fail "ads were asked for before consent: $(grep ad_request "$WORK/ask/analytics.jsonl")"
-{
-    echo "wait 11"
-    echo "expect visible @\"UI Consent\""
     echo "tap @\"Button Accept\""
     echo "wait 2"
     echo "expect hidden @\"UI Consent\""
     echo "expect visible @\"Banner\""  # the tap on the form was the lobby's first press
     echo "quit"
-} >"$WORK/answer.txt"
-expect_exit 0 "$GAME" --headless --consent ask --data-dir "$WORK/answer" --import-prefs "$WORK/returning.txt" \
-    --script "$WORK/answer.txt"
-[ "$(ad_requests "$WORK/answer/analytics.jsonl")" -gt 0 ] || fail "no ad asked for once consent was given"
+} >"$WORK/ask.txt"
+expect_exit 0 "$GAME" --headless --consent ask --now 2026-06-01T00:00:00Z --data-dir "$WORK/answer" \
+    --import-prefs "$WORK/returning.txt" --script "$WORK/ask.txt"
+ASKED="$(grep '"type":"ad_request"' "$WORK/answer/analytics.jsonl")"
+[ -n "$ASKED" ] || fail "no ad asked for once consent was given"
+FIRST="$(echo "$ASKED" | head -n 1 | jq .t)"
+[ "$FIRST" -ge $((1780272000000 + 11000)) ] || fail "an ad was asked for before consent: $(echo "$ASKED" | head -n 1)"
 
-# Five seconds of level 0, then a quarter of a minute of DIY: the level's log keeps only its own time.
+# Five seconds of level 0, then ten seconds of DIY: the level's log keeps only its own time.
 {
     echo "wait 11"
     echo "expect scene Lobby"
@@ -99,7 +90,7 @@ expect_exit 0 "$GAME" --headless --consent ask --data-dir "$WORK/answer" --impor
     echo "expect scene \"GamePlay DIY\""
     echo "expect visible @\"Banner\""
     echo "screenshot $WORK/diy.png"
-    echo "wait 15"
+    echo "wait 10"
     echo "tap @\"Button Home\""
     echo "wait 4"
     echo "expect scene Lobby"
