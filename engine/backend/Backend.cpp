@@ -195,13 +195,17 @@ class SdlBackend : public Backend {
                 events.resumed = true;
                 break;
             case SDL_WINDOWEVENT:
+                // Only a window the player can no longer see is the app in the background
+                // (minimised, or hidden: another app or desktop in front on a phone, the page
+                // hidden in a browser). Keyboard focus moving to another window is not: the game
+                // stays in view and plays on, as a phone app does beside a notification.
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
                         events.paused = true;
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
                         events.resumed = true;
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:

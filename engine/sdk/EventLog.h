@@ -7,6 +7,9 @@
 //   {"t":..,"type":"attribution_event","name":N,"values":{..}}      attribution event
 //   {"t":..,"type":"ad_revenue","network":N,"mediation":M,"revenue":R,"currency":C,"values":{..}}
 //   {"t":..,"type":"review_request"}                                in-app review asked for
+//   {"t":..,"type":"ad_request","format":F,"ad_unit":U}             the local ad network asked for an ad
+//   {"t":..,"type":"ad_shown","format":F,"ad_unit":U,"placement":P} a loaded full-screen ad shown
+// (F: "rewarded", "interstitial", "app_open" or "banner").
 // Parameters keep the order they were given in. Without a data folder nothing is written.
 // The log is bounded: a line that would take the file past kMaxFileBytes first moves it to
 // "analytics.jsonl.1" (replacing the one there), so the two together hold at most about twice

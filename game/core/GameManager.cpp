@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
@@ -406,7 +407,12 @@ void GameManager::InitInfoAds() {
 }
 
 Routine GameManager::StartForceWhenDone() {
-    if (!initController) co_await LoadDataController();
+    // The start-up load may still be running (consent can finish first): wait for it rather than
+    // load every controller a second time over the first.
+    if (loadingControllers_)
+        co_await WaitUntil([this] { return !loadingControllers_; });
+    else if (!initController)
+        co_await LoadDataController();
     LoadGameStart();
 }
 
@@ -422,7 +428,11 @@ Routine GameManager::WaitHideLoading() {
 }
 
 bool GameManager::StartsInLobby() const {
-    return tutorialManager && tutorialManager->IsDoneAllTut;
+    if (tutorialManager && tutorialManager->IsDoneAllTut) return true;
+    // A player who cleared the first level with the glass lesson still to do is not sent back
+    // into that finished picture, where there is nothing to play: the lesson waits for the next
+    // level they pick.
+    return controllerItemModeGame && controllerItemModeGame->IsClearMap(EModeGamePlay::MAIN, 0);
 }
 
 void GameManager::LoadGameStart() {
@@ -697,10 +707,10 @@ void GameManager::SaveDataController(int index) {
 
 void GameManager::SetWinLevelMax() {
     if (play.modeGame != EModeGamePlay::MAIN) return;
-    int reach = QXPlayerPrefs::GetInt("level_reach", 1);
+    int reach = QXPlayerPrefs::GetInt(PrefKeys::LEVEL_REACH, 1);
     if (play.IndexCurrent + 1 > reach) {
         reach = play.IndexCurrent + 1;
-        QXPlayerPrefs::SetInt("level_reach", reach);
+        QXPlayerPrefs::SetInt(PrefKeys::LEVEL_REACH, reach);
     }
     AnalyticsManager::SetUserProperty("level_reach", std::to_string(reach));
 }
@@ -710,14 +720,14 @@ void GameManager::ShowLogLevelWin() {
 }
 
 bool GameManager::IsShowRate(int index) const {
-    bool shown = QXPlayerPrefs::GetBool("Pref_Show_Rate", false);
+    bool shown = QXPlayerPrefs::GetBool(PrefKeys::PREF_SHOW_RATE, false);
     auto config = HelperTool::JsonToObject<ConfigRate>(GameConfigManager::PRG_CONFIG_RATE_POPUP());
     if (config && (index < config->IndexMap || !config->IsOn)) return true;
     return shown;
 }
 
 void GameManager::SetShowRate(bool show) {
-    QXPlayerPrefs::SetBool("Pref_Show_Rate", show);
+    QXPlayerPrefs::SetBool(PrefKeys::PREF_SHOW_RATE, show);
 }
 
 void GameManager::DownloadImage(const std::string& placement) {
@@ -728,7 +738,7 @@ void GameManager::DownloadImage(const std::string& placement) {
             AnalyticsManager::LogEventByName("PGR_DOWNLOAD_IMAGE_" + placement);
             StartRoutine(SavePictureRoutine());
         },
-        "rw_image_download");
+        ConstantString::rw_image_download);
     // A refused video grants nothing; the notice says why, in the lobby when one is up.
     if (status != AdStatus::NoVideo && status != AdStatus::NoInternet) return;
     const bool noInternet = status == AdStatus::NoInternet;

@@ -18,6 +18,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/levels/RootPlayState.h"
 #include "game/util/Singletons.h"
@@ -54,7 +55,7 @@ class GameManager : public engine::Component, public IGameRoot {
     static constexpr const char* SCENE_GAME_DIY = "GamePlay DIY";
     static constexpr const char* SCENE_LOBBY = "Lobby";
     static constexpr const char* SCENE_LOADING = "LoadingScene";
-    static constexpr const char* Count_Play = "Count_Play_Level_";
+    static constexpr const char* Count_Play = PrefKeys::COUNT_PLAY_LEVEL;
     // Where saved pictures go, under the pictures folder.
     static constexpr const char* kPictureFolder = "Pagora Varnel Studio";
 

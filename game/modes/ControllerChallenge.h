@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/hints/PackageReward.h"
 
 class HintItemController;
@@ -33,7 +34,7 @@ struct QuestChallenge {
 class ControllerChallenge : public ISavedController {
   public:
     // The last UTC day (days since 1970-01-01) a start of the game counted.
-    static constexpr const char* kPrefLastDay = "challenge_last_utc_day";
+    static constexpr const char* kPrefLastDay = PrefKeys::CHALLENGE_LAST_UTC_DAY;
     // Nine days fill the milestone bar.
     static constexpr int kDaysFullBar = 9;
 

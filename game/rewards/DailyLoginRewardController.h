@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/util/Json.h"
 
 struct DataDailyLoginReward;
@@ -47,11 +48,11 @@ PW_RECORD(RewardClaim, indexDay, isLogin, isClaim)
 
 class DailyLoginRewardController : public ISavedController {
   public:
-    static constexpr const char* PREF_INFO_DAILY_LOGIN = "PREF_INFO_DAILY_LOGIN";
-    static constexpr const char* PREF_INFO_DAILY_REWARD = "PREF_INFO_DAILY_REWARD";
-    static constexpr const char* PREF_LOGIN_DAY = "PREF_LOGIN_DAY";
+    static constexpr const char* PREF_INFO_DAILY_LOGIN = PrefKeys::PREF_INFO_DAILY_LOGIN;
+    static constexpr const char* PREF_INFO_DAILY_REWARD = PrefKeys::PREF_INFO_DAILY_REWARD;
+    static constexpr const char* PREF_LOGIN_DAY = PrefKeys::PREF_LOGIN_DAY;
     // 1 from a new day until the challenge has moved its day on.
-    static constexpr const char* PREF_CHALLENGE_NEW_DAY = "PREF_CHALLENGE_NEW_DAY";
+    static constexpr const char* PREF_CHALLENGE_NEW_DAY = PrefKeys::PREF_CHALLENGE_NEW_DAY;
     static constexpr int kDays = 7;
     static constexpr int64_t kDaySeconds = 86400;
 

@@ -11,11 +11,12 @@
 
 #include "game/core/GameConfigManager.h"
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 
 class FreeKeyAllowance : public ISavedController {
   public:
-    static constexpr const char* PREF_FREE_ADS_KEY = "PREF_FREE_ADS_KEY";
-    static constexpr const char* PREF_FREE_ADS_KEY_DAY = "PREF_FREE_ADS_KEY_DAY";
+    static constexpr const char* PREF_FREE_ADS_KEY = PrefKeys::PREF_FREE_ADS_KEY;
+    static constexpr const char* PREF_FREE_ADS_KEY_DAY = PrefKeys::PREF_FREE_ADS_KEY_DAY;
     // A fresh day's count: the free claim and the video claims.
     static constexpr int kFreshCount = GameConfigManager::LIMITED_KEY_COUNT_ADS + 1;
 

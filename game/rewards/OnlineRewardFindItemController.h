@@ -22,6 +22,7 @@
 
 #include "engine/core/Math.h"
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/util/Json.h"
 
@@ -42,9 +43,9 @@ PW_RECORD(InfoItemFindCurrentDay, CountItemFind, CurrentNextDay)
 
 class OnlineRewardFindItemController : public ISavedController {
   public:
-    static constexpr const char* PREF_INFO_ITEM_FIND = "PREF_INFO_ITEM_FIND";
-    static constexpr const char* PREF_INFO_ITEM_FIND_CURRENT_DAY = "PREF_INFO_ITEM_FIND_CURRENT_DAY";
-    static constexpr const char* PREF_INFO_ITEM_FIND_COUNT = "PREF_INFO_ITEM_FIND_COUNT";
+    static constexpr const char* PREF_INFO_ITEM_FIND = PrefKeys::PREF_INFO_ITEM_FIND;
+    static constexpr const char* PREF_INFO_ITEM_FIND_CURRENT_DAY = PrefKeys::PREF_INFO_ITEM_FIND_CURRENT_DAY;
+    static constexpr const char* PREF_INFO_ITEM_FIND_COUNT = PrefKeys::PREF_INFO_ITEM_FIND_COUNT;
 
     std::vector<InfoItemFindReward> lstReward;
     const DataDailyLoginReward* cacheData = nullptr;  // the ladder's thresholds

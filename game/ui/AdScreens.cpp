@@ -65,8 +65,8 @@ void AdScreens::Awake() {
     LocalConsentService::SetFormPresenter([self](std::function<void(bool)> answered) {
         if (AdScreens* screens = self.Get()) screens->AskConsent(std::move(answered));
     });
-    // Banners: a level shows the standard one; the lobby the collapsible one until the player's
-    // first press there; nowhere else either. Both layouts leave a banner's strip free.
+    // Banners: a level (DIY included) shows the standard one; the lobby the collapsible one until
+    // the player's first press there; nowhere else either. Both layouts leave a banner's strip free.
     sceneHandle_ = SceneManager::sceneLoaded().Subscribe([self](Scene& scene) {
         if (AdScreens* screens = self.Get()) screens->OnSceneLoaded(scene.name());
     });
@@ -78,7 +78,7 @@ void AdScreens::OnSceneLoaded(const std::string& scene) {
     CollapsibleBanner* collapsible = root ? root->GetCollapsibleBanner() : nullptr;
     inLobby_ = scene == GameManager::SCENE_LOBBY;
     firstPressDone_ = false;
-    if (scene == GameManager::SCENE_GAME_PLAY) {
+    if (scene == GameManager::SCENE_GAME_PLAY || scene == GameManager::SCENE_GAME_DIY) {
         if (ads) ads->ActiveBanner(true);
         if (collapsible) collapsible->DestroyAd();
     } else if (inLobby_) {

@@ -57,6 +57,14 @@ Frame MakeFrame(const std::string& name, Transform* parent, Vec2 size, const std
     return f;
 }
 
+Button* MakeRoundButton(const char* name, Transform* parent, const char* icon, Vec2 pos) {
+    UIImage* bg = uishell::MakeImage(name, parent, pos, {140, 140}, Color::White());
+    bg->sprite = Resources::LoadSprite("ui/play/round_button", 140);
+    MakeIcon("Icon", &bg->transform(), icon, {0, 6}, 80);
+    bg->gameObject()->AddComponent<SoundButton>();
+    return bg->gameObject()->AddComponent<Button>();
+}
+
 Button* MakeButton(const char* name, Transform* parent, const std::string& label, const char* art, Vec2 pos,
                    Vec2 size) {
     UIImage* bg = Sliced(name, parent, art, pos, size, 44);

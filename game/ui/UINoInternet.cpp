@@ -8,6 +8,8 @@
 #include "engine/ui/UIImage.h"
 #include "game/core/GameConfigManager.h"
 #include "game/ui/PopupKit.h"
+#include "game/ui/UIGameplayController.h"
+#include "game/ui/UILobbyController.h"
 #include "game/ui/UiShellStyle.h"
 
 using namespace engine;
@@ -42,4 +44,11 @@ UINoInternet* UINoInternet::Create(Transform* parent) {
     UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
     f.root->SetActive(false);
     return popup;
+}
+
+void UINoInternet::OpenInScene(bool isNoInternet) {
+    if (UILobbyController::Instance)
+        UILobbyController::Instance->OpenUINoInternet(isNoInternet);
+    else if (UIGameplayController::Instance)
+        UIGameplayController::Instance->OpenUINoInternet(isNoInternet);
 }
