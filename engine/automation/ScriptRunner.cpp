@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/sdk/AnalyticsUpload.h"
 #include "engine/sdk/Http.h"
 
 namespace engine {
@@ -127,7 +128,7 @@ void ScriptRunner::OnFrameStart() {
     if (waitNetwork_) {
         // Real time, not game time: the network answers in it. Each request ends by its own
         // timeout, so this ends too; the bound only catches a game that keeps asking.
-        if (Http::inFlight() > 0) {
+        if (Http::inFlight() > 0 || AnalyticsUpload::waitingToSend()) {
             if (std::chrono::steady_clock::now() - waitNetworkSince_ > kWaitNetworkLimit) {
                 Fail(*waitNetwork_,
                      "the network is still busy after " + std::to_string(kWaitNetworkLimit.count()) + " s");

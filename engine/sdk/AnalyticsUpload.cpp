@@ -355,6 +355,16 @@ void AnalyticsUpload::Update(double now) {
     SendBatch();
 }
 
+bool AnalyticsUpload::waitingToSend() {
+    State& s = S();
+    if (s.url.empty()) return false;
+    if (s.inFlight) return true;
+    if (Sdk::consent().answer() != ConsentAnswer::Given || !Sdk::IsNetworkReachable()) return false;
+    if (Sdk::clock() < s.nextAttempt) return false;
+    Load();
+    return s.hasBatch || !s.queue.empty();
+}
+
 size_t AnalyticsUpload::queuedCount() {
     return S().queue.size();
 }

@@ -62,6 +62,9 @@ class AnalyticsUpload {
     static size_t queuedCount();
     static size_t unacknowledgedCount();
     static bool requestInFlight();
+    // A request is in flight, or lines wait that the next updates will send (an endpoint, consent
+    // given, the network reachable, no back-off): what a script's `wait network` waits through.
+    static bool waitingToSend();
 
     // Forgets what is in memory (the files stay); the next use reads them again. Keeps the
     // endpoint. Sdk::SetDataDirectory calls it.
