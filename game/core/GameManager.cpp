@@ -224,18 +224,21 @@ Routine GameManager::LoadDataController() {
     dailyLoginController->LoadData();
     freeKeyAllowance = std::make_unique<FreeKeyAllowance>();
     freeKeyAllowance->LoadData();
-    // The chest's free keys share the day's allowance with the shop's free-keys pack.
+    // The chest's free keys have their own allowance: a video watched at the chest never takes
+    // the shop's free claim.
+    chestKeyAllowance = std::make_unique<FreeKeyAllowance>(FreeKeyAllowance::kChest);
+    chestKeyAllowance->LoadData();
     UIPopupOpenChest::FreeKeyOffersLeft = [] {
         const GameManager* root = GameManager::Instance;
-        return root && root->freeKeyAllowance ? root->freeKeyAllowance->countFreeAdsKey : 0;
+        return root && root->chestKeyAllowance ? root->chestKeyAllowance->countFreeAdsKey : 0;
     };
     UIPopupOpenChest::UseFreeKeyOffer = [] {
-        if (GameManager* root = GameManager::Instance; root && root->freeKeyAllowance)
-            root->freeKeyAllowance->ViewAdsKey();
+        if (GameManager* root = GameManager::Instance; root && root->chestKeyAllowance)
+            root->chestKeyAllowance->ViewAdsKey();
     };
     dailyFindItemController = std::make_unique<OnlineRewardFindItemController>();
     dailyFindItemController->LoadData();
-    // Until the daily login counts new days for it, the challenge counts its own.
+    // The challenge counts its own days, by the same rule as the login calendar.
     if (!challengeController) challengeController = std::make_unique<ControllerChallenge>();
     challengeController->LoadData();
     WireFindItemQuest();
@@ -609,6 +612,7 @@ void GameManager::SaveDataController(int index) {
     if (tutorialManager) tutorialManager->SaveData();
     if (dailyLoginController) dailyLoginController->SaveData();
     if (freeKeyAllowance) freeKeyAllowance->SaveData();
+    if (chestKeyAllowance) chestKeyAllowance->SaveData();
     if (dailyFindItemController) dailyFindItemController->SaveData();
     if (controllerItemDIY) controllerItemDIY->SaveData();
     if (rankController) rankController->SaveData();

@@ -59,6 +59,18 @@ struct PrefKeys {
     static constexpr const char* PREF_INFO_DAILY_LOGIN = "PREF_INFO_DAILY_LOGIN";
     static constexpr const char* PREF_INFO_DAILY_REWARD = "PREF_INFO_DAILY_REWARD";
     static constexpr const char* PREF_FREE_ADS_KEY = "PREF_FREE_ADS_KEY";
+    static constexpr const char* PREF_FREE_ADS_KEY_DAY = "PREF_FREE_ADS_KEY_DAY";
+    // The chest popup's free-key offers, apart from the shop's (FreeKeyAllowance).
+    static constexpr const char* PREF_CHEST_ADS_KEY = "PREF_CHEST_ADS_KEY";
+    static constexpr const char* PREF_CHEST_ADS_KEY_DAY = "PREF_CHEST_ADS_KEY_DAY";
+    // Each daily feature's last counted UTC day has a "behind" mark beside it: the earliest UTC
+    // day the clock has read while behind that day (game/core/DayClock.h). Absent when it is not.
+    static constexpr const char* PREF_INFO_DAILY_LOGIN_BEHIND = "PREF_INFO_DAILY_LOGIN_BEHIND";
+    static constexpr const char* PREF_INFO_ITEM_FIND_BEHIND = "PREF_INFO_ITEM_FIND_BEHIND";
+    static constexpr const char* PREF_FREE_ADS_KEY_BEHIND = "PREF_FREE_ADS_KEY_BEHIND";
+    static constexpr const char* PREF_CHEST_ADS_KEY_BEHIND = "PREF_CHEST_ADS_KEY_BEHIND";
+    static constexpr const char* CHALLENGE_LAST_UTC_DAY = "challenge_last_utc_day";
+    static constexpr const char* CHALLENGE_BEHIND_UTC_DAY = "challenge_behind_utc_day";
     static constexpr const char* PREF_INFO_ITEM_FIND = "PREF_INFO_ITEM_FIND";
     static constexpr const char* PREF_INFO_ITEM_FIND_CURRENT_DAY = "PREF_INFO_ITEM_FIND_CURRENT_DAY";
     static constexpr const char* PREF_INFO_ITEM_FIND_COUNT = "PREF_INFO_ITEM_FIND_COUNT";

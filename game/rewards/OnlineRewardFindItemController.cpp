@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/DayClock.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -64,10 +65,14 @@ void OnlineRewardFindItemController::LoadData(const DataDailyLoginReward* data) 
         infoLoginItem.CurrentNextDay = DailyLoginRewardController::NextUtcMidnight(now);
     }
 
-    if (now >= infoLoginItem.CurrentNextDay) {
-        infoLoginItem = {0, DailyLoginRewardController::NextUtcMidnight(now)};
-        lstReward = FreshLadder();
-        SaveData();  // the new day is written at once, as the login calendar's is
+    {
+        engine::Prefs::Batch batch;
+        const int64_t lastDay = dayclock::UtcDayOfSeconds(infoLoginItem.CurrentNextDay) - 1;
+        if (dayclock::NewDay(dayclock::UtcDayOfSeconds(now), lastDay, PREF_INFO_ITEM_FIND_BEHIND)) {
+            infoLoginItem = {0, DailyLoginRewardController::NextUtcMidnight(now)};
+            lstReward = FreshLadder();
+            SaveData();  // the new day is written at once, as the login calendar's is
+        }
     }
 
     countItemFind = QXPlayerPrefs::GetInt(PREF_INFO_ITEM_FIND_COUNT, 0);
