@@ -474,7 +474,7 @@ bool GameManager::PlayLevelReset(EModeGamePlay mode, int index) {
     SelectModePlay(mode);
     SelectCurrentIndex(index);
     LoadSceneGamePlay(index, true, false);
-    int count = QXPlayerPrefs::GetInt(Count_Play, 0) + 1;
+    const int count = HelperTool::SaturatingAdd(QXPlayerPrefs::GetInt(Count_Play, 0), 1);
     QXPlayerPrefs::SetInt(Count_Play, count);
     SendLevelStart(mode, index, count);
     return true;

@@ -8,6 +8,7 @@
 #include "game/core/DayClock.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/TutorialManager.h"
+#include "game/util/HelperTool.h"
 
 namespace {
 
@@ -72,9 +73,11 @@ void DailyLoginRewardController::LoadData() {
         infoLogin = {1, NextUtcMidnight(now)};
         lstRewardClaim = FreshClaims();
     }
-    if (infoLogin.RealLoginDay > kDays)
+    if (infoLogin.RealLoginDay > kDays) {
         Report("stored cycle day " + std::to_string(infoLogin.RealLoginDay) +
                " is past day 7; starting a new cycle");
+        infoLogin.RealLoginDay = kDays + 1;  // past the cycle, and far from the top of the range
+    }
     if (infoLogin.CurrentNextDay <= 0 || infoLogin.CurrentNextDay % kDaySeconds != 0) {
         // Not a midnight: no moment to compare with. Today counts as the day already recorded.
         Report("stored next day " + std::to_string(infoLogin.CurrentNextDay) +
@@ -105,7 +108,7 @@ void DailyLoginRewardController::LoadData() {
 void DailyLoginRewardController::RunNewDayActions() {
     if (isResetNewDay) return;
     isResetNewDay = true;
-    RealityLoginDay += 1;
+    RealityLoginDay = HelperTool::SaturatingAdd(RealityLoginDay, 1);
     QXPlayerPrefs::SetInt(PREF_LOGIN_DAY, RealityLoginDay);
 }
 

@@ -12,6 +12,7 @@
 #include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
 #include "game/rewards/DailyLoginRewardController.h"
+#include "game/util/HelperTool.h"
 
 namespace {
 
@@ -95,13 +96,13 @@ void OnlineRewardFindItemController::SaveData() const {
 }
 
 void OnlineRewardFindItemController::Find1Item() {
-    infoLoginItem.CountItemFind += 1;
+    infoLoginItem.CountItemFind = HelperTool::SaturatingAdd(infoLoginItem.CountItemFind, 1);
     GameManager::EV_FIND_ITEM_UPDATE_UI.Raise();
 }
 
 void OnlineRewardFindItemController::FindItemCountToGift(float x, float y, float) {
     if (!remoteConfigGift.IsOn) return;
-    countItemFind += 1;
+    countItemFind = HelperTool::SaturatingAdd(countItemFind, 1);
     if (remoteConfigGift.countItemToGift <= 0 || countItemFind % remoteConfigGift.countItemToGift != 0)
         return;
     const int level = RootPlayState::CurrentIndex();

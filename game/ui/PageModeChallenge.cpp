@@ -1,6 +1,7 @@
 #include "game/ui/PageModeChallenge.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -192,7 +193,9 @@ void PageModeChallenge::LoadData() {
 }
 
 int PageModeChallenge::FirstDayShown(int currentDay) {
-    return currentDay < 1 ? 1 : (currentDay - 1) / kDaysPerWeek * kDaysPerWeek + 1;
+    // A crafted counter near the top of the int range still leaves room for its week's tiles.
+    currentDay = std::clamp(currentDay, 1, std::numeric_limits<int>::max() - kDaysPerWeek);
+    return (currentDay - 1) / kDaysPerWeek * kDaysPerWeek + 1;
 }
 
 void PageModeChallenge::InitMap() {
