@@ -266,6 +266,35 @@ TEST_F(Rank, RefusedNamesAndTooFewKeysChangeNothing) {
     EXPECT_EQ(raised, 1);
 }
 
+// Names that draw nothing are blank, and layout controls (direction marks and overrides) are
+// refused; invisible characters at the ends are trimmed, inside a name they stay.
+TEST(RankNames, BlankAndLayoutControlNames) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string accepted;  // empty: refused
+    };
+    const Case cases[] = {
+        {"zero-width spaces", "\u200B\u200B\u200B", ""},
+        {"ideographic spaces", "\u3000\u3000", ""},
+        {"no-break spaces", "\u00A0\u00A0", ""},
+        {"a mix with a word joiner and fillers", " \u2060\u3164\uFEFF\u00AD ", ""},
+        {"right-to-left override", "Eve\u202Eliam", ""},
+        {"a direction mark", "\u200FAda", ""},
+        {"an isolate", "Ada\u2066x\u2069", ""},
+        {"a line separator", "Ada\u2028Lo", ""},
+        {"trimmed of wide spaces", "\u3000Mia\u00A0", "Mia"},
+        {"trimmed of zero-width spaces", "\u200BLeo\u200B", "Leo"},
+        {"a space inside stays", "Ada Lo", "Ada Lo"},
+        {"an emoji joined by ZWJ", "Ada\U0001F469\u200D\U0001F52C", "Ada\U0001F469\u200D\U0001F52C"},
+        {"accented letters", "Zo\u00E9", "Zo\u00E9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RankController::AcceptName(c.typed), c.accepted);
+    }
+}
+
 TEST_F(Rank, SavingNeverWritesBackAStaleRateFlag) {
     QXPlayerPrefs::SetInt("Pref_Show_Rate", 0);
     auto board = Board();

@@ -139,6 +139,28 @@ TEST_F(RewardsFixture, MidnightWhileRunningCountsOneDayAtTheNextStart) {
     }
 }
 
+// Counters a modder set at the top of the int range stay there on the next count.
+TEST_F(RewardsFixture, CraftedCountersAtIntMaxDoNotWrap) {
+    QXPlayerPrefs::SetInt(DailyLoginRewardController::PREF_LOGIN_DAY, INT32_MAX);
+    QXPlayerPrefs::SetString(DailyLoginRewardController::PREF_INFO_DAILY_LOGIN,
+                             R"({"RealLoginDay":2147483647,"CurrentNextDay":1798070400})");
+    QXPlayerPrefs::SetString(OnlineRewardFindItemController::PREF_INFO_ITEM_FIND_CURRENT_DAY,
+                             R"({"CountItemFind":2147483647,"CurrentNextDay":1798156800})");
+    QXPlayerPrefs::SetInt(OnlineRewardFindItemController::PREF_INFO_ITEM_FIND_COUNT, INT32_MAX);
+    nowSeconds = At(0);
+    DailyLoginRewardController login;
+    login.LoadData();
+    EXPECT_EQ(login.RealityLoginDay, INT32_MAX);
+    EXPECT_EQ(login.RealLoginDay(), 1) << "a new cycle";
+    OnlineRewardFindItemController quest;
+    quest.LoadData(&ladder);
+    quest.remoteConfigGift = {true, 7, 0, 100};
+    quest.Find1Item();
+    quest.FindItemCountToGift(0, 0, 0);
+    EXPECT_EQ(quest.CountToday(), INT32_MAX);
+    EXPECT_GE(quest.countItemFind, 0);
+}
+
 TEST(DayClockRule, TheRuleItself) {
     struct Case {
         int64_t today, last;
