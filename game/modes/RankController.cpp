@@ -69,9 +69,13 @@ void RankController::LoadData() {
 
     cacheData = data ? *data : DataRankUser{};
     cacheData.LoadDataDate(GameConfigManager::GetConfigEventEndless().TimeStart());
-    // Whole hours since the board's start; none before it, so a clock set back never makes a
-    // made-up time smaller than its base.
-    const auto elapsed = TimerSystem::UTCNow() - cacheData.TimeStart;
+    // Whole hours since the board's start, and never more than a week's: the made-up players are
+    // as fast as a player who plays this week, however old the start moment (a weekend event
+    // meets them within two days of their base times). None before the start, so a clock set
+    // back never makes a made-up time smaller than its base.
+    const UtcDateTime now = TimerSystem::UTCNow();
+    const UtcDateTime start = std::max(cacheData.TimeStart, now - kMaxBoardAge);
+    const auto elapsed = now - start;
     const int64_t hours =
         std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::hours>(elapsed).count());
 

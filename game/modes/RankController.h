@@ -21,6 +21,7 @@
 // Scene fields (set by the root controller before Init): `progress` (whether the endless map is
 // cleared), `data` (the made-up players; none when null).
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ PW_RECORD(UserDataRankView, Name, Point, IsSelf, Rank)
 class RankController {
   public:
     static constexpr int kMaxNameLength = 16;
+    // The made-up times grow from the board's start moment, but from no earlier than this long
+    // before now.
+    static constexpr std::chrono::hours kMaxBoardAge{7 * 24};
     static constexpr int kMaxPriceChangeName = 100;
     static constexpr int kNewRank = 9999;
 

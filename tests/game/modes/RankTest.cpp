@@ -1,6 +1,8 @@
 // The leaderboard: made-up players against the player's clearing time, the saved entry and its
 // bad forms, the made-up players' file, and the prices of name changes.
 
+#include <algorithm>
+
 #include "EndlessFixture.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/KeyItemController.h"
@@ -195,8 +197,37 @@ TEST_F(Rank, TheMadeUpPlayersFileLeavesOutBadUsersWithOneLine) {
 TEST_F(Rank, ShippedMadeUpPlayersAllRead) {
     data->LoadDesignerData();
     EXPECT_GE(data->DataRank.lstUser.size(), 10u);
-    EXPECT_TRUE(data->DataRank.HasValidStart());
+    EXPECT_FALSE(data->DataRank.hasStart) << "the shipped board counts from the event's start";
     EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
+// Years after any start moment, the shipped made-up players are a week old at most: the top
+// three are still minutes apart and a ten-minute clearing ranks mid-board, not last.
+TEST_F(Rank, TheShippedBoardIsAsYoungAsTheWeekWhateverTheDate) {
+    data->LoadDesignerData();
+    made = data->DataRank;
+    for (int64_t now : {int64_t{1798156800}, int64_t{1893456000}}) {  // 2026-12-25, 2030-01-01
+        SCOPED_TRACE(now);
+        nowSeconds = now;
+        auto board = Board();
+        const std::vector<UserDataRankView>& rows = board->GetlstUser();
+        ASSERT_GE(rows.size(), 10u);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const UserDataRank& user =
+                *std::find_if(made.lstUser.begin(), made.lstUser.end(),
+                              [&](const UserDataRank& u) { return u.Name == rows[i].Name; });
+            EXPECT_LE(rows[i].Point, user.Point + user.PointRandom * 7 * 24) << rows[i].Name;
+        }
+        EXPECT_LE(rows[2].Point, 15 * 60) << "third place within a quarter of an hour";
+        EXPECT_GT(rows.back().Point, 10 * 60) << "ten minutes is not last";
+    }
+    // A start moment in the file still counts when it is recent.
+    made.hasStart = true;
+    made.y = 2026, made.m = 12, made.d = 25;
+    nowSeconds = 1798156800 + 10 * 3600;
+    auto board = Board();
+    const UserDataRank& first = made.lstUser.front();
+    EXPECT_EQ(board->lstUser.front().Point, first.Point + first.PointRandom * 10);
 }
 
 TEST_F(Rank, NameChangesCostMoreEachTimeUpToAHundredKeysAcrossRestarts) {
