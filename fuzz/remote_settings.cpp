@@ -20,6 +20,8 @@
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/RemoteConfigRecords.h"
+#include "game/modes/EventEndlessController.h"
+#include "game/modes/EventGameController.h"
 #include "game/services/RemoteConfigReader.h"
 #include "game/services/RemoteSchedule.h"
 
@@ -71,6 +73,11 @@ void ReadEverything() {
     GameConfigManager::PRG_CONFIG_ADS_LEVEL();
     GameConfigManager::PRG_CONFIG_LOG_INFOMAP();
     GameConfigManager::PRG_CONFIG_SHOW_AOA_RU();
+    // The two event windows as the events read them (their length is measured there).
+    EventGameController season;
+    season.LoadData();
+    EventEndlessController endless;
+    endless.LoadData();
 }
 
 // A fresh start on the data folder: the services reload their files.

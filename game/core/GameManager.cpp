@@ -284,19 +284,26 @@ void GameManager::RegisterControllers() {
             return dailyLoginController.get();
         },
         [this] { return dailyLoginController.get(); });
-    Own(5, freeKeyAllowance, [] {
-        // The chest's free keys share the day's allowance with the shop's free-keys pack.
-        UIPopupOpenChest::FreeKeyOffersLeft = [] {
-            const GameManager* root = GameManager::Instance;
-            return root && root->freeKeyAllowance ? root->freeKeyAllowance->countFreeAdsKey : 0;
-        };
-        UIPopupOpenChest::UseFreeKeyOffer = [] {
-            if (GameManager* root = GameManager::Instance; root && root->freeKeyAllowance)
-                root->freeKeyAllowance->ViewAdsKey();
-        };
-    });
+    Own(5, freeKeyAllowance);
+    // The chest's free keys have their own allowance: a video watched at the chest never takes
+    // the shop's free claim.
+    Register(
+        5,
+        [this] {
+            chestKeyAllowance = std::make_unique<FreeKeyAllowance>(FreeKeyAllowance::kChest);
+            UIPopupOpenChest::FreeKeyOffersLeft = [] {
+                const GameManager* root = GameManager::Instance;
+                return root && root->chestKeyAllowance ? root->chestKeyAllowance->countFreeAdsKey : 0;
+            };
+            UIPopupOpenChest::UseFreeKeyOffer = [] {
+                if (GameManager* root = GameManager::Instance; root && root->chestKeyAllowance)
+                    root->chestKeyAllowance->ViewAdsKey();
+            };
+            return chestKeyAllowance.get();
+        },
+        [this] { return chestKeyAllowance.get(); });
     Own(5, dailyFindItemController);
-    // Until the daily login counts new days for it, the challenge counts its own.
+    // The challenge counts its own days, by the same rule as the login calendar.
     Register(
         5,
         [this] {
@@ -566,7 +573,7 @@ bool GameManager::PlayLevelReset(EModeGamePlay mode, int index) {
     SelectModePlay(mode);
     SelectCurrentIndex(index);
     LoadSceneGamePlay(index, true, false);
-    int count = QXPlayerPrefs::GetInt(Count_Play, 0) + 1;
+    const int count = HelperTool::SaturatingAdd(QXPlayerPrefs::GetInt(Count_Play, 0), 1);
     QXPlayerPrefs::SetInt(Count_Play, count);
     SendLevelStart(mode, index, count);
     return true;

@@ -93,7 +93,8 @@ class GameManager : public engine::Component, public IGameRoot {
     std::unique_ptr<HintItemController> hintItemController;
     std::unique_ptr<KeyItemController> keyController;
     std::unique_ptr<DailyLoginRewardController> dailyLoginController;
-    std::unique_ptr<FreeKeyAllowance> freeKeyAllowance;  // the shop's free-key offers of the day
+    std::unique_ptr<FreeKeyAllowance> freeKeyAllowance;   // the shop's free-key offers of the day
+    std::unique_ptr<FreeKeyAllowance> chestKeyAllowance;  // the chest popup's, kept apart
     std::unique_ptr<OnlineRewardFindItemController> dailyFindItemController;
     std::unique_ptr<EventGameController> eventController;
     std::unique_ptr<ControllerInfoLevelToLog> controllerInfoLevelToLog;

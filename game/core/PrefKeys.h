@@ -59,6 +59,16 @@ struct PrefKeys {
     static constexpr const char* PREF_INFO_DAILY_LOGIN = "PREF_INFO_DAILY_LOGIN";
     static constexpr const char* PREF_INFO_DAILY_REWARD = "PREF_INFO_DAILY_REWARD";
     static constexpr const char* PREF_FREE_ADS_KEY = "PREF_FREE_ADS_KEY";
+    // The chest popup's free-key offers, apart from the shop's (FreeKeyAllowance).
+    static constexpr const char* PREF_CHEST_ADS_KEY = "PREF_CHEST_ADS_KEY";
+    static constexpr const char* PREF_CHEST_ADS_KEY_DAY = "PREF_CHEST_ADS_KEY_DAY";
+    // Each daily feature's last counted UTC day has a "behind" mark beside it: the earliest UTC
+    // day the clock has read while behind that day (game/core/DayClock.h). Absent when it is not.
+    static constexpr const char* PREF_INFO_DAILY_LOGIN_BEHIND = "PREF_INFO_DAILY_LOGIN_BEHIND";
+    static constexpr const char* PREF_INFO_ITEM_FIND_BEHIND = "PREF_INFO_ITEM_FIND_BEHIND";
+    static constexpr const char* PREF_FREE_ADS_KEY_BEHIND = "PREF_FREE_ADS_KEY_BEHIND";
+    static constexpr const char* PREF_CHEST_ADS_KEY_BEHIND = "PREF_CHEST_ADS_KEY_BEHIND";
+    static constexpr const char* CHALLENGE_BEHIND_UTC_DAY = "challenge_behind_utc_day";
     static constexpr const char* PREF_INFO_ITEM_FIND = "PREF_INFO_ITEM_FIND";
     static constexpr const char* PREF_INFO_ITEM_FIND_CURRENT_DAY = "PREF_INFO_ITEM_FIND_CURRENT_DAY";
     static constexpr const char* PREF_INFO_ITEM_FIND_COUNT = "PREF_INFO_ITEM_FIND_COUNT";
@@ -71,7 +81,8 @@ struct PrefKeys {
     static constexpr const char* PREF_FREE_ADS_KEY_DAY = "PREF_FREE_ADS_KEY_DAY";
     // The last UTC day a start of the game counted toward the challenge calendar.
     static constexpr const char* CHALLENGE_LAST_UTC_DAY = "challenge_last_utc_day";
-    // 1 from a new login day until the challenge has taken it, then 0.
+    // Written by earlier versions (1 from a new login day until the challenge took it); no longer
+    // read or written: the challenge counts its own days. Old saves may still hold it.
     static constexpr const char* PREF_CHALLENGE_NEW_DAY = "PREF_CHALLENGE_NEW_DAY";
     // The ids of stickers won in play that the DIY new-sticker popup has not shown yet (a JSON
     // array, in the order won).

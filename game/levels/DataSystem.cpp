@@ -252,10 +252,16 @@ const DataLevelItem* DataSystem::FindItemLevelMode(EModeGamePlay mode, int index
     if (!list) return nullptr;
     const bool byCurrent = mode == EModeGamePlay::MODE_RANDOM_MAP || mode == EModeGamePlay::MODE_TEST ||
                            mode == EModeGamePlay::MODE_CHALLENGE || mode == EModeGamePlay::MODE_ENDLESS;
-    const int wanted = byCurrent ? RootPlayState::CurrentIndex() : index;
+    const int wanted = MapIndexOf(mode, byCurrent ? RootPlayState::CurrentIndex() : index);
     for (const auto& item : *list)
         if (item.indexLevel == wanted) return &item;
     return nullptr;
+}
+
+int DataSystem::MapIndexOf(EModeGamePlay mode, int index) const {
+    if (mode != EModeGamePlay::MODE_CHALLENGE || index < 0) return index;
+    const int count = LevelModeCount(mode);
+    return count > 0 ? index % count : index;
 }
 
 const DataLevelItem* DataSystem::GetItemLevelMode(EModeGamePlay mode, int index) const {
@@ -306,7 +312,7 @@ engine::Routine DataSystem::GetMap(int index, EModeGamePlay mode,
                                    std::function<void(std::shared_ptr<MapTemplate>)> callback) {
     UnloadCurrentMap();
     const int serial = ++mapLoadSerial_;
-    auto request = engine::Resources::LoadJsonAsync(MapPath(mode, index));
+    auto request = engine::Resources::LoadJsonAsync(MapPath(mode, MapIndexOf(mode, index)));
     while (!request->isDone) co_await engine::NextFrame();
     std::shared_ptr<MapTemplate> map = CheckedTemplate(*request);
     if (serial == mapLoadSerial_) prefMap = map;
