@@ -165,6 +165,21 @@
     }
   }
 
+  // Sound: a browser keeps an audio context suspended until the player activates the page. On a
+  // phone the activating events are a touch's end (touchend, pointerup), not its start, and SDL's
+  // touch handling suppresses the mouse events a touch would make; emscripten's own listener
+  // waits for touchstart and gives up after that one try. These stay, so a context suspended
+  // later (a call on a phone interrupts it) comes back at the next touch too.
+  function resumeSound() {
+    var ctx = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (ctx && ctx.state !== 'running' && ctx.state !== 'closed') ctx.resume();
+  }
+  if (typeof window !== 'undefined') {
+    ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, resumeSound, true);
+    });
+  }
+
   // Hidden is a phone's background: the game pauses, and saves everything as it does then.
   function pageVisibility(hidden) {
     var running = typeof calledRun !== 'undefined' && calledRun && !ABORT &&
