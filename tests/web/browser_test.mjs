@@ -238,9 +238,39 @@ async function test() {
     browser = await Browser.launch({ width: kWidth, height: kHeight, profile });
     page = await openPage(browser);
     await dumped('after the browser restart');
+
+    // The page is an app: installable, and with the network cut it starts from the service
+    // worker's copy (past the lessons the game starts in the lobby).
+    await page.waitFor('navigator.serviceWorker.controller !== null', 30000);
+    const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, 'not installable: ' + JSON.stringify(installabilityErrors), page);
+    await page.send('Network.enable');
+    await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    from = await load(page, pageUrl({ script: ['wait 11', 'expect scene Lobby', 'quit'].join('\n') }));
+    check(await exitCode(page, from) === 0, 'the game did not start offline', page);
+    expectNoPrefsWarning(page, from, 'offline');
+    await page.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
+    // A second tab while the game runs: it says so and loads nothing until asked to play there;
+    // then the first tab stops and the second starts with what the first saved.
+    from = await load(page, pageUrl({ script: ['wait 11', 'expect scene Lobby', 'wait 600'].join('\n') }));
+    await page.waitForConsole(/^peelworks-start/, kStartTimeoutMs, from);
+    const other = await openPage(browser);
+    await load(other, pageUrl({ args: ['--dump-prefs'] }));
+    await other.waitForConsole(/^peelworks-owner Peelworks is open in another tab/, 20000);
+    await sleep(500);
+    check(!other.console.some((l) => /^peelworks-start/.test(l)), 'the second tab started a game beside the first', other);
+    await other.evaluate("document.getElementById('owner-button').click(), true");
+    await page.waitForConsole(/^peelworks-owner Peelworks is now open in another tab/, 20000, from);
+    check(await exitCode(other, 0) === 0, 'the second tab did not start after taking over', other);
+    const takenOver = placedInDump(other, 0);
+    check(JSON.stringify(takenOver) === '[0,1]', 'the second tab does not start from what the first saved: ' +
+          JSON.stringify(takenOver), other);
+    expectNoPrefsWarning(other, 0, 'the second tab');
     console.log('browser test: passed (a new player reaches main level 0, a tap starts the sound, a touch drag ' +
                 'places a sticker; after a reload the mouse takes the glass lesson and places the second; ' +
-                'another reload and a browser restart keep both)');
+                'another reload and a browser restart keep both; installable, starts offline; a second tab ' +
+                'waits, takes over and starts from what the first saved)');
   } finally {
     await browser.close();
     rmSync(profile, { recursive: true, force: true });
