@@ -60,7 +60,8 @@ void Label(engine::Image& sheet, int x, int y, int px, int maxWidth, const std::
         for (int row = 0; row < 5; ++row)
             for (int col = 0; col < 3; ++col)
                 if (g->rows[row] & (4 >> col))
-                    Fill(sheet, x + static_cast<int>(i) * advance + col * px, y + row * px, px, px, 240, 240, 240);
+                    Fill(sheet, x + static_cast<int>(i) * advance + col * px, y + row * px, px, px, 240, 240,
+                         240);
     }
 }
 
