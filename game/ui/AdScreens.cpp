@@ -245,7 +245,7 @@ AdScreens* AdScreens::Create() {
     screens->adKind->raycastTarget = false;
     screens->countdown = uishell::MakeText("Countdown", c, {0, -360}, {700, 110}, "", 70, uishell::kBrown);
     screens->countdown->raycastTarget = false;
-    UIImage* close = popupkit::MakeIcon("Button Close Ad", c, "icon_close", {420, 520}, 130);
+    UIImage* close = popupkit::MakeIcon("Button Close Ad", c, "icon_close", {420, 520}, 140);
     close->raycastTarget = true;
     screens->buttonCloseAd = close->gameObject()->AddComponent<Button>();
     screens->buttonCloseAd->onClick.AddListener([screens] { screens->Finish(screens->remaining() <= 0); });

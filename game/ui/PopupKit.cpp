@@ -50,7 +50,8 @@ Frame MakeFrame(const std::string& name, Transform* parent, Vec2 size, const std
                                 Color::White());
     f.title->raycastTarget = false;
 
-    UIImage* close = MakeIcon("Button Close", p, "icon_close", {size.x / 2 - 30, top - 30}, 120);
+    // 140 units: a finger's 44 px on the smallest phone the game serves (360x640).
+    UIImage* close = MakeIcon("Button Close", p, "icon_close", {size.x / 2 - 30, top - 30}, 140);
     close->raycastTarget = true;
     f.close = close->gameObject()->AddComponent<Button>();
     close->gameObject()->AddComponent<SoundButton>();
