@@ -1,4 +1,5 @@
 #include "engine/backend/Codecs.h"
+#include "engine/backend/SvgScan.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <regex>
 #include <system_error>
 
 namespace engine {
@@ -59,36 +59,45 @@ namespace {
 
 enum class SvgSize { Known, OtherUnits, Missing };
 
+// The first <svg> tag's text, empty when there is none.
+std::string_view SvgRootTag(std::string_view svgText) {
+    std::string_view root;
+    bool found = false;
+    ForEachSvgTag(svgText, [&](const SvgTag& tag) {
+        if (!found && !tag.closing && tag.name == "svg") {
+            root = tag.text;
+            found = true;
+        }
+    });
+    return root;
+}
+
+// The four numbers of a viewBox ("0 0 100 50", commas allowed); false unless there are four.
+bool ParseViewBox(std::string_view value, float box[4]) {
+    std::string text(value);
+    for (char& c : text)
+        if (c == ',') c = ' ';
+    return std::sscanf(text.c_str(), "%f %f %f %f", &box[0], &box[1], &box[2], &box[3]) == 4;
+}
+
 // The size the <svg> tag declares in pixels. OtherUnits: a width or height in other units and no
 // viewBox to fall back on (the rasteriser converts those itself).
 SvgSize ReadSvgSize(const std::string& svgText, float& width, float& height) {
-    size_t start = svgText.find("<svg");
-    if (start == std::string::npos) return SvgSize::Missing;
-    size_t end = svgText.find('>', start);
-    if (end == std::string::npos) return SvgSize::Missing;
-    const std::string tag = svgText.substr(start, end - start);
-    // Compiled once: building a regex costs more than rasterising a small sticker's outline.
-    auto pattern = [](const char* name) {
-        return std::regex(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    };
-    static const std::regex kViewBox = pattern("viewBox"), kWidth = pattern("width"),
-                            kHeight = pattern("height");
-    auto attribute = [&](const std::regex& re, std::string& value) {
-        std::smatch m;
-        if (!std::regex_search(tag, m, re)) return false;
-        value = m[1];
-        return true;
-    };
-    std::string w, h, viewBox;
+    if (svgText.find("<svg") == std::string::npos) return SvgSize::Missing;
+    const std::string_view tag = SvgRootTag(svgText);
+    if (tag.empty()) return SvgSize::Missing;
+    std::string_view value;
     float vw = 0, vh = 0;
-    if (attribute(kViewBox, viewBox)) {
-        for (char& c : viewBox)
-            if (c == ',') c = ' ';
-        float minX = 0, minY = 0;
-        if (std::sscanf(viewBox.c_str(), "%f %f %f %f", &minX, &minY, &vw, &vh) != 4) vw = vh = 0;
+    if (FindSvgAttribute(tag, "viewBox", value)) {
+        float box[4] = {};
+        if (ParseViewBox(value, box)) vw = box[2], vh = box[3];
     }
+    std::string w, h;
+    const bool hasW = FindSvgAttribute(tag, "width", value);
+    if (hasW) w = value;
+    const bool hasH = FindSvgAttribute(tag, "height", value);
+    if (hasH) h = value;
     float pw = 0, ph = 0;
-    bool hasW = attribute(kWidth, w), hasH = attribute(kHeight, h);
     bool pxW = hasW && ParsePixels(w, pw), pxH = hasH && ParsePixels(h, ph);
     width = pxW ? pw : vw;
     height = pxH ? ph : vh;
@@ -98,7 +107,53 @@ SvgSize ReadSvgSize(const std::string& svgText, float& width, float& height) {
     return otherUnits ? SvgSize::OtherUnits : SvgSize::Missing;
 }
 
+// The raster IMG_LoadSizedSVG_RW makes for a picture of `w` x `h` asked for at `width` x
+// `height` (0: follows the other side, or the picture's own).
+void SdlRasterSize(float w, float h, int width, int height, int& outW, int& outH) {
+    double scale = 1;
+    if (width > 0 && height > 0)
+        scale = std::min(width / static_cast<double>(w), height / static_cast<double>(h));
+    else if (width > 0)
+        scale = width / static_cast<double>(w);
+    else if (height > 0)
+        scale = height / static_cast<double>(h);
+    outW = static_cast<int>(std::min(std::ceil(w * scale), 1e9));
+    outH = static_cast<int>(std::min(std::ceil(h * scale), 1e9));
+}
+
+// The root tag's `name` ("2in") in pixels at 96 dots an inch; 1024 when it cannot be read.
+float UnitsToPixels(const std::string& svgText, const char* name) {
+    std::string_view value;
+    if (!FindSvgAttribute(SvgRootTag(svgText), name, value)) return 1024;
+    const std::string text(value);
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    const std::string unit(end);
+    static const struct {
+        const char* unit;
+        float pixels;
+    } kUnits[] = {{"in", 96}, {"cm", 96 / 2.54f}, {"mm", 9.6f / 2.54f}, {"pt", 96 / 72.0f}, {"pc", 16},
+                  {"em", 16}, {"ex", 8}};
+    for (const auto& u : kUnits)
+        if (unit.rfind(u.unit, 0) == 0 && v > 0) return v * u.pixels;
+    return 1024;
+}
+
 }  // namespace
+
+std::string SvgWorkProblem(const std::string& svgText, int width, int height) {
+    const SvgWork work = EstimateSvgWork(svgText, width, height);
+    if (!work.endless.empty()) return work.endless;
+    if (work.work > kMaxSvgWork) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "rasterising it %dx%d would take about %.3g steps (%.3g edges, %.3g dashes), more "
+                      "than %.3g",
+                      width, height, work.work, work.edges, work.dashes, kMaxSvgWork);
+        return text;
+    }
+    return {};
+}
 
 Image LoadImageFile(const std::string& path, std::string* error) {
     SDL_Surface* surface = IMG_Load(path.c_str());
@@ -121,6 +176,16 @@ Image RasterizeSvg(const std::string& svgText, int width, int height, std::strin
     float declaredW = 0, declaredH = 0;
     if (ReadSvgSize(svgText, declaredW, declaredH) == SvgSize::Missing) {
         SetError(error, "the SVG declares no size (width/height or viewBox)");
+        return {};
+    }
+    if (!(declaredW > 0 && declaredH > 0)) {
+        // Sizes in other units: inches and the like at the rasteriser's 96 dots an inch.
+        declaredW = UnitsToPixels(svgText, "width"), declaredH = UnitsToPixels(svgText, "height");
+    }
+    int rasterW = 0, rasterH = 0;
+    SdlRasterSize(declaredW, declaredH, width, height, rasterW, rasterH);
+    if (std::string problem = SvgWorkProblem(svgText, rasterW, rasterH); !problem.empty()) {
+        SetError(error, problem);
         return {};
     }
     SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
@@ -165,18 +230,14 @@ Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int
     if (height <= 0 || rowCount <= 0 || firstRow < 0 || firstRow + rowCount > height ||
         ReadSvgSize(svgText, w, h) != SvgSize::Known)
         return {};
-    const size_t start = svgText.find("<svg"), end = svgText.find('>', start);
-    std::string tag = svgText.substr(start, end - start);
-    static const std::regex kViewBox("\\sviewBox\\s*=\\s*[\"']([^\"']*)[\"']");
-    static const std::regex kSizing("\\s(width|height|viewBox)\\s*=\\s*[\"'][^\"']*[\"']");
-    std::smatch m;
-    if (!std::regex_search(tag, m, kViewBox) || tag.find("preserveAspectRatio") != std::string::npos)
+    const std::string_view root = SvgRootTag(svgText);
+    std::string_view viewBoxText;
+    if (root.empty() || !FindSvgAttribute(root, "viewBox", viewBoxText) ||
+        root.find("preserveAspectRatio") != std::string_view::npos)
         return {};
-    std::string viewBox = m[1];
-    std::replace(viewBox.begin(), viewBox.end(), ',', ' ');
-    float minX = 0, minY = 0, vw = 0, vh = 0;
-    if (std::sscanf(viewBox.c_str(), "%f %f %f %f", &minX, &minY, &vw, &vh) != 4 || vw <= 0 || vh <= 0)
-        return {};
+    float box[4] = {};
+    if (!ParseViewBox(viewBoxText, box) || box[2] <= 0 || box[3] <= 0) return {};
+    const float minX = box[0], minY = box[1], vw = box[2], vh = box[3];
     if (std::abs(w / vw - h / vh) > 1e-4f * (w / vw)) return {};
     // Percent lengths would be taken of the band's view instead of the whole one.
     if (HasViewPercent(svgText)) return {};
@@ -188,9 +249,18 @@ Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int
     std::snprintf(sizing, sizeof sizing, " width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"",
                   static_cast<double>(w), rowCount / pixelsPerUnit, static_cast<double>(minX),
                   minY + firstRow * unitsPerRow, static_cast<double>(vw), rowCount * unitsPerRow);
-    tag = std::regex_replace(tag, kSizing, "");
-    tag.insert(4, sizing);
-    const std::string band = svgText.substr(0, start) + tag + svgText.substr(end);
+    // The root tag without its own sizing, the band's after its name.
+    const size_t start = static_cast<size_t>(root.data() - svgText.data());  // just after '<'
+    std::string tag;
+    size_t copied = 0;
+    ForEachSvgAttribute(root, [&](const SvgAttribute& a) {
+        if (a.name != "width" && a.name != "height" && a.name != "viewBox") return;
+        tag.append(root.substr(copied, a.begin - copied));
+        copied = a.end;
+    });
+    tag.append(root.substr(copied));
+    tag.insert(tag.find("svg") + 3, sizing);
+    const std::string band = svgText.substr(0, start) + tag + svgText.substr(start + root.size());
     Image rows = RasterizeSvg(band, 0, rowCount, error);
     if (rows.empty() || rows.height < rowCount) return {};
     if (rows.height > rowCount) {  // a rounding row too many

@@ -23,6 +23,14 @@ Image RasterizeSvg(const std::string& svgText, int width, int height, std::strin
 Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int rowCount,
                        std::string* error = nullptr);
 
+// The most an SVG may cost to rasterise, in the steps of SvgScan.h's estimate: about half a
+// second of one desktop core (the shipped pictures take a hundredth of it at their largest).
+constexpr double kMaxSvgWork = 4e8;
+
+// Empty when rasterising `svgText` into a `width` x `height` raster stays within kMaxSvgWork,
+// else why not. RasterizeSvg and RasterizeSvgRows refuse such documents with this reason.
+std::string SvgWorkProblem(const std::string& svgText, int width, int height);
+
 // The size an SVG declares (width/height attributes in px, else its viewBox); false if unknown.
 bool SvgNaturalSize(const std::string& svgText, float& width, float& height);
 

@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "engine/backend/Codecs.h"
+#include "engine/backend/QuitSignals.h"
 #include "engine/core/FileReader.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
@@ -200,12 +201,16 @@ bool LoadPicture(const std::string& path, int pixelHeight, Image& image, float& 
         const double rasterW = rasterH * w / h;
         std::string problem = RasterBoundsProblem(w, h);
         if (problem.empty()) problem = RasterPixelsProblem(rasterW, rasterH);
+        if (problem.empty())
+            problem = SvgWorkProblem(text, static_cast<int>(std::ceil(rasterW)),
+                                     static_cast<int>(std::ceil(rasterH)));
         if (!problem.empty()) {
             Report(path, file + ": " + problem);
             return false;
         }
         image = pixelHeight >= 2 * kBandRows ? RasterizeInBands(text, pixelHeight) : Image{};
-        if (image.empty()) image = RasterizeSvg(text, 0, std::max(0, pixelHeight), &error);
+        if (image.empty() && !quitSignalled())
+            image = RasterizeSvg(text, 0, std::max(0, pixelHeight), &error);
         if (!image.empty() && pixelHeight > 0) scale = image.height / h;
     } else {
         std::error_code ec;
