@@ -155,8 +155,75 @@ std::string SvgWorkProblem(const std::string& svgText, int width, int height) {
     return {};
 }
 
+bool ReadImageHeader(const std::string& path, ImageHeader& header, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        SetError(error, SDL_GetError());
+        return false;
+    }
+    const Sint64 size = SDL_RWsize(rw);
+    auto read = [&](Sint64 at, unsigned char* out, size_t n) {
+        return SDL_RWseek(rw, at, RW_SEEK_SET) == at && SDL_RWread(rw, out, 1, n) == n;
+    };
+    auto be16 = [](const unsigned char* p) { return (p[0] << 8) | p[1]; };
+    unsigned char head[24] = {};
+    bool ok = false;
+    if (read(0, head, 24) && std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0 &&
+        std::memcmp(head + 12, "IHDR", 4) == 0) {
+        auto be32 = [](const unsigned char* p) {
+            return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+        };
+        header = {ImageHeader::Kind::Png, static_cast<int>(std::min<uint32_t>(be32(head + 16), INT32_MAX)),
+                  static_cast<int>(std::min<uint32_t>(be32(head + 20), INT32_MAX))};
+        ok = true;
+    } else if (read(0, head, 3) && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
+        // JPEG: segments of marker and length up to the frame header that gives the size.
+        for (Sint64 at = 2; at + 4 <= size;) {
+            unsigned char m[4];
+            if (!read(at, m, 4) || m[0] != 0xFF) break;
+            const int marker = m[1];
+            if (marker == 0xFF) {  // fill byte
+                ++at;
+                continue;
+            }
+            if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // no length
+                at += 2;
+                continue;
+            }
+            const int length = be16(m + 2);
+            const bool frame =
+                marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame) {
+                unsigned char sof[5];
+                if (length >= 7 && read(at + 4, sof, 5)) {
+                    header = {ImageHeader::Kind::Jpeg, be16(sof + 3), be16(sof + 1)};
+                    ok = true;
+                }
+                break;
+            }
+            if (marker == 0xDA || marker == 0xD9 || length < 2) break;  // image data before any frame
+            at += 2 + length;
+        }
+        if (!ok) SetError(error, "a JPEG without a frame header");
+        SDL_RWclose(rw);
+        return ok;
+    }
+    SDL_RWclose(rw);
+    if (!ok) SetError(error, "not a PNG or JPEG picture");
+    return ok;
+}
+
 Image LoadImageFile(const std::string& path, std::string* error) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    ImageHeader header;
+    if (!ReadImageHeader(path, header, error)) return {};
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        SetError(error, SDL_GetError());
+        return {};
+    }
+    // The decoder of the kind the header was read as, whatever the file is named.
+    SDL_Surface* surface = header.kind == ImageHeader::Kind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (!surface) {
         SetError(error, IMG_GetError());
         return {};

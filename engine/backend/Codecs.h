@@ -9,7 +9,16 @@
 
 namespace engine {
 
-// PNG or JPEG (anything SDL_image reads) as straight-alpha RGBA.
+// What a bitmap's first bytes say, read without decoding it (so that a small file that would
+// decode to gigabytes can be refused first). Only PNG and JPEG are read, by their content,
+// whatever the file is named.
+struct ImageHeader {
+    enum class Kind { Png, Jpeg } kind = Kind::Png;
+    int width = 0, height = 0;
+};
+bool ReadImageHeader(const std::string& path, ImageHeader& header, std::string* error = nullptr);
+
+// A PNG or JPEG as straight-alpha RGBA, decoded as the kind its header says it is.
 Image LoadImageFile(const std::string& path, std::string* error = nullptr);
 
 // Rasterises SVG text. With both sides given the picture is scaled to fit inside them keeping
