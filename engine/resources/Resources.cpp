@@ -43,6 +43,7 @@ struct State {
     std::unordered_set<std::string> reported;
     std::deque<std::function<void()>> queue;
     int perPoll = 4;
+    size_t pictureBudget = Resources::kMaxCachedPictureBytes;
 };
 
 State& S() {
@@ -91,7 +92,7 @@ size_t PictureBytes(const Image& image) {
 // What a new cached picture may still take.
 size_t PictureBudgetLeft() {
     const size_t held = Resources::cachedPictureBytes();
-    return held >= Resources::kMaxCachedPictureBytes ? 0 : Resources::kMaxCachedPictureBytes - held;
+    return held >= S().pictureBudget ? 0 : S().pictureBudget - held;
 }
 
 // The whole file, at most `maxBytes`; else false with "<file>: <why>" in `error`.
@@ -173,8 +174,8 @@ std::string BudgetProblem(double width, double height, size_t budgetBytes) {
     const double bytes = std::ceil(width) * std::ceil(height) * 4;
     if (bytes <= static_cast<double>(budgetBytes)) return {};
     char text[160];
-    std::snprintf(text, sizeof text, "its %.0f MB would pass the %zu MB that loaded pictures may hold",
-                  std::ceil(bytes / (1 << 20)), Resources::kMaxCachedPictureBytes >> 20);
+    std::snprintf(text, sizeof text, "its %.1f MB would pass the %.1f MB that loaded pictures may hold",
+                  bytes / (1 << 20), Resources::pictureBudget() / double(1 << 20));
     return text;
 }
 
@@ -557,12 +558,20 @@ size_t Resources::cachedPictureBytes() {
     return bytes;
 }
 
+void Resources::SetPictureBudget(size_t bytes) {
+    S().pictureBudget = bytes;
+}
+size_t Resources::pictureBudget() {
+    return S().pictureBudget;
+}
+
 size_t Resources::cachedCount() {
     return S().cache.size();
 }
 
 void Resources::Clear() {
     S().cache.clear();
+    S().pictureBudget = kMaxCachedPictureBytes;
     S().queue.clear();
     S().reported.clear();
 }

@@ -139,8 +139,11 @@ class Resources {
     // Forgets every cached asset of this path (holders keep theirs).
     static void Release(const std::string& path);
     static size_t cachedCount();
-    // The pixels of the cached pictures, in bytes (counted against kMaxCachedPictureBytes).
+    // The pixels of the cached pictures, in bytes, and what they may hold together (by default
+    // kMaxCachedPictureBytes; Clear restores it).
     static size_t cachedPictureBytes();
+    static void SetPictureBudget(size_t bytes);
+    static size_t pictureBudget();
     // Forgets every cached asset, pending request and reported error (shutdown, tests).
     static void Clear();
 
