@@ -41,14 +41,15 @@ Image SurfaceToImage(SDL_Surface* surface) {
     return out;
 }
 
-// A number with an optional "px" suffix; false for other units or none at all.
+// A number in pixels: with a "px" suffix, none, or one the rasteriser does not know (it reads
+// those as pixels too); false for the units it converts (in, cm, mm, pt, pc, em, ex, %).
 bool ParsePixels(const std::string& s, float& out) {
     char* end = nullptr;
     float v = std::strtof(s.c_str(), &end);
     if (end == s.c_str()) return false;
-    std::string unit(end);
-    while (!unit.empty() && unit.back() == ' ') unit.pop_back();
-    if (!unit.empty() && unit != "px") return false;
+    const std::string unit(end);
+    for (const char* other : {"in", "cm", "mm", "pt", "pc", "em", "ex", "%"})
+        if (unit.rfind(other, 0) == 0) return false;
     out = v;
     return v > 0;
 }
@@ -56,21 +57,6 @@ bool ParsePixels(const std::string& s, float& out) {
 }  // namespace
 
 namespace {
-
-enum class SvgSize { Known, OtherUnits, Missing };
-
-// The first <svg> tag's text, empty when there is none.
-std::string_view SvgRootTag(std::string_view svgText) {
-    std::string_view root;
-    bool found = false;
-    ForEachSvgTag(svgText, [&](const SvgTag& tag) {
-        if (!found && !tag.closing && tag.name == "svg") {
-            root = tag.text;
-            found = true;
-        }
-    });
-    return root;
-}
 
 // The four numbers of a viewBox ("0 0 100 50", commas allowed); false unless there are four.
 bool ParseViewBox(std::string_view value, float box[4]) {
@@ -80,36 +66,28 @@ bool ParseViewBox(std::string_view value, float box[4]) {
     return std::sscanf(text.c_str(), "%f %f %f %f", &box[0], &box[1], &box[2], &box[3]) == 4;
 }
 
-// The size the <svg> tag declares in pixels. OtherUnits: a width or height in other units and no
-// viewBox to fall back on (the rasteriser converts those itself).
-SvgSize ReadSvgSize(const std::string& svgText, float& width, float& height) {
-    if (svgText.find("<svg") == std::string::npos) return SvgSize::Missing;
-    const std::string_view tag = SvgRootTag(svgText);
-    if (tag.empty()) return SvgSize::Missing;
-    std::string_view value;
+// The size the <svg> tags declare in pixels (a number with a unit the rasteriser does not know
+// is pixels to it), else their viewBox's; false when neither gives one.
+bool ReadSvgSize(const std::string& text, float& width, float& height) {
+    const std::string_view svgText(text.c_str());  // up to a NUL byte, as the rasteriser reads it
+    const SvgRootSize root = ReadSvgRoot(svgText);
+    if (root.svgTags == 0) return false;
     float vw = 0, vh = 0;
-    if (FindSvgAttribute(tag, "viewBox", value)) {
+    if (root.hasViewBox) {
         float box[4] = {};
-        if (ParseViewBox(value, box)) vw = box[2], vh = box[3];
+        if (ParseViewBox(root.viewBox, box)) vw = box[2], vh = box[3];
     }
-    std::string w, h;
-    const bool hasW = FindSvgAttribute(tag, "width", value);
-    if (hasW) w = value;
-    const bool hasH = FindSvgAttribute(tag, "height", value);
-    if (hasH) h = value;
     float pw = 0, ph = 0;
-    bool pxW = hasW && ParsePixels(w, pw), pxH = hasH && ParsePixels(h, ph);
+    const bool pxW = root.hasWidth && ParsePixels(std::string(root.width), pw);
+    const bool pxH = root.hasHeight && ParsePixels(std::string(root.height), ph);
     width = pxW ? pw : vw;
     height = pxH ? ph : vh;
-    if (width > 0 && height > 0) return SvgSize::Known;
-    bool otherUnits = (hasW && !pxW && std::strtof(w.c_str(), nullptr) > 0) ||
-                      (hasH && !pxH && std::strtof(h.c_str(), nullptr) > 0);
-    return otherUnits ? SvgSize::OtherUnits : SvgSize::Missing;
+    return width > 0 && height > 0;
 }
 
 // The raster IMG_LoadSizedSVG_RW makes for a picture of `w` x `h` asked for at `width` x
 // `height` (0: follows the other side, or the picture's own).
-void SdlRasterSize(float w, float h, int width, int height, int& outW, int& outH) {
+void SdlRasterSize(double w, double h, int width, int height, int& outW, int& outH) {
     double scale = 1;
     if (width > 0 && height > 0)
         scale = std::min(width / static_cast<double>(w), height / static_cast<double>(h));
@@ -121,29 +99,11 @@ void SdlRasterSize(float w, float h, int width, int height, int& outW, int& outH
     outH = static_cast<int>(std::min(std::ceil(h * scale), 1e9));
 }
 
-// The root tag's `name` ("2in") in pixels at 96 dots an inch; 1024 when it cannot be read.
-float UnitsToPixels(const std::string& svgText, const char* name) {
-    std::string_view value;
-    if (!FindSvgAttribute(SvgRootTag(svgText), name, value)) return 1024;
-    const std::string text(value);
-    char* end = nullptr;
-    const float v = std::strtof(text.c_str(), &end);
-    const std::string unit(end);
-    static const struct {
-        const char* unit;
-        float pixels;
-    } kUnits[] = {{"in", 96}, {"cm", 96 / 2.54f}, {"mm", 9.6f / 2.54f}, {"pt", 96 / 72.0f}, {"pc", 16},
-                  {"em", 16}, {"ex", 8}};
-    for (const auto& u : kUnits)
-        if (unit.rfind(u.unit, 0) == 0 && v > 0) return v * u.pixels;
-    return 1024;
-}
-
 }  // namespace
 
 std::string SvgWorkProblem(const std::string& svgText, int width, int height) {
     const SvgWork work = EstimateSvgWork(svgText, width, height);
-    if (!work.endless.empty()) return work.endless;
+    if (!work.unsafe.empty()) return work.unsafe;
     if (work.work > kMaxSvgWork) {
         char text[200];
         std::snprintf(text, sizeof text,
@@ -235,19 +195,20 @@ Image LoadImageFile(const std::string& path, std::string* error) {
 }
 
 Image RasterizeSvg(const std::string& svgText, int width, int height, std::string* error) {
+    // The rasteriser reads the text as a C string: what follows a NUL byte is not there for it,
+    // nor for the checks below.
+    if (const size_t nul = svgText.find('\0'); nul != std::string::npos)
+        return RasterizeSvg(svgText.substr(0, nul), width, height, error);
     if (svgText.find("<svg") == std::string::npos) {
         SetError(error, "not an SVG document");
         return {};
     }
-    // SDL_image 2.6 leaks the parsed document when it has no size, so refuse those here.
-    float declaredW = 0, declaredH = 0;
-    if (ReadSvgSize(svgText, declaredW, declaredH) == SvgSize::Missing) {
+    // SDL_image 2.6 leaks the parsed document when it has no size, so refuse those here; the
+    // size is the rasteriser's own (a nested <svg> may set it, in any unit).
+    double declaredW = 0, declaredH = 0;
+    if (!SvgRasterizerSize(svgText, declaredW, declaredH)) {
         SetError(error, "the SVG declares no size (width/height or viewBox)");
         return {};
-    }
-    if (!(declaredW > 0 && declaredH > 0)) {
-        // Sizes in other units: inches and the like at the rasteriser's 96 dots an inch.
-        declaredW = UnitsToPixels(svgText, "width"), declaredH = UnitsToPixels(svgText, "height");
     }
     int rasterW = 0, rasterH = 0;
     SdlRasterSize(declaredW, declaredH, width, height, rasterW, rasterH);
@@ -293,17 +254,20 @@ bool HasViewPercent(const std::string& text) {
 
 Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int rowCount,
                        std::string* error) {
+    if (const size_t nul = svgText.find('\0'); nul != std::string::npos)
+        return RasterizeSvgRows(svgText.substr(0, nul), height, firstRow, rowCount, error);
     float w = 0, h = 0;
     if (height <= 0 || rowCount <= 0 || firstRow < 0 || firstRow + rowCount > height ||
-        ReadSvgSize(svgText, w, h) != SvgSize::Known)
+        !ReadSvgSize(svgText, w, h))
         return {};
-    const std::string_view root = SvgRootTag(svgText);
-    std::string_view viewBoxText;
-    if (root.empty() || !FindSvgAttribute(root, "viewBox", viewBoxText) ||
+    // One <svg> tag, which the band's sizing replaces.
+    const SvgRootSize sizing0 = ReadSvgRoot(svgText);
+    const std::string_view root = sizing0.firstTag;
+    if (sizing0.svgTags != 1 || !sizing0.hasViewBox ||
         root.find("preserveAspectRatio") != std::string_view::npos)
         return {};
     float box[4] = {};
-    if (!ParseViewBox(viewBoxText, box) || box[2] <= 0 || box[3] <= 0) return {};
+    if (!ParseViewBox(sizing0.viewBox, box) || box[2] <= 0 || box[3] <= 0) return {};
     const float minX = box[0], minY = box[1], vw = box[2], vh = box[3];
     if (std::abs(w / vw - h / vh) > 1e-4f * (w / vw)) return {};
     // Percent lengths would be taken of the band's view instead of the whole one.
@@ -338,7 +302,7 @@ Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int
 }
 
 bool SvgNaturalSize(const std::string& svgText, float& width, float& height) {
-    return ReadSvgSize(svgText, width, height) == SvgSize::Known;
+    return ReadSvgSize(svgText, width, height);
 }
 
 void CleanUpThreadState() {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -30,44 +31,51 @@ void ForEachSvgTag(std::string_view doc, const std::function<void(const SvgTag&)
             ++i;
         }
         if (i < tag.text.size() && tag.text[i] != '?' && tag.text[i] != '!') {
+            // The name runs to the first space: "<rect/>" is no rect to the rasteriser.
             size_t end = i;
-            while (end < tag.text.size() && !IsSpace(tag.text[end]) && tag.text[end] != '/') ++end;
+            while (end < tag.text.size() && !IsSpace(tag.text[end])) ++end;
             tag.name = tag.text.substr(i, end - i);
-            tag.selfClosing = !tag.closing && !tag.text.empty() && tag.text.back() == '/';
+            // A '/' where an attribute would start ends the element.
+            if (!tag.closing) {
+                bool ended = false;
+                ForEachSvgAttribute(
+                    tag.text, [](const SvgAttribute&) {}, &ended);
+                tag.selfClosing = ended;
+            }
         }
         visit(tag);
         open = doc.find('<', close + 1);
     }
 }
 
-void ForEachSvgAttribute(std::string_view text, const std::function<void(const SvgAttribute&)>& visit) {
+void ForEachSvgAttribute(std::string_view text, const std::function<void(const SvgAttribute&)>& visit,
+                         bool* ended) {
     size_t i = 0;
     // Past the tag's name.
     while (i < text.size() && IsSpace(text[i])) ++i;
+    if (i < text.size() && text[i] == '/') ++i;
     while (i < text.size() && !IsSpace(text[i])) ++i;
     while (i < text.size()) {
         const size_t begin = i;
         while (i < text.size() && IsSpace(text[i])) ++i;
+        if (i >= text.size()) break;
+        if (text[i] == '/') {
+            if (ended) *ended = true;
+            break;
+        }
         const size_t nameStart = i;
         while (i < text.size() && !IsSpace(text[i]) && text[i] != '=') ++i;
         const std::string_view name = text.substr(nameStart, i - nameStart);
-        while (i < text.size() && text[i] != '=') {
-            if (!IsSpace(text[i])) break;
-            ++i;
-        }
-        if (i >= text.size() || text[i] != '=') {
-            if (i == nameStart) ++i;  // a stray '/' or quote: step over it
-            continue;
-        }
-        ++i;
-        while (i < text.size() && IsSpace(text[i])) ++i;
-        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) continue;
+        if (i < text.size()) ++i;  // the space or '=' after the name
+        // Whatever comes before the first quote is skipped, as the rasteriser's reader does.
+        while (i < text.size() && text[i] != '"' && text[i] != '\'') ++i;
+        if (i >= text.size()) break;
         const char quote = text[i++];
         const size_t valueStart = i;
-        const size_t valueEnd = text.find(quote, valueStart);
-        if (valueEnd == std::string_view::npos) return;
-        i = valueEnd + 1;
-        if (!name.empty()) visit({name, text.substr(valueStart, valueEnd - valueStart), begin, i});
+        size_t valueEnd = text.find(quote, valueStart);
+        if (valueEnd == std::string_view::npos) valueEnd = text.size();
+        i = std::min(valueEnd + 1, text.size());
+        visit({name, text.substr(valueStart, valueEnd - valueStart), begin, i});
     }
 }
 
@@ -80,6 +88,20 @@ bool FindSvgAttribute(std::string_view text, std::string_view name, std::string_
         }
     });
     return found;
+}
+
+SvgRootSize ReadSvgRoot(std::string_view doc) {
+    SvgRootSize root;
+    ForEachSvgTag(doc, [&](const SvgTag& tag) {
+        if (tag.closing || tag.name != "svg") return;
+        if (root.svgTags++ == 0) root.firstTag = tag.text;
+        ForEachSvgAttribute(tag.text, [&](const SvgAttribute& a) {
+            if (a.name == "width") root.width = a.value, root.hasWidth = true;
+            if (a.name == "height") root.height = a.value, root.hasHeight = true;
+            if (a.name == "viewBox") root.viewBox = a.value, root.hasViewBox = true;
+        });
+    });
+    return root;
 }
 
 namespace {
@@ -119,6 +141,16 @@ bool ReadNumber(std::string_view s, size_t& pos, double& out) {
     buffer[n] = '\0';
     out = std::strtod(buffer, nullptr);
     pos = i;
+    return true;
+}
+
+// The four numbers of a viewBox, separated by spaces, commas or '%' as the reader allows.
+bool ReadViewBox(std::string_view value, double box[4]) {
+    size_t pos = 0;
+    for (int n = 0; n < 4; ++n) {
+        while (pos < value.size() && value[pos] == '%') ++pos;
+        if (!ReadNumber(value, pos, box[n])) return false;
+    }
     return true;
 }
 
@@ -263,8 +295,8 @@ class Estimator {
                 dashes = period > 0 ? Finite(s.length / period) : kHuge;
                 // A float position at |x| moves by at least |x| / 2^23: shorter dashes never
                 // get anywhere.
-                if (!(period > s.maxAbs * 1e-5) && result.endless.empty())
-                    result.endless = "its dash pattern is too short for its coordinates";
+                if (!(period > s.maxAbs * 1e-5) && result.unsafe.empty())
+                    result.unsafe = "its dash pattern is too short for its coordinates";
                 result.dashes += dashes;
             }
             const double joinEdges =
@@ -386,6 +418,7 @@ void ReadPath(std::string_view d, Estimator& out) {
             continue;
         }
         const int n = Arguments(command);
+        const size_t start = i;
         int got = 0;
         for (; got < n; ++got) {
             const bool flag =
@@ -398,7 +431,9 @@ void ReadPath(std::string_view d, Estimator& out) {
             }
         }
         if (got < n) {
-            if (i < d.size() && !std::isalpha(static_cast<unsigned char>(d[i]))) ++i;
+            // Not a number ('e' alone, a stray byte): step over it, unless it starts a command.
+            if (i == start && !(std::isalpha(static_cast<unsigned char>(d[i])) && d[i] != 'e' && d[i] != 'E'))
+                ++i;
             continue;
         }
         const bool rel = std::islower(static_cast<unsigned char>(command));
@@ -544,51 +579,100 @@ DocumentStyle ReadStyle(std::string_view doc) {
     return style;
 }
 
-// The map from user units to raster pixels that the <svg> tag sets: its viewBox fitted into
-// the raster, centred (the default "xMidYMid meet"), else its own size scaled to the raster.
-Affine RasterMap(std::string_view svgTag, int width, int height) {
-    std::string_view value;
+// The map from user units to raster pixels that the <svg> tags set: the viewBox fitted into
+// the raster, centred (the default "xMidYMid meet"), else the declared size scaled to the raster.
+Affine RasterMap(std::string_view doc, const SvgRootSize& root, int width, int height) {
     double box[4] = {};
-    if (FindSvgAttribute(svgTag, "viewBox", value)) {
-        size_t pos = 0;
-        int n = 0;
-        while (n < 4 && ReadNumber(value, pos, box[n])) ++n;
-        if (n == 4 && box[2] > 0 && box[3] > 0) {
-            const double s = std::min(width / box[2], height / box[3]);
-            return {
-                s, 0, 0, s, -box[0] * s + (width - box[2] * s) / 2, -box[1] * s + (height - box[3] * s) / 2};
-        }
+    if (root.hasViewBox && ReadViewBox(root.viewBox, box) && box[2] > 0 && box[3] > 0) {
+        const double s = std::min(width / box[2], height / box[3]);
+        return {s, 0, 0, s, -box[0] * s + (width - box[2] * s) / 2, -box[1] * s + (height - box[3] * s) / 2};
     }
-    const double w = Number(svgTag, "width"), h = Number(svgTag, "height");
-    const double s = w > 0 && h > 0 ? std::min(width / w, height / h) : 1;
+    double w = 0, h = 0;
+    const double s = SvgRasterizerSize(doc, w, h) ? std::min(width / w, height / h) : 1;
     return {s, 0, 0, s, 0, 0};
 }
 
+// A length as the rasteriser reads one in pixels (96 a inch, 12-pixel type, a number with a
+// unit it does not know taken as pixels); -1 for percent, 0 when there is no number.
+double Length(std::string_view value) {
+    size_t pos = 0;
+    double v = 0;
+    if (!ReadNumber(value, pos, v)) return 0;
+    const std::string_view unit = value.substr(pos);
+    auto is = [&](const char* u) { return unit.substr(0, std::strlen(u)) == u; };
+    if (is("px")) return v;
+    if (is("pt")) return v / 72 * 96;
+    if (is("pc")) return v / 6 * 96;
+    if (is("mm")) return v / 25.4 * 96;
+    if (is("cm")) return v / 2.54 * 96;
+    if (is("in")) return v * 96;
+    if (is("em")) return v * 12;
+    if (is("ex")) return v * 12 * 0.52;
+    if (is("%")) return -1;
+    return v;
+}
+
 }  // namespace
+
+namespace {
+
+// Whether a style sheet (the text after a <style> tag, up to the next tag) opens a rule with '{'
+// and never closes it.
+bool HasOpenStyleRule(std::string_view doc) {
+    bool open = false;
+    ForEachSvgTag(doc, [&](const SvgTag& tag) {
+        if (open || tag.closing || tag.name != "style") return;
+        const size_t start = static_cast<size_t>(tag.text.data() + tag.text.size() - doc.data()) + 1;
+        const size_t end = std::min(doc.find('<', start), doc.size());
+        bool inRule = false;
+        for (size_t i = start; i < end; ++i) {
+            if (doc[i] == '{') inRule = true;
+            if (doc[i] == '}') inRule = false;
+        }
+        open = inRule;
+    });
+    return open;
+}
+
+}  // namespace
+
+bool SvgRasterizerSize(std::string_view doc, double& width, double& height) {
+    const SvgRootSize root = ReadSvgRoot(doc);
+    if (root.svgTags == 0) return false;
+    double box[4] = {};
+    const bool viewBox = root.hasViewBox && ReadViewBox(root.viewBox, box);
+    const double w = root.hasWidth ? Length(root.width) : 0, h = root.hasHeight ? Length(root.height) : 0;
+    if (w < 0 || h < 0) return false;  // percent of something else
+    width = w > 0 ? w : viewBox ? box[2] : 0;
+    height = h > 0 ? h : viewBox ? box[3] : 0;
+    return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
+}
 
 SvgWork EstimateSvgWork(std::string_view doc, int width, int height) {
     width = std::max(width, 1), height = std::max(height, 1);
     const DocumentStyle style = ReadStyle(doc);
     Estimator est(width, height);
-    std::vector<Affine> groups;  // the transform of each open element
-    Affine root;
-    bool rootSet = false;
+    const Affine root = RasterMap(doc, ReadSvgRoot(doc), width, height);
+    // The transforms of the open groups: the rasteriser keeps them for <g> alone.
+    std::vector<Affine> groups;
     ForEachSvgTag(doc, [&](const SvgTag& tag) {
         if (tag.name.empty()) return;
-        if (tag.closing) {
-            if (!groups.empty()) groups.pop_back();
+        const Affine parent = groups.empty() ? root : groups.back();
+        if (tag.name == "g") {
+            if (tag.closing) {
+                if (!groups.empty()) groups.pop_back();
+            } else if (!tag.selfClosing) {
+                std::string_view transform;
+                groups.push_back(FindSvgAttribute(tag.text, "transform", transform)
+                                     ? parent * ParseTransform(transform)
+                                     : parent);
+            }
             return;
         }
-        if (!rootSet && tag.name == "svg") {
-            root = RasterMap(tag.text, width, height);
-            rootSet = true;
-        }
-        const Affine parent = groups.empty() ? root : groups.back();
+        if (tag.closing) return;
         std::string_view transform;
-        const Affine here =
+        est.matrix =
             FindSvgAttribute(tag.text, "transform", transform) ? parent * ParseTransform(transform) : parent;
-        if (!tag.selfClosing) groups.push_back(here);
-        est.matrix = here;
         const std::string_view name = tag.name;
         const std::string_view t = tag.text;
         est.BeginShape();
@@ -604,9 +688,7 @@ SvgWork EstimateSvgWork(std::string_view doc, int width, int height) {
             const double x = Number(t, "x"), y = Number(t, "y"), w = Number(t, "width"),
                          h = Number(t, "height");
             const double r = std::max(std::abs(Number(t, "rx")), std::abs(Number(t, "ry")));
-            if (r > 0) {
-                Ellipse(x + w / 2, y + h / 2, w / 2, h / 2, est);  // the four corner curves
-            }
+            if (r > 0) Ellipse(x + w / 2, y + h / 2, w / 2, h / 2, est);  // the four corner curves
             est.MoveTo(x, y);
             est.LineTo(x + w, y);
             est.LineTo(x + w, y + h);
@@ -623,6 +705,7 @@ SvgWork EstimateSvgWork(std::string_view doc, int width, int height) {
         est.EndShape(style.stroked, style.strokeWidth, style.dashPeriod);
     });
     SvgWork work = est.result;
+    if (work.unsafe.empty() && HasOpenStyleRule(doc)) work.unsafe = "a style rule in it is not closed";
     work.work += 4.0 * width * height;  // clearing, and the colour pass over the finished raster
     return work;
 }

@@ -21,7 +21,7 @@ struct SvgTag {
     std::string_view name;     // "path", "g", ...; empty for <?...?> and <!...>
     std::string_view text;     // between '<' and '>', the name included
     bool closing = false;      // </g>
-    bool selfClosing = false;  // <path .../>
+    bool selfClosing = false;  // <path .../> (a '/' where an attribute would start)
 };
 
 // Every tag in document order, split as the rasteriser splits them: a tag ends at the first '>'
@@ -34,9 +34,27 @@ struct SvgAttribute {
     std::string_view name, value;
     size_t begin = 0, end = 0;
 };
-void ForEachSvgAttribute(std::string_view tagText, const std::function<void(const SvgAttribute&)>& visit);
+// As the rasteriser's reader: a name runs to a space or '='; whatever follows up to the first
+// quote is skipped; the value runs to the same quote (or the tag's end). A '/' where a name
+// would start ends the element (`*ended`, if given) and the attributes.
+void ForEachSvgAttribute(std::string_view tagText, const std::function<void(const SvgAttribute&)>& visit,
+                         bool* ended = nullptr);
 // The value of attribute `name`, false when the tag has none.
 bool FindSvgAttribute(std::string_view tagText, std::string_view name, std::string_view& value);
+
+// The sizing of the document as the rasteriser ends up with it: every <svg> tag sets the
+// attributes it names, a nested one overriding the outer one's.
+struct SvgRootSize {
+    std::string_view width, height, viewBox;
+    bool hasWidth = false, hasHeight = false, hasViewBox = false;
+    int svgTags = 0;
+    std::string_view firstTag;  // the text of the first <svg> tag
+};
+SvgRootSize ReadSvgRoot(std::string_view document);
+// The size the rasteriser gives the picture before it is scaled: the width and height in any
+// unit it knows (a unit it does not know read as pixels), else the viewBox's. False when that is
+// not a positive size (a size in percent, none at all: it would then guess from the shapes).
+bool SvgRasterizerSize(std::string_view document, double& width, double& height);
 
 // What rasterising the document into a `width` x `height` raster would make. `work` is in steps
 // of the rasteriser's inner loops (about a nanosecond each on a desktop core, a few on a phone).
@@ -46,9 +64,10 @@ struct SvgWork {
     double dashes = 0;
     double largestShapeEdges = 0;
     double work = 0;
-    // Set when the document can make the rasteriser loop without end: a dash pattern so short
-    // against its coordinates that a float position cannot advance by it.
-    std::string endless;
+    // Set when the rasteriser must not see the document at all: a dash pattern so short against
+    // its coordinates that a float position cannot advance by it (it would loop without end), or
+    // a style rule left open (its reader follows a null pointer when a shape uses the class).
+    std::string unsafe;
 };
 SvgWork EstimateSvgWork(std::string_view document, int width, int height);
 

@@ -38,17 +38,36 @@ TEST(SvgScan, TagsAndAttributesAreSplitAsTheRasteriserSplitsThem) {
     EXPECT_EQ(closing, (std::vector<bool>{false, false, false, false, false, true, true}));
     EXPECT_EQ(selfClosing, (std::vector<bool>{false, false, false, false, true, false, false}));
 
+    // Attributes as its reader takes them: whatever stands before a quote is skipped, a value
+    // runs to its quote or the tag's end.
     const std::string tag = "svg  width = \"10\" data-x='a\"b' viewBox=\"0 0 1 1\" broken height=\"2";
     std::vector<std::string> seen;
     ForEachSvgAttribute(tag, [&](const SvgAttribute& a) {
         seen.push_back(std::string(a.name) + "=" + std::string(a.value));
-        EXPECT_EQ(tag[a.end - 1], tag[a.end - 2 - a.value.size()]) << "the span ends at the closing quote";
+        if (a.name == "width") {
+            EXPECT_EQ(tag.substr(a.begin, a.end - a.begin), "  width = \"10\"");
+        }
     });
-    EXPECT_EQ(seen, (std::vector<std::string>{"width=10", "data-x=a\"b", "viewBox=0 0 1 1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"width=10", "data-x=a\"b", "viewBox=0 0 1 1", "broken=2"}));
     std::string_view value;
     EXPECT_TRUE(FindSvgAttribute(tag, "viewBox", value));
     EXPECT_EQ(value, "0 0 1 1");
-    EXPECT_FALSE(FindSvgAttribute(tag, "height", value)) << "an unterminated value is no attribute";
+    EXPECT_FALSE(FindSvgAttribute(tag, "height", value)) << "taken as the value of \"broken\"";
+
+    // A name with no space before the '/' is no element the rasteriser knows; every <svg> tag
+    // sets the size it names, the last one winning.
+    std::vector<std::string> shapes;
+    ForEachSvgTag("<rect/><rect /><rect x='1'/>", [&](const SvgTag& t) {
+        shapes.push_back(std::string(t.name) + (t.selfClosing ? " ends" : ""));
+    });
+    EXPECT_EQ(shapes, (std::vector<std::string>{"rect/", "rect ends", "rect ends"}));
+    const SvgRootSize root = ReadSvgRoot("<svg width='10' height='10'><svg width='100000'/></svg>");
+    EXPECT_EQ(root.svgTags, 2);
+    EXPECT_EQ(root.width, "100000");
+    EXPECT_EQ(root.height, "10");
+    float w = 0, h = 0;
+    ASSERT_TRUE(SvgNaturalSize("<svg width='10' height='10'><svg width='100000'/></svg>", w, h));
+    EXPECT_EQ(w, 100000);
 }
 
 // What a modder's file can do to the rasteriser, each refused before it starts, with its reason;
@@ -87,6 +106,15 @@ TEST(SvgScan, PicturesTooCostlyToRasteriseAreRefusedWithTheirReason) {
          100, "steps"},
         {"300 covering rects, small", Svg(rects), 256, ""},
         {"300 covering rects at 4096", Svg(rects), 4096, "steps"},
+        {"a nested svg declaring a huge size",
+         Svg("<svg width=\"100000\" height=\"100000\"/><rect width=\"10\" height=\"10\"/>"), 0, "steps"},
+        {"a style rule left open",
+         "<svg viewBox=\"0 0 10 1\"><style>.a{fill:red;</style><path class=\"a\" d=\"M0 0 L1 1\"/></svg>", 48,
+         "a style rule in it is not closed"},
+        {"a style rule closed",
+         "<svg viewBox=\"0 0 10 1\"><style>.a{fill:red;}</style><path class=\"a\" d=\"M0 0 L9 1 L0 "
+         "1\"/></svg>",
+         48, ""},
         {"a scale of 1e30 on a group",
          Svg("<g transform=\"scale(1e30)\"><path d=\"M0 0 C 1 1 2 2 3 0 C 1 1 2 2 3 0\" stroke=\"#000\" "
              "stroke-dasharray=\"1\"/></g>"),
@@ -99,7 +127,7 @@ TEST(SvgScan, PicturesTooCostlyToRasteriseAreRefusedWithTheirReason) {
         if (*c.reason) {
             EXPECT_TRUE(image.empty());
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-            EXPECT_FALSE(SvgWorkProblem(c.svg, c.height, c.height).empty());
+            EXPECT_TRUE(c.height == 0 || !SvgWorkProblem(c.svg, c.height, c.height).empty());
         } else {
             EXPECT_FALSE(image.empty()) << error;
         }
@@ -122,7 +150,7 @@ TEST(SvgScan, TheEstimateGrowsWithWhatTheRasteriserMakes) {
     // Coordinates no number can hold are counted as the worst, never as nothing.
     const SvgWork huge = EstimateSvgWork(
         Svg("<path d=\"M0 0 L1e400 1e400 L-1e400 5\" stroke=\"#000\" stroke-dasharray=\"1\"/>"), 100, 100);
-    EXPECT_TRUE(!huge.endless.empty() || huge.work > kMaxSvgWork);
+    EXPECT_TRUE(!huge.unsafe.empty() || huge.work > kMaxSvgWork);
     EXPECT_FALSE(std::isnan(huge.work));
 }
 
