@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = fuzz::Text(data, size);
     float w = 0, h = 0;
-    if (engine::SvgNaturalSize(text, w, h) && !(w > 0 && h > 0)) fuzz::Fail("a known size that is not positive", text);
+    if (engine::SvgNaturalSize(text, w, h) && !(w > 0 && h > 0))
+        fuzz::Fail("a known size that is not positive", text);
     const engine::SvgWork work = engine::EstimateSvgWork(text, kRasterHeight, kRasterHeight);
     if (!(work.work >= 0) || !(work.edges >= 0) || !(work.dashes >= 0))
         fuzz::Fail("an estimate that is negative or not a number", text);
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::Image image = engine::RasterizeSvg(text, 0, kRasterHeight, &error);
     if (image.empty() && error.empty()) fuzz::Fail("a refusal without a reason", text);
     // Bands of a picture that can be cut so are refused or drawn the same way.
-    if (!image.empty() && image.height >= 2) engine::RasterizeSvgRows(text, image.height, 0, image.height / 2);
+    if (!image.empty() && image.height >= 2)
+        engine::RasterizeSvgRows(text, image.height, 0, image.height / 2);
     engine::CleanUpThreadState();
     return 0;
 }
