@@ -32,9 +32,11 @@ Image RasterizeSvg(const std::string& svgText, int width, int height, std::strin
 Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int rowCount,
                        std::string* error = nullptr);
 
-// The most an SVG may cost to rasterise, in the steps of SvgScan.h's estimate: about half a
-// second of one desktop core (the shipped pictures take a hundredth of it at their largest).
-constexpr double kMaxSvgWork = 4e8;
+// The most an SVG may cost to rasterise, in the steps of SvgScan.h's estimate. A step measured
+// 0.3 to 2.7 ns on a desktop core (dense edges cost the most per step), so this bounds one
+// picture between a third of a second and three seconds; the heaviest shipped picture (the
+// rainbow sticker at 2048 pixels high) estimates a quarter of it.
+constexpr double kMaxSvgWork = 1e9;
 
 // Empty when rasterising `svgText` into a `width` x `height` raster stays within kMaxSvgWork,
 // else why not. RasterizeSvg and RasterizeSvgRows refuse such documents with this reason.
