@@ -71,7 +71,7 @@ bool ParseViewBox(std::string_view value, float box[4]) {
 bool ReadSvgSize(const std::string& text, float& width, float& height) {
     const std::string_view svgText(text.c_str());  // up to a NUL byte, as the rasteriser reads it
     const SvgRootSize root = ReadSvgRoot(svgText);
-    if (root.svgTags == 0) return false;
+    if (root.svgTags == 0 || !root.plain) return false;
     float vw = 0, vh = 0;
     if (root.hasViewBox) {
         float box[4] = {};
@@ -207,7 +207,7 @@ Image RasterizeSvg(const std::string& svgText, int width, int height, std::strin
     // size is the rasteriser's own (a nested <svg> may set it, in any unit).
     double declaredW = 0, declaredH = 0;
     if (!SvgRasterizerSize(svgText, declaredW, declaredH)) {
-        SetError(error, "the SVG declares no size (width/height or viewBox)");
+        SetError(error, "the SVG declares no plain size (width/height or viewBox)");
         return {};
     }
     int rasterW = 0, rasterH = 0;

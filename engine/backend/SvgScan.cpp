@@ -90,6 +90,59 @@ bool FindSvgAttribute(std::string_view text, std::string_view name, std::string_
     return found;
 }
 
+namespace {
+
+// A number written plainly: sign, digits, fraction, exponent, and no more than 32 characters
+// (the rasteriser's reader keeps 63 and has its own conversion; within this both agree).
+size_t PlainNumber(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const size_t digits = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    size_t whole = i - digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        const size_t fraction = i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        whole += i - fraction;
+    }
+    if (whole == 0) return 0;
+    if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E') && s[i + 1] != 'm' && s[i + 1] != 'x') {
+        size_t e = i + 1;
+        if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
+        const size_t expDigits = e;
+        while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e;
+        if (e == expDigits) return 0;
+        i = e;
+    }
+    return i <= 32 ? i : 0;
+}
+
+// A width or height written plainly: a number and at most a unit the reader knows by name.
+bool PlainLength(std::string_view v) {
+    const size_t n = PlainNumber(v);
+    if (n == 0) return false;
+    const std::string_view unit = v.substr(n);
+    for (const char* known : {"", "px", "pt", "pc", "mm", "cm", "in"})
+        if (unit == known) return true;
+    return false;
+}
+
+// Four plain numbers apart by spaces or commas.
+bool PlainViewBox(std::string_view v) {
+    size_t i = 0;
+    for (int k = 0; k < 4; ++k) {
+        while (k > 0 && i < v.size() && (IsSpace(v[i]) || v[i] == ',')) ++i;
+        const size_t n = PlainNumber(v.substr(i));
+        if (n == 0) return false;
+        i += n;
+    }
+    while (i < v.size() && IsSpace(v[i])) ++i;
+    return i == v.size();
+}
+
+}  // namespace
+
 SvgRootSize ReadSvgRoot(std::string_view doc) {
     SvgRootSize root;
     ForEachSvgTag(doc, [&](const SvgTag& tag) {
@@ -99,6 +152,8 @@ SvgRootSize ReadSvgRoot(std::string_view doc) {
             if (a.name == "width") root.width = a.value, root.hasWidth = true;
             if (a.name == "height") root.height = a.value, root.hasHeight = true;
             if (a.name == "viewBox") root.viewBox = a.value, root.hasViewBox = true;
+            if ((a.name == "width" || a.name == "height") && !PlainLength(a.value)) root.plain = false;
+            if (a.name == "viewBox" && !PlainViewBox(a.value)) root.plain = false;
         });
     });
     return root;
@@ -638,7 +693,7 @@ bool HasOpenStyleRule(std::string_view doc) {
 
 bool SvgRasterizerSize(std::string_view doc, double& width, double& height) {
     const SvgRootSize root = ReadSvgRoot(doc);
-    if (root.svgTags == 0) return false;
+    if (root.svgTags == 0 || !root.plain) return false;
     double box[4] = {};
     const bool viewBox = root.hasViewBox && ReadViewBox(root.viewBox, box);
     const double w = root.hasWidth ? Length(root.width) : 0, h = root.hasHeight ? Length(root.height) : 0;

@@ -49,11 +49,15 @@ struct SvgRootSize {
     bool hasWidth = false, hasHeight = false, hasViewBox = false;
     int svgTags = 0;
     std::string_view firstTag;  // the text of the first <svg> tag
+    // Every width and height a plain number with at most px, pt, pc, mm, cm or in after it, every
+    // viewBox four plain numbers: how the rasteriser reads anything else (leading spaces, long
+    // numbers, em, %) is not worth copying, and such a size is refused.
+    bool plain = true;
 };
 SvgRootSize ReadSvgRoot(std::string_view document);
-// The size the rasteriser gives the picture before it is scaled: the width and height in any
-// unit it knows (a unit it does not know read as pixels), else the viewBox's. False when that is
-// not a positive size (a size in percent, none at all: it would then guess from the shapes).
+// The size the rasteriser gives the picture before it is scaled: the width and height in their
+// units, else the viewBox's. False when that is not a positive size or not written plainly (none
+// at all: it would then guess from the shapes, which SDL_image 2.6 may leak).
 bool SvgRasterizerSize(std::string_view document, double& width, double& height);
 
 // What rasterising the document into a `width` x `height` raster would make. `work` is in steps
