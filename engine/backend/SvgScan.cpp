@@ -671,21 +671,26 @@ double Length(std::string_view value) {
 
 namespace {
 
-// Whether a style sheet (the text after a <style> tag, up to the next tag) opens a rule with '{'
-// and never closes it.
+// Whether a style sheet opens a rule with '{' and never closes it. The reader takes every text
+// between two tags as a style sheet from a <style> tag until a </style> one, each on its own.
 bool HasOpenStyleRule(std::string_view doc) {
-    bool open = false;
-    ForEachSvgTag(doc, [&](const SvgTag& tag) {
-        if (open || tag.closing || tag.name != "style") return;
-        const size_t start = static_cast<size_t>(tag.text.data() + tag.text.size() - doc.data()) + 1;
-        const size_t end = std::min(doc.find('<', start), doc.size());
+    bool inStyle = false, open = false;
+    size_t textStart = std::string_view::npos;  // where the text after the last tag starts
+    auto checkText = [&](size_t end) {
+        if (!inStyle || textStart == std::string_view::npos) return;
         bool inRule = false;
-        for (size_t i = start; i < end; ++i) {
+        for (size_t i = textStart; i < end && i < doc.size(); ++i) {
             if (doc[i] == '{') inRule = true;
             if (doc[i] == '}') inRule = false;
         }
-        open = inRule;
+        open = open || inRule;
+    };
+    ForEachSvgTag(doc, [&](const SvgTag& tag) {
+        checkText(static_cast<size_t>(tag.text.data() - doc.data()) - 1);
+        textStart = static_cast<size_t>(tag.text.data() + tag.text.size() - doc.data()) + 1;
+        if (tag.name == "style") inStyle = !tag.closing && !tag.selfClosing;
     });
+    checkText(doc.size());
     return open;
 }
 

@@ -117,6 +117,9 @@ TEST(SvgScan, PicturesTooCostlyToRasteriseAreRefusedWithTheirReason) {
         {"a style rule left open",
          "<svg viewBox=\"0 0 10 1\"><style>.a{fill:red;</style><path class=\"a\" d=\"M0 0 L1 1\"/></svg>", 48,
          "a style rule in it is not closed"},
+        {"a style rule left open after another tag",
+         "<svg viewBox=\"0 0 1 1\"><style><>.{<path class=\"\" d=\"M0 0 L1 1\"/></svg>", 48,
+         "a style rule in it is not closed"},
         {"a style rule closed",
          "<svg viewBox=\"0 0 10 1\"><style>.a{fill:red;}</style><path class=\"a\" d=\"M0 0 L9 1 L0 "
          "1\"/></svg>",
