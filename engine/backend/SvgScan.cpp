@@ -145,8 +145,10 @@ bool PlainViewBox(std::string_view v) {
 
 SvgRootSize ReadSvgRoot(std::string_view doc) {
     SvgRootSize root;
+    bool inDefs = false;  // the reader skips all but gradients (and style sheets) in <defs>
     ForEachSvgTag(doc, [&](const SvgTag& tag) {
-        if (tag.closing || tag.name != "svg") return;
+        if (tag.name == "defs") inDefs = !tag.closing && !tag.selfClosing;
+        if (inDefs || tag.closing || tag.name != "svg") return;
         if (root.svgTags++ == 0) root.firstTag = tag.text;
         ForEachSvgAttribute(tag.text, [&](const SvgAttribute& a) {
             if (a.name == "width") root.width = a.value, root.hasWidth = true;
@@ -713,15 +715,18 @@ SvgWork EstimateSvgWork(std::string_view doc, int width, int height) {
     const DocumentStyle style = ReadStyle(doc);
     Estimator est(width, height);
     const Affine root = RasterMap(doc, ReadSvgRoot(doc), width, height);
-    // The transforms of the open groups: the rasteriser keeps them for <g> alone.
+    // The transforms of the open groups: the rasteriser keeps them for <g> alone. In <defs> it
+    // opens none, yet a </g> there still closes one (its shapes are counted all the same).
     std::vector<Affine> groups;
+    bool inDefs = false;
     ForEachSvgTag(doc, [&](const SvgTag& tag) {
         if (tag.name.empty()) return;
+        if (tag.name == "defs") inDefs = !tag.closing && !tag.selfClosing;
         const Affine parent = groups.empty() ? root : groups.back();
         if (tag.name == "g") {
             if (tag.closing) {
                 if (!groups.empty()) groups.pop_back();
-            } else if (!tag.selfClosing) {
+            } else if (!tag.selfClosing && !inDefs) {
                 std::string_view transform;
                 groups.push_back(FindSvgAttribute(tag.text, "transform", transform)
                                      ? parent * ParseTransform(transform)

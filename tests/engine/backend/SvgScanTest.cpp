@@ -68,6 +68,9 @@ TEST(SvgScan, TagsAndAttributesAreSplitAsTheRasteriserSplitsThem) {
     float w = 0, h = 0;
     ASSERT_TRUE(SvgNaturalSize("<svg width='10' height='10'><svg width='100000'/></svg>", w, h));
     EXPECT_EQ(w, 100000);
+    // In <defs> it reads gradients only: a size there is none.
+    EXPECT_FALSE(SvgNaturalSize("<svg width='10'><defs><svg height='10'/></defs></svg>", w, h));
+    EXPECT_TRUE(SvgNaturalSize("<svg width='10'><defs/><svg height='10'/></svg>", w, h));
 }
 
 // What a modder's file can do to the rasteriser, each refused before it starts, with its reason;
