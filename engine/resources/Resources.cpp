@@ -242,7 +242,8 @@ bool LoadPicture(const std::string& path, int pixelHeight, Image& image, float& 
         image = LoadImageFile(file, &error);
     }
     if (image.empty()) {
-        Report(path, error.empty() ? "cannot decode " + file : error);
+        // Left undone on the way out (a quit signal) is no fault of the picture.
+        if (!quitSignalled()) Report(path, error.empty() ? "cannot decode " + file : error);
         return false;
     }
     return true;
