@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/QuitSignals.h"
 #include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/SdlRenderDevice.h"
 #include "engine/backend/SdlTextRasterizer.h"
@@ -81,6 +82,9 @@ class SdlBackend : public Backend {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
             SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         }
+        // Our own handlers instead of SDL's: they also end a main thread that is busy loading.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        InstallQuitSignals();
         if (SDL_InitSubSystem(kSubsystems) != 0) return Fail("cannot start SDL video");
         initialized_ = true;
 
@@ -155,6 +159,7 @@ class SdlBackend : public Backend {
         }
         SDL_Event e;
         while (SDL_PollEvent(&e)) Translate(e, events);
+        if (quitSignalled()) events.quit = true;
     }
 
   private:

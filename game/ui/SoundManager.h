@@ -92,9 +92,12 @@ class SoundManager : public engine::Component {
     void SaveData();
 
     // Loads every clip from "sounds/": button, paper, choice, select_bar, miss, win, coin,
-    // popup_reward, open_chest and the tracks bg_1..bg_3.
+    // popup_reward, open_chest and the tracks bg_1..bg_3. This reads their headers only: an
+    // effect is decoded when it first plays, and a track is read from its file while it plays
+    // (only the one playing holds a decoder), so the start does not wait for sound.
     void LoadClips();
-    static std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name);
+    // `stream`: read as it plays (music), else decoded whole when first played (effects).
+    static std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name, bool stream = false);
 
   protected:
     void Awake() override;
