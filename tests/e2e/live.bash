@@ -12,7 +12,7 @@ start_server() {
     shift
     rm -f "$WORK/$name.port"
     python3 "$LIVE_SERVER" --settings "$WORK/settings.json" --analytics-out "$WORK/$name.analytics" \
-        --port-file "$WORK/$name.port" --log "$WORK/$name.log" --lifetime 60 --max-requests 200 "$@" \
+        --port-file "$WORK/$name.port" --log "$WORK/$name.log" --lifetime 280 --max-requests 200 "$@" \
         >>"$WORK/$name.out" 2>&1 &
     SERVER_PID=$!
     LIVE_PIDS+=("$SERVER_PID")
