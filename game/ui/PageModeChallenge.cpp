@@ -67,6 +67,14 @@ GameObject* Badge(const char* name, Transform* parent, const char* art, const ch
 
 void UIItemMapChallenge::InitInfo(int day) {
     _day = day;
+    index = day - 1;
+    gameObject()->name = "Level " + ModeName(EModeGamePlay::MODE_CHALLENGE) + " " + std::to_string(index);
+    const DataSystem* data = DataSystem::Instance;
+    const InfoLevelShow* info =
+        data ? data->DataConfigLevelInfo.GetLevel(EModeGamePlay::MODE_CHALLENGE, index) : nullptr;
+    _sprUnLock = info ? Resources::LoadSprite(info->imageMapMono, 190) : nullptr;
+    _sprComplete = info ? Resources::LoadSprite(info->imageMapFull, 190) : nullptr;
+    _sprLock = _sprUnLock;
     if (_txtDay) _txtDay->text = "Day " + std::to_string(day);
     for (GameObject* marker : {_gVideo, _gComplete, _gActive, _gLock}) Show(marker, false);
     const int current = pageModeChallenge ? pageModeChallenge->CurrentDay() : 0;
@@ -182,9 +190,18 @@ void PageModeChallenge::LoadData() {
     InitMap();
 }
 
+int PageModeChallenge::FirstDayShown(int currentDay, int days) {
+    // The week the current day falls in; past the last level, the last week of levels.
+    const int week = std::max(0, currentDay - 1) / kDaysShown;
+    return std::max(1, std::min(week * kDaysShown + 1, days - kDaysShown + 1));
+}
+
 void PageModeChallenge::InitMap() {
+    const DataSystem* data = DataSystem::Instance;
+    const int days = data ? std::max(0, data->LevelModeCount(EModeGamePlay::MODE_CHALLENGE)) : 0;
+    const int first = FirstDayShown(_currentDay, days);
     for (size_t k = 0; k < _maps.size(); ++k)
-        if (_maps[k]) _maps[k]->InitInfo(static_cast<int>(k) + 1);
+        if (_maps[k]) _maps[k]->InitInfo(first + static_cast<int>(k));
     InitUIQuest();
 }
 
@@ -207,9 +224,11 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
     title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1};
     title->rectTransform()->pivot = {0.5f, 1};
 
-    // One tile a day of the challenge list, four to a line, the last line centred.
+    // One tile a day of the week shown (of the challenge list, at most a week), four to a line,
+    // the last line centred; `InitMap` says which days they are.
     const DataSystem* data = DataSystem::Instance;
-    const int days = data ? std::max(0, data->LevelModeCount(EModeGamePlay::MODE_CHALLENGE)) : 0;
+    const int days =
+        std::min(kDaysShown, data ? std::max(0, data->LevelModeCount(EModeGamePlay::MODE_CHALLENGE)) : 0);
     for (int k = 0; k < days; ++k) {
         const int row = k / kColumns, col = k % kColumns;
         const int inRow = std::min(kColumns, days - row * kColumns);
@@ -226,12 +245,6 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
         auto* tile = go->AddComponent<UIItemMapChallenge>();
         tile->index = k;
         tile->pageModeChallenge = self;
-        const InfoLevelShow* info = data->DataConfigLevelInfo.GetLevel(EModeGamePlay::MODE_CHALLENGE, k);
-        if (info) {
-            tile->_sprUnLock = Resources::LoadSprite(info->imageMapMono, 190);
-            tile->_sprComplete = Resources::LoadSprite(info->imageMapFull, 190);
-            tile->_sprLock = tile->_sprUnLock;
-        }
         tile->_iconMap = uishell::MakeImage("Icon Map", t, {0, 35}, {190, 190}, Color::White());
         tile->_iconMap->preserveAspect = true;
         tile->_iconMap->raycastTarget = false;

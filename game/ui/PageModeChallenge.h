@@ -1,7 +1,8 @@
 #pragma once
 // The lobby's challenge page: a calendar of daily maps and the day-count milestones under it.
-// Tile k ("Level MODE_CHALLENGE <k>") shows "Day k+1" and plays challenge level k; what a tile
-// shows and does follows its state (ControllerChallenge::TileState):
+// The calendar shows the week the current day falls in (days 7w+1 .. 7w+7; past the last level,
+// the last seven). The tile of day d ("Level MODE_CHALLENGE <d-1>") shows "Day d" and plays
+// challenge level d-1; what a tile shows and does follows its state (ControllerChallenge::TileState):
 //   ACTIVE   the current day, not yet started: plays at once (its first, free start);
 //   VIDEO    a missed day, or the current day started before: plays after a rewarded video
 //            ("rw_replay_challenge");
@@ -83,6 +84,8 @@ class PageModeChallenge : public LobbyPage {
   public:
     static constexpr const char* kButtonModeChallenge = "Button Mode Challenge";
 
+    static constexpr int kDaysShown = 7;
+
     std::vector<UIItemMapChallenge*> _maps;
     int _currentDay = 0;
     bool _isDataLoaded = false;
@@ -95,6 +98,8 @@ class PageModeChallenge : public LobbyPage {
     std::function<AdStatus(const std::string&, std::function<void()>)> showInterstitial;
 
     int CurrentDay() const { return _currentDay; }
+    // The first day the calendar shows on `currentDay`, of a challenge of `days` levels.
+    static int FirstDayShown(int currentDay, int days);
 
     // Reads the counter (starting it at 1 on the first visit) and refreshes tiles and milestones.
     // Unlike a page built once, it refreshes on every call: the lobby calls it on each return.

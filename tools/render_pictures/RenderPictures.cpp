@@ -143,14 +143,15 @@ class Renderer {
 
     // False when the map does not build.
     // `downloads`: the DOWNLOAD/ folders that get the finished picture.
-    bool Level(const std::string& folder, int index, const std::vector<const char*>& downloads) {
+    bool Level(const std::string& folder, int index, const std::vector<const char*>& downloads,
+               MapLoader::Kind kind = MapLoader::Kind::Level) {
         const std::string source = "MAP/" + folder + "/Map_" + std::to_string(index) + ".json";
         json tmpl;
         if (!ReadJson(assets_ / source, tmpl)) {
             std::fprintf(stderr, "render_pictures: %s cannot be read\n", source.c_str());
             return false;
         }
-        Map* map = MapLoader::Build(tmpl, source);
+        Map* map = MapLoader::Build(tmpl, source, nullptr, kind);
         if (!map) return false;
         if (engine::Transform* popups = map->transform().Find("Popups"))
             popups->gameObject()->SetActive(false);
@@ -352,7 +353,7 @@ int main(int argc, char** argv) {
         for (int i = 0; fs::exists(assets / "MAP" / "MODE_DIY" / ("Map_" + std::to_string(i) + ".json"));
              ++i) {
             if (!only.empty() && only != "MODE_DIY" && only != "MODE_DIY/" + std::to_string(i)) continue;
-            if (renderer.Level("MODE_DIY", i, {}))
+            if (renderer.Level("MODE_DIY", i, {}, MapLoader::Kind::DiyBackground))
                 ++done;
             else
                 ++failures;

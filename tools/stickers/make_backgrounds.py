@@ -513,6 +513,52 @@ def forest(s):
         s.flat([(x, 0), (x + 120, 0), (x + 300, 1000), (x + 140, 1000)], "#FFFFFF", opacity=0.12)
 
 
+@scene("desert", "A desert trail with dunes, red mesas and a hot sun")
+def desert(s):
+    rng = random.Random(31)
+    sky(s, "#FFC98A", "#FFF2D8", 0, 900)
+    soft_sun(s, 1780, 230, 120, "#FFF0A0")
+    soft_cloud(s, 700, 200, 0.7, "#FFF8EC")
+    # mesas on the horizon
+    for x0, w, h in ((-40, 420, 300), (520, 260, 200), (1240, 380, 260), (1700, 420, 180)):
+        s.flat([(x0, 820), (x0 + 40, 820 - h), (x0 + w - 40, 820 - h), (x0 + w, 820)], "#E08A5E")
+        s.el("rect", x=x0 + 40, y=820 - h, width=w - 80, height=24, fill="#C96F48")
+    hills(s, 800, 30, 1.3, "#F7C98C", 0.6)
+    hills(s, 960, 40, 0.9, "#F2B877", 2.2, rim="#E9A964")
+    # the trail
+    s.flatpath("M820 1540 Q900 1200 1000 960 L1060 960 Q1160 1200 1300 1540 Z", "#EBCB98")
+    for _ in range(40):
+        x, y = rng.uniform(0, W), rng.uniform(1000, 1520)
+        s.dot(x, y, rng.uniform(4, 9), "#D9A066", opacity=0.7)
+    for x in (160, 1900):
+        s.el("rect", x=x - 20, y=900, width=40, height=180, rx=20, fill="#7CB86A")
+        s.el("rect", x=x - 70, y=950, width=30, height=70, rx=15, fill="#7CB86A")
+        s.el("rect", x=x + 40, y=930, width=30, height=80, rx=15, fill="#7CB86A")
+
+
+@scene("classroom", "An art classroom with a chalkboard, windows and a wooden floor")
+def classroom(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#F3E7F7")
+    for y in range(0, 1040, 80):
+        s.el("line", x1=0, y1=y, x2=W, y2=y, stroke="#ECDDF2", stroke_width=6)
+    # chalkboard
+    s.el("rect", x=660, y=130, width=740, height=440, rx=18, fill="#A0764E")
+    s.el("rect", x=690, y=160, width=680, height=380, rx=10, fill="#3F6B5A")
+    s.stroke("M760 260 Q820 220 880 260 T1000 260", "#E8F4EE", 8, opacity=0.7)
+    s.stroke("M760 360 L1080 360", "#E8F4EE", 8, opacity=0.5)
+    s.stroke("M1140 240 L1160 300 L1220 300 L1170 340 L1190 400 L1140 364 L1090 400 L1110 340 L1060 300 "
+             "L1120 300 Z", "#FFE27A", 6, opacity=0.8)
+    s.el("rect", x=680, y=570, width=700, height=22, rx=8, fill="#C9905A")
+    # windows
+    window(s, 130, 160, 360, 420, "#FFFFFF", "#BFE3F7")
+    window(s, 1560, 160, 360, 420, "#FFFFFF", "#BFE3F7")
+    bunting(s, 60, 90, 1990, 90, 40, ["#FF8FB1", "#FFD23F", "#7CC6F2", "#9BD65B"], 16)
+    # a low cupboard along the wall and the floor
+    s.el("rect", x=0, y=1000, width=W, height=40, fill="#D6B48C")
+    planks(s, 1040, H - 1040, "#E2B988", 6)
+    s.el("rect", x=0, y=1040, width=W, height=14, fill="#B98A5E")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

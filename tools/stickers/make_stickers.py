@@ -1522,6 +1522,169 @@ def pencil(s):
     s.end()
 
 
+# ---------------------------------------------------------------------------------------------
+# Desert trail
+# ---------------------------------------------------------------------------------------------
+@sticker("camel", "large", "NghiengNguoi")
+def camel(s):
+    for x in (70, 100, 160, 190):
+        s.rect(x - 9, 150, 18, 90, TAN, rx=8)
+    s.blob([("e", 130, 150, 84, 40), ("c", 104, 108, 36), ("c", 160, 112, 32),
+            ("r", 196, 70, 24, 86, 12), ("e", 222, 66, 28, 18)], TAN, shade=[("e", 130, 178, 70, 10)])
+    s.oval(108, 92, 14, 8, "#FFFFFF", opacity=0.5, rot=-30)
+    s.eye(228, 60, 6)
+    s.stroke("M236 76 Q242 80 248 76", INK, 4)
+    s.thick("M48 150 Q34 170 40 196", TAN, 8)
+
+
+@sticker("lizard", "small", "Horizontal")
+def lizard(s):
+    s.thick("M60 150 Q30 180 40 220", LIME, 18)
+    for x1, y1, x2, y2 in ((100, 150, 78, 190), (160, 150, 184, 190), (96, 110, 70, 80), (160, 110, 190, 84)):
+        s.line(x1, y1, x2, y2, LIME, 14)
+    s.blob([("e", 128, 130, 44, 56), ("c", 128, 64, 40)], LIME, shade=[("e", 128, 170, 30, 10)])
+    for x, y in ((112, 120), (146, 136), (124, 160)):
+        s.dot(x, y, 8, GREEN)
+    s.face(128, 60, 0.9)
+
+
+@sticker("cowboy_hat", "medium", "NghiengNguoi")
+def cowboy_hat(s):
+    s.path("M16 168 Q40 196 128 196 Q216 196 240 168 Q216 150 128 154 Q40 150 16 168 Z", BROWN)
+    s.path("M74 158 Q70 80 100 70 Q128 86 156 70 Q186 80 182 158 Q128 168 74 158 Z", WOOD,
+           hl=(98, 96, 8, 20, 10))
+    s.rect(74, 138, 108, 18, RED, rx=6, shade=False)
+    s.dot(128, 147, 7, YELLOW)
+
+
+@sticker("jug", "medium", "None")
+def jug(s):
+    s.thick("M180 90 Q228 100 214 150 Q204 180 176 176", "#D9804F", 14)
+    s.path("M100 40 L156 40 L160 70 Q212 110 196 190 Q186 236 128 236 Q70 236 60 190 Q44 110 96 70 Z",
+           "#E8925E", hl=(90, 120, 10, 30, 20))
+    s.rect(92, 30, 72, 18, "#C9643A", rx=8, shade=False)
+    s.stroke("M70 150 Q128 170 186 150", CREAM, 8)
+
+
+@sticker("tumbleweed", "small", "Car")
+def tumbleweed(s):
+    s.circle(128, 128, 96, "#D8B878", hl=False)
+    for i in range(9):
+        a = i * 40
+        x1, y1 = polar(128, 128, 90, a)
+        x2, y2 = polar(128, 128, 90, a + 140)
+        s.stroke(f"M{num(x1)} {num(y1)} Q128 128 {num(x2)} {num(y2)}", "#A8844A", 6)
+    s.face(128, 128, 1.0)
+
+
+@sticker("snake", "medium", "Horizontal")
+def snake(s):
+    s.thick("M30 210 Q80 160 128 200 Q176 240 210 190 Q236 150 200 120", ORANGE, 30)
+    for x, y in ((60, 190), (128, 202), (196, 196)):
+        s.dot(x, y, 7, YELLOW)
+    s.blob([("e", 190, 92, 42, 34)], ORANGE)
+    s.face(190, 88, 0.8, cheeks=False)
+    s.thick("M230 104 L244 112", RED, 4)
+
+
+@sticker("wagon_wheel", "medium", "Car")
+def wagon_wheel(s):
+    s.circle(128, 128, 104, WOOD, hl=False)
+    s.circle(128, 128, 80, CREAM, hl=False, line=False)
+    for a in range(0, 360, 45):
+        x, y = polar(128, 128, 80, a)
+        s.line(128, 128, x, y, BROWN, 10, outline=False)
+    s.circle(128, 128, 20, BROWN)
+
+
+@sticker("lantern", "small", "NghiengNguoi")
+def lantern(s):
+    s.thick("M96 50 Q128 10 160 50", SLATE, 8)
+    s.rect(84, 50, 88, 24, SLATE, rx=8)
+    s.rect(92, 74, 72, 120, "#FFE9A8", rx=14, hl=True)
+    s.oval(128, 134, 18, 30, ORANGE)
+    s.oval(128, 140, 9, 16, YELLOW)
+    s.rect(80, 194, 96, 26, SLATE, rx=8)
+
+
+# ---------------------------------------------------------------------------------------------
+# Art class
+# ---------------------------------------------------------------------------------------------
+@sticker("palette", "medium", "NghiengNguoi")
+def palette(s):
+    s.path("M128 34 C216 34 246 100 230 150 C216 196 176 170 160 196 C144 230 104 232 72 214 "
+           "C24 186 14 120 44 82 C66 52 96 34 128 34 Z", TAN, hl=(80, 70, 10, 26, 40))
+    s.circle(170, 150, 16, CREAM, hl=False)
+    for x, y, col in ((76, 110, RED), (112, 74, YELLOW), (158, 72, BLUE), (196, 104, GREEN), (88, 164, PURPLE)):
+        s.circle(x, y, 17, col, shade=False)
+
+
+@sticker("crayon", "small", "NghiengNguoi")
+def crayon(s):
+    s.group(transform="rotate(-35 128 128)")
+    s.path("M96 60 L128 14 L160 60 Z", BLUE, shade=False)
+    s.rect(96, 60, 64, 180, BLUE, rx=8, hl=True)
+    s.rect(96, 96, 64, 22, NAVY, shade=False)
+    s.rect(96, 190, 64, 22, NAVY, shade=False)
+    s.end()
+
+
+@sticker("scissors", "small", "Horizontal")
+def scissors(s):
+    s.path("M120 130 L236 60 L240 76 L136 142 Z", GREY, shade=False)
+    s.path("M120 130 L236 200 L240 184 L136 118 Z", GREY, shade=False)
+    for y in (82, 178):
+        s.circle(64, y, 40, RED, hl=False)
+        s.circle(64, y, 20, "#FFFFFF", hl=False, line=False)
+    s.dot(128, 130, 8, SLATE)
+
+
+@sticker("ruler", "small", "NghiengNguoi")
+def ruler(s):
+    s.rect(20, 96, 216, 64, YELLOW, rx=8, rot=(-20, 128, 128), hl=True)
+    s.group(transform="rotate(-20 128 128)")
+    for i in range(9):
+        x = 40 + i * 22
+        s.el("line", x1=x, y1=96, x2=x, y2=96 + (30 if i % 2 == 0 else 18), stroke=INK, stroke_width=4)
+    s.end()
+
+
+@sticker("easel", "large", "None")
+def easel(s):
+    s.line(80, 60, 40, 244, WOOD, 14)
+    s.line(176, 60, 216, 244, WOOD, 14)
+    s.line(128, 60, 128, 244, WOOD, 12)
+    s.rect(50, 30, 156, 120, WHITE, rx=6)
+    s.dot(100, 80, 22, YELLOW)
+    s.flat([(60, 140), (110, 96), (150, 130), (180, 104), (196, 140)], GREEN)
+    s.rect(40, 150, 176, 16, BROWN, rx=6)
+
+
+@sticker("globe", "medium", "NghiengNguoi")
+def globe(s):
+    s.rect(84, 222, 88, 20, SLATE, rx=8)
+    s.line(128, 200, 128, 222, SLATE, 12)
+    s.thick("M44 160 A92 92 0 0 0 196 196", GOLD, 10)
+    s.circle(128, 112, 84, SKY)
+    s.blob([("e", 100, 92, 34, 24, -20), ("e", 150, 150, 26, 34, 20), ("c", 170, 80, 16)], GREEN)
+    s.face(128, 118, 0.8, cheeks=False)
+
+
+@sticker("paint_pot", "small", "None")
+def paint_pot(s):
+    s.path("M60 90 L196 90 L184 230 Q128 246 72 230 Z", "#D9E2EC", hl=(86, 130, 8, 28, 0))
+    s.ellipse(128, 90, 68, 18, PINK, hl=False)
+    s.path("M70 92 Q72 140 86 150 Q98 140 100 100 Z", PINK, shade=False)
+    s.face(128, 170, 1.0)
+
+
+@sticker("eraser", "small", "Horizontal")
+def eraser(s):
+    s.rect(36, 92, 184, 84, ROSE, rx=18, hl=True)
+    s.rect(150, 92, 70, 84, "#5BA8E0", rx=18, shade=False)
+    s.face(96, 130, 0.9)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

@@ -145,7 +145,7 @@ TEST_F(ChallengeLobby, FirstVisitPlaysDayOneFreeThenAsksForAVideo) {
     StartGame();
     Page()->LoadData();
     EXPECT_EQ(Page()->CurrentDay(), 1);
-    ASSERT_EQ(Page()->_maps.size(), 7u) << "one tile per challenge level shipped";
+    ASSERT_EQ(Page()->_maps.size(), 7u) << "a week of tiles";
     EXPECT_EQ(States(), (std::vector<S>{S::ACTIVE, S::LOCK, S::LOCK, S::LOCK, S::LOCK, S::LOCK, S::LOCK}));
     EXPECT_EQ(Tile(0)->_txtDay->text, "Day 1");
     EXPECT_TRUE(Tile(0)->_gActive->activeSelf());
@@ -310,6 +310,41 @@ TEST_F(ChallengeLobby, TheCalendarMovesOnWithTheDaysBetweenStarts) {
         }
         EXPECT_EQ(Tile(s.day)->_state, S::LOCK);
     }
+}
+
+// A month of levels, a week of tiles: the calendar shows the current day's week, its tiles named
+// by the level they play, and past the last level the last week stays in view.
+TEST_F(ChallengeLobby, TheCalendarShowsTheWeekOfTheCurrentDay) {
+    StartGame();
+    const int days = DataSystem::Instance->LevelModeCount(M::MODE_CHALLENGE);
+    ASSERT_GE(days, 31) << "a month of challenge levels";
+    struct Case {
+        int day, first;
+    };
+    for (const Case c : {Case{1, 1}, Case{7, 1}, Case{8, 8}, Case{12, 8}, Case{28, 22}, Case{29, days - 6},
+                         Case{31, days - 6}, Case{400, days - 6}}) {
+        SCOPED_TRACE(c.day);
+        QXPlayerPrefs::SetInt("day_map_challenge", c.day);
+        QXPlayerPrefs::SetInt("map_challenge_" + std::to_string(c.first), 1);  // the second tile's day won
+        Page()->LoadData();
+        ASSERT_EQ(Page()->_maps.size(), 7u);
+        for (int k = 0; k < 7; ++k) {
+            UIItemMapChallenge* tile = Page()->_maps[static_cast<size_t>(k)];
+            const int day = c.first + k;
+            EXPECT_EQ(tile->gameObject()->name, "Level MODE_CHALLENGE " + std::to_string(day - 1));
+            EXPECT_EQ(tile->_txtDay->text, "Day " + std::to_string(day));
+            EXPECT_EQ(tile->_state, ControllerChallenge::TileState(day, c.day));
+            EXPECT_NE(tile->_iconMap->sprite, nullptr) << "each day its own picture";
+        }
+        EXPECT_EQ(Page()->_maps[1]->_state, S::COMPLETE);
+    }
+    // A tile of a later week plays its own level.
+    QXPlayerPrefs::SetInt("day_map_challenge", 12);
+    Page()->LoadData();
+    Tap("Level MODE_CHALLENGE 11");
+    RunSeconds(0.5f);
+    EXPECT_EQ(playLoads, 1);
+    EXPECT_EQ(GameManager::Instance->play.IndexCurrent, 11);
 }
 
 // Inside the built-in seasonal window (its last half minute), with no remote settings at all.

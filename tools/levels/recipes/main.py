@@ -97,4 +97,20 @@ LEVELS = [
         S("hot_air_balloon", "sky"), S("bird", "sky"), S("strawberry", "ground"), S("cherry", "ground"),
         S("magnifier", "ground", gift=True), S("bee", "sky"),
     ]),
+
+    dict(name="Desert Trail", scene="desert", stickers=[
+        S("camel", "ground"), S("wagon_wheel", "ground"), S("cactus", "ground"), S("jug", "ground"),
+        S("cowboy_hat", "ground"), S("snake", "ground"), S("lizard", "ground"), S("tumbleweed", "ground"),
+        S("lantern", "ground", anim="HintColor2"), S("cactus", "ground", size="small"), S("train", "ground"),
+        S("horse", "ground"), S("rain_cloud", "sky"), S("hot_air_balloon", "sky"), S("kite", "sky"),
+        S("key", "ground", gift=True),
+    ]),
+
+    dict(name="Art Class", scene="classroom", stickers=[
+        S("easel", "ground"), S("piano", "ground"), S("table", "ground"), S("globe", "ground"),
+        S("palette", "wall"), S("rainbow", "wall"), S("lamp", "ground"), S("paint_pot", "ground"),
+        S("crayon", "ground"), S("scissors", "wall"), S("paint_brush", "wall"), S("book", "wall"),
+        S("clock", "wall", anim="HintColor3"), S("ruler", "ledge"), S("eraser", "ledge"), S("pencil", "ledge"),
+        S("gift_box", "ground", gift=True, inIcon=True),
+    ]),
 ]
