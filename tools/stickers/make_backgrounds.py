@@ -559,6 +559,73 @@ def classroom(s):
     s.el("rect", x=0, y=1040, width=W, height=14, fill="#B98A5E")
 
 
+@scene("orchard", "An apple orchard on a hillside in autumn, with a stone wall")
+def orchard(s):
+    rng = random.Random(37)
+    sky(s, "#A6DAF2", "#FFF4E0", 0, 900)
+    soft_cloud(s, 420, 180, 0.8)
+    soft_cloud(s, 1500, 140, 0.6)
+    hills(s, 720, 40, 1.1, "#E9C46A", 0.4)
+    hills(s, 820, 30, 1.6, "#C8D77A", 1.9)
+    for i, x in enumerate(range(80, W, 300)):
+        round_tree(s, x, 860 - (i % 2) * 30, 0.9, "#E58A4A" if i % 2 else "#B9C75A")
+        for _ in range(5):
+            s.dot(x + rng.uniform(-80, 80) * 0.9, 860 - (i % 2) * 30 + rng.uniform(-200, -60) * 0.9, 12, "#D94A3A")
+    # a low stone wall and the grass in front
+    s.el("rect", x=0, y=960, width=W, height=H - 960, fill="#A8CF6A")
+    for x in range(-40, W, 110):
+        s.el("rect", x=x, y=930, width=100, height=50, rx=20, fill="#C9C1B4")
+    for x in range(15, W, 110):
+        s.el("rect", x=x, y=900, width=90, height=40, rx=18, fill="#D9D2C6")
+    grass_tufts(s, rng, 1000, 1520, "#8BBE55", 50)
+    for _ in range(30):
+        x, y = rng.uniform(0, W), rng.uniform(1010, 1520)
+        s.oval(x, y, 14, 7, rng.choice(["#E58A4A", "#E9C46A", "#D94A3A"]), rot=rng.uniform(-40, 40))
+
+
+@scene("stage", "A concert stage with red curtains, lights and a wooden floor")
+def stage(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#3B2E5A")
+    for i, x in enumerate(range(300, W, 360)):
+        s.flat([(x, 80), (x - 220, 1040), (x + 220, 1040)], "#FFF3B0", opacity=0.10 + 0.04 * (i % 2))
+    # curtains
+    for side in (0, 1):
+        x0 = 0 if side == 0 else W - 300
+        s.el("rect", x=x0, y=0, width=300, height=1080, fill="#C2374A")
+        for k in range(5):
+            s.el("rect", x=x0 + 20 + k * 56, y=0, width=18, height=1080, fill="#A32C3E")
+    s.el("rect", x=0, y=0, width=W, height=110, fill="#C2374A")
+    for x in range(0, W, 120):
+        s.dot(x + 60, 110, 60, "#A32C3E")
+    bunting(s, 320, 170, 1730, 170, 30, ["#FFD23F", "#7CC6F2", "#FF8FB1"], 14)
+    # the stage floor, its front edge and the seats' silhouette
+    planks(s, 1040, 300, "#C98B4F", 5)
+    s.el("rect", x=0, y=1340, width=W, height=40, fill="#8A5A34")
+    s.el("rect", x=0, y=1380, width=W, height=H - 1380, fill="#2A2140")
+    for x in range(-40, W, 120):
+        s.dot(x + 60, 1500, 56, "#1F1933")
+
+
+@scene("mountains", "Snowy mountains over a green valley with a blue lake")
+def mountains(s):
+    rng = random.Random(41)
+    sky(s, "#7EC8F0", "#E8F6FF", 0, 900)
+    soft_cloud(s, 1600, 160, 0.8)
+    for x0, w, h, col in ((-200, 900, 620, "#9AA9C9"), (450, 1000, 760, "#8597BD"), (1200, 1000, 640, "#9AA9C9")):
+        tip = (x0 + w / 2, 900 - h)
+        s.flat([(x0, 900), tip, (x0 + w, 900)], col)
+        s.flat([(tip[0] - w * 0.12, tip[1] + h * 0.24), tip, (tip[0] + w * 0.12, tip[1] + h * 0.24),
+                (tip[0] + w * 0.04, tip[1] + h * 0.2), (tip[0] - w * 0.03, tip[1] + h * 0.27)], "#FFFFFF")
+    hills(s, 880, 30, 1.2, "#8CCB78", 0.7)
+    s.el("ellipse", cx=1480, cy=1000, rx=420, ry=70, fill="#6FB8E8")
+    s.el("ellipse", cx=1440, cy=990, rx=300, ry=30, fill="#9FD4F4")
+    hills(s, 1060, 24, 1.0, "#7CC266", 2.4)
+    for x in (120, 300, 1900):
+        pine_tree(s, x, 1000, 1.1, "#3E8C5E")
+    grass_tufts(s, rng, 1080, 1520, "#5FA84E", 50)
+    flowers_row(s, rng, 1100, 1500, 24, ["#FFFFFF", "#FFD23F", "#C6A7F0"])
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

@@ -1685,6 +1685,250 @@ def eraser(s):
     s.face(96, 130, 0.9)
 
 
+# ---------------------------------------------------------------------------------------------
+# Orchard harvest
+# ---------------------------------------------------------------------------------------------
+@sticker("basket", "medium", "None")
+def basket(s):
+    s.thick("M60 120 Q128 20 196 120", WOOD, 14)
+    s.path("M36 118 L220 118 L196 230 Q128 244 60 230 Z", TAN, hl=(80, 150, 8, 26, 10))
+    for y in (150, 185, 215):
+        s.stroke(f"M{44 + (y - 118) * 0.2:.0f} {y} L{212 - (y - 118) * 0.2:.0f} {y}", WOOD, 5)
+    for x, col in ((90, RED), (128, GREEN), (166, RED)):
+        s.circle(x, 110, 24, col)
+
+
+@sticker("wheelbarrow", "large", "Car")
+def wheelbarrow(s):
+    s.line(150, 150, 240, 110, WOOD, 12)
+    s.line(90, 200, 80, 236, SLATE, 10)
+    s.path("M20 90 L190 90 L160 190 L60 190 Z", GREEN, hl=(60, 110, 10, 30, 10))
+    for x, col in ((70, ORANGE), (110, ORANGE), (150, YELLOW)):
+        s.circle(x, 84, 22, col)
+    s.circle(170, 210, 30, CHAR)
+    s.circle(170, 210, 12, GREY, hl=False)
+
+
+@sticker("ladder", "large", "NghiengNguoi")
+def ladder(s):
+    s.line(84, 20, 64, 240, WOOD, 14)
+    s.line(172, 20, 192, 240, WOOD, 14)
+    for i in range(5):
+        y = 50 + i * 44
+        s.line(84 - (y - 20) * 0.09, y, 172 + (y - 20) * 0.09, y, TAN, 10)
+
+
+@sticker("scarecrow", "large", "NghiengNguoi")
+def scarecrow(s):
+    s.line(128, 120, 128, 246, BROWN, 14)
+    s.line(30, 130, 226, 130, BROWN, 12)
+    s.path("M72 112 L184 112 L170 200 L86 200 Z", BLUE, hl=(96, 140, 8, 24, 10))
+    s.rect(86, 140, 26, 26, RED, rx=4, shade=False)
+    for x in (30, 226):
+        s.flat([(x - 14, 140), (x, 120), (x + 14, 140), (x, 160)], YELLOW)
+    s.circle(128, 74, 40, TAN)
+    s.face(128, 78, 0.9)
+    s.path("M72 50 L184 50 L160 38 L150 6 L106 6 L96 38 Z", WOOD)
+
+
+@sticker("hedgehog", "small", "Horizontal")
+def hedgehog(s):
+    pts = []
+    for i in range(15):
+        a = 180 + i * 12.8
+        r = 110 if i % 2 == 0 else 78
+        pts.append(polar(124, 170, r, a))
+    s.poly(pts + [(230, 170)], BROWN)
+    s.blob([("e", 176, 176, 56, 44), ("c", 214, 178, 18)], TAN)
+    s.dot(238, 176, 9, INK)
+    s.eye(190, 160, 7)
+    s.oval(190, 186, 8, 5, "#FF7B9C", opacity=0.55)
+
+
+@sticker("squirrel", "medium", "NghiengNguoi")
+def squirrel(s):
+    s.path("M120 220 Q10 230 30 120 Q40 30 110 40 Q150 50 130 90 Q80 80 86 140 Q96 190 150 200 Z",
+           ORANGE, hl=(60, 90, 10, 30, 20))
+    s.blob([("e", 160, 180, 44, 52), ("c", 170, 100, 40), ("e", 150, 62, 12, 20, -20), ("e", 192, 66, 12, 20, 20)],
+           "#E88A3C", shade=[("e", 160, 214, 30, 8)])
+    s.oval(168, 190, 24, 32, CREAM)
+    s.face(170, 100, 0.8)
+
+
+@sticker("acorn", "small", "NghiengNguoi")
+def acorn(s):
+    s.path("M70 110 Q70 220 128 240 Q186 220 186 110 Z", "#D9904F", hl=(96, 150, 9, 26, 10))
+    s.path("M52 116 Q52 56 128 52 Q204 56 204 116 Z", BROWN)
+    s.line(128, 52, 140, 20, BROWN, 10)
+    s.face(128, 170, 0.9)
+
+
+@sticker("grapes", "small", "None")
+def grapes(s):
+    for x, y in ((92, 100), (128, 100), (164, 100), (110, 136), (146, 136), (92, 172), (128, 172),
+                 (164, 172), (110, 208), (146, 208), (128, 240)):
+        s.circle(x, y - 10, 22, PURPLE)
+    s.line(128, 70, 136, 24, BROWN, 8)
+    s.path("M136 40 Q190 10 210 50 Q170 70 136 40 Z", GREEN, shade=False)
+
+
+# ---------------------------------------------------------------------------------------------
+# Music stage
+# ---------------------------------------------------------------------------------------------
+@sticker("microphone", "medium", "NghiengNguoi")
+def microphone(s):
+    s.rect(84, 232, 88, 16, SLATE, rx=8)
+    s.line(128, 150, 128, 232, GREY, 10)
+    s.rect(104, 110, 48, 70, CHAR, rx=14)
+    s.circle(128, 76, 52, GREY, hl=True)
+    for y in (56, 76, 96):
+        s.stroke(f"M92 {y} L164 {y}", SLATE, 4)
+
+
+@sticker("violin", "medium", "NghiengNguoi")
+def violin(s):
+    s.group(transform="rotate(25 128 128)")
+    s.rect(118, 6, 20, 90, CHAR, rx=6)
+    s.blob([("e", 128, 126, 46, 40), ("e", 128, 196, 58, 50), ("r", 96, 130, 64, 60, 10)], "#C9723F")
+    s.stroke("M108 170 Q116 180 108 190", INK, 5)
+    s.stroke("M148 170 Q140 180 148 190", INK, 5)
+    s.rect(120, 210, 16, 30, CHAR, rx=4, shade=False)
+    s.end()
+
+
+@sticker("maracas", "small", "Horizontal")
+def maracas(s):
+    for cx, rot, col in ((90, -20, RED), (166, 20, YELLOW)):
+        s.group(transform=f"rotate({rot} {cx} 128)")
+        s.line(cx, 130, cx, 236, WOOD, 14)
+        s.ellipse(cx, 88, 44, 56, col)
+        s.stroke(f"M{cx - 40} 88 Q{cx} 108 {cx + 40} 88", WHITE, 6)
+        s.end()
+
+
+@sticker("xylophone", "large", "None")
+def xylophone(s):
+    cols = (RED, ORANGE, YELLOW, GREEN, TEAL, BLUE, PURPLE)
+    for i, col in enumerate(cols):
+        h = 150 - i * 12
+        x = 24 + i * 30
+        s.rect(x, 128 - h / 2, 26, h, col, rx=6)
+    s.line(24, 128, 230, 128, WOOD, 6, outline=False)
+    s.line(150, 230, 220, 170, WOOD, 8)
+    s.circle(150, 230, 12, RED)
+
+
+@sticker("headphones", "small", "NghiengNguoi")
+def headphones(s):
+    s.thick("M50 160 Q50 40 128 40 Q206 40 206 160", SLATE, 18)
+    for x in (50, 206):
+        s.rect(x - 28, 140, 56, 84, PINK, rx=22, hl=True)
+
+
+@sticker("music_note", "small", "Vertical")
+def music_note(s):
+    s.path("M90 60 L200 30 L200 180 L184 180 L184 70 L106 92 L106 200 L90 200 Z", NAVY, shade=False)
+    s.ellipse(74, 200, 36, 28, NAVY, rot=-20)
+    s.ellipse(168, 180, 36, 28, NAVY, rot=-20)
+
+
+@sticker("speaker", "medium", "None")
+def speaker(s):
+    s.rect(56, 20, 144, 216, CHAR, rx=16, hl=True)
+    s.circle(128, 160, 50, SLATE, hl=False)
+    s.circle(128, 160, 22, GREY, hl=False)
+    s.circle(128, 66, 24, SLATE, hl=False)
+
+
+@sticker("spotlight", "medium", "NghiengNguoi")
+def spotlight(s):
+    s.flat([(150, 100), (250, 250), (40, 250)], "#FFF3B0", opacity=0.6)
+    s.line(128, 20, 128, 60, SLATE, 10)
+    s.path("M80 60 L176 60 L196 130 L60 130 Z", SLATE)
+    s.ellipse(128, 132, 68, 16, YELLOW, hl=False)
+
+
+# ---------------------------------------------------------------------------------------------
+# Mountain hike
+# ---------------------------------------------------------------------------------------------
+@sticker("goat", "medium", "NghiengNguoi")
+def goat(s):
+    for x in (76, 104, 156, 182):
+        s.rect(x - 9, 160, 18, 80, WHITE, rx=8)
+    s.blob([("e", 128, 150, 76, 44), ("c", 196, 96, 36)], WHITE, shade=[("e", 128, 182, 60, 8)])
+    s.thick("M186 66 Q170 30 150 40", GREY, 10)
+    s.thick("M206 66 Q214 30 234 40", GREY, 10)
+    s.path("M200 130 L210 170 L190 160 Z", GREY, shade=False)
+    s.face(196, 98, 0.8)
+
+
+@sticker("eagle", "medium", "Kite")
+def eagle(s):
+    s.path("M128 130 Q60 60 8 96 Q60 110 90 150 Z", BROWN)
+    s.path("M128 130 Q196 60 248 96 Q196 110 166 150 Z", BROWN)
+    s.ellipse(128, 150, 40, 54, BROWN)
+    s.circle(128, 96, 30, WHITE)
+    s.path("M120 106 L150 110 L128 124 Z", YELLOW, shade=False)
+    s.eye(118, 90, 6)
+    s.eye(140, 90, 6)
+
+
+@sticker("binoculars", "small", "None")
+def binoculars(s):
+    for x in (80, 176):
+        s.rect(x - 36, 70, 72, 120, CHAR, rx=20)
+        s.circle(x, 196, 40, SLATE)
+        s.circle(x, 196, 24, SKY, hl=True)
+    s.rect(110, 100, 36, 50, GREY, rx=8)
+
+
+@sticker("boots", "small", "None")
+def boots(s):
+    for x in (40, 136):
+        s.path(f"M{x} 40 L{x + 60} 40 L{x + 64} 180 L{x + 90} 190 Q{x + 96} 230 {x + 80} 232 L{x} 232 Z",
+               BROWN, hl=(x + 24, 80, 8, 20, 0))
+        s.rect(x - 4, 222, 98, 16, CHAR, rx=6, shade=False)
+        for y in (80, 110, 140):
+            s.stroke(f"M{x + 14} {y} L{x + 46} {y}", TAN, 5)
+
+
+@sticker("flag", "medium", "Horizontal")
+def flag(s):
+    s.line(60, 20, 60, 244, GREY, 10)
+    s.path("M66 30 Q130 10 160 40 Q196 70 236 50 L236 140 Q196 160 160 130 Q130 100 66 120 Z", RED,
+           hl=(110, 50, 8, 20, 70))
+    s.poly(star_points(146, 84, 26, 11), YELLOW, line=False)
+    s.dot(60, 20, 12, GOLD)
+
+
+@sticker("compass", "small", "NghiengNguoi")
+def compass(s):
+    s.circle(128, 128, 100, GOLD)
+    s.circle(128, 128, 78, CREAM, hl=False)
+    s.flat([(128, 60), (146, 128), (110, 128)], RED)
+    s.flat([(128, 196), (146, 128), (110, 128)], SLATE)
+    s.dot(128, 128, 10, CHAR)
+
+
+@sticker("map_scroll", "medium", "NghiengNguoi")
+def map_scroll(s):
+    s.rect(40, 56, 176, 150, CREAM, rx=8)
+    s.stroke("M70 170 Q100 120 130 150 T190 90", RED, 6)
+    s.dot(190, 90, 10, RED)
+    s.thick("M70 176 L82 164 M82 176 L70 164", CHAR, 4)
+    for x in (36, 220):
+        s.rect(x - 14, 40, 28, 182, TAN, rx=14)
+
+
+@sticker("waterfall_rock", "large", "None")
+def waterfall_rock(s):
+    s.path("M20 240 L40 100 Q70 40 128 50 Q190 40 220 110 L240 240 Z", GREY, hl=(60, 110, 10, 28, 20))
+    s.path("M100 60 L156 60 L170 240 L86 240 Z", SKY, shade=False)
+    for x in (110, 128, 146):
+        s.stroke(f"M{x} 70 L{x + 4} 230", "#FFFFFF", 5, opacity=0.8)
+    s.ellipse(128, 240, 70, 14, "#BFE3F7", hl=False, line=False)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

@@ -113,4 +113,28 @@ LEVELS = [
         S("clock", "wall", anim="HintColor3"), S("ruler", "ledge"), S("eraser", "ledge"), S("pencil", "ledge"),
         S("gift_box", "ground", gift=True, inIcon=True),
     ]),
+
+    dict(name="Orchard Harvest", scene="orchard", stickers=[
+        S("scarecrow", "ground"), S("wheelbarrow", "ground"), S("ladder", "ground"), S("tree", "ground"),
+        S("basket", "ground"), S("squirrel", "ground"), S("pumpkin", "ground"), S("watermelon", "ground"),
+        S("hedgehog", "ground"), S("grapes", "trees"), S("apple", "trees"), S("pear", "trees"),
+        S("strawberry", "ground"), S("acorn", "ground", gift=True), S("owl", "trees"), S("kite", "sky"),
+        S("leaf", "sky", anim="HintColor1"),
+    ]),
+
+    dict(name="Music Stage", scene="stage", stickers=[
+        S("piano", "floor"), S("xylophone", "floor"), S("speaker", "floor"), S("drum", "floor"),
+        S("guitar", "floor"), S("microphone", "floor"), S("gift_box", "floor", gift=True, inIcon=True),
+        S("spotlight", "air"), S("violin", "air"), S("balloons", "air"), S("trumpet", "air"),
+        S("maracas", "air"), S("headphones", "air"), S("music_note", "air", anim="HintColor"),
+        S("music_note", "air", size="small"), S("star", "air", anim="HintColor2"), S("heart", "air"),
+    ]),
+
+    dict(name="Mountain Hike", scene="mountains", stickers=[
+        S("waterfall_rock", "ground"), S("goat", "ground"), S("bear", "ground"), S("pine", "ground"),
+        S("flag", "slopes"), S("map_scroll", "ground"), S("backpack", "ground"), S("fox", "ground"),
+        S("rabbit", "slopes"), S("boots", "ground"), S("binoculars", "ground"), S("compass", "ground", gift=True),
+        S("boat", "lake"), S("duck", "ground"), S("eagle", "sky"), S("butterfly", "sky"), S("snowflake", "sky"),
+        S("goat", "slopes", size="small"),
+    ]),
 ]
