@@ -626,6 +626,71 @@ def mountains(s):
     flowers_row(s, rng, 1100, 1500, 24, ["#FFFFFF", "#FFD23F", "#C6A7F0"])
 
 
+@scene("bakery", "A bakery with a shop window, an oven, shelves of bread and a counter")
+def bakery(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#FFF0E0")
+    for x in range(0, W, 96):
+        s.el("rect", x=x, y=0, width=48, height=1000, fill="#FCE6D0")
+    # awning over the shop window
+    window(s, 700, 200, 640, 380, "#FFFFFF", "#CDEBFA")
+    for k in range(8):
+        s.el("rect", x=680 + k * 85, y=120, width=85, height=80, fill="#F25C54" if k % 2 == 0 else "#FFFFFF")
+    for k in range(8):
+        s.dot(722 + k * 85, 200, 42, "#F25C54" if k % 2 == 0 else "#FFFFFF")
+    # the oven in brick
+    s.el("rect", x=1560, y=160, width=380, height=430, rx=160, fill="#D27B5A")
+    s.el("rect", x=1640, y=330, width=220, height=200, rx=90, fill="#4A3A3A")
+    s.el("rect", x=1660, y=440, width=180, height=80, rx=30, fill="#F79D3A", opacity=0.8)
+    # shelves on the left
+    for y in (300, 520):
+        s.el("rect", x=110, y=y, width=460, height=28, rx=8, fill="#B07A48")
+    # counter
+    s.el("rect", x=0, y=1000, width=W, height=56, fill="#C98B4F")
+    s.el("rect", x=0, y=1056, width=W, height=H - 1056, fill="#F2C9A0")
+    for x in range(0, W, 256):
+        s.el("rect", x=x + 20, y=1100, width=216, height=380, rx=14, fill="#F7D8B8")
+    s.el("rect", x=0, y=1500, width=W, height=36, fill="#D9A87E")
+
+
+@scene("rainforest", "A rainforest with tall trees, hanging vines and a stream")
+def rainforest(s):
+    rng = random.Random(43)
+    sky(s, "#BFEBC9", "#F0FFF4", 0, 900)
+    for i, x in enumerate(range(-80, W + 80, 260)):
+        s.el("rect", x=x - 30, y=200, width=60, height=900, fill="#8A6A4A" if i % 2 else "#9B7A55")
+        for dx, dy, r in ((-90, 0, 120), (90, 20, 120), (0, -60, 140)):
+            s.dot(x + dx, 200 + dy, r, "#4FA66A" if i % 2 else "#5DBB77")
+    for x in range(60, W, 180):
+        L = rng.uniform(200, 520)
+        s.stroke(f"M{x} 100 Q{x + 30} {100 + L / 2:.0f} {x} {100 + L:.0f}", "#3E8C55", 8)
+        s.oval(x, 100 + L, 18, 10, "#5DBB4F")
+    hills(s, 960, 30, 1.4, "#6DBE5E", 0.5)
+    s.flatpath("M0 1200 Q500 1130 1000 1210 T2048 1180 L2048 1290 Q1500 1320 1000 1280 T0 1300 Z", "#6FC3E8")
+    grass_tufts(s, rng, 980, 1180, "#4E9F47", 40)
+    grass_tufts(s, rng, 1320, 1520, "#4E9F47", 40)
+    for x, y in ((140, 1000), (1900, 1020), (1000, 1420)):
+        bush(s, x, y, 0.9, "#3FA060", rng)
+
+
+@scene("polar_bay", "A polar bay with ice floes, a dark sea and a green aurora")
+def polar_bay(s):
+    rng = random.Random(47)
+    sky(s, "#22325A", "#5A78A8", 0, 900)
+    for k, col in enumerate(("#7CF2C4", "#9BF7D6", "#C6A7F0")):
+        s.stroke(f"M0 {240 + k * 50} Q520 {120 + k * 60} 1024 {260 + k * 40} T2048 {200 + k * 50}", col, 40,
+                 opacity=0.35)
+    for _ in range(60):
+        s.dot(rng.uniform(0, W), rng.uniform(0, 700), rng.uniform(2, 5), "#FFFFFF", opacity=0.8)
+    s.el("rect", x=0, y=760, width=W, height=360, fill="#3D6FA0")
+    sea_waves(s, rng, 800, 1100, "#7FB2DE", 30)
+    for x0, w in ((-40, 700), (820, 540), (1500, 600)):
+        s.flatpath(f"M{x0} 800 L{x0 + 40} 700 L{x0 + w - 60} 690 L{x0 + w} 800 Z", "#E6F4FF")
+    s.flatpath("M0 1100 Q520 1050 1024 1090 T2048 1080 L2048 1536 L0 1536 Z", "#F2FAFF")
+    for _ in range(30):
+        x, y = rng.uniform(0, W), rng.uniform(1140, 1520)
+        s.oval(x, y, rng.uniform(30, 80), 8, "#D6EAF7")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

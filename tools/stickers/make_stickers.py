@@ -1929,6 +1929,262 @@ def waterfall_rock(s):
     s.ellipse(128, 240, 70, 14, "#BFE3F7", hl=False, line=False)
 
 
+# ---------------------------------------------------------------------------------------------
+# Bakery
+# ---------------------------------------------------------------------------------------------
+@sticker("croissant", "small", "None")
+def croissant(s):
+    s.blob([("e", 128, 150, 50, 56), ("e", 70, 170, 40, 32, -30), ("e", 186, 170, 40, 32, 30),
+            ("e", 34, 196, 24, 18, -50), ("e", 222, 196, 24, 18, 50)], GOLD, shade=[("e", 128, 196, 40, 10)])
+    for x in (100, 156):
+        s.stroke(f"M{x} 110 Q{x + (128 - x) * 0.3:.0f} 160 {x} 200", dark(GOLD, 0.3), 6)
+    s.face(128, 150, 0.8)
+
+
+@sticker("pie", "medium", "None")
+def pie(s):
+    s.ellipse(128, 170, 112, 50, "#D9904F", hl=False)
+    s.path("M24 160 Q128 80 232 160 Q128 200 24 160 Z", TAN, hl=(90, 130, 10, 30, 80))
+    for x in (80, 128, 176):
+        s.stroke(f"M{x - 14} 140 L{x + 14} 160", BROWN, 6)
+    for x, y in ((96, 124), (160, 124)):
+        s.dot(x, y, 8, RED)
+
+
+@sticker("rolling_pin", "small", "NghiengNguoi")
+def rolling_pin(s):
+    s.group(transform="rotate(-20 128 128)")
+    s.line(14, 128, 60, 128, BROWN, 18)
+    s.line(196, 128, 242, 128, BROWN, 18)
+    s.rect(56, 92, 144, 72, WOOD, rx=30, hl=True)
+    s.end()
+
+
+@sticker("whisk", "small", "NghiengNguoi")
+def whisk(s):
+    s.line(128, 180, 128, 244, RED, 22)
+    for dx in (-44, -20, 0, 20, 44):
+        s.stroke(f"M128 180 Q{128 + dx * 1.6:.0f} 100 128 16", GREY, 7)
+
+
+@sticker("cookie", "small", "Car")
+def cookie(s):
+    s.circle(128, 128, 96, "#D9A066")
+    for x, y in ((90, 96), (156, 90), (120, 150), (176, 150), (84, 170)):
+        s.dot(x, y, 12, BROWN)
+    s.face(128, 124, 0.8, mouth=True)
+
+
+@sticker("jam_jar", "small", "None")
+def jam_jar(s):
+    s.rect(62, 74, 132, 160, "#E8475C", rx=30, hl=True)
+    s.rect(52, 36, 152, 48, RED, rx=10)
+    s.path("M52 56 Q80 30 104 56 Q128 30 152 56 Q176 30 204 56 L204 84 L52 84 Z", WHITE, shade=False)
+    s.rect(86, 130, 84, 60, CREAM, rx=8, shade=False)
+    s.dot(128, 160, 14, "#E8475C")
+
+
+@sticker("mixing_bowl", "medium", "None")
+def mixing_bowl(s):
+    s.path("M20 110 L236 110 Q230 230 128 230 Q26 230 20 110 Z", SKY, hl=(70, 150, 10, 30, 30))
+    s.ellipse(128, 110, 108, 22, CREAM, hl=False)
+    s.line(150, 100, 210, 20, WOOD, 12)
+    s.face(128, 170, 1.0)
+
+
+@sticker("pretzel", "small", "None")
+def pretzel(s):
+    s.thick("M128 200 Q40 120 80 70 Q120 40 140 110 Q150 170 200 210", "#B86B36", 26)
+    s.thick("M128 200 Q216 120 176 70 Q136 40 116 110 Q106 170 56 210", "#B86B36", 26)
+    for x, y in ((80, 90), (176, 90), (128, 150), (96, 180), (160, 180)):
+        s.dot(x, y, 5, "#FFFFFF")
+
+
+@sticker("milk_bottle", "small", "None")
+def milk_bottle(s):
+    s.path("M100 20 L156 20 L156 60 Q196 90 196 140 L196 236 L60 236 L60 140 Q60 90 100 60 Z", WHITE,
+           hl=(84, 130, 8, 30, 0))
+    s.rect(96, 12, 64, 26, BLUE, rx=8, shade=False)
+    s.rect(72, 150, 112, 50, SKY, rx=8, shade=False)
+    s.face(128, 170, 0.8, cheeks=False)
+
+
+# ---------------------------------------------------------------------------------------------
+# Rainforest
+# ---------------------------------------------------------------------------------------------
+@sticker("monkey", "medium", "NghiengNguoi")
+def monkey(s):
+    s.thick("M170 200 Q240 200 230 130 Q222 100 200 110", BROWN, 12)
+    s.blob([("e", 128, 190, 50, 50), ("c", 128, 100, 62), ("c", 62, 96, 24), ("c", 194, 96, 24)], BROWN)
+    s.blob([("e", 128, 116, 44, 34), ("e", 108, 88, 20, 22), ("e", 148, 88, 20, 22)], TAN)
+    s.eye(110, 88, 7)
+    s.eye(146, 88, 7)
+    s.stroke("M114 122 Q128 134 142 122", INK, 5)
+    s.oval(128, 196, 28, 30, TAN)
+
+
+@sticker("parrot", "medium", "Kite")
+def parrot(s):
+    s.path("M120 180 L100 250 L130 250 L150 186 Z", BLUE, shade=False)
+    s.blob([("e", 130, 140, 52, 68), ("c", 136, 70, 44)], RED, shade=[("e", 130, 190, 36, 10)])
+    s.path("M86 120 Q60 170 100 210 Q130 170 120 120 Z", YELLOW, shade=False)
+    s.path("M170 64 Q204 70 196 100 Q184 88 166 88 Z", CHAR, shade=False)
+    s.circle(146, 62, 14, WHITE, hl=False)
+    s.eye(148, 62, 7)
+
+
+@sticker("elephant", "large", "NghiengNguoi")
+def elephant(s):
+    for x in (72, 110, 150, 188):
+        s.rect(x - 14, 160, 28, 80, GREY, rx=10)
+    s.blob([("e", 128, 146, 92, 60)], GREY, shade=[("e", 128, 186, 72, 10)])
+    s.ellipse(188, 104, 46, 52, "#B9C3D0")
+    s.thick("M216 120 Q244 170 226 210", GREY, 22)
+    s.ellipse(178, 104, 28, 36, PINK, hl=False)
+    s.eye(214, 96, 7)
+
+
+@sticker("crocodile", "large", "Horizontal")
+def crocodile(s):
+    s.path("M10 170 Q40 120 110 130 L230 130 Q250 150 230 170 L110 180 Q60 200 10 170 Z", GREEN,
+           hl=(80, 140, 8, 30, 80))
+    for x in (130, 160, 190, 220):
+        s.flat([(x, 168), (x + 10, 182), (x + 20, 168)], "#FFFFFF")
+    for x in (60, 90):
+        s.dot(x, 126, 10, DKGREEN)
+    for x in (80, 150):
+        s.rect(x, 176, 24, 40, GREEN, rx=10)
+    s.circle(140, 118, 18, WHITE, hl=False)
+    s.eye(142, 118, 8)
+
+
+@sticker("tiger", "medium", "NghiengNguoi")
+def tiger(s):
+    s.blob([("c", 128, 136, 92), ("c", 54, 64, 28), ("c", 202, 64, 28)], ORANGE)
+    for x1, y1, x2, y2 in ((128, 46, 128, 84), (92, 52, 100, 84), (164, 52, 156, 84), (40, 130, 80, 136),
+                           (216, 130, 176, 136), (44, 160, 82, 158), (212, 160, 174, 158)):
+        s.stroke(f"M{x1} {y1} L{x2} {y2}", CHAR, 10)
+    s.oval(128, 176, 50, 36, CREAM)
+    s.face(128, 132, 1.1)
+    s.dot(128, 160, 9, PINK)
+
+
+@sticker("coconut", "small", "None")
+def coconut(s):
+    s.circle(128, 140, 92, BROWN)
+    s.path("M40 120 Q128 60 216 120 Q200 40 128 40 Q56 40 40 120 Z", "#8A5A34", shade=False)
+    for x in (104, 128, 152):
+        s.dot(x, 100, 9, "#5E3A20")
+    s.face(128, 160, 0.9)
+
+
+@sticker("hibiscus", "small", "Vertical")
+def hibiscus(s):
+    for a in range(0, 360, 72):
+        x, y = polar(128, 128, 56, a - 90)
+        s.circle(x, y, 50, ROSE, hl=False)
+    s.circle(128, 128, 30, "#FFB3C7", hl=False)
+    s.line(128, 128, 176, 70, YELLOW, 8)
+    s.dot(176, 70, 12, ORANGE)
+
+
+@sticker("beetle", "small", "Horizontal")
+def beetle(s):
+    for y in (110, 150, 190):
+        s.line(40, y, 216, y, CHAR, 8)
+    s.ellipse(128, 150, 74, 86, TEAL, hl=True)
+    s.line(128, 70, 128, 236, dark(TEAL, 0.3), 6, outline=False)
+    s.circle(128, 60, 36, CHAR)
+    s.eye(114, 56, 6)
+    s.eye(142, 56, 6)
+
+
+@sticker("pineapple", "medium", "None")
+def pineapple(s):
+    for dx, h in ((-30, 80), (0, 100), (30, 80)):
+        s.path(f"M{128 + dx - 14} 90 L{128 + dx} {90 - h} L{128 + dx + 14} 90 Z", GREEN, shade=False)
+    s.ellipse(128, 166, 70, 86, GOLD)
+    for k in range(-3, 4):
+        s.stroke(f"M{128 + k * 28 - 40} 100 L{128 + k * 28 + 40} 236", dark(GOLD, 0.3), 4)
+    s.face(128, 160, 1.0)
+
+
+# ---------------------------------------------------------------------------------------------
+# Polar bay
+# ---------------------------------------------------------------------------------------------
+@sticker("polar_bear", "large", "NghiengNguoi")
+def polar_bear(s):
+    for x in (70, 104, 160, 194):
+        s.rect(x - 16, 150, 32, 84, WHITE, rx=14)
+    s.blob([("e", 120, 150, 90, 54), ("c", 200, 110, 44), ("c", 188, 70, 14), ("c", 224, 76, 14)], WHITE,
+           shade=[("e", 120, 190, 70, 10)])
+    s.dot(236, 114, 9, INK)
+    s.eye(206, 100, 7)
+    s.oval(210, 124, 8, 5, "#FF7B9C", opacity=0.55)
+
+
+@sticker("seal", "medium", "Horizontal")
+def seal(s):
+    s.path("M30 200 Q20 120 100 100 Q170 80 200 140 Q220 190 240 220 Q160 230 30 200 Z", GREY,
+           hl=(80, 130, 10, 30, 70))
+    s.circle(172, 80, 44, GREY)
+    s.face(176, 80, 0.8)
+    s.path("M90 190 L60 236 L120 214 Z", SLATE, shade=False)
+    s.circle(160, 24, 20, RED)
+
+
+@sticker("igloo", "large", "None")
+def igloo(s):
+    s.path("M20 220 Q20 50 128 50 Q236 50 236 220 Z", "#EAF6FF", hl=(70, 100, 10, 30, 40))
+    for y in (100, 150, 190):
+        s.stroke(f"M{30 + (220 - y) * 0.25:.0f} {y} L{226 - (220 - y) * 0.25:.0f} {y}", "#BFD7EA", 5)
+    s.path("M90 220 Q90 150 128 150 Q166 150 166 220 Z", "#5E7C99", shade=False)
+
+
+@sticker("iceberg", "large", "Vertical")
+def iceberg(s):
+    s.path("M10 200 L60 80 L100 110 L140 30 L200 120 L246 200 Z", "#DDF3FF", hl=(100, 90, 8, 30, 30))
+    s.path("M140 30 L200 120 L170 130 Z", "#BCE4F7", shade=False)
+    s.ellipse(128, 206, 120, 16, SKY, hl=False)
+
+
+@sticker("husky", "medium", "NghiengNguoi")
+def husky(s):
+    s.blob([("e", 128, 190, 62, 52), ("c", 128, 110, 62), ("p", [(70, 80), (74, 20), (110, 56)]),
+            ("p", [(186, 80), (182, 20), (146, 56)])], SLATE)
+    s.path("M86 110 Q128 70 170 110 Q170 170 128 176 Q86 170 86 110 Z", WHITE, shade=False)
+    s.face(128, 118, 0.9, cheeks=False)
+    s.dot(128, 140, 10, INK)
+    s.thick("M180 210 Q236 190 222 140", SLATE, 16)
+
+
+@sticker("ice_skates", "small", "NghiengNguoi")
+def ice_skates(s):
+    s.path("M60 40 L130 40 L134 150 L200 160 Q216 190 196 200 L60 200 Z", WHITE, hl=(84, 80, 8, 24, 0))
+    for y in (70, 100, 130):
+        s.stroke(f"M80 {y} L116 {y}", RED, 6)
+    s.line(50, 230, 214, 230, GREY, 8)
+    s.line(80, 200, 80, 230, GREY, 6, outline=False)
+    s.line(180, 200, 180, 230, GREY, 6, outline=False)
+
+
+@sticker("earmuffs", "small", "NghiengNguoi")
+def earmuffs(s):
+    s.thick("M56 150 Q56 40 128 40 Q200 40 200 150", PURPLE, 14)
+    for x in (56, 200):
+        s.circle(x, 160, 46, PINK, hl=True)
+
+
+@sticker("snow_globe", "small", "Vertical")
+def snow_globe(s):
+    s.path("M50 200 L206 200 L190 244 L66 244 Z", WOOD)
+    s.circle(128, 116, 92, "#CFEFFF")
+    s.path("M88 190 L128 120 L168 190 Z", DKGREEN, shade=False)
+    for x, y in ((80, 80), (170, 70), (120, 60), (190, 130), (70, 140)):
+        s.dot(x, y, 7, "#FFFFFF")
+    s.oval(94, 70, 20, 10, "#FFFFFF", opacity=0.6, rot=-30)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

@@ -137,4 +137,28 @@ LEVELS = [
         S("boat", "lake"), S("duck", "ground"), S("eagle", "sky"), S("butterfly", "sky"), S("snowflake", "sky"),
         S("goat", "slopes", size="small"),
     ]),
+
+    dict(name="Bakery Morning", scene="bakery", stickers=[
+        S("mixing_bowl", "counter"), S("pie", "counter"), S("teapot", "counter"), S("jam_jar", "counter"),
+        S("milk_bottle", "counter"), S("bread", "shelf"), S("croissant", "shelf"), S("pretzel", "shelf"),
+        S("cupcake", "shelf"), S("rolling_pin", "wall"), S("whisk", "wall"), S("cherry", "wall"),
+        S("banana", "wall"), S("cookie", "ground", gift=True, inIcon=True), S("donut", "ground"),
+        S("cheese", "ground"), S("lollipop", "ground"), S("candle", "wall", anim="HintColor3"),
+    ]),
+
+    dict(name="Rainforest River", scene="rainforest", stickers=[
+        S("elephant", "ground"), S("tiger", "ground"), S("crocodile", "stream"), S("turtle", "bank"),
+        S("monkey", "canopy"), S("parrot", "canopy"), S("beetle", "canopy"), S("butterfly", "canopy"),
+        S("bee", "canopy", anim="HintColor1"), S("palm_tree", "ground"), S("pineapple", "ground"),
+        S("coconut", "bank"), S("banana", "canopy"), S("hibiscus", "ground"), S("snake", "bank"),
+        S("frog", "bank"), S("lizard", "bank"), S("ladybug", "ground"), S("snail", "bank"),
+    ]),
+
+    dict(name="Polar Bay", scene="polar_bay", stickers=[
+        S("polar_bear", "ice"), S("igloo", "ice"), S("iceberg", "sea"), S("whale", "sea"), S("seal", "ice"),
+        S("husky", "ice"), S("penguin", "ice"), S("sled", "ice"), S("fish", "sea"), S("ice_skates", "ice"),
+        S("earmuffs", "ice"), S("snow_globe", "ice", gift=True), S("mitten", "ice"), S("scarf", "ice"),
+        S("lantern", "ice"), S("moon", "sky"), S("snowflake", "sky", anim="HintColor2"), S("star", "sky"),
+        S("rainbow", "sky"),
+    ]),
 ]
