@@ -691,6 +691,88 @@ def polar_bay(s):
         s.oval(x, y, rng.uniform(30, 80), 8, "#D6EAF7")
 
 
+@scene("pirate_cove", "A pirate cove at sunset with cliffs, a wooden jetty and a sandy shore")
+def pirate_cove(s):
+    rng = random.Random(53)
+    sky(s, "#FF9F7A", "#FFE2A8", 0, 760)
+    soft_sun(s, 1024, 640, 140, "#FFD27A")
+    s.el("rect", x=0, y=680, width=W, height=420, fill="#3E7FB8")
+    sea_waves(s, rng, 700, 1080, "#7FB8E0", 36)
+    s.flatpath("M0 0 L420 0 Q460 300 380 520 Q420 800 300 1100 L0 1100 Z", "#8A6A5A")
+    s.flatpath("M2048 0 L1660 0 Q1600 260 1700 500 Q1620 800 1760 1100 L2048 1100 Z", "#8A6A5A")
+    s.flatpath("M0 200 L300 200 Q330 400 260 600 L0 600 Z", "#A3806C")
+    # jetty
+    s.el("rect", x=1200, y=960, width=560, height=40, rx=6, fill="#A8743E")
+    for x in range(1220, 1760, 110):
+        s.el("rect", x=x, y=1000, width=24, height=120, fill="#7A5232")
+    s.flatpath("M0 1100 Q520 1040 1024 1090 T2048 1070 L2048 1536 L0 1536 Z", "#F2D49B")
+    for _ in range(25):
+        s.dot(rng.uniform(0, W), rng.uniform(1140, 1520), rng.uniform(4, 8), "#E0BC7E")
+
+
+@scene("building_site", "A building site with scaffolding, a half-built house and a dirt yard")
+def building_site(s):
+    rng = random.Random(59)
+    sky(s, "#9FD6F5", "#EAF7FF", 0, 900)
+    soft_cloud(s, 1500, 180, 0.8)
+    # a half-built house behind scaffolding
+    s.el("rect", x=560, y=360, width=900, height=600, fill="#E9A07E")
+    for y in range(380, 960, 60):
+        off = 0 if (y // 60) % 2 == 0 else 50
+        for x in range(560 + off, 1460, 100):
+            s.el("rect", x=x, y=y, width=90, height=50, rx=4, fill="#E08A66")
+    for x in range(520, 1520, 200):
+        s.el("rect", x=x, y=300, width=16, height=680, fill="#8C98A8")
+    for y in (300, 520, 740):
+        s.el("rect", x=500, y=y, width=1040, height=24, fill="#C98B4F")
+    # fence and yard
+    s.el("rect", x=0, y=960, width=W, height=H - 960, fill="#C9A678")
+    for x in range(0, W, 160):
+        s.el("rect", x=x, y=900, width=150, height=70, fill="#F2C94C")
+        s.el("rect", x=x + 20, y=920, width=110, height=14, fill="#4A4453")
+    for _ in range(40):
+        s.oval(rng.uniform(0, W), rng.uniform(1000, 1520), rng.uniform(10, 30), 6, "#B48E60")
+
+
+@scene("dino_valley", "A valley of giant ferns with a smoking volcano and a warm swamp")
+def dino_valley(s):
+    rng = random.Random(61)
+    sky(s, "#F7D7A8", "#FFF5E0", 0, 900)
+    s.flat([(1300, 760), (1560, 300), (1700, 300), (1960, 760)], "#9A6A50")
+    s.flat([(1560, 300), (1700, 300), (1660, 380), (1600, 360)], "#F79D3A")
+    for x, y, r in ((1600, 230, 60), (1680, 170, 70), (1640, 90, 50)):
+        s.dot(x, y, r, "#E6DDD0", opacity=0.8)
+    hills(s, 760, 40, 1.0, "#9BC77A", 0.3)
+    for x in range(-40, W, 200):
+        for rot in (-30, 0, 30):
+            s.group(transform=f"rotate({rot} {x} 900)")
+            s.el("ellipse", cx=x, cy=760, rx=40, ry=150, fill="#6BAF5C")
+            s.end()
+    s.el("rect", x=0, y=920, width=W, height=H - 920, fill="#A5CF72")
+    s.el("ellipse", cx=700, cy=1260, rx=520, ry=90, fill="#7AB3A0")
+    grass_tufts(s, rng, 960, 1520, "#6FAF55", 50)
+
+
+@scene("castle_fair", "A fair in a castle meadow with banners, tents and a moat")
+def castle_fair(s):
+    rng = random.Random(67)
+    sky(s, "#A8D8F8", "#F4FBFF", 0, 900)
+    soft_cloud(s, 380, 170, 0.9)
+    # the castle wall across the back
+    s.el("rect", x=300, y=380, width=1450, height=460, fill="#CFC6DD")
+    for x in range(300, 1750, 90):
+        s.el("rect", x=x, y=340, width=54, height=50, fill="#CFC6DD")
+    for x in (260, 1020, 1700):
+        s.el("rect", x=x, y=220, width=100, height=620, fill="#BDB2D0")
+        s.flat([(x - 20, 220), (x + 50, 100), (x + 120, 220)], "#9B6DD6")
+    s.el("rect", x=960, y=620, width=130, height=220, rx=60, fill="#7A5232")
+    bunting(s, 300, 420, 1750, 420, 60, ["#F25C54", "#FFD23F", "#4A90E2", "#5DBB4F"], 18)
+    s.el("rect", x=0, y=840, width=W, height=70, fill="#6FB8E8")
+    s.el("rect", x=0, y=910, width=W, height=H - 910, fill="#9ED68A")
+    grass_tufts(s, rng, 940, 1520, "#7CC266", 60)
+    flowers_row(s, rng, 960, 1500, 30, ["#FF8FB1", "#FFD23F", "#FFFFFF"])
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

@@ -2185,6 +2185,321 @@ def snow_globe(s):
     s.oval(94, 70, 20, 10, "#FFFFFF", opacity=0.6, rot=-30)
 
 
+# ---------------------------------------------------------------------------------------------
+# Pirate cove
+# ---------------------------------------------------------------------------------------------
+@sticker("pirate_hat", "small", "NghiengNguoi")
+def pirate_hat(s):
+    s.path("M16 170 Q40 60 128 60 Q216 60 240 170 Q128 140 16 170 Z", CHAR, hl=(80, 100, 10, 30, 60))
+    s.path("M16 170 Q128 140 240 170 L230 190 Q128 162 26 190 Z", GOLD, shade=False)
+    s.circle(128, 110, 22, WHITE, hl=False)
+    s.dot(120, 106, 5, INK)
+    s.dot(136, 106, 5, INK)
+
+
+@sticker("cannon", "medium", "None")
+def cannon(s):
+    s.rect(30, 60, 170, 70, CHAR, rx=30, rot=(-15, 128, 96), hl=True)
+    s.circle(205, 70, 20, SLATE)
+    s.rect(50, 150, 130, 40, WOOD, rx=8)
+    for x in (80, 160):
+        s.circle(x, 200, 36, BROWN)
+        s.circle(x, 200, 10, TAN, hl=False)
+
+
+@sticker("spyglass", "small", "NghiengNguoi")
+def spyglass(s):
+    s.group(transform="rotate(-30 128 128)")
+    s.rect(20, 106, 70, 44, GOLD, rx=8)
+    s.rect(86, 100, 80, 56, BROWN, rx=8)
+    s.rect(162, 92, 76, 72, GOLD, rx=10, hl=True)
+    s.end()
+
+
+@sticker("barrel", "medium", "None")
+def barrel(s):
+    s.path("M60 30 L196 30 Q226 128 196 226 L60 226 Q30 128 60 30 Z", WOOD, hl=(80, 80, 8, 30, 0))
+    for y in (60, 196):
+        s.stroke(f"M52 {y} L204 {y}", SLATE, 10)
+    for x in (100, 156):
+        s.stroke(f"M{x} 34 Q{x + (x - 128) * 0.4:.0f} 128 {x} 222", BROWN, 4)
+
+
+@sticker("gold_coin", "small", "Vertical")
+def gold_coin(s):
+    s.circle(128, 128, 100, GOLD)
+    s.circle(128, 128, 72, YELLOW, hl=False)
+    s.poly(star_points(128, 132, 46, 20), GOLD, line=False)
+
+
+@sticker("rowboat", "medium", "Horizontal")
+def rowboat(s):
+    s.line(50, 80, 210, 200, TAN, 10)
+    s.path("M16 140 L240 140 Q220 210 128 212 Q36 210 16 140 Z", RED, hl=(60, 160, 8, 30, 80))
+    s.rect(16, 136, 224, 16, WOOD, rx=6, shade=False)
+
+
+@sticker("pirate_flag", "medium", "Horizontal")
+def pirate_flag(s):
+    s.line(50, 14, 50, 246, BROWN, 10)
+    s.path("M56 30 L226 40 Q200 90 226 140 L56 130 Z", CHAR, hl=(90, 50, 8, 20, 80))
+    s.circle(140, 80, 24, WHITE, hl=False)
+    s.dot(132, 76, 5, INK)
+    s.dot(148, 76, 5, INK)
+    s.stroke("M112 112 L168 112", WHITE, 8)
+
+
+@sticker("bottle_message", "small", "NghiengNguoi")
+def bottle_message(s):
+    s.group(transform="rotate(-35 128 128)")
+    s.rect(108, 16, 40, 40, BROWN, rx=6)
+    s.path("M104 56 L152 56 L152 80 Q196 100 196 150 L196 230 L60 230 L60 150 Q60 100 104 80 Z", "#BFE8D8",
+           hl=(80, 140, 8, 30, 0))
+    s.rect(84, 130, 88, 60, CREAM, rx=10, shade=False)
+    s.stroke("M96 150 L160 150 M96 170 L150 170", BROWN, 4)
+    s.end()
+
+
+# ---------------------------------------------------------------------------------------------
+# Building site
+# ---------------------------------------------------------------------------------------------
+@sticker("digger", "large", "Car")
+def digger(s):
+    s.line(150, 110, 210, 40, YELLOW, 20)
+    s.line(210, 40, 236, 120, YELLOW, 16)
+    s.path("M220 120 L250 150 L214 168 Z", SLATE, shade=False)
+    s.rect(30, 110, 140, 70, YELLOW, rx=12, hl=True)
+    s.rect(40, 50, 80, 70, YELLOW, rx=10)
+    s.rect(54, 62, 52, 40, SKY, rx=6, shade=False)
+    s.rect(20, 180, 170, 50, CHAR, rx=25)
+    for x in (46, 105, 164):
+        s.circle(x, 205, 16, GREY, hl=False)
+
+
+@sticker("cement_mixer", "large", "Car")
+def cement_mixer(s):
+    s.rect(160, 90, 80, 100, ORANGE, rx=12, hl=True)
+    s.rect(176, 104, 48, 36, SKY, rx=6, shade=False)
+    s.ellipse(94, 120, 84, 60, GREY, rot=-15)
+    for k in range(3):
+        s.stroke(f"M{50 + k * 36} 70 L{80 + k * 36} 176", SLATE, 8)
+    s.rect(10, 180, 236, 26, SLATE, rx=8)
+    for x in (50, 120, 200):
+        s.circle(x, 214, 26, CHAR)
+
+
+@sticker("hard_hat", "small", "NghiengNguoi")
+def hard_hat(s):
+    s.path("M40 170 Q40 60 128 60 Q216 60 216 170 Z", YELLOW, hl=(90, 96, 10, 30, 40))
+    s.rect(16, 166, 224, 28, GOLD, rx=10)
+    s.rect(112, 50, 32, 120, GOLD, rx=10, shade=False)
+
+
+@sticker("traffic_cone", "small", "None")
+def traffic_cone(s):
+    s.path("M100 30 L156 30 L200 214 L56 214 Z", ORANGE, hl=(110, 90, 6, 30, 10))
+    s.path("M86 100 L170 100 L180 140 L76 140 Z", WHITE, shade=False)
+    s.rect(30, 210, 196, 30, ORANGE, rx=8)
+
+
+@sticker("toolbox", "medium", "None")
+def toolbox(s):
+    s.thick("M90 80 L90 50 L166 50 L166 80", SLATE, 12)
+    s.rect(28, 80, 200, 140, RED, rx=14, hl=True)
+    s.rect(28, 126, 200, 20, dark(RED, 0.3), shade=False)
+    s.rect(110, 120, 36, 32, GREY, rx=6)
+
+
+@sticker("hammer", "small", "NghiengNguoi")
+def hammer(s):
+    s.line(70, 240, 160, 90, WOOD, 22)
+    s.path("M100 80 L190 20 L240 80 L200 110 L170 80 L140 120 Z", GREY)
+
+
+@sticker("wrench", "small", "NghiengNguoi")
+def wrench(s):
+    s.line(60, 200, 170, 90, SLATE, 30)
+    s.path("M150 40 A56 56 0 1 0 216 106 L190 110 L170 86 L176 60 Z", GREY)
+    s.circle(56, 204, 30, GREY)
+    s.circle(56, 204, 12, CREAM, hl=False, line=False)
+
+
+@sticker("bricks", "medium", "None")
+def bricks(s):
+    for row in range(4):
+        off = 0 if row % 2 == 0 else 36
+        for k in range(4):
+            x = 24 + off + k * 72
+            if x + 64 > 240:
+                continue
+            s.rect(x, 60 + row * 44, 64, 38, "#D9603E", rx=6)
+
+
+# ---------------------------------------------------------------------------------------------
+# Dinosaur valley
+# ---------------------------------------------------------------------------------------------
+@sticker("t_rex", "large", "NghiengNguoi")
+def t_rex(s):
+    s.thick("M60 160 Q10 200 20 240", GREEN, 30)
+    for x in (100, 150):
+        s.rect(x - 16, 170, 32, 70, GREEN, rx=12)
+    s.blob([("e", 120, 150, 70, 56), ("e", 176, 76, 60, 44)], GREEN, shade=[("e", 120, 190, 50, 10)])
+    s.line(150, 140, 176, 160, GREEN, 12)
+    s.oval(120, 160, 40, 30, LIME)
+    s.eye(190, 62, 8)
+    s.stroke("M170 100 Q200 112 230 96", INK, 5)
+
+
+@sticker("long_neck", "large", "Horizontal")
+def long_neck(s):
+    s.thick("M170 140 Q190 50 220 30", TEAL, 34)
+    s.thick("M60 150 Q20 170 10 220", TEAL, 24)
+    for x in (80, 110, 160, 190):
+        s.rect(x - 14, 160, 28, 80, TEAL, rx=10)
+    s.ellipse(130, 150, 80, 50, TEAL)
+    s.ellipse(228, 28, 24, 16, TEAL)
+    s.eye(232, 22, 5)
+    for x in (110, 140, 170):
+        s.dot(x, 120, 9, "#7FDDD2")
+
+
+@sticker("triceratops", "large", "NghiengNguoi")
+def triceratops(s):
+    for x in (70, 110, 150, 180):
+        s.rect(x - 14, 160, 28, 70, ORANGE, rx=10)
+    s.ellipse(120, 150, 80, 50, ORANGE)
+    s.path("M170 80 Q250 60 240 150 Q220 170 180 160 Z", "#F7B26A")
+    s.circle(200, 140, 34, ORANGE)
+    for x1, y1, x2, y2 in ((196, 110, 220, 60), (220, 130, 250, 100)):
+        s.path(f"M{x1 - 6} {y1} L{x2} {y2} L{x1 + 8} {y1 + 6} Z", CREAM, shade=False)
+    s.eye(206, 136, 7)
+
+
+@sticker("dino_egg", "small", "Vertical")
+def dino_egg(s):
+    s.ellipse(128, 140, 80, 100, CREAM)
+    for x, y, r in ((100, 100, 14), (150, 150, 18), (110, 190, 12), (160, 90, 10)):
+        s.dot(x, y, r, LIME)
+    s.stroke("M48 150 L80 130 L100 160 L130 130 L160 160 L180 130 L208 150", BROWN, 6)
+
+
+@sticker("volcano", "large", "None")
+def volcano(s):
+    s.path("M10 240 L96 70 L160 70 L246 240 Z", BROWN, hl=(90, 130, 10, 40, 20))
+    s.path("M96 70 L160 70 L150 120 Q128 100 110 130 Z", ORANGE, shade=False)
+    for x, y, r in ((110, 40, 22), (146, 30, 26), (128, 10, 16)):
+        s.circle(x, y, r, "#D9D2C6", hl=False)
+
+
+@sticker("fern", "medium", "NghiengNguoi")
+def fern(s):
+    for dx, rot in ((-60, -30), (0, 0), (60, 30)):
+        s.group(transform=f"rotate({rot} 128 240)")
+        s.stroke("M128 240 L128 40", DKGREEN, 8)
+        for k in range(8):
+            y = 60 + k * 22
+            w = 20 + k * 5
+            s.oval(128 - w / 2, y, w / 2, 9, GREEN)
+            s.oval(128 + w / 2, y, w / 2, 9, GREEN)
+        s.end()
+
+
+@sticker("pterodactyl", "medium", "Kite")
+def pterodactyl(s):
+    s.path("M128 120 L10 80 L60 150 Z", PURPLE)
+    s.path("M128 120 L246 80 L196 150 Z", PURPLE)
+    s.ellipse(128, 136, 30, 40, LILAC)
+    s.path("M128 100 L200 80 L150 116 Z", LILAC, shade=False)
+    s.eye(136, 100, 6)
+
+
+@sticker("bone", "small", "NghiengNguoi")
+def bone(s):
+    s.blob([("r", 60, 110, 136, 36, 10), ("c", 56, 108, 24), ("c", 56, 148, 24), ("c", 200, 108, 24),
+            ("c", 200, 148, 24)], CREAM)
+
+
+# ---------------------------------------------------------------------------------------------
+# Castle fair
+# ---------------------------------------------------------------------------------------------
+@sticker("castle", "large", "None")
+def castle(s):
+    for x in (20, 176):
+        s.rect(x, 70, 60, 170, LILAC, hl=True)
+        s.path(f"M{x - 8} 70 L{x + 30} 10 L{x + 68} 70 Z", PURPLE, shade=False)
+    s.rect(70, 110, 116, 130, "#DCCBF5")
+    for k in range(4):
+        s.rect(70 + k * 32, 92, 20, 22, "#DCCBF5", shade=False)
+    s.path("M104 240 L104 180 Q128 150 152 180 L152 240 Z", BROWN, shade=False)
+    s.circle(128, 130, 12, SKY, hl=False)
+
+
+@sticker("dragon", "large", "Kite")
+def dragon(s):
+    s.path("M120 110 L40 40 L70 130 Z", ORANGE)
+    s.thick("M80 170 Q30 200 20 150", GREEN, 18)
+    s.ellipse(120, 160, 60, 50, GREEN)
+    s.blob([("c", 180, 100, 44), ("e", 220, 112, 28, 20)], GREEN)
+    s.path("M166 60 L176 30 L190 60 Z", YELLOW, shade=False)
+    s.oval(120, 170, 34, 28, LIME)
+    s.face(182, 98, 0.8)
+
+
+@sticker("shield", "medium", "None")
+def shield(s):
+    s.path("M128 20 L220 50 Q220 170 128 236 Q36 170 36 50 Z", BLUE, hl=(84, 70, 10, 24, 20))
+    s.path("M128 48 L196 70 Q196 160 128 208 Z", YELLOW, shade=False)
+    s.poly(star_points(128, 120, 36, 15), WHITE, line=False)
+
+
+@sticker("knight_helmet", "medium", "None")
+def knight_helmet(s):
+    s.path("M56 240 L56 110 Q56 30 128 30 Q200 30 200 110 L200 240 Z", GREY, hl=(88, 80, 10, 30, 10))
+    s.rect(80, 110, 96, 20, CHAR, rx=8, shade=False)
+    for x in (100, 128, 156):
+        s.dot(x, 170, 7, SLATE)
+    s.path("M128 30 Q150 0 190 10 Q160 20 140 40 Z", RED, shade=False)
+
+
+@sticker("unicorn", "large", "NghiengNguoi")
+def unicorn(s):
+    for x in (70, 100, 160, 186):
+        s.rect(x - 10, 150, 20, 90, WHITE, rx=8)
+    s.blob([("e", 128, 150, 80, 44), ("e", 196, 90, 34, 46, 20)], WHITE, shade=[("e", 128, 180, 60, 8)])
+    s.path("M196 50 L214 4 L220 56 Z", GOLD, shade=False)
+    for k, col in enumerate((PINK, LILAC, SKY)):
+        s.thick(f"M{170 - k * 10} {60 + k * 20} Q{140 - k * 10} {90 + k * 20} {150 - k * 10} {130 + k * 10}", col, 14)
+    s.thick("M50 140 Q20 160 30 210", PINK, 16)
+    s.eye(206, 88, 7)
+
+
+@sticker("magic_wand", "small", "NghiengNguoi")
+def magic_wand(s):
+    s.line(50, 220, 150, 110, CHAR, 14)
+    s.poly(star_points(170, 86, 64, 28), YELLOW)
+    for x, y in ((60, 80), (220, 170), (110, 40)):
+        s.dot(x, y, 8, PINK)
+
+
+@sticker("potion", "small", "Vertical")
+def potion(s):
+    s.rect(108, 20, 40, 30, BROWN, rx=6)
+    s.path("M110 50 L146 50 L146 90 Q210 120 204 180 Q196 240 128 240 Q60 240 52 180 Q46 120 110 90 Z",
+           "#E8F4FF", hl=(80, 140, 8, 26, 20))
+    s.path("M58 170 Q128 140 198 170 Q196 234 128 234 Q60 234 58 170 Z", PURPLE, shade=False)
+    for x, y in ((110, 190), (150, 200)):
+        s.dot(x, y, 8, LILAC)
+
+
+@sticker("tent_flag", "medium", "Horizontal")
+def tent_flag(s):
+    s.path("M20 240 L128 40 L236 240 Z", RED, hl=False)
+    for k in range(3):
+        s.flat([(128, 40), (84 + k * 44, 240), (106 + k * 44, 240)], WHITE)
+    s.line(128, 40, 128, 10, BROWN, 6)
+    s.flat([(132, 10), (176, 20), (132, 32)], YELLOW)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

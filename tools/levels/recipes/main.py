@@ -161,4 +161,39 @@ LEVELS = [
         S("lantern", "ice"), S("moon", "sky"), S("snowflake", "sky", anim="HintColor2"), S("star", "sky"),
         S("rainbow", "sky"),
     ]),
+
+    dict(name="Pirate Cove", scene="pirate_cove", stickers=[
+        S("ship", "sea"), S("rowboat", "sea"), S("barrel", "jetty"), S("cannon", "sand"),
+        S("treasure_chest", "sand", gift=True, inIcon=True), S("pirate_flag", "sand"), S("parrot", "sky"),
+        S("pirate_hat", "sand"), S("spyglass", "jetty"), S("gold_coin", "sand", anim="HintColor"),
+        S("gold_coin", "sand", size="small"), S("bottle_message", "sea"), S("map_scroll", "sand"),
+        S("crab", "sand"), S("starfish", "sand"), S("shell", "sand"), S("anchor", "sand"), S("key", "sand"),
+        S("bird", "sky"),
+    ]),
+
+    dict(name="Building Site", scene="building_site", stickers=[
+        S("digger", "yard"), S("cement_mixer", "yard"), S("crane", "yard"), S("truck", "yard"),
+        S("bricks", "scaffold"), S("toolbox", "scaffold"), S("hard_hat", "scaffold"), S("hammer", "scaffold"),
+        S("wrench", "scaffold"), S("traffic_cone", "yard"), S("traffic_cone", "yard", size="small"),
+        S("ladder", "yard"), S("wheelbarrow", "yard"), S("jug", "yard"), S("dog", "yard"),
+        S("plane", "sky"), S("hot_air_balloon", "sky"), S("magnifier", "yard", gift=True),
+        S("clock", "scaffold", anim="HintColor1"),
+    ]),
+
+    dict(name="Dino Valley", scene="dino_valley", stickers=[
+        S("long_neck", "ground"), S("t_rex", "ground"), S("triceratops", "ground"), S("volcano", "ground"),
+        S("fern", "ground"), S("dino_egg", "ground", gift=True), S("dino_egg", "ground", size="small"),
+        S("bone", "ground"), S("pterodactyl", "sky"), S("pterodactyl", "sky", size="small"),
+        S("crocodile", "swamp"), S("turtle", "ground"), S("palm_tree", "ground"), S("mushroom", "ground"),
+        S("magnifier", "ground", anim="HintColor2"), S("snail", "ground"), S("bee", "sky"),
+    ]),
+
+    dict(name="Castle Fair", scene="castle_fair", stickers=[
+        S("castle", "meadow"), S("unicorn", "meadow"), S("knight_helmet", "meadow"), S("shield", "wall"),
+        S("tent_flag", "meadow"), S("potion", "meadow"), S("magic_wand", "wall", anim="HintColor3"),
+        S("crown", "wall", gift=True, inIcon=True), S("horse", "meadow"), S("flag", "wall"),
+        S("gold_coin", "meadow"), S("drum", "meadow"), S("trumpet", "wall"), S("balloon", "sky"),
+        S("kite", "sky"), S("cupcake", "meadow"), S("apple", "meadow"), S("duck", "meadow"),
+        S("lollipop", "meadow"), S("dragon", "sky"),
+    ]),
 ]
