@@ -2,7 +2,7 @@
 // game's MapLoader on a headless device, shown as finished (every sticker found, the win
 // decorations out) and drawn into an offscreen target. Writes
 //   DOWNLOAD/<MODE>/Map <i>.png          the finished picture (512 px wide), where the game
-//                                        saves it from (main levels also as MODE_HARD)
+//                                        saves it from (hard levels save the main one)
 //   LOBBY/<MODE>/Map_<i>_full.png        the lobby's coloured level image (256 px wide)
 //   LOBBY/<MODE>/Map_<i>_mono.png        the same in pale greys, for a level not yet cleared
 // (the DIY backgrounds get only the lobby images)
@@ -57,7 +57,7 @@ struct ModeList {
     std::vector<const char*> downloads;
 };
 const ModeList kModes[] = {
-    {"lstDataLevelNormal", "MAIN", {"MAIN", "MODE_HARD"}},
+    {"lstDataLevelNormal", "MAIN", {"MAIN"}},
     {"lstDataLevelCollect", "MODE_COLLECT", {"MODE_COLLECT"}},
     {"lstDataLevelClone", "MODE_CLONE_LEVEL", {}},
     {"lstDataLevelTest", "MODE_TEST", {"MODE_TEST"}},

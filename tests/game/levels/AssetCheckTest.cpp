@@ -231,8 +231,8 @@ TEST_F(AssetCheck, EveryPathTheDataNamesLeadsToAFile) {
     };
     for (const auto& [path, count] : Maps()) walk(ReadJson(kAssets / (path + ".json")), path);
 
-    // Lobby pictures, and the finished pictures where the game saves them from (clone and
-    // endless levels save the main level's of the same number).
+    // Lobby pictures, and the finished pictures where the game saves them from (hard, clone
+    // and endless levels save the main level's of the same number).
     for (const ModeList& l : kLists) {
         const json& list = infos[l.infos];
         for (size_t i = 0; i < list.size(); ++i) {
@@ -240,7 +240,6 @@ TEST_F(AssetCheck, EveryPathTheDataNamesLeadsToAFile) {
             picture(list[i].value("imageMapMono", ""), where);
             picture(list[i].value("imageMapFull", ""), where);
             std::vector<std::string> folders = {l.folder};
-            if (l.mode == M::MAIN) folders.push_back("MODE_HARD");
             if (l.mode == M::MODE_CLONE_LEVEL || l.mode == M::MODE_ENDLESS) folders = {"MAIN"};
             for (const std::string& f : folders) {
                 const std::string download = "DOWNLOAD/" + f + "/Map " + std::to_string(i);
