@@ -773,6 +773,85 @@ def castle_fair(s):
     flowers_row(s, rng, 960, 1500, 30, ["#FF8FB1", "#FFD23F", "#FFFFFF"])
 
 
+@scene("airport", "An airfield with a terminal, a runway and a windy blue sky")
+def airport(s):
+    rng = random.Random(71)
+    sky(s, "#8CCFF5", "#EEF9FF", 0, 800)
+    soft_cloud(s, 300, 200, 0.8)
+    soft_cloud(s, 1200, 120, 0.6)
+    # terminal with big windows
+    s.el("rect", x=200, y=560, width=1650, height=300, fill="#DDE6F0")
+    s.el("rect", x=200, y=540, width=1650, height=30, rx=10, fill="#A9B4C2")
+    for x in range(240, 1820, 150):
+        s.el("rect", x=x, y=600, width=120, height=200, rx=8, fill="#A9DBF5")
+    s.el("rect", x=0, y=860, width=W, height=140, fill="#9ED68A")
+    # runway
+    s.el("rect", x=0, y=1000, width=W, height=H - 1000, fill="#7E8794")
+    for x in range(40, W, 240):
+        s.el("rect", x=x, y=1250, width=140, height=22, rx=8, fill="#F2F2F2")
+    s.el("rect", x=0, y=1000, width=W, height=16, fill="#F2C94C")
+    s.el("rect", x=0, y=1500, width=W, height=16, fill="#F2C94C")
+    for _ in range(10):
+        s.dot(rng.uniform(0, W), rng.uniform(880, 990), 10, "#FFFFFF", opacity=0.7)
+
+
+@scene("fire_station", "A red brick fire station with open garage doors and a yard")
+def fire_station(s):
+    sky(s, "#A6DAF5", "#EEF9FF", 0, 700)
+    soft_cloud(s, 1700, 150, 0.7)
+    s.el("rect", x=0, y=200, width=W, height=820, fill="#C65A46")
+    for y in range(220, 1020, 50):
+        off = 0 if (y // 50) % 2 == 0 else 45
+        for x in range(off, W, 90):
+            s.el("rect", x=x, y=y, width=84, height=44, rx=3, fill="#B8503E")
+    s.el("rect", x=0, y=170, width=W, height=50, fill="#8A3A2E")
+    s.el("rect", x=760, y=230, width=528, height=90, rx=12, fill="#FFF1D6")
+    for x in (160, 1340):
+        s.el("rect", x=x, y=600, width=540, height=420, rx=20, fill="#3A3440")
+        for y in range(620, 1000, 60):
+            s.el("rect", x=x + 20, y=y, width=500, height=40, rx=6, fill="#4A4453")
+    s.el("rect", x=0, y=1020, width=W, height=H - 1020, fill="#D6D0C6")
+    for x in range(0, W, 200):
+        s.el("line", x1=x, y1=1020, x2=x - 60, y2=1536, stroke="#C2BBB0", stroke_width=5)
+
+
+@scene("candy_shop", "A pastel candy shop with striped walls, shelves and a glass counter")
+def candy_shop(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#FFE4EF")
+    for x in range(0, W, 120):
+        s.el("rect", x=x, y=0, width=60, height=1000, fill="#FFD3E4")
+    for y in (300, 520):
+        s.el("rect", x=110, y=y, width=600, height=28, rx=10, fill="#C98B4F")
+        s.el("rect", x=1340, y=y, width=600, height=28, rx=10, fill="#C98B4F")
+    s.el("rect", x=820, y=120, width=410, height=460, rx=200, fill="#FFFFFF")
+    s.el("rect", x=850, y=150, width=350, height=400, rx=175, fill="#BDE8F7")
+    bunting(s, 40, 70, 2010, 70, 30, ["#FF8FB1", "#FFD23F", "#9BD65B", "#7CC6F2"], 18)
+    s.el("rect", x=0, y=1000, width=W, height=60, fill="#FFFFFF")
+    s.el("rect", x=0, y=1060, width=W, height=H - 1060, fill="#F7B7CF")
+    for x in range(0, W, 256):
+        s.el("rect", x=x + 24, y=1100, width=208, height=380, rx=20, fill="#FFD3E4")
+
+
+@scene("sports_field", "A sports field with a running track, goal posts and stands")
+def sports_field(s):
+    rng = random.Random(73)
+    sky(s, "#94D2F5", "#F0FAFF", 0, 700)
+    # stands full of colour
+    s.el("rect", x=0, y=360, width=W, height=340, fill="#8597BD")
+    for row in range(5):
+        for x in range(20, W, 60):
+            s.dot(x + (row % 2) * 30, 400 + row * 60, 16, rng.choice(["#F25C54", "#FFD23F", "#7CC6F2", "#9BD65B",
+                                                                      "#FF8FB1"]))
+    s.el("rect", x=0, y=700, width=W, height=200, fill="#D9674A")
+    for y in (740, 790, 840):
+        s.el("line", x1=0, y1=y, x2=W, y2=y, stroke="#FFFFFF", stroke_width=5)
+    s.el("rect", x=0, y=900, width=W, height=H - 900, fill="#7CC266")
+    for x in range(0, W, 256):
+        s.el("rect", x=x, y=900, width=128, height=H - 900, fill="#72B85C")
+    s.el("circle", cx=1024, cy=1220, r=180, fill="none", stroke="#FFFFFF", stroke_width=8)
+    s.el("line", x1=1024, y1=900, x2=1024, y2=1536, stroke="#FFFFFF", stroke_width=8)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

@@ -2500,6 +2500,315 @@ def tent_flag(s):
     s.flat([(132, 10), (176, 20), (132, 32)], YELLOW)
 
 
+# ---------------------------------------------------------------------------------------------
+# Airport
+# ---------------------------------------------------------------------------------------------
+@sticker("jet", "large", "Kite")
+def jet(s):
+    s.path("M110 120 L60 30 L90 30 L160 120 Z", NAVY, shade=False)
+    s.path("M110 140 L60 230 L90 230 L160 140 Z", NAVY, shade=False)
+    s.path("M16 110 Q16 100 40 100 L210 100 Q248 110 248 130 Q248 150 210 160 L40 160 Q16 160 16 150 Z", WHITE,
+           hl=(80, 110, 8, 40, 90))
+    s.path("M20 100 L10 60 L40 60 L60 100 Z", RED, shade=False)
+    for x in (80, 110, 140, 170):
+        s.dot(x, 124, 8, SKY)
+    s.path("M212 112 Q236 116 240 128 L210 128 Z", SKY, shade=False)
+
+
+@sticker("helicopter", "large", "Vertical")
+def helicopter(s):
+    s.line(20, 40, 236, 40, CHAR, 8)
+    s.line(128, 40, 128, 80, CHAR, 10)
+    s.line(150, 130, 240, 110, ORANGE, 16)
+    s.rect(224, 86, 20, 40, ORANGE, rx=6)
+    s.ellipse(110, 140, 80, 60, ORANGE)
+    s.path("M60 120 Q70 90 110 90 L110 150 L50 150 Z", SKY, shade=False)
+    s.line(50, 220, 170, 220, CHAR, 10)
+    s.line(80, 200, 80, 220, CHAR, 8, outline=False)
+    s.line(140, 200, 140, 220, CHAR, 8, outline=False)
+
+
+@sticker("suitcase", "medium", "Car")
+def suitcase(s):
+    s.thick("M96 70 L96 40 L160 40 L160 70", CHAR, 12)
+    s.rect(40, 70, 176, 150, PURPLE, rx=18, hl=True)
+    for x in (84, 172):
+        s.rect(x - 8, 70, 16, 150, LILAC, shade=False)
+    s.rect(120, 130, 40, 30, YELLOW, rx=6, rot=(-10, 140, 145))
+    for x in (70, 186):
+        s.circle(x, 230, 12, CHAR, hl=False)
+
+
+@sticker("control_tower", "large", "None")
+def control_tower(s):
+    s.path("M100 110 L156 110 L172 246 L84 246 Z", WHITE, hl=(110, 160, 6, 30, 0))
+    s.path("M50 60 L206 60 L186 120 L70 120 Z", SKY)
+    s.rect(40, 40, 176, 24, SLATE, rx=8)
+    s.line(128, 40, 128, 10, SLATE, 6)
+    s.dot(128, 10, 10, RED)
+    for y in (150, 190, 230):
+        s.rect(116, y - 14, 24, 16, SKY, rx=4, shade=False)
+
+
+@sticker("windsock", "medium", "Horizontal")
+def windsock(s):
+    s.line(50, 30, 50, 246, GREY, 10)
+    for k, col in enumerate((ORANGE, WHITE, ORANGE, WHITE)):
+        x0 = 56 + k * 46
+        h0, h1 = 40 - k * 6, 34 - k * 6
+        s.path(f"M{x0} {80 - h0} L{x0 + 46} {80 - h1} L{x0 + 46} {80 + h1} L{x0} {80 + h0} Z", col)
+
+
+@sticker("pilot_cap", "small", "NghiengNguoi")
+def pilot_cap(s):
+    s.path("M30 130 Q30 60 128 60 Q226 60 226 130 Z", NAVY, hl=(90, 84, 10, 30, 60))
+    s.path("M40 130 L216 130 L236 170 Q128 196 20 170 Z", CHAR, shade=False)
+    s.rect(60, 120, 136, 16, GOLD, rx=6, shade=False)
+    s.poly([(128, 78), (150, 96), (128, 114), (106, 96)], GOLD, line=False)
+
+
+@sticker("passport", "small", "NghiengNguoi")
+def passport(s):
+    s.rect(56, 30, 144, 196, "#2F6F8F", rx=14, hl=True)
+    s.circle(128, 110, 40, GOLD, hl=False)
+    s.stroke("M88 110 L168 110 M128 70 Q100 110 128 150 Q156 110 128 70", "#2F6F8F", 5)
+    s.rect(80, 176, 96, 14, GOLD, rx=6, shade=False)
+
+
+@sticker("luggage_cart", "medium", "Car")
+def luggage_cart(s):
+    s.line(30, 60, 60, 190, GREY, 10)
+    s.line(60, 190, 226, 190, GREY, 12)
+    s.rect(80, 120, 70, 64, RED, rx=10)
+    s.rect(150, 80, 70, 104, GREEN, rx=10)
+    s.rect(96, 100, 36, 24, YELLOW, rx=6)
+    for x in (80, 200):
+        s.circle(x, 214, 18, CHAR)
+
+
+# ---------------------------------------------------------------------------------------------
+# Fire station
+# ---------------------------------------------------------------------------------------------
+@sticker("fire_engine", "large", "Car")
+def fire_engine(s):
+    s.rect(16, 90, 200, 110, RED, rx=14, hl=True)
+    s.rect(170, 110, 70, 90, RED, rx=12)
+    s.rect(184, 122, 44, 36, SKY, rx=6, shade=False)
+    s.line(30, 70, 170, 70, GREY, 10)
+    for x in (50, 80, 110, 140):
+        s.line(x, 62, x, 78, GREY, 6, outline=False)
+    s.rect(40, 120, 100, 40, WHITE, rx=6, shade=False)
+    s.rect(100, 60, 30, 20, SKY, rx=6)
+    for x in (60, 190):
+        s.circle(x, 206, 30, CHAR)
+        s.circle(x, 206, 12, GREY, hl=False)
+
+
+@sticker("fire_helmet", "small", "NghiengNguoi")
+def fire_helmet(s):
+    s.path("M40 160 Q40 60 128 60 Q216 60 216 160 Z", RED, hl=(90, 96, 10, 30, 40))
+    s.path("M16 160 L240 160 L240 180 Q128 200 16 180 Z", dark(RED, 0.3), shade=False)
+    s.poly([(128, 86), (150, 110), (128, 140), (106, 110)], GOLD)
+
+
+@sticker("dalmatian", "medium", "NghiengNguoi")
+def dalmatian(s):
+    s.blob([("e", 128, 186, 64, 50), ("c", 128, 104, 62), ("e", 64, 100, 20, 44, 20), ("e", 192, 100, 20, 44, -20)],
+           WHITE, shade=[("e", 128, 220, 50, 8)])
+    for x, y, r in ((96, 80, 10), (160, 76, 8), (100, 180, 12), (160, 200, 10), (150, 150, 7)):
+        s.dot(x, y, r, CHAR)
+    s.ellipse(64, 100, 14, 34, CHAR, hl=False, line=False, rot=20)
+    s.face(128, 108, 1.0)
+    s.dot(128, 124, 9, INK)
+
+
+@sticker("hose", "medium", "None")
+def hose(s):
+    for r in (92, 70, 48):
+        s.el("circle", cx=128, cy=140, r=r, fill="none", stroke=dark(YELLOW, 0.4), stroke_width=20)
+        s.el("circle", cx=128, cy=140, r=r, fill="none", stroke=YELLOW, stroke_width=14)
+    s.line(200, 70, 240, 30, GREY, 16)
+
+
+@sticker("extinguisher", "small", "None")
+def extinguisher(s):
+    s.rect(80, 70, 96, 170, RED, rx=40, hl=True)
+    s.rect(100, 40, 56, 34, CHAR, rx=8)
+    s.thick("M156 50 Q210 40 206 110", CHAR, 10)
+    s.rect(96, 130, 64, 50, WHITE, rx=8, shade=False)
+
+
+@sticker("fire_bell", "small", "NghiengNguoi")
+def fire_bell(s):
+    s.thick("M128 20 L128 50", GOLD, 10)
+    s.path("M60 190 Q60 60 128 50 Q196 60 196 190 L216 210 L40 210 Z", GOLD, hl=(96, 100, 10, 30, 20))
+    s.circle(128, 220, 18, dark(GOLD, 0.3))
+
+
+@sticker("axe_badge", "small", "Vertical")
+def axe_badge(s):
+    s.poly(star_points(128, 128, 110, 70, 6), GOLD)
+    s.circle(128, 128, 52, RED)
+    s.poly(star_points(128, 128, 30, 14), WHITE, line=False)
+
+
+@sticker("water_drop", "small", "Vertical")
+def water_drop(s):
+    s.path("M128 20 Q210 130 200 170 Q190 236 128 236 Q66 236 56 170 Q46 130 128 20 Z", SKY,
+           hl=(96, 150, 10, 30, 20))
+    s.face(128, 170, 1.0)
+
+
+# ---------------------------------------------------------------------------------------------
+# Candy shop
+# ---------------------------------------------------------------------------------------------
+@sticker("candy_cane", "small", "NghiengNguoi")
+def candy_cane(s):
+    s.thick("M150 240 L150 80 Q150 30 110 30 Q70 30 70 80", WHITE, 34)
+    for y in (100, 150, 200):
+        s.stroke(f"M134 {y} L166 {y - 24}", RED, 10)
+    s.stroke("M80 56 L104 40", RED, 10)
+
+
+@sticker("gumball_machine", "large", "None")
+def gumball_machine(s):
+    s.rect(80, 150, 96, 90, RED, rx=10, hl=True)
+    s.circle(128, 96, 80, "#E8F6FF")
+    for x, y, col in ((100, 80, RED), (140, 70, YELLOW), (160, 110, BLUE), (110, 120, GREEN), (130, 100, PINK)):
+        s.circle(x, y, 16, col, hl=False)
+    s.rect(108, 180, 40, 30, GREY, rx=6)
+    s.rect(112, 12, 32, 16, RED, rx=6, shade=False)
+
+
+@sticker("chocolate_bar", "small", "NghiengNguoi")
+def chocolate_bar(s):
+    s.rect(40, 40, 176, 110, BROWN, rx=10)
+    for x in range(40, 216, 44):
+        for y in (40, 95):
+            s.rect(x + 6, y + 6, 32, 44, dark(BROWN, 0.2), rx=6, shade=False)
+    s.rect(40, 130, 176, 90, BLUE, rx=10)
+    s.face(128, 172, 1.0)
+
+
+@sticker("popsicle", "small", "Vertical")
+def popsicle(s):
+    s.rect(112, 180, 32, 66, TAN, rx=14)
+    s.rect(64, 20, 128, 180, PINK, rx=60, hl=True)
+    s.path("M64 90 L192 70 L192 120 L64 140 Z", YELLOW, shade=False)
+    s.face(128, 150, 0.9)
+
+
+@sticker("sundae", "medium", "None")
+def sundae(s):
+    s.path("M50 130 L206 130 L156 200 L100 200 Z", "#E8F6FF")
+    s.rect(110, 200, 36, 30, "#E8F6FF")
+    s.rect(80, 226, 96, 16, "#E8F6FF", rx=6)
+    for x, col in ((90, PINK), (128, CREAM), (166, "#A86B3C")):
+        s.circle(x, 110, 34, col, hl=False)
+    s.circle(128, 64, 18, RED)
+    s.line(128, 46, 140, 20, DKGREEN, 4)
+
+
+@sticker("macaron", "small", "None")
+def macaron(s):
+    s.ellipse(128, 96, 96, 44, LILAC)
+    s.rect(40, 118, 176, 24, CREAM, rx=12)
+    s.ellipse(128, 166, 96, 44, LILAC)
+    s.face(128, 170, 0.8)
+
+
+@sticker("cotton_candy", "medium", "Vertical")
+def cotton_candy(s):
+    s.line(128, 150, 128, 246, TAN, 12)
+    s.blob([("c", 96, 90, 50), ("c", 150, 80, 56), ("c", 128, 130, 50), ("c", 70, 130, 34), ("c", 186, 128, 36)],
+           PINK)
+    s.oval(110, 70, 18, 10, "#FFFFFF", opacity=0.5, rot=-30)
+
+
+@sticker("candy_jar", "medium", "None")
+def candy_jar(s):
+    s.rect(60, 20, 136, 30, RED, rx=10)
+    s.rect(50, 50, 156, 190, "#E8F6FF", rx=30, hl=True)
+    for x, y, col in ((90, 200, RED), (128, 210, YELLOW), (166, 200, GREEN), (108, 170, BLUE), (150, 170, PINK),
+                      (128, 140, ORANGE)):
+        s.oval(x, y, 18, 12, col)
+
+
+# ---------------------------------------------------------------------------------------------
+# Sports day
+# ---------------------------------------------------------------------------------------------
+@sticker("soccer_ball", "small", "Car")
+def soccer_ball(s):
+    s.circle(128, 128, 100, WHITE)
+    s.poly([polar(128, 128, 34, a - 90) for a in range(0, 360, 72)], CHAR, line=False)
+    for a in range(0, 360, 72):
+        x, y = polar(128, 128, 80, a - 90)
+        s.dot(x, y, 18, CHAR)
+
+
+@sticker("trophy", "medium", "None")
+def trophy(s):
+    s.thick("M60 70 Q16 70 30 120 Q44 150 80 150", GOLD, 12)
+    s.thick("M196 70 Q240 70 226 120 Q212 150 176 150", GOLD, 12)
+    s.path("M56 40 L200 40 Q200 150 128 170 Q56 150 56 40 Z", GOLD, hl=(90, 80, 10, 30, 10))
+    s.rect(112, 170, 32, 34, GOLD)
+    s.rect(70, 204, 116, 36, BROWN, rx=8)
+    s.poly(star_points(128, 96, 28, 12), YELLOW, line=False)
+
+
+@sticker("medal", "small", "Vertical")
+def medal(s):
+    s.path("M70 10 L110 110 L146 110 L106 10 Z", BLUE, shade=False)
+    s.path("M186 10 L146 110 L110 110 L150 10 Z", RED, shade=False)
+    s.circle(128, 170, 66, GOLD)
+    s.circle(128, 170, 44, YELLOW, hl=False)
+    s.poly(star_points(128, 172, 30, 13), GOLD, line=False)
+
+
+@sticker("basketball", "small", "Car")
+def basketball(s):
+    s.circle(128, 128, 100, ORANGE)
+    s.stroke("M28 128 L228 128 M128 28 L128 228", dark(ORANGE, 0.4), 6)
+    s.stroke("M60 50 Q100 128 60 206 M196 50 Q156 128 196 206", dark(ORANGE, 0.4), 6)
+
+
+@sticker("tennis_racket", "medium", "NghiengNguoi")
+def tennis_racket(s):
+    s.line(128, 170, 128, 246, CHAR, 20)
+    s.ellipse(128, 96, 70, 86, "#FFF1D6", hl=False)
+    for k in range(-3, 4):
+        s.stroke(f"M{128 + k * 18} 20 L{128 + k * 18} 172", GREY, 3)
+        s.stroke(f"M60 {96 + k * 20} L196 {96 + k * 20}", GREY, 3)
+    s.el("ellipse", cx=128, cy=96, rx=70, ry=86, fill="none", stroke=GREEN, stroke_width=16)
+    s.circle(210, 200, 26, LIME)
+
+
+@sticker("whistle", "small", "NghiengNguoi")
+def whistle(s):
+    s.thick("M60 60 Q30 130 100 150", RED, 6)
+    s.path("M70 110 L200 110 L200 150 L150 150 Q150 220 100 220 Q40 220 40 160 Q40 110 70 110 Z", GREY,
+           hl=(70, 140, 8, 20, 0))
+    s.circle(100, 170, 18, SLATE, hl=False)
+
+
+@sticker("sneaker", "small", "Car")
+def sneaker(s):
+    s.path("M30 100 L100 90 Q130 130 180 140 Q236 150 236 190 L30 190 Z", BLUE, hl=(60, 120, 8, 20, 80))
+    s.rect(24, 186, 216, 30, WHITE, rx=12)
+    for x in (80, 104, 128):
+        s.stroke(f"M{x} {100 + (x - 80) // 2} L{x + 10} {130 + (x - 80) // 2}", WHITE, 6)
+
+
+@sticker("stopwatch", "small", "NghiengNguoi")
+def stopwatch(s):
+    s.rect(112, 16, 32, 30, GREY, rx=6)
+    s.circle(128, 144, 96, GREEN)
+    s.circle(128, 144, 74, WHITE, hl=False)
+    s.line(128, 144, 128, 90, CHAR, 8, outline=False)
+    s.line(128, 144, 168, 160, RED, 6, outline=False)
+    s.dot(128, 144, 10, CHAR)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

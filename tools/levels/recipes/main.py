@@ -196,4 +196,39 @@ LEVELS = [
         S("kite", "sky"), S("cupcake", "meadow"), S("apple", "meadow"), S("duck", "meadow"),
         S("lollipop", "meadow"), S("dragon", "sky"),
     ]),
+
+    dict(name="Airport Day", scene="airport", stickers=[
+        S("jet", "runway"), S("helicopter", "sky"), S("control_tower", "runway"), S("luggage_cart", "runway"),
+        S("suitcase", "runway"), S("suitcase", "apron", size="small"), S("windsock", "runway"),
+        S("pilot_cap", "runway"), S("passport", "runway", gift=True, inIcon=True), S("bus", "runway"),
+        S("traffic_cone", "runway"), S("hot_air_balloon", "sky"), S("kite", "sky"), S("backpack", "runway"),
+        S("teddy_bear", "runway"), S("rain_cloud", "sky"), S("compass", "runway"), S("cup", "apron"),
+        S("book", "apron", anim="HintColor"),
+    ]),
+
+    dict(name="Fire Station", scene="fire_station", stickers=[
+        S("fire_engine", "garage"), S("dalmatian", "yard"), S("fire_helmet", "yard"), S("hose", "yard"),
+        S("extinguisher", "yard"), S("fire_bell", "wall", anim="HintColor2"), S("axe_badge", "wall"),
+        S("water_drop", "wall"), S("water_drop", "wall", size="small"), S("ladder", "yard"),
+        S("fire_hydrant", "yard"), S("traffic_cone", "yard"), S("boots", "yard"), S("cat", "yard"),
+        S("lantern", "yard"), S("bucket", "yard"),
+        S("toolbox", "yard", gift=True), S("clock", "wall"), S("bicycle", "yard"), S("cup", "yard"),
+    ]),
+
+    dict(name="Candy Shop", scene="candy_shop", stickers=[
+        S("gumball_machine", "counter"), S("candy_jar", "counter"), S("sundae", "counter"),
+        S("cotton_candy", "counter"), S("macaron", "shelf"), S("chocolate_bar", "shelf"), S("candy_cane", "shelf"),
+        S("popsicle", "shelf"), S("lollipop", "shelf"), S("donut", "wall"), S("cupcake", "wall"),
+        S("ice_cream", "wall"), S("cookie", "wall"), S("pretzel", "ground"), S("gift_box", "ground", gift=True),
+        S("balloons", "ground"), S("teddy_bear", "ground"), S("heart", "wall", anim="HintColor1"),
+        S("party_hat", "ground"), S("star", "ground"),
+    ]),
+
+    dict(name="Sports Day", scene="sports_field", stickers=[
+        S("trophy", "field"), S("soccer_ball", "field"), S("basketball", "field"), S("tennis_racket", "field"),
+        S("medal", "field", gift=True, inIcon=True), S("whistle", "field"), S("sneaker", "track"),
+        S("stopwatch", "track", anim="HintColor3"), S("ball", "field"), S("beach_ball", "field"),
+        S("bicycle", "track"), S("flag", "field"), S("kite", "sky"), S("balloon", "sky"), S("dog", "field"),
+        S("milk_bottle", "field"), S("apple", "field"), S("headphones", "field"), S("drum", "track"), S("plane", "sky"),
+    ]),
 ]
