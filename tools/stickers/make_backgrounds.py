@@ -852,6 +852,86 @@ def sports_field(s):
     s.el("line", x1=1024, y1=900, x2=1024, y2=1536, stroke="#FFFFFF", stroke_width=8)
 
 
+@scene("orbit", "Deep space over the curve of a blue planet, with a ring of far stars")
+def orbit(s):
+    rng = random.Random(79)
+    sky(s, "#141A3A", "#2C3770", 0, H)
+    for _ in range(120):
+        s.dot(rng.uniform(0, W), rng.uniform(0, 1100), rng.uniform(2, 5), "#FFFFFF", opacity=rng.uniform(0.4, 1))
+    s.el("ellipse", cx=1024, cy=2300, rx=1700, ry=1200, fill="#3D7BD0")
+    s.el("ellipse", cx=1024, cy=2300, rx=1640, ry=1160, fill="#4E90E2")
+    for x, y, rx, ry in ((500, 1300, 260, 80), (1300, 1240, 320, 90), (1800, 1400, 200, 60)):
+        s.el("ellipse", cx=x, cy=y, rx=rx, ry=ry, fill="#6CC07A")
+    for x, y in ((300, 1200), (900, 1180), (1600, 1300)):
+        soft_cloud(s, x, y, 0.6, "#FFFFFF", 0.7)
+    s.stroke("M-40 1120 Q1024 900 2088 1120", "#9FD4F4", 14, opacity=0.5)
+
+
+@scene("pet_clinic", "A bright pet clinic with a reception desk, a poster and a tiled floor")
+def pet_clinic(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#E6F6F2")
+    for x in range(0, W, 128):
+        s.el("rect", x=x, y=0, width=64, height=1000, fill="#DCF1EC")
+    window(s, 140, 150, 420, 380, "#FFFFFF", "#BFE3F7")
+    s.el("rect", x=830, y=150, width=380, height=420, rx=20, fill="#FFFFFF")
+    s.el("rect", x=980, y=240, width=80, height=240, rx=10, fill="#F25C54")
+    s.el("rect", x=900, y=320, width=240, height=80, rx=10, fill="#F25C54")
+    window(s, 1490, 150, 420, 380, "#FFFFFF", "#BFE3F7")
+    s.el("rect", x=0, y=1000, width=W, height=56, fill="#7CC6B8")
+    s.el("rect", x=0, y=1056, width=W, height=H - 1056, fill="#F4F1EA")
+    for x in range(0, W, 128):
+        for y in range(1056, H, 128):
+            if (x // 128 + y // 128) % 2 == 0:
+                s.el("rect", x=x, y=y, width=128, height=128, fill="#E8E2D6")
+
+
+@scene("bathroom", "A sunny bathroom with tiles, a round mirror and a shelf")
+def bathroom(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#E4F4FB")
+    for y in range(0, 1000, 100):
+        for x in range(0, W, 100):
+            s.el("rect", x=x + 4, y=y + 4, width=92, height=92, rx=8, fill="#D2ECF7")
+    s.el("circle", cx=1024, cy=330, r=220, fill="#C9A26B")
+    s.el("circle", cx=1024, cy=330, r=196, fill="#EAF8FF")
+    s.flat([(920, 260), (1010, 180), (1040, 200), (950, 290)], "#FFFFFF", opacity=0.7)
+    for x0 in (120, 1420):
+        s.el("rect", x=x0, y=520, width=510, height=26, rx=10, fill="#FFFFFF")
+    s.el("rect", x=0, y=1000, width=W, height=30, fill="#9FC5F0")
+    s.el("rect", x=0, y=1030, width=W, height=H - 1030, fill="#F2E6D8")
+    for x in range(0, W, 160):
+        s.el("line", x1=x, y1=1030, x2=x, y2=H, stroke="#E4D4C2", stroke_width=5)
+
+
+@scene("lantern_festival", "A night festival by a river, with strings of lanterns and a red bridge")
+def lantern_festival(s):
+    rng = random.Random(83)
+    sky(s, "#1E2350", "#4A3A78", 0, 900)
+    for _ in range(50):
+        s.dot(rng.uniform(0, W), rng.uniform(0, 600), rng.uniform(2, 4), "#FFFFFF", opacity=0.8)
+    s.dot(1760, 200, 80, "#FFF3B0")
+    for k in range(3):
+        x0 = 0 if k % 2 == 0 else 200
+        y0 = 240 + k * 90
+        s.stroke(f"M{x0} {y0} Q1024 {y0 + 120} 2048 {y0}", "#8A6A5A", 4)
+        for i in range(14):
+            t = (i + 0.5) / 14
+            x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * 1024 + t * t * 2048
+            y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (y0 + 120) + t * t * y0
+            s.el("ellipse", cx=x, cy=y + 26, rx=22, ry=26, fill=("#F25C54", "#FFB347", "#FF8FB1")[i % 3])
+    s.el("rect", x=0, y=780, width=W, height=200, fill="#3A3060")
+    for x in range(0, W, 170):
+        s.el("rect", x=x, y=700, width=150, height=90, fill="#51407A")
+        s.flat([(x - 10, 700), (x + 75, 650), (x + 160, 700)], "#6A4F8A")
+    s.el("rect", x=0, y=980, width=W, height=260, fill="#2E4A80")
+    sea_waves(s, rng, 1000, 1220, "#5F82C0", 26)
+    s.stroke("M700 1040 Q1024 860 1348 1040", "#D9483B", 30)
+    for x in range(760, 1300, 90):
+        s.el("rect", x=x, y=960, width=14, height=80, fill="#D9483B")
+    s.el("rect", x=0, y=1240, width=W, height=H - 1240, fill="#5A4A6A")
+    for x in range(0, W, 140):
+        s.el("rect", x=x + 6, y=1250, width=128, height=60, rx=8, fill="#6A5A7A")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

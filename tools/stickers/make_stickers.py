@@ -2809,6 +2809,296 @@ def stopwatch(s):
     s.dot(128, 144, 10, CHAR)
 
 
+# ---------------------------------------------------------------------------------------------
+# Orbit
+# ---------------------------------------------------------------------------------------------
+@sticker("satellite", "medium", "Vertical")
+def satellite(s):
+    for x in (16, 170):
+        s.rect(x, 100, 70, 56, BLUE, rx=4)
+        s.stroke(f"M{x + 35} 100 L{x + 35} 156 M{x} 128 L{x + 70} 128", NAVY, 4)
+    s.line(86, 128, 170, 128, GREY, 8)
+    s.rect(98, 88, 60, 80, GOLD, rx=10, hl=True)
+    s.thick("M128 88 L128 50", GREY, 6)
+    s.path("M100 50 Q128 20 156 50 Z", WHITE)
+
+
+@sticker("telescope", "medium", "NghiengNguoi")
+def telescope(s):
+    s.line(128, 150, 70, 240, BROWN, 10)
+    s.line(128, 150, 186, 240, BROWN, 10)
+    s.line(128, 150, 128, 240, BROWN, 10)
+    s.rect(40, 80, 170, 52, NAVY, rx=14, rot=(-25, 128, 106), hl=True)
+    s.rect(180, 40, 50, 60, BLUE, rx=10, rot=(-25, 205, 70))
+
+
+@sticker("comet", "medium", "Kite")
+def comet(s):
+    for k, col in enumerate((YELLOW, ORANGE, RED)):
+        s.flat([(170, 86 + k * 6), (20 + k * 20, 230 - k * 10), (190, 130 - k * 4)], col, opacity=0.6)
+    s.circle(180, 86, 52, YELLOW)
+    s.face(180, 90, 0.9)
+
+
+@sticker("alien", "medium", "NghiengNguoi")
+def alien(s):
+    s.thick("M100 60 L86 16", LIME, 8)
+    s.thick("M156 60 L170 16", LIME, 8)
+    s.dot(86, 16, 12, PINK)
+    s.dot(170, 16, 12, PINK)
+    s.blob([("e", 128, 110, 78, 62), ("e", 128, 196, 50, 46)], LIME, shade=[("e", 128, 226, 40, 8)])
+    s.circle(128, 100, 28, WHITE, hl=False)
+    s.eye(128, 100, 14)
+    s.stroke("M108 140 Q128 154 148 140", INK, 5)
+
+
+@sticker("moon_rover", "large", "Car")
+def moon_rover(s):
+    s.rect(40, 110, 180, 60, WHITE, rx=14, hl=True)
+    s.rect(60, 70, 80, 44, SKY, rx=10)
+    s.line(180, 110, 200, 40, GREY, 6)
+    s.el("ellipse", cx=206, cy=36, rx=26, ry=14, fill=GREY)
+    for x in (60, 128, 196):
+        s.circle(x, 190, 28, CHAR)
+        s.circle(x, 190, 10, GREY, hl=False)
+
+
+@sticker("asteroid", "small", "Horizontal")
+def asteroid(s):
+    s.path("M60 70 Q110 20 170 50 Q230 70 220 140 Q210 220 130 226 Q50 220 36 150 Q30 100 60 70 Z", "#A79A8C",
+           hl=(90, 70, 10, 26, 30))
+    for x, y, r in ((100, 110, 20), (166, 150, 16), (120, 180, 12)):
+        s.dot(x, y, r, "#8A7D70")
+
+
+@sticker("jetpack", "medium", "Vertical")
+def jetpack(s):
+    for x in (64, 146):
+        s.rect(x, 40, 46, 150, RED, rx=22, hl=True)
+        s.flat([(x + 6, 190), (x + 40, 190), (x + 23, 246)], ORANGE)
+    s.rect(104, 70, 48, 100, GREY, rx=10)
+
+
+@sticker("space_module", "large", "Vertical")
+def space_module(s):
+    s.rect(50, 80, 156, 110, WHITE, rx=40, hl=True)
+    for x in (90, 128, 166):
+        s.circle(x, 135, 14, SKY, hl=False)
+    for x in (10, 206):
+        s.rect(x, 110, 40, 50, BLUE, rx=4)
+    s.line(128, 80, 128, 30, GREY, 8)
+    s.dot(128, 26, 10, RED)
+
+
+# ---------------------------------------------------------------------------------------------
+# Pet clinic
+# ---------------------------------------------------------------------------------------------
+@sticker("stethoscope", "small", "NghiengNguoi")
+def stethoscope(s):
+    s.thick("M70 30 Q60 150 128 160 Q196 150 186 30", SLATE, 10)
+    s.thick("M128 160 Q130 210 180 210", SLATE, 10)
+    s.circle(196, 206, 28, GREY)
+    for x in (70, 186):
+        s.dot(x, 30, 12, CHAR)
+
+
+@sticker("bandage", "small", "NghiengNguoi")
+def bandage(s):
+    s.rect(20, 96, 216, 64, TAN, rx=32, rot=(-30, 128, 128))
+    s.rect(96, 104, 64, 48, CREAM, rx=8, rot=(-30, 128, 128))
+    s.face(128, 126, 0.7, cheeks=False)
+
+
+@sticker("thermometer", "small", "NghiengNguoi")
+def thermometer(s):
+    s.rect(104, 20, 48, 170, WHITE, rx=24, hl=True)
+    s.rect(118, 90, 20, 110, RED, rx=10, shade=False)
+    s.circle(128, 206, 36, RED)
+    for y in (50, 80, 110, 140):
+        s.stroke(f"M152 {y} L166 {y}", SLATE, 4)
+
+
+@sticker("pet_bed", "medium", "None")
+def pet_bed(s):
+    s.ellipse(128, 170, 116, 60, PURPLE)
+    s.ellipse(128, 160, 86, 38, LILAC, hl=False)
+    s.circle(110, 150, 26, TAN)
+    s.ellipse(150, 156, 34, 22, TAN)
+    s.eye(104, 146, 5)
+    s.eye(118, 146, 5)
+
+
+@sticker("first_aid_kit", "medium", "None")
+def first_aid_kit(s):
+    s.thick("M96 70 L96 44 L160 44 L160 70", SLATE, 10)
+    s.rect(30, 70, 196, 150, WHITE, rx=16, hl=True)
+    s.rect(108, 100, 40, 90, RED, rx=6, shade=False)
+    s.rect(83, 125, 90, 40, RED, rx=6, shade=False)
+
+
+@sticker("hamster", "small", "Horizontal")
+def hamster(s):
+    s.blob([("e", 128, 150, 92, 74), ("c", 70, 86, 22), ("c", 186, 86, 22)], "#F2B877",
+           shade=[("e", 128, 206, 70, 10)])
+    s.ellipse(128, 170, 60, 44, CREAM, hl=False)
+    s.face(128, 130, 1.0)
+    s.dot(128, 142, 7, PINK)
+
+
+@sticker("fishbowl", "medium", "None")
+def fishbowl(s):
+    s.circle(128, 140, 100, "#CFEFFF")
+    s.path("M34 150 Q128 120 222 150 Q214 236 128 240 Q42 236 34 150 Z", SKY, shade=False)
+    s.ellipse(128, 44, 60, 12, "#E8F6FF", hl=False)
+    s.path("M110 170 Q140 140 170 170 Q140 200 110 170 Z", ORANGE, shade=False)
+    s.flat([(110, 170), (90, 154), (90, 186)], ORANGE)
+    s.dot(154, 166, 5, INK)
+
+
+@sticker("pet_bowl", "small", "None")
+def pet_bowl(s):
+    s.path("M30 130 L226 130 L200 210 L56 210 Z", RED, hl=(70, 150, 8, 24, 80))
+    s.ellipse(128, 130, 98, 20, BROWN, hl=False)
+    for x in (96, 128, 160):
+        s.dot(x, 122, 9, "#C9905A")
+    s.dot(128, 172, 14, WHITE)
+
+
+# ---------------------------------------------------------------------------------------------
+# Bath time
+# ---------------------------------------------------------------------------------------------
+@sticker("bathtub", "large", "None")
+def bathtub(s):
+    s.thick("M200 100 L200 50 Q200 30 180 30 L170 30", GREY, 10)
+    s.path("M10 110 L246 110 Q240 210 190 214 L66 214 Q16 210 10 110 Z", WHITE, hl=(60, 140, 10, 30, 80))
+    for x, y, r in ((60, 96, 26), (100, 86, 32), (146, 94, 28), (190, 96, 22)):
+        s.circle(x, y, r, "#E8F6FF", hl=False)
+    for x in (60, 196):
+        s.rect(x - 10, 210, 20, 30, GOLD, rx=6)
+
+
+@sticker("soap", "small", "Horizontal")
+def soap(s):
+    s.rect(40, 100, 176, 100, PINK, rx=30, hl=True)
+    s.face(128, 146, 1.0)
+    for x, y, r in ((80, 80, 20), (130, 60, 26), (180, 84, 16)):
+        s.circle(x, y, r, "#E8F6FF", hl=False)
+
+
+@sticker("toothbrush", "small", "NghiengNguoi")
+def toothbrush(s):
+    s.line(40, 220, 180, 80, TEAL, 20)
+    s.rect(150, 30, 80, 40, WHITE, rx=8, rot=(-45, 190, 50))
+    s.path("M150 90 Q170 40 220 40 Q200 70 150 90 Z", SKY, shade=False)
+
+
+@sticker("towel", "medium", "None")
+def towel(s):
+    s.line(20, 40, 236, 40, GREY, 10)
+    s.path("M50 40 L206 40 L206 230 L50 230 Z", SKY, hl=(80, 80, 8, 30, 0))
+    for y in (190, 210):
+        s.stroke(f"M50 {y} L206 {y}", WHITE, 8)
+
+
+@sticker("shampoo", "small", "None")
+def shampoo(s):
+    s.rect(110, 20, 36, 30, GREY, rx=6)
+    s.rect(70, 50, 116, 190, GREEN, rx=30, hl=True)
+    s.rect(92, 110, 72, 70, WHITE, rx=10, shade=False)
+    s.face(128, 140, 0.8)
+
+
+@sticker("bubbles", "small", "Vertical")
+def bubbles(s):
+    for x, y, r in ((90, 150, 56), (170, 100, 40), (160, 200, 28), (70, 60, 24)):
+        s.circle(x, y, r, "#DDF3FF")
+        s.oval(x - r * 0.35, y - r * 0.4, r * 0.3, r * 0.16, "#FFFFFF", opacity=0.8, rot=-30)
+
+
+@sticker("sponge", "small", "Horizontal")
+def sponge(s):
+    s.rect(40, 80, 176, 110, YELLOW, rx=20, hl=True)
+    s.rect(40, 170, 176, 30, GREEN, rx=10)
+    for x, y in ((80, 110), (130, 130), (176, 104), (100, 150)):
+        s.dot(x, y, 9, GOLD)
+
+
+@sticker("rubber_duck", "small", "Horizontal")
+def rubber_duck(s):
+    s.blob([("e", 120, 170, 96, 60), ("c", 150, 90, 52)], YELLOW, shade=[("e", 120, 210, 80, 10)])
+    s.path("M196 92 L240 104 L196 116 Z", ORANGE, shade=False)
+    s.eye(162, 80, 8)
+    s.path("M60 150 Q100 120 130 170 Q90 190 60 150 Z", GOLD, shade=False)
+
+
+# ---------------------------------------------------------------------------------------------
+# Lantern festival
+# ---------------------------------------------------------------------------------------------
+@sticker("paper_lantern", "medium", "Vertical")
+def paper_lantern(s):
+    s.line(128, 10, 128, 40, GOLD, 6)
+    s.rect(90, 34, 76, 20, GOLD, rx=6)
+    s.ellipse(128, 130, 96, 80, RED)
+    for dx in (-50, 0, 50):
+        s.stroke(f"M{128 + dx * 0.2:.0f} 54 Q{128 + dx:.0f} 130 {128 + dx * 0.2:.0f} 206", dark(RED, 0.3), 5)
+    s.rect(90, 206, 76, 20, GOLD, rx=6)
+    s.line(128, 226, 128, 250, YELLOW, 6)
+
+
+@sticker("fireworks", "medium", "Vertical")
+def fireworks(s):
+    for a in range(0, 360, 30):
+        x, y = polar(128, 110, 90, a)
+        s.line(128 + (x - 128) * 0.3, 110 + (y - 110) * 0.3, x, y, (PINK, YELLOW, SKY)[a // 30 % 3], 10)
+    s.circle(128, 110, 24, YELLOW)
+    s.line(128, 140, 128, 250, GREY, 6, outline=False)
+
+
+@sticker("noodle_bowl", "medium", "None")
+def noodle_bowl(s):
+    s.line(150, 90, 230, 10, WOOD, 8)
+    s.line(170, 90, 246, 20, WOOD, 8)
+    s.path("M20 110 L236 110 Q228 226 128 230 Q28 226 20 110 Z", WHITE, hl=(70, 150, 10, 30, 30))
+    s.ellipse(128, 110, 108, 22, "#F6D28A", hl=False)
+    for x in (70, 110, 150):
+        s.stroke(f"M{x} 100 Q{x + 10} 120 {x + 20} 100", "#E0A84A", 6)
+    s.stroke("M40 170 Q128 190 216 170", RED, 8)
+
+
+@sticker("dumpling", "small", "None")
+def dumpling(s):
+    s.path("M20 180 Q20 80 128 70 Q236 80 236 180 Q128 200 20 180 Z", CREAM, hl=(80, 110, 10, 30, 70))
+    for x in (80, 110, 140, 170):
+        s.stroke(f"M{x} 80 Q{x + 6} 100 {x} 120", TAN, 5)
+    s.face(128, 150, 0.9)
+
+
+@sticker("paper_fan", "small", "NghiengNguoi")
+def paper_fan(s):
+    pts = [(128, 220)] + [polar(128, 220, 190, a) for a in range(200, 341, 10)]
+    s.poly(pts, ROSE)
+    for a in range(200, 341, 20):
+        x, y = polar(128, 220, 190, a)
+        s.stroke(f"M128 220 L{num(x)} {num(y)}", dark(ROSE, 0.3), 4)
+    s.dot(128, 220, 14, GOLD)
+
+
+@sticker("koi", "medium", "Horizontal")
+def koi(s):
+    s.path("M30 128 Q90 60 170 100 L236 60 L220 128 L236 196 L170 156 Q90 196 30 128 Z", WHITE,
+           hl=(80, 100, 8, 30, 80))
+    for x, y, r in ((80, 110, 18), (120, 140, 22), (160, 112, 14)):
+        s.dot(x, y, r, ORANGE)
+    s.eye(56, 120, 6)
+
+
+@sticker("sky_lantern", "small", "Vertical")
+def sky_lantern(s):
+    s.path("M70 40 L186 40 L206 200 L50 200 Z", "#FFD27A", hl=(96, 100, 8, 30, 0))
+    s.ellipse(128, 200, 78, 14, ORANGE, hl=False)
+    s.dot(128, 226, 12, YELLOW)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

@@ -231,4 +231,40 @@ LEVELS = [
         S("bicycle", "track"), S("flag", "field"), S("kite", "sky"), S("balloon", "sky"), S("dog", "field"),
         S("milk_bottle", "field"), S("apple", "field"), S("headphones", "field"), S("drum", "track"), S("plane", "sky"),
     ]),
+
+    dict(name="Orbit Station", scene="orbit", stickers=[
+        S("space_module", "space"), S("satellite", "space"), S("moon_rover", "planet"), S("telescope", "planet"),
+        S("comet", "space"), S("alien", "space"), S("asteroid", "space"), S("asteroid", "space", size="small"),
+        S("jetpack", "space"), S("rocket", "space"), S("ufo", "space"), S("astronaut_helmet", "planet"),
+        S("planet", "space"), S("moon", "space"), S("star", "space", anim="HintColor1"), S("heart", "space"),
+        S("snow_globe", "planet", gift=True, inIcon=True), S("compass", "planet"), S("flag", "planet"),
+        S("magnifier", "planet"), S("ice_skates", "planet"),
+    ]),
+
+    dict(name="Pet Clinic", scene="pet_clinic", stickers=[
+        S("pet_bed", "floor"), S("first_aid_kit", "desk"), S("fishbowl", "desk"), S("stethoscope", "wall"),
+        S("bandage", "wall"), S("thermometer", "wall"), S("hamster", "floor"), S("pet_bowl", "floor"),
+        S("dalmatian", "floor"), S("cat", "floor"), S("rabbit", "floor"), S("parrot", "wall"),
+        S("turtle", "floor"), S("bone", "floor"), S("carrot", "floor"), S("clock", "wall", anim="HintColor2"),
+        S("book", "desk"), S("cup", "desk"), S("lamp", "floor"), S("gift_box", "floor", gift=True),
+        S("ball", "floor"),
+    ]),
+
+    dict(name="Bath Time", scene="bathroom", stickers=[
+        S("bathtub", "floor"), S("towel", "wall"), S("rubber_duck", "floor"), S("soap", "shelf"),
+        S("shampoo", "shelf"), S("toothbrush", "shelf"), S("sponge", "wall"), S("bubbles", "wall"),
+        S("bubbles", "wall", size="small"), S("cup", "shelf"), S("bucket", "floor"), S("fishbowl", "shelf"),
+        S("teddy_bear", "floor"), S("boat", "floor"), S("whale", "floor"), S("water_drop", "wall"),
+        S("music_note", "wall", anim="HintColor3"), S("lamp", "floor"), S("shell", "floor"),
+        S("treasure_chest", "floor", gift=True, inIcon=True), S("octopus", "floor"),
+    ]),
+
+    dict(name="Lantern Festival", scene="lantern_festival", stickers=[
+        S("paper_lantern", "roofs"), S("fireworks", "sky"), S("sky_lantern", "sky"), S("dragon", "sky"),
+        S("koi", "river"), S("koi", "river", size="small"), S("boat", "river"), S("noodle_bowl", "street"),
+        S("dumpling", "street"), S("paper_fan", "street"), S("drum", "street"), S("lantern", "street"),
+        S("kite", "sky"), S("cat", "street"), S("candle", "street", anim="HintColor"), S("gold_coin", "street"),
+        S("cotton_candy", "street"), S("moon", "sky"), S("gift_box", "street", gift=True),
+        S("sky_lantern", "roofs", size="small"), S("duck", "river"),
+    ]),
 ]
