@@ -932,6 +932,86 @@ def lantern_festival(s):
         s.el("rect", x=x + 6, y=1250, width=128, height=60, rx=8, fill="#6A5A7A")
 
 
+@scene("flower_market", "A market square with striped flower stalls and cobbles")
+def flower_market(s):
+    rng = random.Random(89)
+    sky(s, "#9FD8F5", "#F2FBFF", 0, 700)
+    soft_cloud(s, 1000, 150, 0.8)
+    for x0, col in ((40, "#F25C54"), (720, "#4A90E2"), (1400, "#5DBB4F")):
+        s.el("rect", x=x0, y=420, width=600, height=560, fill="#F7E6CC")
+        for k in range(6):
+            s.el("rect", x=x0 + k * 100, y=340, width=100, height=100, fill=col if k % 2 == 0 else "#FFFFFF")
+            s.dot(x0 + k * 100 + 50, 440, 50, col if k % 2 == 0 else "#FFFFFF")
+        s.el("rect", x=x0 + 20, y=860, width=560, height=120, rx=10, fill="#C98B4F")
+    s.el("rect", x=0, y=980, width=W, height=H - 980, fill="#D9CFC0")
+    for y in range(1000, H, 60):
+        off = 0 if (y // 60) % 2 == 0 else 45
+        for x in range(off, W, 90):
+            s.el("rect", x=x, y=y, width=84, height=52, rx=16, fill="#CFC3B2")
+    flowers_row(s, rng, 880, 960, 40, ["#FF8FB1", "#FFD23F", "#F25C54", "#C6A7F0"])
+
+
+@scene("library", "A cosy library with tall bookshelves, a rug and a round window")
+def library(s):
+    rng = random.Random(97)
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#F2E2C8")
+    for x0 in (60, 1460):
+        s.el("rect", x=x0, y=80, width=530, height=920, fill="#A8743E")
+        for y in (140, 360, 580, 800):
+            x = x0 + 20
+            while x < x0 + 500:
+                w = rng.randint(24, 46)
+                h = rng.randint(120, 180)
+                s.el("rect", x=x, y=y + 190 - h, width=w, height=h, rx=4,
+                     fill=rng.choice(["#F25C54", "#4A90E2", "#5DBB4F", "#FFD23F", "#9B6DD6", "#F79D3A"]))
+                x += w + 4
+            s.el("rect", x=x0, y=y + 190, width=530, height=20, fill="#7A5232")
+    s.el("circle", cx=1024, cy=330, r=220, fill="#FFFFFF")
+    s.el("circle", cx=1024, cy=330, r=196, fill="#BFE3F7")
+    s.el("rect", x=1016, y=134, width=16, height=392, fill="#FFFFFF")
+    s.el("rect", x=828, y=322, width=392, height=16, fill="#FFFFFF")
+    s.el("rect", x=0, y=1000, width=W, height=H - 1000, fill="#C98B4F")
+    s.el("ellipse", cx=1024, cy=1280, rx=760, ry=180, fill="#9B6DD6")
+    s.el("ellipse", cx=1024, cy=1280, rx=680, ry=150, fill="#B48FE0")
+
+
+@scene("rainy_street", "A rainy street with wet cobbles, puddles and grey clouds")
+def rainy_street(s):
+    rng = random.Random(101)
+    sky(s, "#8C9BB5", "#CBD5E3", 0, 800)
+    for x, y in ((300, 140), (900, 100), (1500, 160)):
+        soft_cloud(s, x, y, 1.0, "#E3E8F0", 0.9)
+    for x in range(0, W, 300):
+        h = rng.randint(380, 560)
+        s.el("rect", x=x, y=980 - h, width=280, height=h, fill=rng.choice(["#B9A6C8", "#A6B8C8", "#C8B4A6"]))
+        for wy in range(980 - h + 40, 900, 120):
+            for wx in (x + 40, x + 160):
+                s.el("rect", x=wx, y=wy, width=80, height=80, rx=6, fill="#FFE9A8")
+    s.el("rect", x=0, y=980, width=W, height=H - 980, fill="#7E8794")
+    for x, y, rx in ((400, 1200, 200), (1200, 1350, 260), (1750, 1150, 160)):
+        s.el("ellipse", cx=x, cy=y, rx=rx, ry=rx * 0.25, fill="#9FB8D6")
+    for _ in range(160):
+        x, y = rng.uniform(0, W), rng.uniform(0, 1500)
+        s.el("line", x1=x, y1=y, x2=x - 10, y2=y + 40, stroke="#DDE8F5", stroke_width=3, opacity=0.6)
+
+
+@scene("zoo", "A zoo path between green enclosures, a pond and a tall tree")
+def zoo(s):
+    rng = random.Random(103)
+    sky(s, "#A2DBF5", "#F2FBFF", 0, 800)
+    soft_cloud(s, 1500, 140, 0.8)
+    hills(s, 640, 30, 1.2, "#A5D98A", 0.6)
+    for x in range(0, W, 60):
+        s.el("rect", x=x, y=740, width=14, height=200, fill="#A8743E")
+    s.el("rect", x=0, y=760, width=W, height=14, fill="#A8743E")
+    s.el("rect", x=0, y=860, width=W, height=14, fill="#A8743E")
+    s.el("rect", x=0, y=940, width=W, height=H - 940, fill="#8CCB6A")
+    s.flatpath("M0 1300 Q1024 1180 2048 1300 L2048 1420 Q1024 1300 0 1420 Z", "#E8D3A8")
+    s.el("ellipse", cx=1700, cy=1080, rx=260, ry=70, fill="#6FB8E8")
+    round_tree(s, 200, 900, 1.4, "#5DBB4F")
+    grass_tufts(s, rng, 960, 1520, "#6FAF55", 50)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

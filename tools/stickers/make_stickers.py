@@ -3099,6 +3099,309 @@ def sky_lantern(s):
     s.dot(128, 226, 12, YELLOW)
 
 
+# ---------------------------------------------------------------------------------------------
+# Flower market
+# ---------------------------------------------------------------------------------------------
+@sticker("bouquet", "medium", "NghiengNguoi")
+def bouquet(s):
+    for x, y, col in ((90, 70, RED), (140, 50, YELLOW), (180, 90, PINK), (110, 110, PURPLE), (160, 130, ORANGE)):
+        s.circle(x, y, 28, col)
+        s.dot(x, y, 9, YELLOW if col != YELLOW else ORANGE)
+    s.path("M70 130 L190 130 L150 246 L110 246 Z", "#BFE8D8", hl=(100, 170, 6, 24, 0))
+    s.rect(104, 190, 52, 20, RED, rx=8, shade=False)
+
+
+@sticker("watering_can", "medium", "NghiengNguoi")
+def watering_can(s):
+    s.line(180, 150, 240, 80, GREEN, 16)
+    s.circle(240, 76, 14, GREEN)
+    s.thick("M70 100 Q60 40 128 40 Q196 40 186 100", DKGREEN, 12)
+    s.rect(40, 90, 160, 140, GREEN, rx=24, hl=True)
+    s.face(120, 160, 1.0)
+
+
+@sticker("flower_pot", "small", "NghiengNguoi")
+def flower_pot(s):
+    s.stroke("M128 150 L128 70", DKGREEN, 8)
+    s.oval(100, 110, 24, 10, GREEN, rot=-30)
+    s.circle(128, 60, 34, ROSE)
+    s.dot(128, 60, 12, YELLOW)
+    s.path("M60 150 L196 150 L176 240 L80 240 Z", "#E07A4B", hl=(90, 180, 6, 24, 0))
+    s.rect(52, 140, 152, 26, "#C9643A", rx=8)
+
+
+@sticker("rose", "small", "Vertical")
+def rose(s):
+    s.stroke("M128 130 Q120 190 128 246", DKGREEN, 10)
+    s.oval(100, 190, 28, 12, GREEN, rot=-30)
+    s.oval(156, 210, 28, 12, GREEN, rot=30)
+    s.circle(128, 90, 70, RED)
+    s.stroke("M128 60 Q100 80 118 100 Q150 110 150 80 Q140 56 120 70", dark(RED, 0.3), 6)
+
+
+@sticker("daisy", "small", "Vertical")
+def daisy(s):
+    s.stroke("M128 150 L128 246", DKGREEN, 8)
+    for a in range(0, 360, 30):
+        x, y = polar(128, 100, 56, a)
+        s.oval(x, y, 26, 12, WHITE, rot=a)
+    s.circle(128, 100, 30, YELLOW)
+    s.face(128, 100, 0.6, cheeks=False)
+
+
+@sticker("seed_packet", "small", "NghiengNguoi")
+def seed_packet(s):
+    s.rect(56, 24, 144, 210, CREAM, rx=10, hl=True)
+    s.rect(56, 24, 144, 30, LIME, rx=8, shade=False)
+    s.circle(128, 120, 40, ORANGE)
+    s.dot(128, 120, 14, BROWN)
+    for x in (96, 128, 160):
+        s.oval(x, 196, 8, 12, BROWN)
+
+
+@sticker("flower_cart", "large", "Car")
+def flower_cart(s):
+    s.line(200, 150, 250, 110, WOOD, 10)
+    s.rect(30, 110, 180, 80, WOOD, rx=10, hl=True)
+    for x, col in ((60, RED), (100, YELLOW), (140, PINK), (180, PURPLE)):
+        s.circle(x, 96, 24, col)
+    for x in (70, 170):
+        s.circle(x, 206, 28, BROWN)
+        s.circle(x, 206, 10, TAN, hl=False)
+
+
+@sticker("garden_gloves", "small", "NghiengNguoi")
+def garden_gloves(s):
+    for cx, rot, col in ((96, -15, ORANGE), (160, 15, YELLOW)):
+        s.group(transform=f"rotate({rot} {cx} 140)")
+        s.blob([("r", cx - 34, 90, 68, 120, 24), ("r", cx - 34, 40, 16, 70, 8), ("r", cx - 14, 30, 16, 70, 8),
+                ("r", cx + 6, 36, 16, 70, 8), ("e", cx + 40, 130, 14, 30, -30)], col)
+        s.rect(cx - 38, 196, 76, 30, GREEN, rx=8)
+        s.end()
+
+
+# ---------------------------------------------------------------------------------------------
+# Library
+# ---------------------------------------------------------------------------------------------
+@sticker("book_stack", "medium", "None")
+def book_stack(s):
+    for k, (col, w) in enumerate(((BLUE, 190), (RED, 170), (GREEN, 180), (PURPLE, 150))):
+        y = 200 - k * 44
+        s.rect(128 - w / 2 + (k % 2) * 8, y, w, 38, col, rx=6, hl=True)
+        s.rect(128 - w / 2 + (k % 2) * 8 + 10, y + 14, w - 20, 8, CREAM, rx=3, shade=False)
+
+
+@sticker("armchair", "large", "None")
+def armchair(s):
+    s.rect(50, 40, 156, 140, ROSE, rx=40, hl=True)
+    s.rect(20, 110, 50, 110, ROSE, rx=24)
+    s.rect(186, 110, 50, 110, ROSE, rx=24)
+    s.rect(60, 150, 136, 60, "#FF9BB3", rx=20)
+    for x in (40, 216):
+        s.rect(x - 8, 220, 16, 26, BROWN, rx=4)
+
+
+@sticker("glasses", "small", "Horizontal")
+def glasses(s):
+    for x in (76, 180):
+        s.el("circle", cx=x, cy=128, r=48, fill="#E8F6FF", stroke=CHAR, stroke_width=12)
+    s.stroke("M120 120 Q128 108 136 120", CHAR, 10)
+    s.stroke("M30 118 L10 96 M226 118 L246 96", CHAR, 10)
+
+
+@sticker("quill", "small", "NghiengNguoi")
+def quill(s):
+    s.path("M60 230 Q80 100 220 20 Q200 150 60 230 Z", WHITE, hl=(150, 80, 8, 30, 40))
+    s.stroke("M60 230 Q130 130 210 34", GREY, 5)
+    s.line(40, 246, 70, 210, CHAR, 8)
+
+
+@sticker("hourglass", "small", "None")
+def hourglass(s):
+    for y in (20, 216):
+        s.rect(50, y, 156, 20, WOOD, rx=8)
+    s.path("M70 40 L186 40 Q186 100 140 128 Q186 156 186 216 L70 216 Q70 156 116 128 Q70 100 70 40 Z", "#E8F6FF")
+    s.path("M90 80 L166 80 Q150 110 128 124 Q106 110 90 80 Z", GOLD, shade=False)
+    s.path("M86 210 Q128 150 170 210 Z", GOLD, shade=False)
+
+
+@sticker("letter", "small", "NghiengNguoi")
+def letter(s):
+    s.rect(30, 60, 196, 136, CREAM, rx=10, hl=True)
+    s.stroke("M30 66 L128 140 L226 66", TAN, 8)
+    s.circle(128, 140, 22, RED)
+
+
+@sticker("ink_pot", "small", "None")
+def ink_pot(s):
+    s.rect(92, 40, 72, 36, NAVY, rx=8)
+    s.path("M60 80 L196 80 Q220 160 196 236 L60 236 Q36 160 60 80 Z", "#3D4A8A", hl=(80, 130, 8, 30, 0))
+    s.rect(80, 130, 96, 50, CREAM, rx=8, shade=False)
+
+
+@sticker("puzzle_piece", "small", "NghiengNguoi")
+def puzzle_piece(s):
+    s.blob([("r", 50, 70, 140, 140, 12), ("c", 120, 60, 30), ("c", 196, 140, 30)], TEAL,
+           shade=[("r", 60, 190, 120, 10, 5)])
+    s.face(118, 140, 1.0)
+
+
+# ---------------------------------------------------------------------------------------------
+# Rainy day
+# ---------------------------------------------------------------------------------------------
+@sticker("rain_boots", "small", "None")
+def rain_boots(s):
+    for x in (40, 136):
+        s.path(f"M{x} 40 L{x + 60} 40 L{x + 60} 170 L{x + 90} 180 Q{x + 96} 232 {x + 80} 232 L{x} 232 Z",
+               YELLOW, hl=(x + 24, 80, 8, 20, 0))
+        s.rect(x - 4, 34, 68, 20, GOLD, rx=6, shade=False)
+
+
+@sticker("raincoat", "medium", "NghiengNguoi")
+def raincoat(s):
+    s.path("M128 20 Q60 30 60 100 L30 230 L226 230 L196 100 Q196 30 128 20 Z", YELLOW, hl=(90, 90, 10, 30, 10))
+    s.path("M96 50 Q128 30 160 50 L160 90 L96 90 Z", GOLD, shade=False)
+    for y in (130, 170, 210):
+        s.dot(128, y, 9, CHAR)
+
+
+@sticker("worm", "small", "Horizontal")
+def worm(s):
+    s.thick("M30 190 Q70 130 110 190 Q150 240 190 170", PINK, 36)
+    s.circle(196, 130, 36, PINK)
+    s.face(198, 130, 0.7, cheeks=False)
+
+
+@sticker("paper_boat", "small", "Horizontal")
+def paper_boat(s):
+    s.path("M20 150 L236 150 L190 220 L66 220 Z", WHITE, hl=(70, 170, 6, 24, 80))
+    s.path("M70 150 L128 40 L186 150 Z", "#E8F0FA")
+    s.stroke("M128 40 L128 150", GREY, 4)
+
+
+@sticker("rain_hat", "small", "NghiengNguoi")
+def rain_hat(s):
+    s.path("M10 170 Q128 120 246 170 Q128 210 10 170 Z", YELLOW)
+    s.path("M60 150 Q60 60 128 60 Q196 60 196 150 Z", YELLOW, hl=(96, 96, 8, 24, 40))
+
+
+@sticker("weather_vane", "medium", "NghiengNguoi")
+def weather_vane(s):
+    s.line(128, 60, 128, 246, CHAR, 8)
+    s.line(40, 140, 216, 140, CHAR, 6)
+    s.path("M60 70 L200 70 L220 90 L200 110 L60 110 Z", GOLD)
+    s.path("M60 60 L30 90 L60 120 Z", GOLD)
+    for x in (40, 216):
+        s.dot(x, 140, 12, CHAR)
+
+
+@sticker("kettle", "medium", "None")
+def kettle(s):
+    s.thick("M80 80 Q128 20 176 80", CHAR, 14)
+    s.line(190, 150, 240, 110, RED, 18)
+    s.path("M50 110 Q50 80 128 80 Q206 80 206 110 L216 220 Q128 240 40 220 Z", RED, hl=(80, 120, 10, 30, 10))
+    s.face(128, 160, 1.0)
+
+
+@sticker("hot_cocoa", "small", "None")
+def hot_cocoa(s):
+    s.thick("M190 120 Q240 130 226 170 Q214 200 186 196", WHITE, 14)
+    s.path("M50 90 L196 90 L186 226 Q128 240 70 226 Z", WHITE, hl=(76, 130, 8, 30, 0))
+    s.ellipse(123, 90, 73, 16, BROWN, hl=False)
+    for x, y in ((100, 80), (130, 74), (150, 86)):
+        s.circle(x, y, 14, "#FFFFFF", hl=False)
+    s.stroke("M100 60 Q90 40 104 24 M146 60 Q136 40 150 24", GREY, 5, opacity=0.7)
+
+
+# ---------------------------------------------------------------------------------------------
+# Zoo
+# ---------------------------------------------------------------------------------------------
+@sticker("giraffe", "large", "NghiengNguoi")
+def giraffe(s):
+    for x in (80, 110, 150, 176):
+        s.rect(x - 8, 170, 16, 76, GOLD, rx=6)
+    s.ellipse(128, 170, 64, 36, GOLD)
+    s.thick("M160 160 L196 50", GOLD, 34)
+    s.ellipse(206, 40, 34, 24, GOLD)
+    s.line(196, 20, 192, 4, BROWN, 6)
+    s.line(216, 20, 220, 4, BROWN, 6)
+    for x, y in ((110, 166), (140, 180), (176, 120), (186, 90)):
+        s.dot(x, y, 10, BROWN)
+    s.eye(212, 36, 6)
+
+
+@sticker("zebra", "medium", "NghiengNguoi")
+def zebra(s):
+    for x in (70, 100, 160, 186):
+        s.rect(x - 10, 150, 20, 86, WHITE, rx=8)
+    s.blob([("e", 128, 146, 80, 44), ("e", 206, 90, 32, 46, 20)], WHITE, shade=[("e", 128, 176, 60, 8)])
+    for x in (80, 110, 140, 170):
+        s.stroke(f"M{x} 110 Q{x + 10} 146 {x} 180", CHAR, 12)
+    s.stroke("M190 60 Q200 50 214 60", CHAR, 10)
+    s.eye(210, 86, 6)
+
+
+@sticker("lion", "medium", "NghiengNguoi")
+def lion(s):
+    for a in range(0, 360, 30):
+        x, y = polar(128, 120, 80, a)
+        s.circle(x, y, 34, ORANGE, hl=False)
+    s.circle(128, 120, 70, GOLD)
+    s.face(128, 118, 1.1)
+    s.dot(128, 138, 10, BROWN)
+
+
+@sticker("panda", "medium", "NghiengNguoi")
+def panda(s):
+    s.blob([("e", 128, 190, 70, 56), ("c", 128, 100, 66), ("c", 72, 46, 22), ("c", 184, 46, 22)], WHITE,
+           shade=[("e", 128, 230, 60, 8)])
+    for x in (72, 184):
+        s.dot(x, 46, 16, CHAR)
+    for x in (100, 156):
+        s.oval(x, 96, 18, 22, CHAR, rot=(x - 128) * 0.6)
+        s.dot(x + 2, 92, 6, WHITE)
+    s.dot(128, 122, 9, CHAR)
+    s.oval(128, 200, 40, 26, CHAR)
+
+
+@sticker("kangaroo", "medium", "Vertical")
+def kangaroo(s):
+    s.thick("M80 200 Q20 220 10 180", "#C98B4F", 20)
+    s.blob([("e", 120, 170, 50, 64), ("c", 150, 80, 36), ("e", 140, 36, 10, 26), ("e", 164, 36, 10, 26)],
+           "#C98B4F", shade=[("e", 120, 220, 40, 8)])
+    s.rect(100, 226, 70, 20, "#C98B4F", rx=8)
+    s.oval(124, 190, 28, 24, TAN)
+    s.eye(160, 76, 6)
+
+
+@sticker("flamingo", "medium", "NghiengNguoi")
+def flamingo(s):
+    s.line(128, 160, 128, 246, ROSE, 8)
+    s.line(128, 200, 150, 220, ROSE, 8)
+    s.ellipse(128, 140, 60, 36, PINK)
+    s.thick("M170 130 Q200 80 170 50 Q150 30 170 20", PINK, 16)
+    s.path("M176 14 L206 26 L180 34 Z", CHAR, shade=False)
+    s.eye(174, 20, 5)
+
+
+@sticker("hippo", "large", "None")
+def hippo(s):
+    for x in (70, 110, 150, 190):
+        s.rect(x - 14, 170, 28, 60, "#9B8FC0", rx=10)
+    s.blob([("e", 128, 150, 100, 60), ("e", 190, 110, 56, 50), ("c", 180, 60, 14), ("c", 220, 64, 14)],
+           "#9B8FC0", shade=[("e", 128, 200, 80, 10)])
+    s.dot(210, 120, 6, INK)
+    s.dot(230, 116, 6, INK)
+    s.eye(178, 84, 7)
+
+
+@sticker("zoo_sign", "medium", "NghiengNguoi")
+def zoo_sign(s):
+    s.line(128, 120, 128, 246, BROWN, 14)
+    s.rect(30, 30, 196, 100, LIME, rx=16, hl=True)
+    s.face(128, 76, 1.1)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

@@ -267,4 +267,39 @@ LEVELS = [
         S("cotton_candy", "street"), S("moon", "sky"), S("gift_box", "street", gift=True),
         S("sky_lantern", "roofs", size="small"), S("duck", "river"),
     ]),
+
+    dict(name="Flower Market", scene="flower_market", stickers=[
+        S("flower_cart", "square"), S("bouquet", "stalls"), S("watering_can", "square"), S("flower_pot", "stalls"),
+        S("rose", "stalls"), S("daisy", "square"), S("seed_packet", "stalls"), S("garden_gloves", "square"),
+        S("sunflower", "square"), S("tulip", "stalls"), S("flower", "square"), S("basket", "stalls"),
+        S("bee", "awnings"), S("butterfly", "awnings"), S("ladybug", "square"), S("bicycle", "square"),
+        S("dog", "square"), S("umbrella", "square"), S("bird", "sky"), S("hibiscus", "awnings", anim="HintColor"),
+        S("gift_box", "square", gift=True),
+    ]),
+
+    dict(name="Cosy Library", scene="library", stickers=[
+        S("armchair", "floor"), S("book_stack", "floor"), S("globe", "floor"), S("lamp", "floor"),
+        S("glasses", "wall"), S("quill", "wall"), S("hourglass", "shelves"), S("letter", "wall"),
+        S("ink_pot", "shelves"), S("puzzle_piece", "floor"), S("owl", "shelves"), S("cat", "floor"),
+        S("book", "wall"), S("map_scroll", "wall"), S("magnifier", "floor", gift=True, inIcon=True),
+        S("candle", "shelves", anim="HintColor1"), S("teapot", "floor"), S("cup", "floor"),
+        S("clock", "wall"), S("telescope", "floor"), S("pencil", "floor"),
+    ]),
+
+    dict(name="Rainy Day", scene="rainy_street", stickers=[
+        S("rain_boots", "street"), S("raincoat", "street"), S("rain_hat", "street"), S("umbrella", "street"),
+        S("worm", "street"), S("paper_boat", "street"), S("weather_vane", "houses"), S("kettle", "houses"),
+        S("hot_cocoa", "houses"), S("rain_cloud", "sky"), S("rainbow", "sky"), S("frog", "street"),
+        S("snail", "street"), S("duck", "street"), S("mushroom", "street"), S("bus", "street"),
+        S("streetlamp", "street"), S("mailbox", "street"), S("water_drop", "sky", anim="HintColor2"),
+        S("letter", "houses", gift=True), S("dog", "street"), S("rain_cloud", "sky", size="small"),
+    ]),
+
+    dict(name="Zoo Day", scene="zoo", stickers=[
+        S("giraffe", "pens"), S("elephant", "pens"), S("hippo", "pens"), S("zebra", "pens"), S("lion", "pens"),
+        S("panda", "path"), S("kangaroo", "path"), S("flamingo", "pond"), S("monkey", "sky"),
+        S("parrot", "sky"), S("zoo_sign", "path"), S("penguin", "path"),
+        S("seal", "path"), S("ice_cream", "path"), S("balloon", "sky"),
+        S("popsicle", "path", gift=True), S("sun", "sky"), S("eagle", "sky", anim="HintColor3"),
+    ]),
 ]
