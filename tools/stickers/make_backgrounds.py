@@ -1012,6 +1012,69 @@ def zoo(s):
     grass_tufts(s, rng, 960, 1520, "#6FAF55", 50)
 
 
+@scene("robot_lab", "A tidy science lab with a big screen, pipes and a long workbench")
+def robot_lab(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#E3ECF5")
+    for x in range(0, W, 200):
+        s.el("rect", x=x, y=0, width=8, height=1000, fill="#D2DDEA")
+    s.el("rect", x=700, y=120, width=650, height=420, rx=24, fill="#4A4453")
+    s.el("rect", x=730, y=150, width=590, height=360, rx=12, fill="#2EC4B6")
+    s.stroke("M760 420 L860 300 L960 380 L1060 240 L1160 320 L1280 200", "#FFFFFF", 10, opacity=0.8)
+    for y, col in ((620, "#A9B4C2"), (680, "#F79D3A")):
+        s.el("rect", x=0, y=y, width=W, height=22, rx=11, fill=col)
+    for x in (200, 1800):
+        s.el("circle", cx=x, cy=300, r=120, fill="#FFFFFF")
+        s.el("circle", cx=x, cy=300, r=96, fill="#F6F9FC")
+    s.el("rect", x=0, y=1000, width=W, height=50, fill="#6B7A8F")
+    s.el("rect", x=0, y=1050, width=W, height=H - 1050, fill="#C9D3DF")
+    for x in range(0, W, 160):
+        s.el("line", x1=x, y1=1050, x2=x, y2=H, stroke="#B9C4D2", stroke_width=5)
+
+
+@scene("treehouse", "A treehouse in a great oak, with a rope ladder and a meadow below")
+def treehouse(s):
+    rng = random.Random(107)
+    sky(s, "#A6DCF5", "#F2FBFF", 0, 900)
+    s.el("rect", x=880, y=300, width=280, height=1000, rx=40, fill="#9B7A55")
+    for dx, dy, r in ((-420, 120, 260), (420, 120, 260), (0, 0, 320), (-220, -80, 220), (220, -80, 220)):
+        s.dot(1024 + dx, 260 + dy, r, "#6DBE5E")
+    s.el("rect", x=700, y=520, width=640, height=30, fill="#A8743E")
+    s.el("rect", x=760, y=380, width=520, height=150, rx=10, fill="#E8C08F")
+    s.flat([(740, 390), (1020, 300), (1300, 390)], "#D9603E")
+    s.el("rect", x=980, y=430, width=80, height=100, rx=10, fill="#7A5232")
+    for y in range(560, 1000, 60):
+        s.el("rect", x=1250, y=y, width=90, height=12, fill="#C98B4F")
+    s.el("line", x1=1250, y1=550, x2=1250, y2=1000, stroke="#A8743E", stroke_width=6)
+    s.el("line", x1=1340, y1=550, x2=1340, y2=1000, stroke="#A8743E", stroke_width=6)
+    s.el("rect", x=0, y=1000, width=W, height=H - 1000, fill="#9ED68A")
+    grass_tufts(s, rng, 1010, 1520, "#7CC266", 50)
+    flowers_row(s, rng, 1050, 1500, 24, ["#FFFFFF", "#FFD23F", "#FF8FB1"])
+
+
+@scene("carnival", "A carnival at dusk with a big top, string lights and a midway")
+def carnival(s):
+    rng = random.Random(109)
+    sky(s, "#5A4A9A", "#FFB38A", 0, 900)
+    s.flat([(500, 900), (1024, 240), (1548, 900)], "#F25C54")
+    for k in range(6):
+        s.flat([(1024, 240), (560 + k * 170, 900), (640 + k * 170, 900)], "#FFFFFF")
+    s.el("rect", x=1010, y=180, width=28, height=70, fill="#8A5A34")
+    s.flat([(1038, 180), (1110, 200), (1038, 220)], "#FFD23F")
+    for k in range(2):
+        y0 = 140 + k * 80
+        s.stroke(f"M0 {y0} Q1024 {y0 + 140} 2048 {y0}", "#3A2A40", 4)
+        for i in range(24):
+            t = (i + 0.5) / 24
+            x = t * 2048
+            y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (y0 + 140) + t * t * y0
+            s.dot(x, y + 10, 12, ("#FFE27A", "#FF8FB1", "#7CC6F2")[i % 3])
+    s.el("rect", x=0, y=900, width=W, height=H - 900, fill="#D9B38C")
+    for x in range(0, W, 220):
+        s.el("rect", x=x, y=900, width=110, height=H - 900, fill="#CFA57C")
+    for _ in range(30):
+        s.dot(rng.uniform(0, W), rng.uniform(950, 1520), 8, rng.choice(["#F25C54", "#FFD23F", "#4A90E2"]))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

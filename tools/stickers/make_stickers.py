@@ -3402,6 +3402,231 @@ def zoo_sign(s):
     s.face(128, 76, 1.1)
 
 
+# ---------------------------------------------------------------------------------------------
+# Robot lab
+# ---------------------------------------------------------------------------------------------
+@sticker("robot", "large", "NghiengNguoi")
+def robot(s):
+    s.line(128, 30, 128, 6, GREY, 6)
+    s.dot(128, 6, 10, RED)
+    s.rect(70, 30, 116, 80, GREY, rx=16, hl=True)
+    s.circle(104, 68, 14, SKY, hl=False)
+    s.circle(152, 68, 14, SKY, hl=False)
+    s.rect(106, 92, 44, 8, CHAR, rx=4, shade=False)
+    s.rect(56, 116, 144, 100, BLUE, rx=18, hl=True)
+    s.circle(128, 160, 20, YELLOW)
+    for x in (36, 220):
+        s.line(x, 130, x, 200, GREY, 16)
+    for x in (90, 166):
+        s.rect(x - 16, 216, 32, 30, CHAR, rx=6)
+
+
+@sticker("gear", "small", "Car")
+def gear(s):
+    pts = []
+    for i in range(24):
+        a = i * 15
+        r = 110 if (i // 2) % 2 == 0 else 84
+        pts.append(polar(128, 128, r, a))
+    s.poly(pts, GREY)
+    s.circle(128, 128, 34, CREAM, hl=False)
+
+
+@sticker("battery", "small", "NghiengNguoi")
+def battery(s):
+    s.rect(110, 20, 36, 24, GREY, rx=6)
+    s.rect(68, 40, 120, 200, CHAR, rx=20)
+    s.rect(80, 130, 96, 98, LIME, rx=12, shade=False)
+    s.flat([(140, 60), (104, 130), (130, 130), (116, 190), (154, 114), (128, 114)], YELLOW)
+
+
+@sticker("magnet", "small", "NghiengNguoi")
+def magnet(s):
+    s.thick("M70 60 L70 140 Q70 220 128 220 Q186 220 186 140 L186 60", RED, 50)
+    for x in (70, 186):
+        s.rect(x - 26, 30, 52, 40, GREY, rx=6)
+
+
+@sticker("light_bulb", "small", "Vertical")
+def light_bulb(s):
+    s.rect(96, 190, 64, 50, GREY, rx=10)
+    s.circle(128, 110, 86, YELLOW)
+    s.stroke("M108 190 L108 140 Q128 110 148 140 L148 190", ORANGE, 6)
+    s.face(128, 96, 0.9)
+
+
+@sticker("laptop", "medium", "None")
+def laptop(s):
+    s.rect(40, 40, 176, 120, CHAR, rx=12)
+    s.rect(54, 54, 148, 92, SKY, rx=6, shade=False)
+    s.face(128, 96, 0.9)
+    s.path("M10 170 L246 170 L230 210 L26 210 Z", GREY)
+
+
+@sticker("test_tube", "small", "Vertical")
+def test_tube(s):
+    for x, col in ((84, GREEN), (172, PINK)):
+        s.rect(x - 26, 30, 52, 200, "#E8F6FF", rx=26)
+        s.rect(x - 20, 130, 40, 94, col, rx=20, shade=False)
+        s.rect(x - 32, 24, 64, 16, GREY, rx=6)
+
+
+@sticker("microscope", "medium", "NghiengNguoi")
+def microscope(s):
+    s.rect(40, 220, 176, 24, CHAR, rx=8)
+    s.thick("M170 220 Q210 150 160 80", GREY, 20)
+    s.rect(90, 40, 50, 120, WHITE, rx=12, rot=(-20, 115, 100), hl=True)
+    s.rect(70, 170, 110, 14, CHAR, rx=6)
+
+
+# ---------------------------------------------------------------------------------------------
+# Treehouse
+# ---------------------------------------------------------------------------------------------
+@sticker("bird_house", "medium", "NghiengNguoi")
+def bird_house(s):
+    s.line(128, 180, 128, 246, BROWN, 12)
+    s.rect(60, 90, 136, 100, SKY, rx=8, hl=True)
+    s.path("M40 100 L128 20 L216 100 Z", RED)
+    s.circle(128, 136, 22, CHAR, hl=False)
+    s.line(128, 172, 128, 180, BROWN, 6)
+
+
+@sticker("hammock", "large", "NghiengNguoi")
+def hammock(s):
+    s.stroke("M10 60 L50 120 M246 60 L206 120", BROWN, 6)
+    s.path("M40 110 Q128 230 216 110 Q128 170 40 110 Z", ORANGE, hl=(90, 150, 8, 30, 80))
+    for x in (80, 128, 176):
+        s.stroke(f"M{x} {130 + (1 - abs(x - 128) / 64) * 20:.0f} L{x} {150 + (1 - abs(x - 128) / 64) * 30:.0f}",
+                 YELLOW, 8)
+
+
+@sticker("nest", "small", "None")
+def nest(s):
+    for x, col in ((100, SKY), (128, "#BFE8F7"), (156, SKY)):
+        s.ellipse(x, 120, 26, 34, col)
+    s.path("M20 130 Q128 100 236 130 Q220 220 128 226 Q36 220 20 130 Z", WOOD)
+    for k in range(4):
+        s.stroke(f"M{40 + k * 10} {150 + k * 16} Q128 {140 + k * 20} {216 - k * 10} {150 + k * 16}", BROWN, 5)
+
+
+@sticker("caterpillar", "small", "Horizontal")
+def caterpillar(s):
+    for k, x in enumerate((40, 80, 120, 160)):
+        s.circle(x, 170 - (k % 2) * 16, 32, LIME if k % 2 else GREEN)
+    s.circle(206, 130, 40, GREEN)
+    s.face(210, 128, 0.8)
+    s.stroke("M196 92 L184 60 M222 92 L230 60", CHAR, 5)
+
+
+@sticker("pinecone", "small", "None")
+def pinecone(s):
+    s.ellipse(128, 136, 66, 96, BROWN)
+    for y in range(60, 220, 30):
+        s.stroke(f"M{80} {y} Q128 {y + 20} {176} {y}", "#8A5A34", 6)
+    s.rect(116, 26, 24, 20, DKGREEN, rx=6, shade=False)
+
+
+@sticker("walkie_talkie", "small", "NghiengNguoi")
+def walkie_talkie(s):
+    s.line(160, 70, 160, 14, CHAR, 10)
+    s.rect(72, 64, 112, 176, ORANGE, rx=20, hl=True)
+    s.rect(88, 84, 80, 50, SKY, rx=8, shade=False)
+    for y in (160, 186, 212):
+        s.stroke(f"M96 {y} L160 {y}", dark(ORANGE, 0.4), 6)
+
+
+@sticker("comic_book", "small", "NghiengNguoi")
+def comic_book(s):
+    s.rect(50, 24, 156, 210, YELLOW, rx=8, hl=True)
+    s.poly(star_points(128, 110, 60, 30, 8), RED, line=False)
+    s.rect(70, 180, 116, 30, BLUE, rx=6, shade=False)
+
+
+@sticker("torch", "small", "NghiengNguoi")
+def torch(s):
+    s.flat([(170, 60), (250, 10), (250, 130)], "#FFF3B0", opacity=0.7)
+    s.rect(30, 70, 140, 56, BLUE, rx=14, rot=(-20, 100, 98), hl=True)
+    s.rect(150, 40, 44, 80, GREY, rx=10, rot=(-20, 172, 80))
+
+
+# ---------------------------------------------------------------------------------------------
+# Carnival
+# ---------------------------------------------------------------------------------------------
+@sticker("carousel", "large", "None")
+def carousel(s):
+    s.path("M20 80 L128 14 L236 80 Z", RED)
+    s.rect(20, 80, 216, 20, YELLOW, rx=6)
+    for x in (50, 128, 206):
+        s.line(x, 100, x, 210, GOLD, 8)
+    s.ellipse(90, 160, 30, 20, WHITE)
+    s.ellipse(170, 150, 30, 20, PINK)
+    s.rect(10, 210, 236, 30, BLUE, rx=10)
+
+
+@sticker("ferris_wheel", "large", "Car")
+def ferris_wheel(s):
+    s.line(128, 128, 60, 246, GREY, 10)
+    s.line(128, 128, 196, 246, GREY, 10)
+    s.el("circle", cx=128, cy=110, r=96, fill="none", stroke=dark(GREY, 0.3), stroke_width=12)
+    for a in range(0, 360, 45):
+        x, y = polar(128, 110, 96, a)
+        s.line(128, 110, x, y, GREY, 4, outline=False)
+        s.rect(x - 14, y - 10, 28, 22, (RED, YELLOW, BLUE, GREEN)[a // 45 % 4], rx=6)
+    s.circle(128, 110, 14, GOLD)
+
+
+@sticker("ticket", "small", "NghiengNguoi")
+def ticket(s):
+    s.path("M20 80 L236 80 L236 110 Q216 128 236 146 L236 176 L20 176 L20 146 Q40 128 20 110 Z", ORANGE,
+           rot=(-15, 128, 128), hl=(60, 100, 8, 24, 75))
+    s.group(transform="rotate(-15 128 128)")
+    s.stroke("M170 86 L170 170", CREAM, 4)
+    s.poly(star_points(100, 128, 26, 11), YELLOW, line=False)
+    s.end()
+
+
+@sticker("popcorn", "medium", "None")
+def popcorn(s):
+    for x, y in ((80, 70), (120, 50), (160, 66), (196, 80), (100, 96), (150, 96), (60, 100)):
+        s.circle(x, y, 28, CREAM)
+    s.path("M50 100 L206 100 L186 240 L70 240 Z", WHITE, hl=(80, 150, 8, 30, 0))
+    for x in (80, 128, 176):
+        s.path(f"M{x - 14} 100 L{x + 14} 100 L{x + 10} 240 L{x - 10} 240 Z", RED, shade=False)
+
+
+@sticker("hot_dog", "small", "Horizontal")
+def hot_dog(s):
+    s.ellipse(128, 150, 112, 50, TAN)
+    s.rect(20, 112, 216, 40, "#D9603E", rx=20)
+    s.stroke("M40 126 Q60 114 80 126 T120 126 T160 126 T200 126", YELLOW, 6)
+    s.face(128, 176, 0.8)
+
+
+@sticker("juggling_balls", "small", "Vertical")
+def juggling_balls(s):
+    for x, y, col in ((70, 170, RED), (128, 70, YELLOW), (186, 170, BLUE)):
+        s.circle(x, y, 46, col)
+    s.stroke("M70 120 Q80 60 110 60 M146 60 Q176 60 186 120", GREY, 4, opacity=0.6)
+
+
+@sticker("ring_toss", "medium", "None")
+def ring_toss(s):
+    s.rect(30, 210, 196, 30, WOOD, rx=8)
+    for x in (80, 128, 176):
+        s.line(x, 210, x, 120, BROWN, 12)
+    for x, y, col in ((80, 180, RED), (128, 150, YELLOW), (176, 190, TEAL)):
+        s.el("ellipse", cx=x, cy=y, rx=34, ry=12, fill="none", stroke=col, stroke_width=10)
+
+
+@sticker("balloon_dog", "medium", "NghiengNguoi")
+def balloon_dog(s):
+    s.blob([("e", 128, 130, 60, 26), ("e", 70, 180, 18, 44, 15), ("e", 110, 190, 18, 44, -10),
+            ("e", 150, 190, 18, 44, 10), ("e", 186, 180, 18, 44, -15), ("e", 190, 80, 26, 40, 30),
+            ("e", 214, 50, 30, 18), ("e", 50, 100, 26, 16, -40)], "#5BA8E0")
+    s.oval(100, 120, 20, 8, "#FFFFFF", opacity=0.5, rot=-10)
+    s.eye(214, 44, 5)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

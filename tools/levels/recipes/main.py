@@ -302,4 +302,32 @@ LEVELS = [
         S("seal", "path"), S("ice_cream", "path"), S("balloon", "sky"),
         S("popsicle", "path", gift=True), S("sun", "sky"), S("eagle", "sky", anim="HintColor3"),
     ]),
+
+    dict(name="Robot Lab", scene="robot_lab", stickers=[
+        S("robot", "floor"), S("microscope", "bench"), S("laptop", "bench"), S("test_tube", "bench"),
+        S("battery", "bench"), S("magnet", "wall"), S("gear", "wall"), S("gear", "wall", size="small"),
+        S("light_bulb", "shelf", anim="HintColor"), S("telescope", "floor"), S("globe", "floor"),
+        S("rocket", "floor"), S("satellite", "shelf"), S("toolbox", "floor"), S("wrench", "wall"),
+        S("hammer", "wall"), S("stopwatch", "wall"), S("magnifier", "bench"), S("headphones", "bench"),
+        S("puzzle_piece", "floor", gift=True, inIcon=True), S("hamster", "floor"), S("chair", "floor"),
+    ]),
+
+    dict(name="Treehouse Hideout", scene="treehouse", stickers=[
+        S("hammock", "meadow"), S("bird_house", "meadow"), S("walkie_talkie", "deck"), S("comic_book", "deck"),
+        S("torch", "deck"), S("nest", "sky"), S("caterpillar", "meadow"), S("pinecone", "meadow"),
+        S("acorn", "meadow"), S("squirrel", "meadow"), S("owl", "sky"), S("binoculars", "meadow"),
+        S("backpack", "meadow"), S("ladder", "meadow"), S("hot_air_balloon", "sky"), S("eagle", "sky"), S("teddy_bear", "meadow"),
+        S("map_scroll", "meadow", gift=True), S("butterfly", "sky", anim="HintColor2"), S("ladybug", "meadow"),
+        S("fox", "meadow"), S("sun", "sky"),
+    ]),
+
+    dict(name="Carnival Night", scene="carnival", stickers=[
+        S("carousel", "midway"), S("ferris_wheel", "midway"), S("popcorn", "midway"), S("hot_dog", "midway"),
+        S("ticket", "midway", gift=True, inIcon=True), S("juggling_balls", "sky"), S("ring_toss", "midway"),
+        S("balloon_dog", "midway"), S("cotton_candy", "midway"), S("balloons", "sky"), S("balloon", "sky"),
+        S("fireworks", "sky", anim="HintColor3"), S("drum", "midway"), S("trumpet", "sky"),
+        S("candy_cane", "midway"), S("gold_coin", "midway"), S("tent_flag", "midway"), S("lollipop", "midway"),
+        S("ice_cream", "midway"), S("popsicle", "midway"),
+        S("comet", "sky"), S("cupcake", "midway"),
+    ]),
 ]
