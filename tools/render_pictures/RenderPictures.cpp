@@ -52,14 +52,14 @@ constexpr int kSupersample = 4;  // drawn this many times larger, then averaged 
 struct ModeList {
     const char* list;    // in data/DataLevelItem.json
     const char* folder;  // under MAP/ and LOBBY/
-    // The folders under DOWNLOAD/ the game saves this list's pictures from: hard levels are the
-    // main maps; clone, random-map and endless levels save from MAIN's, so they have none.
+    // The folders under DOWNLOAD/ the game saves this list's pictures from: hard, clone,
+    // random-map and endless levels save from MAIN's, so they have none. Clone levels are not
+    // listed at all: their lobby entries show the main levels' pictures.
     std::vector<const char*> downloads;
 };
 const ModeList kModes[] = {
     {"lstDataLevelNormal", "MAIN", {"MAIN"}},
     {"lstDataLevelCollect", "MODE_COLLECT", {"MODE_COLLECT"}},
-    {"lstDataLevelClone", "MODE_CLONE_LEVEL", {}},
     {"lstDataLevelTest", "MODE_TEST", {"MODE_TEST"}},
     {"lstDataLevelChallege", "MODE_CHALLENGE", {"MODE_CHALLENGE"}},
     {"lstDataLevelEndless", "MODE_ENDLESS", {}},

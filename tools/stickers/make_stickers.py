@@ -1962,9 +1962,9 @@ def rolling_pin(s):
 
 @sticker("whisk", "small", "NghiengNguoi")
 def whisk(s):
-    s.line(128, 180, 128, 244, RED, 22)
+    s.rect(106, 170, 44, 80, RED, rx=18, hl=True)
     for dx in (-44, -20, 0, 20, 44):
-        s.stroke(f"M128 180 Q{128 + dx * 1.6:.0f} 100 128 16", GREY, 7)
+        s.stroke(f"M128 180 Q{128 + dx * 1.6:.0f} 100 128 16", GREY, 10)
 
 
 @sticker("cookie", "small", "Car")
@@ -3494,7 +3494,8 @@ def bird_house(s):
 @sticker("hammock", "large", "NghiengNguoi")
 def hammock(s):
     s.stroke("M10 60 L50 120 M246 60 L206 120", BROWN, 6)
-    s.path("M40 110 Q128 230 216 110 Q128 170 40 110 Z", ORANGE, hl=(90, 150, 8, 30, 80))
+    s.path("M36 100 Q128 250 220 100 Q128 140 36 100 Z", ORANGE, hl=(90, 150, 8, 30, 80))
+    s.ellipse(70, 112, 34, 20, CREAM, hl=False)
     for x in (80, 128, 176):
         s.stroke(f"M{x} {130 + (1 - abs(x - 128) / 64) * 20:.0f} L{x} {150 + (1 - abs(x - 128) / 64) * 30:.0f}",
                  YELLOW, 8)
