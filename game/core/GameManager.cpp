@@ -65,6 +65,9 @@ MediationController* AdLayer() {
 // The folder name of a mode's finished pictures: some modes show the main run's pictures.
 std::string DownloadFolder(EModeGamePlay mode) {
     switch (mode) {
+        // A hard level's finished picture is its main level's (the same art, in colour): one
+        // copy ships.
+        case EModeGamePlay::MODE_HARD:
         case EModeGamePlay::MODE_CLONE_LEVEL:
         case EModeGamePlay::MODE_RANDOM_MAP:
         case EModeGamePlay::MODE_ENDLESS:

@@ -353,6 +353,7 @@ class Composer:
                     tmpl = clone(composed[recipe["clone_of"]], recipe["name"])
                 else:
                     tmpl = self.level(folder, i, recipe)
+                lobby = ("MAIN", recipe["clone_of"]) if "clone_of" in recipe else (folder, i)
                 if folder == "MAIN":
                     composed.append(tmpl)
                 path = os.path.join(out_dir, "Map_%d.json" % i)
@@ -364,8 +365,10 @@ class Composer:
                     "name": recipe["name"],
                     "UnlockByAds": bool(recipe.get("UnlockByAds", False)),
                     "requireUnlock": int(recipe.get("requireUnlock", 0)),
-                    "imageMapMono": "LOBBY/%s/Map_%d_mono" % (folder, i),
-                    "imageMapFull": "LOBBY/%s/Map_%d_full" % (folder, i),
+                    # A clone level looks like its main level when finished: it shows the
+                    # main level's lobby pictures rather than shipping copies of them.
+                    "imageMapMono": "LOBBY/%s/Map_%d_mono" % lobby,
+                    "imageMapFull": "LOBBY/%s/Map_%d_full" % lobby,
                     "isEventMap": bool(recipe.get("isEventMap", False)),
                 })
             remove_stale(out_dir, len(recipes))

@@ -2,7 +2,7 @@
 // game's MapLoader on a headless device, shown as finished (every sticker found, the win
 // decorations out) and drawn into an offscreen target. Writes
 //   DOWNLOAD/<MODE>/Map <i>.png          the finished picture (512 px wide), where the game
-//                                        saves it from (main levels also as MODE_HARD)
+//                                        saves it from (hard levels save the main one)
 //   LOBBY/<MODE>/Map_<i>_full.png        the lobby's coloured level image (256 px wide)
 //   LOBBY/<MODE>/Map_<i>_mono.png        the same in pale greys, for a level not yet cleared
 // (the DIY backgrounds get only the lobby images)
@@ -52,14 +52,14 @@ constexpr int kSupersample = 4;  // drawn this many times larger, then averaged 
 struct ModeList {
     const char* list;    // in data/DataLevelItem.json
     const char* folder;  // under MAP/ and LOBBY/
-    // The folders under DOWNLOAD/ the game saves this list's pictures from: hard levels are the
-    // main maps; clone, random-map and endless levels save from MAIN's, so they have none.
+    // The folders under DOWNLOAD/ the game saves this list's pictures from: hard, clone,
+    // random-map and endless levels save from MAIN's, so they have none. Clone levels are not
+    // listed at all: their lobby entries show the main levels' pictures.
     std::vector<const char*> downloads;
 };
 const ModeList kModes[] = {
-    {"lstDataLevelNormal", "MAIN", {"MAIN", "MODE_HARD"}},
+    {"lstDataLevelNormal", "MAIN", {"MAIN"}},
     {"lstDataLevelCollect", "MODE_COLLECT", {"MODE_COLLECT"}},
-    {"lstDataLevelClone", "MODE_CLONE_LEVEL", {}},
     {"lstDataLevelTest", "MODE_TEST", {"MODE_TEST"}},
     {"lstDataLevelChallege", "MODE_CHALLENGE", {"MODE_CHALLENGE"}},
     {"lstDataLevelEndless", "MODE_ENDLESS", {}},
@@ -143,14 +143,15 @@ class Renderer {
 
     // False when the map does not build.
     // `downloads`: the DOWNLOAD/ folders that get the finished picture.
-    bool Level(const std::string& folder, int index, const std::vector<const char*>& downloads) {
+    bool Level(const std::string& folder, int index, const std::vector<const char*>& downloads,
+               MapLoader::Kind kind = MapLoader::Kind::Level) {
         const std::string source = "MAP/" + folder + "/Map_" + std::to_string(index) + ".json";
         json tmpl;
         if (!ReadJson(assets_ / source, tmpl)) {
             std::fprintf(stderr, "render_pictures: %s cannot be read\n", source.c_str());
             return false;
         }
-        Map* map = MapLoader::Build(tmpl, source);
+        Map* map = MapLoader::Build(tmpl, source, nullptr, kind);
         if (!map) return false;
         if (engine::Transform* popups = map->transform().Find("Popups"))
             popups->gameObject()->SetActive(false);
@@ -352,7 +353,7 @@ int main(int argc, char** argv) {
         for (int i = 0; fs::exists(assets / "MAP" / "MODE_DIY" / ("Map_" + std::to_string(i) + ".json"));
              ++i) {
             if (!only.empty() && only != "MODE_DIY" && only != "MODE_DIY/" + std::to_string(i)) continue;
-            if (renderer.Level("MODE_DIY", i, {}))
+            if (renderer.Level("MODE_DIY", i, {}, MapLoader::Kind::DiyBackground))
                 ++done;
             else
                 ++failures;

@@ -513,6 +513,568 @@ def forest(s):
         s.flat([(x, 0), (x + 120, 0), (x + 300, 1000), (x + 140, 1000)], "#FFFFFF", opacity=0.12)
 
 
+@scene("desert", "A desert trail with dunes, red mesas and a hot sun")
+def desert(s):
+    rng = random.Random(31)
+    sky(s, "#FFC98A", "#FFF2D8", 0, 900)
+    soft_sun(s, 1780, 230, 120, "#FFF0A0")
+    soft_cloud(s, 700, 200, 0.7, "#FFF8EC")
+    # mesas on the horizon
+    for x0, w, h in ((-40, 420, 300), (520, 260, 200), (1240, 380, 260), (1700, 420, 180)):
+        s.flat([(x0, 820), (x0 + 40, 820 - h), (x0 + w - 40, 820 - h), (x0 + w, 820)], "#E08A5E")
+        s.el("rect", x=x0 + 40, y=820 - h, width=w - 80, height=24, fill="#C96F48")
+    hills(s, 800, 30, 1.3, "#F7C98C", 0.6)
+    hills(s, 960, 40, 0.9, "#F2B877", 2.2, rim="#E9A964")
+    # the trail
+    s.flatpath("M820 1540 Q900 1200 1000 960 L1060 960 Q1160 1200 1300 1540 Z", "#EBCB98")
+    for _ in range(40):
+        x, y = rng.uniform(0, W), rng.uniform(1000, 1520)
+        s.dot(x, y, rng.uniform(4, 9), "#D9A066", opacity=0.7)
+    for x in (160, 1900):
+        s.el("rect", x=x - 20, y=900, width=40, height=180, rx=20, fill="#7CB86A")
+        s.el("rect", x=x - 70, y=950, width=30, height=70, rx=15, fill="#7CB86A")
+        s.el("rect", x=x + 40, y=930, width=30, height=80, rx=15, fill="#7CB86A")
+
+
+@scene("classroom", "An art classroom with a chalkboard, windows and a wooden floor")
+def classroom(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#F3E7F7")
+    for y in range(0, 1040, 80):
+        s.el("line", x1=0, y1=y, x2=W, y2=y, stroke="#ECDDF2", stroke_width=6)
+    # chalkboard
+    s.el("rect", x=660, y=130, width=740, height=440, rx=18, fill="#A0764E")
+    s.el("rect", x=690, y=160, width=680, height=380, rx=10, fill="#3F6B5A")
+    s.stroke("M760 260 Q820 220 880 260 T1000 260", "#E8F4EE", 8, opacity=0.7)
+    s.stroke("M760 360 L1080 360", "#E8F4EE", 8, opacity=0.5)
+    s.stroke("M1140 240 L1160 300 L1220 300 L1170 340 L1190 400 L1140 364 L1090 400 L1110 340 L1060 300 "
+             "L1120 300 Z", "#FFE27A", 6, opacity=0.8)
+    s.el("rect", x=680, y=570, width=700, height=22, rx=8, fill="#C9905A")
+    # windows
+    window(s, 130, 160, 360, 420, "#FFFFFF", "#BFE3F7")
+    window(s, 1560, 160, 360, 420, "#FFFFFF", "#BFE3F7")
+    bunting(s, 60, 90, 1990, 90, 40, ["#FF8FB1", "#FFD23F", "#7CC6F2", "#9BD65B"], 16)
+    # a low cupboard along the wall and the floor
+    s.el("rect", x=0, y=1000, width=W, height=40, fill="#D6B48C")
+    planks(s, 1040, H - 1040, "#E2B988", 6)
+    s.el("rect", x=0, y=1040, width=W, height=14, fill="#B98A5E")
+
+
+@scene("orchard", "An apple orchard on a hillside in autumn, with a stone wall")
+def orchard(s):
+    rng = random.Random(37)
+    sky(s, "#A6DAF2", "#FFF4E0", 0, 900)
+    soft_cloud(s, 420, 180, 0.8)
+    soft_cloud(s, 1500, 140, 0.6)
+    hills(s, 720, 40, 1.1, "#E9C46A", 0.4)
+    hills(s, 820, 30, 1.6, "#C8D77A", 1.9)
+    for i, x in enumerate(range(80, W, 300)):
+        round_tree(s, x, 860 - (i % 2) * 30, 0.9, "#E58A4A" if i % 2 else "#B9C75A")
+        for _ in range(5):
+            s.dot(x + rng.uniform(-80, 80) * 0.9, 860 - (i % 2) * 30 + rng.uniform(-200, -60) * 0.9, 12, "#D94A3A")
+    # a low stone wall and the grass in front
+    s.el("rect", x=0, y=960, width=W, height=H - 960, fill="#A8CF6A")
+    for x in range(-40, W, 110):
+        s.el("rect", x=x, y=930, width=100, height=50, rx=20, fill="#C9C1B4")
+    for x in range(15, W, 110):
+        s.el("rect", x=x, y=900, width=90, height=40, rx=18, fill="#D9D2C6")
+    grass_tufts(s, rng, 1000, 1520, "#8BBE55", 50)
+    for _ in range(30):
+        x, y = rng.uniform(0, W), rng.uniform(1010, 1520)
+        s.oval(x, y, 14, 7, rng.choice(["#E58A4A", "#E9C46A", "#D94A3A"]), rot=rng.uniform(-40, 40))
+
+
+@scene("stage", "A concert stage with red curtains, lights and a wooden floor")
+def stage(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#3B2E5A")
+    for i, x in enumerate(range(300, W, 360)):
+        s.flat([(x, 80), (x - 220, 1040), (x + 220, 1040)], "#FFF3B0", opacity=0.10 + 0.04 * (i % 2))
+    # curtains
+    for side in (0, 1):
+        x0 = 0 if side == 0 else W - 300
+        s.el("rect", x=x0, y=0, width=300, height=1080, fill="#C2374A")
+        for k in range(5):
+            s.el("rect", x=x0 + 20 + k * 56, y=0, width=18, height=1080, fill="#A32C3E")
+    s.el("rect", x=0, y=0, width=W, height=110, fill="#C2374A")
+    for x in range(0, W, 120):
+        s.dot(x + 60, 110, 60, "#A32C3E")
+    bunting(s, 320, 170, 1730, 170, 30, ["#FFD23F", "#7CC6F2", "#FF8FB1"], 14)
+    # the stage floor, its front edge and the seats' silhouette
+    planks(s, 1040, 300, "#C98B4F", 5)
+    s.el("rect", x=0, y=1340, width=W, height=40, fill="#8A5A34")
+    s.el("rect", x=0, y=1380, width=W, height=H - 1380, fill="#2A2140")
+    for x in range(-40, W, 120):
+        s.dot(x + 60, 1500, 56, "#1F1933")
+
+
+@scene("mountains", "Snowy mountains over a green valley with a blue lake")
+def mountains(s):
+    rng = random.Random(41)
+    sky(s, "#7EC8F0", "#E8F6FF", 0, 900)
+    soft_cloud(s, 1600, 160, 0.8)
+    for x0, w, h, col in ((-200, 900, 620, "#9AA9C9"), (450, 1000, 760, "#8597BD"), (1200, 1000, 640, "#9AA9C9")):
+        tip = (x0 + w / 2, 900 - h)
+        s.flat([(x0, 900), tip, (x0 + w, 900)], col)
+        s.flat([(tip[0] - w * 0.12, tip[1] + h * 0.24), tip, (tip[0] + w * 0.12, tip[1] + h * 0.24),
+                (tip[0] + w * 0.04, tip[1] + h * 0.2), (tip[0] - w * 0.03, tip[1] + h * 0.27)], "#FFFFFF")
+    hills(s, 880, 30, 1.2, "#8CCB78", 0.7)
+    s.el("ellipse", cx=1480, cy=1000, rx=420, ry=70, fill="#6FB8E8")
+    s.el("ellipse", cx=1440, cy=990, rx=300, ry=30, fill="#9FD4F4")
+    hills(s, 1060, 24, 1.0, "#7CC266", 2.4)
+    for x in (120, 300, 1900):
+        pine_tree(s, x, 1000, 1.1, "#3E8C5E")
+    grass_tufts(s, rng, 1080, 1520, "#5FA84E", 50)
+    flowers_row(s, rng, 1100, 1500, 24, ["#FFFFFF", "#FFD23F", "#C6A7F0"])
+
+
+@scene("bakery", "A bakery with a shop window, an oven, shelves of bread and a counter")
+def bakery(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#FFF0E0")
+    for x in range(0, W, 96):
+        s.el("rect", x=x, y=0, width=48, height=1000, fill="#FCE6D0")
+    # awning over the shop window
+    window(s, 700, 200, 640, 380, "#FFFFFF", "#CDEBFA")
+    for k in range(8):
+        s.el("rect", x=680 + k * 85, y=120, width=85, height=80, fill="#F25C54" if k % 2 == 0 else "#FFFFFF")
+    for k in range(8):
+        s.dot(722 + k * 85, 200, 42, "#F25C54" if k % 2 == 0 else "#FFFFFF")
+    # the oven in brick
+    s.el("rect", x=1560, y=160, width=380, height=430, rx=160, fill="#D27B5A")
+    s.el("rect", x=1640, y=330, width=220, height=200, rx=90, fill="#4A3A3A")
+    s.el("rect", x=1660, y=440, width=180, height=80, rx=30, fill="#F79D3A", opacity=0.8)
+    # shelves on the left
+    for y in (300, 520):
+        s.el("rect", x=110, y=y, width=460, height=28, rx=8, fill="#B07A48")
+    # counter
+    s.el("rect", x=0, y=1000, width=W, height=56, fill="#C98B4F")
+    s.el("rect", x=0, y=1056, width=W, height=H - 1056, fill="#F2C9A0")
+    for x in range(0, W, 256):
+        s.el("rect", x=x + 20, y=1100, width=216, height=380, rx=14, fill="#F7D8B8")
+    s.el("rect", x=0, y=1500, width=W, height=36, fill="#D9A87E")
+
+
+@scene("rainforest", "A rainforest with tall trees, hanging vines and a stream")
+def rainforest(s):
+    rng = random.Random(43)
+    sky(s, "#BFEBC9", "#F0FFF4", 0, 900)
+    for i, x in enumerate(range(-80, W + 80, 260)):
+        s.el("rect", x=x - 30, y=200, width=60, height=900, fill="#8A6A4A" if i % 2 else "#9B7A55")
+        for dx, dy, r in ((-90, 0, 120), (90, 20, 120), (0, -60, 140)):
+            s.dot(x + dx, 200 + dy, r, "#4FA66A" if i % 2 else "#5DBB77")
+    for x in range(60, W, 180):
+        L = rng.uniform(200, 520)
+        s.stroke(f"M{x} 100 Q{x + 30} {100 + L / 2:.0f} {x} {100 + L:.0f}", "#3E8C55", 8)
+        s.oval(x, 100 + L, 18, 10, "#5DBB4F")
+    hills(s, 960, 30, 1.4, "#6DBE5E", 0.5)
+    s.flatpath("M0 1200 Q500 1130 1000 1210 T2048 1180 L2048 1290 Q1500 1320 1000 1280 T0 1300 Z", "#6FC3E8")
+    grass_tufts(s, rng, 980, 1180, "#4E9F47", 40)
+    grass_tufts(s, rng, 1320, 1520, "#4E9F47", 40)
+    for x, y in ((140, 1000), (1900, 1020), (1000, 1420)):
+        bush(s, x, y, 0.9, "#3FA060", rng)
+
+
+@scene("polar_bay", "A polar bay with ice floes, a dark sea and a green aurora")
+def polar_bay(s):
+    rng = random.Random(47)
+    sky(s, "#22325A", "#5A78A8", 0, 900)
+    for k, col in enumerate(("#7CF2C4", "#9BF7D6", "#C6A7F0")):
+        s.stroke(f"M0 {240 + k * 50} Q520 {120 + k * 60} 1024 {260 + k * 40} T2048 {200 + k * 50}", col, 40,
+                 opacity=0.35)
+    for _ in range(60):
+        s.dot(rng.uniform(0, W), rng.uniform(0, 700), rng.uniform(2, 5), "#FFFFFF", opacity=0.8)
+    s.el("rect", x=0, y=760, width=W, height=360, fill="#3D6FA0")
+    sea_waves(s, rng, 800, 1100, "#7FB2DE", 30)
+    for x0, w in ((-40, 700), (820, 540), (1500, 600)):
+        s.flatpath(f"M{x0} 800 L{x0 + 40} 700 L{x0 + w - 60} 690 L{x0 + w} 800 Z", "#E6F4FF")
+    s.flatpath("M0 1100 Q520 1050 1024 1090 T2048 1080 L2048 1536 L0 1536 Z", "#F2FAFF")
+    for _ in range(30):
+        x, y = rng.uniform(0, W), rng.uniform(1140, 1520)
+        s.oval(x, y, rng.uniform(30, 80), 8, "#D6EAF7")
+
+
+@scene("pirate_cove", "A pirate cove at sunset with cliffs, a wooden jetty and a sandy shore")
+def pirate_cove(s):
+    rng = random.Random(53)
+    sky(s, "#FF9F7A", "#FFE2A8", 0, 760)
+    soft_sun(s, 1024, 640, 140, "#FFD27A")
+    s.el("rect", x=0, y=680, width=W, height=420, fill="#3E7FB8")
+    sea_waves(s, rng, 700, 1080, "#7FB8E0", 36)
+    s.flatpath("M0 0 L420 0 Q460 300 380 520 Q420 800 300 1100 L0 1100 Z", "#8A6A5A")
+    s.flatpath("M2048 0 L1660 0 Q1600 260 1700 500 Q1620 800 1760 1100 L2048 1100 Z", "#8A6A5A")
+    s.flatpath("M0 200 L300 200 Q330 400 260 600 L0 600 Z", "#A3806C")
+    # jetty
+    s.el("rect", x=1200, y=960, width=560, height=40, rx=6, fill="#A8743E")
+    for x in range(1220, 1760, 110):
+        s.el("rect", x=x, y=1000, width=24, height=120, fill="#7A5232")
+    s.flatpath("M0 1100 Q520 1040 1024 1090 T2048 1070 L2048 1536 L0 1536 Z", "#F2D49B")
+    for _ in range(25):
+        s.dot(rng.uniform(0, W), rng.uniform(1140, 1520), rng.uniform(4, 8), "#E0BC7E")
+
+
+@scene("building_site", "A building site with scaffolding, a half-built house and a dirt yard")
+def building_site(s):
+    rng = random.Random(59)
+    sky(s, "#9FD6F5", "#EAF7FF", 0, 900)
+    soft_cloud(s, 1500, 180, 0.8)
+    # a half-built house behind scaffolding
+    s.el("rect", x=560, y=360, width=900, height=600, fill="#E9A07E")
+    for y in range(380, 960, 60):
+        off = 0 if (y // 60) % 2 == 0 else 50
+        for x in range(560 + off, 1460, 100):
+            s.el("rect", x=x, y=y, width=90, height=50, rx=4, fill="#E08A66")
+    for x in range(520, 1520, 200):
+        s.el("rect", x=x, y=300, width=16, height=680, fill="#8C98A8")
+    for y in (300, 520, 740):
+        s.el("rect", x=500, y=y, width=1040, height=24, fill="#C98B4F")
+    # fence and yard
+    s.el("rect", x=0, y=960, width=W, height=H - 960, fill="#C9A678")
+    for x in range(0, W, 160):
+        s.el("rect", x=x, y=900, width=150, height=70, fill="#F2C94C")
+        s.el("rect", x=x + 20, y=920, width=110, height=14, fill="#4A4453")
+    for _ in range(40):
+        s.oval(rng.uniform(0, W), rng.uniform(1000, 1520), rng.uniform(10, 30), 6, "#B48E60")
+
+
+@scene("dino_valley", "A valley of giant ferns with a smoking volcano and a warm swamp")
+def dino_valley(s):
+    rng = random.Random(61)
+    sky(s, "#F7D7A8", "#FFF5E0", 0, 900)
+    s.flat([(1300, 760), (1560, 300), (1700, 300), (1960, 760)], "#9A6A50")
+    s.flat([(1560, 300), (1700, 300), (1660, 380), (1600, 360)], "#F79D3A")
+    for x, y, r in ((1600, 230, 60), (1680, 170, 70), (1640, 90, 50)):
+        s.dot(x, y, r, "#E6DDD0", opacity=0.8)
+    hills(s, 760, 40, 1.0, "#9BC77A", 0.3)
+    for x in range(-40, W, 200):
+        for rot in (-30, 0, 30):
+            s.group(transform=f"rotate({rot} {x} 900)")
+            s.el("ellipse", cx=x, cy=760, rx=40, ry=150, fill="#6BAF5C")
+            s.end()
+    s.el("rect", x=0, y=920, width=W, height=H - 920, fill="#A5CF72")
+    s.el("ellipse", cx=700, cy=1260, rx=520, ry=90, fill="#7AB3A0")
+    grass_tufts(s, rng, 960, 1520, "#6FAF55", 50)
+
+
+@scene("castle_fair", "A fair in a castle meadow with banners, tents and a moat")
+def castle_fair(s):
+    rng = random.Random(67)
+    sky(s, "#A8D8F8", "#F4FBFF", 0, 900)
+    soft_cloud(s, 380, 170, 0.9)
+    # the castle wall across the back
+    s.el("rect", x=300, y=380, width=1450, height=460, fill="#CFC6DD")
+    for x in range(300, 1750, 90):
+        s.el("rect", x=x, y=340, width=54, height=50, fill="#CFC6DD")
+    for x in (260, 1020, 1700):
+        s.el("rect", x=x, y=220, width=100, height=620, fill="#BDB2D0")
+        s.flat([(x - 20, 220), (x + 50, 100), (x + 120, 220)], "#9B6DD6")
+    s.el("rect", x=960, y=620, width=130, height=220, rx=60, fill="#7A5232")
+    bunting(s, 300, 420, 1750, 420, 60, ["#F25C54", "#FFD23F", "#4A90E2", "#5DBB4F"], 18)
+    s.el("rect", x=0, y=840, width=W, height=70, fill="#6FB8E8")
+    s.el("rect", x=0, y=910, width=W, height=H - 910, fill="#9ED68A")
+    grass_tufts(s, rng, 940, 1520, "#7CC266", 60)
+    flowers_row(s, rng, 960, 1500, 30, ["#FF8FB1", "#FFD23F", "#FFFFFF"])
+
+
+@scene("airport", "An airfield with a terminal, a runway and a windy blue sky")
+def airport(s):
+    rng = random.Random(71)
+    sky(s, "#8CCFF5", "#EEF9FF", 0, 800)
+    soft_cloud(s, 300, 200, 0.8)
+    soft_cloud(s, 1200, 120, 0.6)
+    # terminal with big windows
+    s.el("rect", x=200, y=560, width=1650, height=300, fill="#DDE6F0")
+    s.el("rect", x=200, y=540, width=1650, height=30, rx=10, fill="#A9B4C2")
+    for x in range(240, 1820, 150):
+        s.el("rect", x=x, y=600, width=120, height=200, rx=8, fill="#A9DBF5")
+    s.el("rect", x=0, y=860, width=W, height=140, fill="#9ED68A")
+    # runway
+    s.el("rect", x=0, y=1000, width=W, height=H - 1000, fill="#7E8794")
+    for x in range(40, W, 240):
+        s.el("rect", x=x, y=1250, width=140, height=22, rx=8, fill="#F2F2F2")
+    s.el("rect", x=0, y=1000, width=W, height=16, fill="#F2C94C")
+    s.el("rect", x=0, y=1500, width=W, height=16, fill="#F2C94C")
+    for _ in range(10):
+        s.dot(rng.uniform(0, W), rng.uniform(880, 990), 10, "#FFFFFF", opacity=0.7)
+
+
+@scene("fire_station", "A red brick fire station with open garage doors and a yard")
+def fire_station(s):
+    sky(s, "#A6DAF5", "#EEF9FF", 0, 700)
+    soft_cloud(s, 1700, 150, 0.7)
+    s.el("rect", x=0, y=200, width=W, height=820, fill="#C65A46")
+    for y in range(220, 1020, 50):
+        off = 0 if (y // 50) % 2 == 0 else 45
+        for x in range(off, W, 90):
+            s.el("rect", x=x, y=y, width=84, height=44, rx=3, fill="#B8503E")
+    s.el("rect", x=0, y=170, width=W, height=50, fill="#8A3A2E")
+    s.el("rect", x=760, y=230, width=528, height=90, rx=12, fill="#FFF1D6")
+    for x in (160, 1340):
+        s.el("rect", x=x, y=600, width=540, height=420, rx=20, fill="#3A3440")
+        for y in range(620, 1000, 60):
+            s.el("rect", x=x + 20, y=y, width=500, height=40, rx=6, fill="#4A4453")
+    s.el("rect", x=0, y=1020, width=W, height=H - 1020, fill="#D6D0C6")
+    for x in range(0, W, 200):
+        s.el("line", x1=x, y1=1020, x2=x - 60, y2=1536, stroke="#C2BBB0", stroke_width=5)
+
+
+@scene("candy_shop", "A pastel candy shop with striped walls, shelves and a glass counter")
+def candy_shop(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#FFE4EF")
+    for x in range(0, W, 120):
+        s.el("rect", x=x, y=0, width=60, height=1000, fill="#FFD3E4")
+    for y in (300, 520):
+        s.el("rect", x=110, y=y, width=600, height=28, rx=10, fill="#C98B4F")
+        s.el("rect", x=1340, y=y, width=600, height=28, rx=10, fill="#C98B4F")
+    s.el("rect", x=820, y=120, width=410, height=460, rx=200, fill="#FFFFFF")
+    s.el("rect", x=850, y=150, width=350, height=400, rx=175, fill="#BDE8F7")
+    bunting(s, 40, 70, 2010, 70, 30, ["#FF8FB1", "#FFD23F", "#9BD65B", "#7CC6F2"], 18)
+    s.el("rect", x=0, y=1000, width=W, height=60, fill="#FFFFFF")
+    s.el("rect", x=0, y=1060, width=W, height=H - 1060, fill="#F7B7CF")
+    for x in range(0, W, 256):
+        s.el("rect", x=x + 24, y=1100, width=208, height=380, rx=20, fill="#FFD3E4")
+
+
+@scene("sports_field", "A sports field with a running track, goal posts and stands")
+def sports_field(s):
+    rng = random.Random(73)
+    sky(s, "#94D2F5", "#F0FAFF", 0, 700)
+    # stands full of colour
+    s.el("rect", x=0, y=360, width=W, height=340, fill="#8597BD")
+    for row in range(5):
+        for x in range(20, W, 60):
+            s.dot(x + (row % 2) * 30, 400 + row * 60, 16, rng.choice(["#F25C54", "#FFD23F", "#7CC6F2", "#9BD65B",
+                                                                      "#FF8FB1"]))
+    s.el("rect", x=0, y=700, width=W, height=200, fill="#D9674A")
+    for y in (740, 790, 840):
+        s.el("line", x1=0, y1=y, x2=W, y2=y, stroke="#FFFFFF", stroke_width=5)
+    s.el("rect", x=0, y=900, width=W, height=H - 900, fill="#7CC266")
+    for x in range(0, W, 256):
+        s.el("rect", x=x, y=900, width=128, height=H - 900, fill="#72B85C")
+    s.el("circle", cx=1024, cy=1220, r=180, fill="none", stroke="#FFFFFF", stroke_width=8)
+    s.el("line", x1=1024, y1=900, x2=1024, y2=1536, stroke="#FFFFFF", stroke_width=8)
+
+
+@scene("orbit", "Deep space over the curve of a blue planet, with a ring of far stars")
+def orbit(s):
+    rng = random.Random(79)
+    sky(s, "#141A3A", "#2C3770", 0, H)
+    for _ in range(120):
+        s.dot(rng.uniform(0, W), rng.uniform(0, 1100), rng.uniform(2, 5), "#FFFFFF", opacity=rng.uniform(0.4, 1))
+    s.el("ellipse", cx=1024, cy=2300, rx=1700, ry=1200, fill="#3D7BD0")
+    s.el("ellipse", cx=1024, cy=2300, rx=1640, ry=1160, fill="#4E90E2")
+    for x, y, rx, ry in ((500, 1300, 260, 80), (1300, 1240, 320, 90), (1800, 1400, 200, 60)):
+        s.el("ellipse", cx=x, cy=y, rx=rx, ry=ry, fill="#6CC07A")
+    for x, y in ((300, 1200), (900, 1180), (1600, 1300)):
+        soft_cloud(s, x, y, 0.6, "#FFFFFF", 0.7)
+    s.stroke("M-40 1120 Q1024 900 2088 1120", "#9FD4F4", 14, opacity=0.5)
+
+
+@scene("pet_clinic", "A bright pet clinic with a reception desk, a poster and a tiled floor")
+def pet_clinic(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#E6F6F2")
+    for x in range(0, W, 128):
+        s.el("rect", x=x, y=0, width=64, height=1000, fill="#DCF1EC")
+    window(s, 140, 150, 420, 380, "#FFFFFF", "#BFE3F7")
+    s.el("rect", x=830, y=150, width=380, height=420, rx=20, fill="#FFFFFF")
+    s.el("rect", x=980, y=240, width=80, height=240, rx=10, fill="#F25C54")
+    s.el("rect", x=900, y=320, width=240, height=80, rx=10, fill="#F25C54")
+    window(s, 1490, 150, 420, 380, "#FFFFFF", "#BFE3F7")
+    s.el("rect", x=0, y=1000, width=W, height=56, fill="#7CC6B8")
+    s.el("rect", x=0, y=1056, width=W, height=H - 1056, fill="#F4F1EA")
+    for x in range(0, W, 128):
+        for y in range(1056, H, 128):
+            if (x // 128 + y // 128) % 2 == 0:
+                s.el("rect", x=x, y=y, width=128, height=128, fill="#E8E2D6")
+
+
+@scene("bathroom", "A sunny bathroom with tiles, a round mirror and a shelf")
+def bathroom(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#E4F4FB")
+    for y in range(0, 1000, 100):
+        for x in range(0, W, 100):
+            s.el("rect", x=x + 4, y=y + 4, width=92, height=92, rx=8, fill="#D2ECF7")
+    s.el("circle", cx=1024, cy=330, r=220, fill="#C9A26B")
+    s.el("circle", cx=1024, cy=330, r=196, fill="#EAF8FF")
+    s.flat([(920, 260), (1010, 180), (1040, 200), (950, 290)], "#FFFFFF", opacity=0.7)
+    for x0 in (120, 1420):
+        s.el("rect", x=x0, y=520, width=510, height=26, rx=10, fill="#FFFFFF")
+    s.el("rect", x=0, y=1000, width=W, height=30, fill="#9FC5F0")
+    s.el("rect", x=0, y=1030, width=W, height=H - 1030, fill="#F2E6D8")
+    for x in range(0, W, 160):
+        s.el("line", x1=x, y1=1030, x2=x, y2=H, stroke="#E4D4C2", stroke_width=5)
+
+
+@scene("lantern_festival", "A night festival by a river, with strings of lanterns and a red bridge")
+def lantern_festival(s):
+    rng = random.Random(83)
+    sky(s, "#1E2350", "#4A3A78", 0, 900)
+    for _ in range(50):
+        s.dot(rng.uniform(0, W), rng.uniform(0, 600), rng.uniform(2, 4), "#FFFFFF", opacity=0.8)
+    s.dot(1760, 200, 80, "#FFF3B0")
+    for k in range(3):
+        x0 = 0 if k % 2 == 0 else 200
+        y0 = 240 + k * 90
+        s.stroke(f"M{x0} {y0} Q1024 {y0 + 120} 2048 {y0}", "#8A6A5A", 4)
+        for i in range(14):
+            t = (i + 0.5) / 14
+            x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * 1024 + t * t * 2048
+            y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (y0 + 120) + t * t * y0
+            s.el("ellipse", cx=x, cy=y + 26, rx=22, ry=26, fill=("#F25C54", "#FFB347", "#FF8FB1")[i % 3])
+    s.el("rect", x=0, y=780, width=W, height=200, fill="#3A3060")
+    for x in range(0, W, 170):
+        s.el("rect", x=x, y=700, width=150, height=90, fill="#51407A")
+        s.flat([(x - 10, 700), (x + 75, 650), (x + 160, 700)], "#6A4F8A")
+    s.el("rect", x=0, y=980, width=W, height=260, fill="#2E4A80")
+    sea_waves(s, rng, 1000, 1220, "#5F82C0", 26)
+    s.stroke("M700 1040 Q1024 860 1348 1040", "#D9483B", 30)
+    for x in range(760, 1300, 90):
+        s.el("rect", x=x, y=960, width=14, height=80, fill="#D9483B")
+    s.el("rect", x=0, y=1240, width=W, height=H - 1240, fill="#5A4A6A")
+    for x in range(0, W, 140):
+        s.el("rect", x=x + 6, y=1250, width=128, height=60, rx=8, fill="#6A5A7A")
+
+
+@scene("flower_market", "A market square with striped flower stalls and cobbles")
+def flower_market(s):
+    rng = random.Random(89)
+    sky(s, "#9FD8F5", "#F2FBFF", 0, 700)
+    soft_cloud(s, 1000, 150, 0.8)
+    for x0, col in ((40, "#F25C54"), (720, "#4A90E2"), (1400, "#5DBB4F")):
+        s.el("rect", x=x0, y=420, width=600, height=560, fill="#F7E6CC")
+        for k in range(6):
+            s.el("rect", x=x0 + k * 100, y=340, width=100, height=100, fill=col if k % 2 == 0 else "#FFFFFF")
+            s.dot(x0 + k * 100 + 50, 440, 50, col if k % 2 == 0 else "#FFFFFF")
+        s.el("rect", x=x0 + 20, y=860, width=560, height=120, rx=10, fill="#C98B4F")
+    s.el("rect", x=0, y=980, width=W, height=H - 980, fill="#D9CFC0")
+    for y in range(1000, H, 60):
+        off = 0 if (y // 60) % 2 == 0 else 45
+        for x in range(off, W, 90):
+            s.el("rect", x=x, y=y, width=84, height=52, rx=16, fill="#CFC3B2")
+    flowers_row(s, rng, 880, 960, 40, ["#FF8FB1", "#FFD23F", "#F25C54", "#C6A7F0"])
+
+
+@scene("library", "A cosy library with tall bookshelves, a rug and a round window")
+def library(s):
+    rng = random.Random(97)
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#F2E2C8")
+    for x0 in (60, 1460):
+        s.el("rect", x=x0, y=80, width=530, height=920, fill="#A8743E")
+        for y in (140, 360, 580, 800):
+            x = x0 + 20
+            while x < x0 + 500:
+                w = rng.randint(24, 46)
+                h = rng.randint(120, 180)
+                s.el("rect", x=x, y=y + 190 - h, width=w, height=h, rx=4,
+                     fill=rng.choice(["#F25C54", "#4A90E2", "#5DBB4F", "#FFD23F", "#9B6DD6", "#F79D3A"]))
+                x += w + 4
+            s.el("rect", x=x0, y=y + 190, width=530, height=20, fill="#7A5232")
+    s.el("circle", cx=1024, cy=330, r=220, fill="#FFFFFF")
+    s.el("circle", cx=1024, cy=330, r=196, fill="#BFE3F7")
+    s.el("rect", x=1016, y=134, width=16, height=392, fill="#FFFFFF")
+    s.el("rect", x=828, y=322, width=392, height=16, fill="#FFFFFF")
+    s.el("rect", x=0, y=1000, width=W, height=H - 1000, fill="#C98B4F")
+    s.el("ellipse", cx=1024, cy=1280, rx=760, ry=180, fill="#9B6DD6")
+    s.el("ellipse", cx=1024, cy=1280, rx=680, ry=150, fill="#B48FE0")
+
+
+@scene("rainy_street", "A rainy street with wet cobbles, puddles and grey clouds")
+def rainy_street(s):
+    rng = random.Random(101)
+    sky(s, "#8C9BB5", "#CBD5E3", 0, 800)
+    for x, y in ((300, 140), (900, 100), (1500, 160)):
+        soft_cloud(s, x, y, 1.0, "#E3E8F0", 0.9)
+    for x in range(0, W, 300):
+        h = rng.randint(380, 560)
+        s.el("rect", x=x, y=980 - h, width=280, height=h, fill=rng.choice(["#B9A6C8", "#A6B8C8", "#C8B4A6"]))
+        for wy in range(980 - h + 40, 900, 120):
+            for wx in (x + 40, x + 160):
+                s.el("rect", x=wx, y=wy, width=80, height=80, rx=6, fill="#FFE9A8")
+    s.el("rect", x=0, y=980, width=W, height=H - 980, fill="#7E8794")
+    for x, y, rx in ((400, 1200, 200), (1200, 1350, 260), (1750, 1150, 160)):
+        s.el("ellipse", cx=x, cy=y, rx=rx, ry=rx * 0.25, fill="#9FB8D6")
+    for _ in range(160):
+        x, y = rng.uniform(0, W), rng.uniform(0, 1500)
+        s.el("line", x1=x, y1=y, x2=x - 10, y2=y + 40, stroke="#DDE8F5", stroke_width=3, opacity=0.6)
+
+
+@scene("zoo", "A zoo path between green enclosures, a pond and a tall tree")
+def zoo(s):
+    rng = random.Random(103)
+    sky(s, "#A2DBF5", "#F2FBFF", 0, 800)
+    soft_cloud(s, 1500, 140, 0.8)
+    hills(s, 640, 30, 1.2, "#A5D98A", 0.6)
+    for x in range(0, W, 60):
+        s.el("rect", x=x, y=740, width=14, height=200, fill="#A8743E")
+    s.el("rect", x=0, y=760, width=W, height=14, fill="#A8743E")
+    s.el("rect", x=0, y=860, width=W, height=14, fill="#A8743E")
+    s.el("rect", x=0, y=940, width=W, height=H - 940, fill="#8CCB6A")
+    s.flatpath("M0 1300 Q1024 1180 2048 1300 L2048 1420 Q1024 1300 0 1420 Z", "#E8D3A8")
+    s.el("ellipse", cx=1700, cy=1080, rx=260, ry=70, fill="#6FB8E8")
+    round_tree(s, 200, 900, 1.4, "#5DBB4F")
+    grass_tufts(s, rng, 960, 1520, "#6FAF55", 50)
+
+
+@scene("robot_lab", "A tidy science lab with a big screen, pipes and a long workbench")
+def robot_lab(s):
+    s.el("rect", x=0, y=0, width=W, height=H, fill="#E3ECF5")
+    for x in range(0, W, 200):
+        s.el("rect", x=x, y=0, width=8, height=1000, fill="#D2DDEA")
+    s.el("rect", x=700, y=120, width=650, height=420, rx=24, fill="#4A4453")
+    s.el("rect", x=730, y=150, width=590, height=360, rx=12, fill="#2EC4B6")
+    s.stroke("M760 420 L860 300 L960 380 L1060 240 L1160 320 L1280 200", "#FFFFFF", 10, opacity=0.8)
+    for y, col in ((620, "#A9B4C2"), (680, "#F79D3A")):
+        s.el("rect", x=0, y=y, width=W, height=22, rx=11, fill=col)
+    for x in (200, 1800):
+        s.el("circle", cx=x, cy=300, r=120, fill="#FFFFFF")
+        s.el("circle", cx=x, cy=300, r=96, fill="#F6F9FC")
+    s.el("rect", x=0, y=1000, width=W, height=50, fill="#6B7A8F")
+    s.el("rect", x=0, y=1050, width=W, height=H - 1050, fill="#C9D3DF")
+    for x in range(0, W, 160):
+        s.el("line", x1=x, y1=1050, x2=x, y2=H, stroke="#B9C4D2", stroke_width=5)
+
+
+@scene("treehouse", "A treehouse in a great oak, with a rope ladder and a meadow below")
+def treehouse(s):
+    rng = random.Random(107)
+    sky(s, "#A6DCF5", "#F2FBFF", 0, 900)
+    s.el("rect", x=880, y=300, width=280, height=1000, rx=40, fill="#9B7A55")
+    for dx, dy, r in ((-420, 120, 260), (420, 120, 260), (0, 0, 320), (-220, -80, 220), (220, -80, 220)):
+        s.dot(1024 + dx, 260 + dy, r, "#6DBE5E")
+    s.el("rect", x=700, y=520, width=640, height=30, fill="#A8743E")
+    s.el("rect", x=760, y=380, width=520, height=150, rx=10, fill="#E8C08F")
+    s.flat([(740, 390), (1020, 300), (1300, 390)], "#D9603E")
+    s.el("rect", x=980, y=430, width=80, height=100, rx=10, fill="#7A5232")
+    for y in range(560, 1000, 60):
+        s.el("rect", x=1250, y=y, width=90, height=12, fill="#C98B4F")
+    s.el("line", x1=1250, y1=550, x2=1250, y2=1000, stroke="#A8743E", stroke_width=6)
+    s.el("line", x1=1340, y1=550, x2=1340, y2=1000, stroke="#A8743E", stroke_width=6)
+    s.el("rect", x=0, y=1000, width=W, height=H - 1000, fill="#9ED68A")
+    grass_tufts(s, rng, 1010, 1520, "#7CC266", 50)
+    flowers_row(s, rng, 1050, 1500, 24, ["#FFFFFF", "#FFD23F", "#FF8FB1"])
+
+
+@scene("carnival", "A carnival at dusk with a big top, string lights and a midway")
+def carnival(s):
+    rng = random.Random(109)
+    sky(s, "#5A4A9A", "#FFB38A", 0, 900)
+    s.flat([(500, 900), (1024, 240), (1548, 900)], "#F25C54")
+    for k in range(6):
+        s.flat([(1024, 240), (560 + k * 170, 900), (640 + k * 170, 900)], "#FFFFFF")
+    s.el("rect", x=1010, y=180, width=28, height=70, fill="#8A5A34")
+    s.flat([(1038, 180), (1110, 200), (1038, 220)], "#FFD23F")
+    for k in range(2):
+        y0 = 140 + k * 80
+        s.stroke(f"M0 {y0} Q1024 {y0 + 140} 2048 {y0}", "#3A2A40", 4)
+        for i in range(24):
+            t = (i + 0.5) / 24
+            x = t * 2048
+            y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (y0 + 140) + t * t * y0
+            s.dot(x, y + 10, 12, ("#FFE27A", "#FF8FB1", "#7CC6F2")[i % 3])
+    s.el("rect", x=0, y=900, width=W, height=H - 900, fill="#D9B38C")
+    for x in range(0, W, 220):
+        s.el("rect", x=x, y=900, width=110, height=H - 900, fill="#CFA57C")
+    for _ in range(30):
+        s.dot(rng.uniform(0, W), rng.uniform(950, 1520), 8, rng.choice(["#F25C54", "#FFD23F", "#4A90E2"]))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))

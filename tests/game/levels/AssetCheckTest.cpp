@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -230,8 +231,8 @@ TEST_F(AssetCheck, EveryPathTheDataNamesLeadsToAFile) {
     };
     for (const auto& [path, count] : Maps()) walk(ReadJson(kAssets / (path + ".json")), path);
 
-    // Lobby pictures, and the finished pictures where the game saves them from (clone and
-    // endless levels save the main level's of the same number).
+    // Lobby pictures, and the finished pictures where the game saves them from (hard, clone
+    // and endless levels save the main level's of the same number).
     for (const ModeList& l : kLists) {
         const json& list = infos[l.infos];
         for (size_t i = 0; i < list.size(); ++i) {
@@ -239,7 +240,6 @@ TEST_F(AssetCheck, EveryPathTheDataNamesLeadsToAFile) {
             picture(list[i].value("imageMapMono", ""), where);
             picture(list[i].value("imageMapFull", ""), where);
             std::vector<std::string> folders = {l.folder};
-            if (l.mode == M::MAIN) folders.push_back("MODE_HARD");
             if (l.mode == M::MODE_CLONE_LEVEL || l.mode == M::MODE_ENDLESS) folders = {"MAIN"};
             for (const std::string& f : folders) {
                 const std::string download = "DOWNLOAD/" + f + "/Map " + std::to_string(i);
@@ -427,7 +427,7 @@ TEST_F(AssetCheck, TheContentCoversWhatEachModeNeeds) {
         EXPECT_LE(count("lstDataLevelNormal", i), 25) << i;
     }
     const json& keys = infos["lstLevelKey"];
-    EXPECT_GE(keys.size(), 6u);
+    EXPECT_GE(keys.size(), 12u);
     auto has = [&keys](auto pred) { return std::count_if(keys.begin(), keys.end(), pred); };
     EXPECT_GE(has([](const json& k) { return k.value("UnlockByAds", false); }), 1);
     EXPECT_GE(
@@ -436,7 +436,7 @@ TEST_F(AssetCheck, TheContentCoversWhatEachModeNeeds) {
     EXPECT_GE(has([](const json& k) { return k.value("isEventMap", false); }), 2);
     EXPECT_GE(levels["lstDataLevelClone"].size(), 3u);
     EXPECT_EQ(levels["lstDataLevelTest"].size(), 2u);
-    EXPECT_GE(levels["lstDataLevelChallege"].size(), 7u);
+    EXPECT_GE(levels["lstDataLevelChallege"].size(), 31u) << "a month of days that never repeats";
     ASSERT_EQ(levels["lstDataLevelEndless"].size(), 1u);
     EXPECT_GE(count("lstDataLevelEndless", 0), 60);
 
@@ -456,6 +456,38 @@ TEST_F(AssetCheck, TheContentCoversWhatEachModeNeeds) {
     EXPECT_GE(gifts, 2);
     EXPECT_GE(giftIcons, 1);
     EXPECT_GE(popups, 2);
+}
+
+// Each main picture is a scene of its own: its own background, stickers that few other pictures
+// share (the first pictures' sky fillers, the cloud and the bird, set the ceiling), and a sticker
+// count that grows along the run.
+TEST_F(AssetCheck, EveryMainPictureIsItsOwnSceneSizedForItsPlaceInTheRun) {
+    constexpr int kMostPicturesPerSticker = 7;
+    const json& main = levels["lstDataLevelNormal"];
+    std::map<std::string, std::vector<size_t>> byBackground, bySticker;
+    std::vector<std::string> errors;
+    for (size_t i = 0; i < main.size(); ++i) {
+        const json tmpl = ReadJson(kAssets / "MAP" / "MAIN" / ("Map_" + std::to_string(i) + ".json"));
+        ASSERT_TRUE(tmpl.is_object()) << i;
+        byBackground[tmpl["itemBGMap"].value("IconFull", "")].push_back(i);
+        std::set<std::string> stickers;
+        for (const json& item : tmpl["items"]) stickers.insert(item.value("IconFull", ""));
+        for (const std::string& s : stickers) bySticker[s].push_back(i);
+        // Level 0 teaches (a handful); after it, at least 10 + one per 8 levels and at most 16 + one
+        // per 4 levels, never above 25.
+        const int count = static_cast<int>(tmpl["items"].size());
+        const int lo = i == 0 ? 3 : 10 + static_cast<int>(i) / 8;
+        const int hi = i == 0 ? 6 : std::min(25, 16 + static_cast<int>(i) / 4);
+        if (count < lo || count > hi)
+            errors.push_back("main " + std::to_string(i) + ": " + std::to_string(count) + " stickers, not " +
+                             std::to_string(lo) + "-" + std::to_string(hi));
+    }
+    for (const auto& [bg, users] : byBackground)
+        if (users.size() > 1) errors.push_back("background " + bg + " in " + testing::PrintToString(users));
+    for (const auto& [s, users] : bySticker)
+        if (static_cast<int>(users.size()) > kMostPicturesPerSticker)
+            errors.push_back(s + " in " + testing::PrintToString(users));
+    EXPECT_TRUE(errors.empty()) << Joined(errors);
 }
 
 }  // namespace

@@ -314,8 +314,8 @@ TEST_F(ChallengeLobby, TheCalendarMovesOnWithTheDaysBetweenStarts) {
 }
 
 // Past the first week the calendar shows the counter's week, the day of the counter always has
-// its free map (the challenge maps in a cycle: day 8 plays level 7, the first map's picture, as a
-// day of its own), and the milestones stay reachable.
+// its free map (the challenge maps in a cycle: past the last map, day d plays the map of day
+// d minus the month's length, as a day of its own), and the milestones stay reachable.
 TEST_F(ChallengeLobby, TheCalendarFollowsTheCounterOnDayEightAndDayThirty) {
     constexpr int64_t kDay = 86'400'000, kChristmas = 1798156800000;  // 2026-12-25 00:00 UTC
     const int christmasDay = static_cast<int>(kChristmas / kDay);
@@ -333,14 +333,17 @@ TEST_F(ChallengeLobby, TheCalendarFollowsTheCounterOnDayEightAndDayThirty) {
         EXPECT_EQ(Page()->_maps[static_cast<size_t>(k)]->index, 7 + k);
     }
     EXPECT_EQ(States(), (std::vector<S>{S::ACTIVE, S::LOCK, S::LOCK, S::LOCK, S::LOCK, S::LOCK, S::LOCK}))
-        << "day 8 is free although day 1, the same picture, was won";
+        << "day 8 is free, day 1 won or not";
     EXPECT_EQ(Tile(0), nullptr) << "the first week's tiles are gone";
-    EXPECT_EQ(DataSystem::Instance->MapIndexOf(M::MODE_CHALLENGE, 7), 0);
-    EXPECT_EQ(DataSystem::Instance->MapIndexOf(M::MODE_CHALLENGE, 29), 1);
+    // The maps go round: a month of them, so a day's picture comes back only after the month.
+    const int maps = DataSystem::Instance->LevelModeCount(M::MODE_CHALLENGE);
+    ASSERT_GE(maps, 31) << "a month of challenge maps";
+    EXPECT_EQ(DataSystem::Instance->MapIndexOf(M::MODE_CHALLENGE, 7), 7);
+    EXPECT_EQ(DataSystem::Instance->MapIndexOf(M::MODE_CHALLENGE, maps + 1), 1);
     EXPECT_EQ(
         Tile(7)->_sprUnLock,
         Resources::LoadSprite(
-            DataSystem::Instance->DataConfigLevelInfo.GetLevel(M::MODE_CHALLENGE, 0)->imageMapMono, 190));
+            DataSystem::Instance->DataConfigLevelInfo.GetLevel(M::MODE_CHALLENGE, 7)->imageMapMono, 190));
 
     Tap("Level MODE_CHALLENGE 7");
     RunSeconds(0.5f);

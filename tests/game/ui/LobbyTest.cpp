@@ -194,14 +194,19 @@ TEST_F(LobbyInTheGame, TileStatesFollowTheStoredRecords) {
 // The current level is the first open one not yet cleared; past the main run it is in the clone
 // levels, and the page brings it into view.
 TEST_F(LobbyInTheGame, TheCurrentLevelGoesOnIntoTheCloneLevelsAndIsInView) {
-    for (int i = 0; i < 13; ++i) Record(M::MAIN, i, true, true, 5, 5);
+    int mainRun = 0;  // the shipped main run
+    while (std::filesystem::exists(std::filesystem::path(PEELWORKS_SOURCE_DIR) / "assets" / "MAP" / "MAIN" /
+                                   ("Map_" + std::to_string(mainRun) + ".json")))
+        ++mainRun;
+    ASSERT_GE(mainRun, 13);
+    for (int i = 0; i < mainRun; ++i) Record(M::MAIN, i, true, true, 5, 5);
     Record(M::MODE_CLONE_LEVEL, 0, true, true, 5, 5);
     Record(M::MODE_CLONE_LEVEL, 1, true, false);
     Start();
     auto* page = Lobby()->pageMode.Get();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->currentNormal(), Tile("Level MODE_CLONE_LEVEL 1"));
-    for (int i = 0; i < 13; ++i) EXPECT_FALSE(Tile("Level MAIN " + std::to_string(i))->isCurrent());
+    for (int i = 0; i < mainRun; ++i) EXPECT_FALSE(Tile("Level MAIN " + std::to_string(i))->isCurrent());
     EXPECT_TRUE(UiIsVisible(Tile("Level MODE_CLONE_LEVEL 1")->gameObject()))
         << UiScreenRect(Tile("Level MODE_CLONE_LEVEL 1")->gameObject())->y << " view "
         << UiScreenRect(page->mainPageRoll()->gameObject())->y << " h "

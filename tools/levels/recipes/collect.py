@@ -36,4 +36,39 @@ LEVELS = [
         S("mushroom", "ground"), S("cat", "ground"), S("lollipop", "ground"), S("star", "sky"),
         S("ufo", "sky"), S("fox", "ground"),
     ]),
+
+    # Levels 6 to 11: the longer run's keys buy the larger ones; two open by videos.
+    dict(name="Toy Workshop", scene="diy_room", requireUnlock=20, stickers=[
+        S("train", "ground"), S("teddy_bear", "ground"), S("drum", "ground"), S("ball", "ground"),
+        S("rocket", "wall"), S("kite", "wall"), S("crown", "wall"), S("paint_brush", "wall"), S("pencil", "wall"),
+        S("lamp", "ground"), S("gift_box", "ground", gift=True, inIcon=True), S("dog", "ground"),
+    ]),
+    dict(name="Rainy Garden", scene="garden", UnlockByAds=True, requireUnlock=2, stickers=[
+        S("rain_cloud", "sky"), S("rainbow", "sky"), S("umbrella", "ground"), S("snail", "fence"),
+        S("frog", "ground"), S("tulip", "ground"), S("flower", "ground"), S("mushroom", "ground"),
+        S("duck", "ground"), S("ladybug", "ground"), S("bird", "fence"), S("leaf", "sky"),
+    ]),
+    dict(name="Desert Night", scene="desert", requireUnlock=25, stickers=[
+        S("camel", "ground"), S("lantern", "ground"), S("tumbleweed", "ground"), S("snake", "ground"),
+        S("cactus", "ground"), S("jug", "ground"), S("moon", "sky"), S("star", "sky"),
+        S("star", "sky", size="small"), S("owl", "sky"), S("ufo", "sky"), S("lizard", "ground"),
+        S("treasure_chest", "ground", gift=True),
+    ]),
+    dict(name="Star Station", scene="space", UnlockByAds=True, requireUnlock=3, stickers=[
+        S("rocket", "sky"), S("planet", "sky"), S("ufo", "sky"), S("moon", "sky"), S("star", "sky"),
+        S("astronaut_helmet", "ground"), S("globe", "ground"), S("magnifier", "ground"), S("key", "ground"),
+        S("snowflake", "sky", anim="HintColor1"), S("heart", "sky"), S("crown", "ground"),
+    ]),
+    dict(name="Ocean Parade", scene="under_the_sea", requireUnlock=30, stickers=[
+        S("whale", "sea"), S("octopus", "sea"), S("turtle", "sea"), S("fish", "sea"), S("fish", "sea", size="small"),
+        S("crab", "ground"), S("starfish", "ground"), S("shell", "ground"), S("anchor", "ground"),
+        S("treasure_chest", "ground", gift=True, inIcon=True), S("ship", "sky"), S("crown", "ground"),
+        S("heart", "sea", anim="HintColor2"),
+    ]),
+    dict(name="Painting Party", scene="classroom", requireUnlock=35, stickers=[
+        S("easel", "ground"), S("palette", "wall"), S("paint_pot", "ground"), S("crayon", "ground"),
+        S("scissors", "wall"), S("eraser", "ledge"), S("ruler", "ledge"), S("cake", "ground"),
+        S("balloons", "wall"), S("party_hat", "ground"), S("cupcake", "ground"), S("cat", "ground"),
+        S("gift_box", "ground", gift=True),
+    ]),
 ]

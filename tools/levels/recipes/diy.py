@@ -13,4 +13,6 @@ STICKERS = [
     "flower", "tulip", "sunflower", "tree", "mushroom", "house", "car", "bicycle", "kite", "balloons",
     "teddy_bear", "ball", "cake", "cupcake", "ice_cream", "gift_box", "heart", "star", "rainbow", "lamp",
     "chair", "table", "snowman", "sandcastle", "beach_ball", "umbrella",
+    # From the desert and the art class.
+    "camel", "lizard", "cowboy_hat", "cactus", "lantern", "palette", "easel", "globe", "paint_pot", "crayon",
 ]
