@@ -1,11 +1,13 @@
 // The heaviest shipped level: the endless map (62 stickers over a 42x32-unit picture), headless
 // at 540x960 with the software renderer. A whole frame of play with the level placed as the
-// play scene places it (logic and drawing), the peak resident memory of that (goal: 80 MB), and
+// play scene places it (logic and drawing), fresh and with all but one sticker found (as a level
+// nearly done comes back: the found stickers play their idle motions, tilting), the peak resident
+// memory of that (goal: 80 MB), and
 // loading the level afresh (its template, the art rasterised again, the scene objects). Then how
 // the frame grows with the number of stickers in a map.
 //
 // Run the memory figure in a process of its own for a clean peak:
-//   heavy_level_bench --benchmark_filter=BM_EndlessFrame
+//   heavy_level_bench --benchmark_filter='BM_EndlessFrame$'
 // With --window everything draws into a real window (vsync off) instead, as the game does on a
 // desktop; under Xvfb that is SDL's software renderer presenting to the X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" heavy_level_bench --window --benchmark_filter=BM_FrameStickers
@@ -28,6 +30,7 @@
 #include "game/play/CameraController.h"
 #include "game/play/GamePlayScene.h"
 #include "game/play/GameplayManager.h"
+#include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapLoader.h"
 
@@ -84,6 +87,28 @@ void BM_EndlessFrame(benchmark::State& state) {
         state.counters["texture_MB"] = static_cast<double>(device->textureBytes()) / (1024 * 1024);
 }
 BENCHMARK(BM_EndlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EndlessFoundFrame(benchmark::State& state) {
+    if (!StartEngine()) return state.SkipWithError("no backend");
+    Map* map = PlaceTemplate(EndlessTemplate(), kSource);
+    if (!map) return state.SkipWithError("the endless map did not build");
+    // Found as a level's start shows saved finds: at once, the idle motion starting within half a
+    // second. The last sticker is left for the player.
+    int found = 0;
+    for (size_t i = 0; i + 1 < map->lstItem.size(); ++i) {
+        if (ItemInMap* item = map->lstItem[i]) {
+            item->SetIconFull(true, true);
+            ++found;
+        }
+    }
+    for (int i = 0; i < 90; ++i) Engine::Step(Engine::kHeadlessDelta);
+    state.counters["found"] = found;
+    for (auto _ : state) Engine::Step(Engine::kHeadlessDelta);
+    if (auto peak = FrameStats::PeakResidentMB()) state.counters["peak_rss_MB"] = *peak;
+    if (auto* device = dynamic_cast<SdlRenderDevice*>(&Engine::backend().device()))
+        state.counters["texture_MB"] = static_cast<double>(device->textureBytes()) / (1024 * 1024);
+}
+BENCHMARK(BM_EndlessFoundFrame)->Unit(benchmark::kMicrosecond);
 
 // A synthetic map of `count` stickers 4 units apart on a grid about as wide as it is tall, over
 // a picture of the same size: the map grows with the count while the view at a level's start
