@@ -8,9 +8,11 @@
 # its name and image_diff's verdict. The screenshots stay in the folder printed first.
 set -euo pipefail
 A="$1" B="$2" DIFF="$3" LEVEL="${4:-endless}"
+# Opened from the lobby as bench/window_stats.sh opens them, on the same dates.
 case "$LEVEL" in
-    main5) BUTTON="Level MAIN 5" ;;
-    endless) BUTTON="Level MODE_ENDLESS 0" ;;
+    main5) OPEN='tap @"Level MAIN 5"' NOW=(--now 2026-06-10T10:00:00Z) ;;
+    endless) OPEN=$'tap @ButtonEverntEndless\nwait 1.5\ntap @"UI Popup Endless/Panel/Button Play"' \
+        NOW=(--now 2026-06-13T10:00:00Z) ;;
     *) echo "LEVEL is main5 or endless, not '$LEVEL'" >&2; exit 2 ;;
 esac
 WORK="$(mktemp -d)"
@@ -19,13 +21,18 @@ printf 'PREF_KEY_TUTORIAL\t[{"state":0,"IsActive":false,"IsDone":true},{"state":
     >"$WORK/tut.txt"
 printf 'PREF_INFOR_UNLOCK_LEVEL_MODE_MAIN_4\t{"index":4,"isUnlock":true,"isClearLevel":true,"CountCurrent":1,"CountAll":1}\n' \
     >>"$WORK/tut.txt"
+# Today's login calendar claimed and the challenge introduction seen: the lobby opens clear.
+claims='[{"indexDay":0,"isLogin":true,"isClaim":true}'
+for d in 1 2 3 4 5 6; do claims="$claims,{\"indexDay\":$d,\"isLogin\":false,\"isClaim\":false}"; done
+printf 'PREF_INFO_DAILY_LOGIN\t{"RealLoginDay":1,"CurrentNextDay":4102444800}\nPREF_INFO_DAILY_REWARD\t%s]\n1st_play_challenge\t1\n' \
+    "$claims" >>"$WORK/tut.txt"
 # Rests long enough for the camera's glide to end; shots at the start, three closer zooms, pans
 # between them (also across the picture's edges), and one while the zoom still moves.
 cat >"$WORK/play.txt" <<SCRIPT
 wait 9
 expect scene Lobby
 wait 1
-tap @"$BUTTON"
+$OPEN
 wait 4
 expect scene GamePlay
 wait 2
@@ -61,7 +68,7 @@ for side in a b; do
     [ "$side" = b ] && game="$B"
     mkdir -p "$WORK/$side"
     sed "s|SHOTS|$WORK/$side|" "$WORK/play.txt" >"$WORK/play-$side.txt"
-    "$game" --headless --data-dir "$WORK/data-$side" --import-prefs "$WORK/tut.txt" \
+    "$game" "${NOW[@]}" --headless --data-dir "$WORK/data-$side" --import-prefs "$WORK/tut.txt" \
         --script "$WORK/play-$side.txt" >/dev/null 2>"$WORK/$side.log" ||
         { echo "$game failed, see $WORK/$side.log" >&2; exit 1; }
 done
