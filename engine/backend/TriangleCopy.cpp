@@ -12,6 +12,17 @@ namespace {
 // Corners farther out are left to SDL: there its integer edge sums would overflow.
 constexpr float kCornerLimit = 8192;
 
+// Fraction bits of a run's texel coordinates.
+constexpr int kFraction = 40;
+
+// n / d in fixed point with kFraction bits, rounded up, for a positive d.
+int64_t CeilFixed(int64_t n, int64_t d) {
+    const __int128 scaled = static_cast<__int128>(n) << kFraction;
+    __int128 q = scaled / d;
+    if (scaled % d != 0 && scaled > 0) ++q;
+    return static_cast<int64_t>(q);
+}
+
 // Rounded towards minus infinity, for a positive divisor.
 int64_t FloorDiv(int64_t n, int64_t d) {
     int64_t q = n / d;
@@ -66,6 +77,8 @@ bool TriangleCopy::Prepare(const Corner& a, const Corner& b, const Corner& c, in
     area_ = std::abs(area_);
     // SDL holds the third corner's texel times the area in an int.
     if (static_cast<int64_t>(std::max(s_[2].x, s_[2].y)) * area_ > INT_MAX) return false;
+    // The runs' fixed point stays exact (see Fill).
+    if (area_ * (static_cast<int64_t>(bounds_.w) + 1) >= (int64_t{1} << kFraction)) return false;
     return true;
 }
 
@@ -87,13 +100,16 @@ void TriangleCopy::Fill(const uint8_t* src, int srcPitch, RectI area, uint8_t* d
     const int64_t bias0 = TopLeft(d1, d2, clockwise_) ? 0 : -1, bias1 = TopLeft(d2, d0, clockwise_) ? 0 : -1,
                   bias2 = TopLeft(d0, d1, clockwise_) ? 0 : -1;
     const int64_t a = area_;
-    // A pixel's texel is (w0 (s0 - s2) + w1 (s1 - s2) + s2 area) / area, the weights being the
-    // edge sums: kept as a running quotient and remainder instead of divided at every pixel.
+    // A pixel's texel is (w0 (s0 - s2) + w1 (s1 - s2) + s2 area) / area, rounded down, the weights
+    // being the edge sums. Along a run it is kept in fixed point with kFraction bits, started and
+    // stepped rounded up: the sum then never falls below the exact value and stays less than
+    // (1 + steps) / 2^kFraction above it, while an exact value short of the next whole texel is
+    // at least 1 / area below it. Prepare keeps area (1 + steps) under 2^kFraction, so the whole
+    // part is the texel SDL's division gives, at every pixel.
     const int64_t su0 = s_[0].x - s_[2].x, su1 = s_[1].x - s_[2].x, sv0 = s_[0].y - s_[2].y,
                   sv1 = s_[1].y - s_[2].y;
-    const int64_t uStep = w0dx * su0 + w1dx * su1, vStep = w0dx * sv0 + w1dx * sv1;
-    const int64_t uStepQ = FloorDiv(uStep, a), uStepR = uStep - uStepQ * a;
-    const int64_t vStepQ = FloorDiv(vStep, a), vStepR = vStep - vStepQ * a;
+    const int64_t uStep = CeilFixed(w0dx * su0 + w1dx * su1, a),
+                  vStep = CeilFixed(w0dx * sv0 + w1dx * sv1, a);
     const int width = x1 - x0;
     for (int y = y0; y < y1; ++y, w0Row += w0dy, w1Row += w1dy, w2Row += w2dy) {
         // The row's run inside the triangle: where each edge sum (plus its bias) stays at or
@@ -112,26 +128,12 @@ void TriangleCopy::Fill(const uint8_t* src, int srcPitch, RectI area, uint8_t* d
         within(w2Row, bias2, w2dx);
         if (lo >= hi) continue;
         const int64_t w0 = w0Row + lo * w0dx, w1 = w1Row + lo * w1dx;
-        const int64_t u = w0 * su0 + w1 * su1 + s_[2].x * a, v = w0 * sv0 + w1 * sv1 + s_[2].y * a;
-        int64_t uq = FloorDiv(u, a), ur = u - uq * a;
-        int64_t vq = FloorDiv(v, a), vr = v - vq * a;
+        int64_t u = CeilFixed(w0 * su0 + w1 * su1 + s_[2].x * a, a);
+        int64_t v = CeilFixed(w0 * sv0 + w1 * sv1 + s_[2].y * a, a);
         uint8_t* out = dst + static_cast<std::ptrdiff_t>(y - area.y) * dstPitch +
                        static_cast<std::ptrdiff_t>(x0 - area.x + lo) * 4;
-        for (int64_t n = lo; n < hi; ++n, out += 4) {
-            std::memcpy(out, src + static_cast<std::ptrdiff_t>(vq) * srcPitch + uq * 4, 4);
-            uq += uStepQ;
-            ur += uStepR;
-            if (ur >= a) {
-                ur -= a;
-                ++uq;
-            }
-            vq += vStepQ;
-            vr += vStepR;
-            if (vr >= a) {
-                vr -= a;
-                ++vq;
-            }
-        }
+        for (int64_t n = lo; n < hi; ++n, out += 4, u += uStep, v += vStep)
+            std::memcpy(out, src + (v >> kFraction) * srcPitch + (u >> kFraction) * 4, 4);
     }
 }
 

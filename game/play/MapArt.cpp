@@ -104,6 +104,7 @@ bool PlanArt(const MapArtSource& d, float pixelsPerUnit, std::vector<ArtJob>& jo
     plan.job = static_cast<size_t>(it - jobs.begin());
     it->want[kFull] = true;
     plan.mono = d.ignoreItem ? kWashed : kGreySilhouette;
+    if (d.fullOnly) return true;
     if (d.mono.empty()) it->want[plan.mono] = true;
     plan.clone = d.clone.empty() && !d.noClone && !d.ignoreItem;
     if (plan.clone) it->want[kWhiteSilhouette] = true;
@@ -170,6 +171,7 @@ bool TakeArt(const MapArtSource& d, const ItemPlan& plan, const ArtJob& job, Ite
         return false;
     }
     art.iconScale = plan.height / art.full->size().y;
+    if (d.fullOnly) return true;
     auto load = [&](const std::string& path, std::shared_ptr<Sprite>& out) {
         if (path.empty()) return true;
         out = engine::Resources::LoadSprite(path, job.px, 100);
@@ -256,8 +258,8 @@ void MapArt::Apply(Tracked& t, const ItemArt& art, float density) {
 
 void MapArt::FollowView(float orthographicSize, const engine::Rect& view) {
     const float needed = DensityFor(orthographicSize);
-    // In view or near it (half a view around): a pan of a moment finds them sharp already.
-    const engine::Rect near{view.x - view.w * 0.5f, view.y - view.h * 0.5f, view.w * 2, view.h * 2};
+    // In view or near it (a quarter of a view around): a short pan finds them sharp already.
+    const engine::Rect near{view.x - view.w * 0.25f, view.y - view.h * 0.25f, view.w * 1.5f, view.h * 1.5f};
     std::vector<size_t> load;
     std::vector<MapArtSource> sources;
     std::vector<float> densities;
@@ -275,6 +277,7 @@ void MapArt::FollowView(float orthographicSize, const engine::Rect& view) {
         }
         load.push_back(i);
         sources.push_back(t.source);
+        sources.back().fullOnly = item->checkFind;
         densities.push_back(want);
     }
     if (load.empty()) return;
@@ -284,7 +287,16 @@ void MapArt::FollowView(float orthographicSize, const engine::Rect& view) {
         engine::Log::Warning("map", "cannot rasterise for the zoom: {}", reason);
         return;  // the pictures it has stay
     }
-    for (size_t k = 0; k < load.size(); ++k) Apply(tracked_[load[k]], art[k], densities[k]);
+    for (size_t k = 0; k < load.size(); ++k) {
+        Tracked& t = tracked_[load[k]];
+        // What was not made again is the map's own: any closer copies of it go.
+        if (sources[k].fullOnly) {
+            art[k].mono = t.base.mono;
+            art[k].clone = t.base.clone;
+            art[k].outline = t.base.outline;
+        }
+        Apply(t, art[k], densities[k]);
+    }
 }
 
 void MapArt::LateUpdate() {

@@ -4,7 +4,8 @@
 // cost little memory and draw pixel for pixel. When the player zooms in and the view rests for a
 // moment (settleSeconds), the stickers in and near the view are rasterised again for that zoom,
 // up to the closest zoom's density, so they stay sharp; those the view leaves again go back to
-// the pictures the map was built with. The number labels follow the same density.
+// the pictures the map was built with. Only what a sticker shows is made again: a found one's
+// full picture alone. The number labels follow the same density.
 //
 // Art the template leaves out is derived from the full sticker's raster: the silhouette (its
 // alpha filled with a soft grey, darker along the inside of its outline), the hard-mode
@@ -36,7 +37,8 @@ struct MapArtSource {
     bool ignoreItem = false;                 // a background: washed look, no silhouettes
     std::optional<float> height;             // world height; else the picture's own size x scale
     float scale = 1;
-    float labelSize = 0;  // the number label's world height (its text size)
+    float labelSize = 0;    // the number label's world height (its text size)
+    bool fullOnly = false;  // only the full picture (a found sticker: nothing else of it shows)
 };
 
 struct ItemArt {

@@ -26,6 +26,7 @@
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapArt.h"
+#include "game/play/PlayServices.h"
 #include "game/play/PopupBonusItem.h"
 #include "game/play/XButtonHidePopupBonus.h"
 
@@ -921,8 +922,14 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
     const float backgroundDensity = fixed > 0 ? fixed : PixelsPerUnitBackground();
     std::vector<MapArtSource> sources;
     std::vector<float> densities;
+    // The hard-mode silhouettes show in hard mode alone.
+    const bool hard = PlayServices::Mode() == EModeGamePlay::MODE_HARD;
     for (const ItemDesc& d : desc.items) {
         sources.push_back(ArtSource(d));
+        if (!hard) {
+            sources.back().clone.clear();
+            sources.back().noClone = true;
+        }
         densities.push_back(d.OnPopup ? popupDensity : itemDensity);
     }
     if (desc.background) {

@@ -109,7 +109,7 @@ TEST(HeadlessTurnedPictures, ShowThePixelsOfSdlsOwnTriangles) {
         float shear = 0;  // the bottom edge moved right by this share of the height
     };
     const Rect whole{0, 0, 1, 1};
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"a sticker's tilt, drawn at its size", 7, 1, 60.3f, 40.6f, false, Color::White(), whole},
         {"the other way, between pixels", -3.5f, 1, 101.71f, 52.18f, false, Color::White(), whole},
         {"steeper and larger", 30, 1.7f, 100, 50, false, Color::White(), whole},
@@ -123,6 +123,15 @@ TEST(HeadlessTurnedPictures, ShowThePixelsOfSdlsOwnTriangles) {
         {"translucent and tinted", -6, 1.4f, 120, 48, true, Color{1, 0.8f, 0.9f, 0.7f}, whole},
         {"faded", 4, 1, 100, 50, false, Color{1, 1, 1, 0.45f}, whole},
     };
+    // And a sweep of poses, turned, scaled and placed between pixels.
+    uint32_t seed = 12345;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 150; ++i)
+        cases.push_back({"a pose of the sweep", next(-180, 180), next(0.4f, 3), next(20, 180), next(15, 85),
+                         false, Color::White(), whole});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const float rad = c.degrees * 3.14159265f / 180, cs = std::cos(rad), sn = std::sin(rad);
