@@ -106,6 +106,7 @@ bool PlanArt(const MapArtSource& d, float pixelsPerUnit, std::vector<ArtJob>& jo
     plan.mono = d.ignoreItem ? kWashed : kGreySilhouette;
     if (d.fullOnly) return true;
     if (d.mono.empty()) it->want[plan.mono] = true;
+    if (d.colourLater) it->want[kFull] = false;
     plan.clone = d.clone.empty() && !d.noClone && !d.ignoreItem;
     if (plan.clone) it->want[kWhiteSilhouette] = true;
     plan.outline = d.outline.empty() && !d.ignoreItem;
@@ -142,8 +143,11 @@ void RunJob(ArtJob& job) {
         job.images[kWhiteSilhouette] = MapLoader::SilhouetteImage(
             full, Color::White(), Color::FromHex(MapLoader::kHardModeRim), job.rim);
     if (job.want[kOutline]) job.images[kOutline] = MapLoader::OutlineImage(full, job.border);
-    if (job.want[kWashed]) job.images[kWashed] = MapLoader::WashedImage(full);
-    job.images[kFull] = std::move(full);
+    // A background whose colour is not wanted yet is washed in place, without a second copy.
+    if (job.want[kWashed])
+        job.images[kWashed] =
+            job.want[kFull] ? MapLoader::WashedImage(full) : MapLoader::WashedImage(std::move(full));
+    if (job.want[kFull]) job.images[kFull] = std::move(full);
 }
 
 // Back on the main thread: textures for the job's pictures (the pixels go), remembered for
@@ -165,12 +169,14 @@ void FinishJob(ArtJob& job) {
 bool TakeArt(const MapArtSource& d, const ItemPlan& plan, const ArtJob& job, ItemArt& art,
              std::string& reason) {
     art = {};
-    art.full = job.have.sprites[kFull];
-    if (job.failed || !art.full || art.full->size().y <= 0) {
+    art.full = d.colourLater ? nullptr : job.have.sprites[kFull];
+    // Without the colour picture for now, the washed one (the same raster) gives the size.
+    const std::shared_ptr<Sprite>& sized = d.colourLater ? job.have.sprites[plan.mono] : art.full;
+    if (job.failed || !sized || sized->size().y <= 0) {
         reason = d.where + ": sprite \"" + d.full + "\" cannot be read";
         return false;
     }
-    art.iconScale = plan.height / art.full->size().y;
+    art.iconScale = plan.height / sized->size().y;
     if (d.fullOnly) return true;
     auto load = [&](const std::string& path, std::shared_ptr<Sprite>& out) {
         if (path.empty()) return true;

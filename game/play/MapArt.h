@@ -39,6 +39,9 @@ struct MapArtSource {
     float scale = 1;
     float labelSize = 0;    // the number label's world height (its text size)
     bool fullOnly = false;  // only the full picture (a found sticker: nothing else of it shows)
+    // A level's background: its washed-out look alone, the colour made when the level is cleared
+    // (Map::MakeBackgroundColour).
+    bool colourLater = false;
 };
 
 struct ItemArt {
