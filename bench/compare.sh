@@ -35,6 +35,7 @@ BENCHES=(
     "heavy_level_bench|BM_EndlessFrame\$|time peak_rss_MB texture_MB"
     "heavy_level_bench|BM_EndlessFoundFrame\$|time peak_rss_MB texture_MB"
     "heavy_level_bench|BM_EndlessLoad\$|time"
+    "heavy_level_bench|BM_EndlessTextures|start_total_MB closest_total_MB start_background_MB closest_full_MB closest_mono_MB closest_clone_MB closest_outline_MB closest_other_MB"
     "heavy_level_bench|BM_FrameStickers/240\$|time"
     "level_bench|BM_LoadLevel30\$|time"
     "level_bench|BM_Frame30\$|time"
