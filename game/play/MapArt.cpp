@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "game/play/GamePlayScene.h"
 #include "game/play/ItemInMap.h"
+#include "game/play/Map.h"
 #include "game/play/MapLoader.h"
 
 using engine::Color;
@@ -102,14 +103,13 @@ bool PlanArt(const MapArtSource& d, float pixelsPerUnit, std::vector<ArtJob>& jo
         it = jobs.end() - 1;
     }
     plan.job = static_cast<size_t>(it - jobs.begin());
-    it->want[kFull] = true;
+    if (!d.colourLater && !d.silhouetteOnly) it->want[kFull] = true;
     plan.mono = d.ignoreItem ? kWashed : kGreySilhouette;
     if (d.fullOnly) return true;
     if (d.mono.empty()) it->want[plan.mono] = true;
-    if (d.colourLater) it->want[kFull] = false;
     plan.clone = d.clone.empty() && !d.noClone && !d.ignoreItem;
     if (plan.clone) it->want[kWhiteSilhouette] = true;
-    plan.outline = d.outline.empty() && !d.ignoreItem;
+    plan.outline = d.outline.empty() && !d.ignoreItem && !d.silhouetteOnly;
     if (plan.outline) it->want[kOutline] = true;
     return true;
 }
@@ -169,9 +169,11 @@ void FinishJob(ArtJob& job) {
 bool TakeArt(const MapArtSource& d, const ItemPlan& plan, const ArtJob& job, ItemArt& art,
              std::string& reason) {
     art = {};
-    art.full = d.colourLater ? nullptr : job.have.sprites[kFull];
-    // Without the colour picture for now, the washed one (the same raster) gives the size.
-    const std::shared_ptr<Sprite>& sized = d.colourLater ? job.have.sprites[plan.mono] : art.full;
+    const bool noFull = d.colourLater || d.silhouetteOnly;
+    art.full = noFull ? nullptr : job.have.sprites[kFull];
+    // Without the colour picture for now, the washed look or the silhouette (the same raster)
+    // gives the size.
+    const std::shared_ptr<Sprite>& sized = noFull ? job.have.sprites[plan.mono] : art.full;
     if (job.failed || !sized || sized->size().y <= 0) {
         reason = d.where + ": sprite \"" + d.full + "\" cannot be read";
         return false;
@@ -184,10 +186,12 @@ bool TakeArt(const MapArtSource& d, const ItemPlan& plan, const ArtJob& job, Ite
         if (!out) reason = d.where + ": sprite \"" + path + "\" cannot be read";
         return out != nullptr;
     };
-    if (!load(d.mono, art.mono) || !load(d.clone, art.clone) || !load(d.outline, art.outline)) return false;
+    if (!load(d.mono, art.mono) || !load(d.clone, art.clone) ||
+        (!d.silhouetteOnly && !load(d.outline, art.outline)))
+        return false;
     if (!art.mono) art.mono = job.have.sprites[plan.mono];
     if (!art.clone && plan.clone) art.clone = job.have.sprites[kWhiteSilhouette];
-    if (!art.outline) art.outline = plan.outline ? job.have.sprites[kOutline] : art.full;
+    if (!art.outline && !d.silhouetteOnly) art.outline = plan.outline ? job.have.sprites[kOutline] : art.full;
     return art.mono != nullptr;
 }
 
@@ -262,10 +266,18 @@ void MapArt::Apply(Tracked& t, const ItemArt& art, float density) {
     t.density = density;
 }
 
+std::vector<const ItemInMap*> MapArt::BarItems() const {
+    std::vector<const ItemInMap*> bar;
+    if (const Map* map = gameObject()->GetComponent<Map>())
+        for (const ItemInMap* item : map->Get3Item()) bar.push_back(item);
+    return bar;
+}
+
 void MapArt::FollowView(float orthographicSize, const engine::Rect& view) {
     const float needed = DensityFor(orthographicSize);
     // In view or near it (a quarter of a view around): a short pan finds them sharp already.
     const engine::Rect near{view.x - view.w * 0.25f, view.y - view.h * 0.25f, view.w * 1.5f, view.h * 1.5f};
+    bar_ = BarItems();
     std::vector<size_t> load;
     std::vector<MapArtSource> sources;
     std::vector<float> densities;
@@ -276,14 +288,19 @@ void MapArt::FollowView(float orthographicSize, const engine::Rect& view) {
         engine::Rect bounds;
         const bool seen = item->IconMono && item->IconMono->WorldBounds(bounds) && bounds.Overlaps(near);
         const float want = seen ? std::max(needed, t.baseDensity) : t.baseDensity;
-        if (std::abs(want - t.density) < 1e-3f) continue;
+        const Made look = item->checkFind                                           ? Made::Full
+                          : std::find(bar_.begin(), bar_.end(), item) != bar_.end() ? Made::All
+                                                                                    : Made::Silhouettes;
+        if (std::abs(want - t.density) < 1e-3f && (t.made == Made::All || t.made == look)) continue;
         if (std::abs(want - t.baseDensity) < 1e-3f) {
             Apply(t, t.base, t.baseDensity);  // the pictures the map was built with: no raster
+            t.made = Made::All;
             continue;
         }
         load.push_back(i);
         sources.push_back(t.source);
-        sources.back().fullOnly = item->checkFind;
+        sources.back().fullOnly = look == Made::Full;
+        sources.back().silhouetteOnly = look == Made::Silhouettes;
         densities.push_back(want);
     }
     if (load.empty()) return;
@@ -301,7 +318,12 @@ void MapArt::FollowView(float orthographicSize, const engine::Rect& view) {
             art[k].clone = t.base.clone;
             art[k].outline = t.base.outline;
         }
+        if (sources[k].silhouetteOnly) {
+            art[k].full = t.base.full;
+            art[k].outline = t.base.outline;
+        }
         Apply(t, art[k], densities[k]);
+        t.made = sources[k].fullOnly ? Made::Full : sources[k].silhouetteOnly ? Made::Silhouettes : Made::All;
     }
 }
 
@@ -317,6 +339,8 @@ void MapArt::LateUpdate() {
         pending_ = true;
         return;
     }
+    // A sticker coming to the bar may be placed next: its pictures for the zoom are made then.
+    if (!pending_ && BarItems() != bar_) pending_ = true;
     if (!pending_) return;
     restingFor_ += engine::Time::unscaledDeltaTime();
     if (restingFor_ < settleSeconds) return;

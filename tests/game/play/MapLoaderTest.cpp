@@ -98,18 +98,24 @@ TEST_F(MapLoaderTest, GoodTemplateBecomesTheMapTree) {
 // stickers in view have 120 and those far off keep theirs; zoomed out again, the first pictures
 // come back. The world size never changes, nor does the label's.
 TEST_F(MapLoaderTest, StickersAreRasterisedForTheZoomOfTheView) {
-    json t = Template(3);
+    json t = Template(4);
     t["items"][0]["height"] = 2.5;
     t["items"][1]["position"] = {40, 0};
     t["items"][2]["position"] = {1.5, 1};
+    t["items"][3].update({{"position", {-1.5, -1}}, {"height", 2.5}});
+    Play(EModeGamePlay::MAIN, 2);
     Map* map = MapLoader::Build(t, "test.json");
     ASSERT_NE(map, nullptr);
+    store.LoadDataLevelCurrent(EModeGamePlay::MAIN, 2);  // none found: items 0..2 in the bar
     ItemInMap* near = map->lstItem[0];
     ItemInMap* far = map->lstItem[1];
     ItemInMap* found = map->lstItem[2];
+    ItemInMap* waiting = map->lstItem[3];
     found->SetIconFull(true, true);
     const auto foundMono = found->IconMono->sprite;
     const auto foundOutline = found->IconFullOutline;
+    const auto waitingFull = waiting->IconFull->sprite;
+    const auto waitingOutline = waiting->IconFullOutline;
     auto worldHeight = [](engine::SpriteRenderer* r) {
         return r->sprite->size().y * r->transform().lossyScale().y;
     };
@@ -137,6 +143,16 @@ TEST_F(MapLoaderTest, StickersAreRasterisedForTheZoomOfTheView) {
     EXPECT_GT(found->IconFull->sprite->rect.h, foundMono->rect.h);
     EXPECT_EQ(found->IconMono->sprite, foundMono);
     EXPECT_EQ(found->IconFullOutline, foundOutline);
+    // One not found and not in the bar shows its silhouette alone until it comes to the bar.
+    EXPECT_EQ(waiting->IconMono->sprite->rect.h, 300);
+    EXPECT_EQ(waiting->IconFull->sprite, waitingFull);
+    EXPECT_EQ(waiting->IconFullOutline, waitingOutline);
+    // Once the first is placed, it comes to the bar: its pictures for the zoom are made.
+    store.levelCurrent->FoundItem(0);
+    near->SetIconFull(true, true);
+    play_test::Frames(0.1f);
+    EXPECT_EQ(waiting->IconFull->sprite->rect.h, 300);
+    EXPECT_GT(waiting->IconFullOutline->rect.h, 300);
 
     camera->orthographicSize = kPlayMaxZoomOut;
     play_test::Frames(0.5f);
