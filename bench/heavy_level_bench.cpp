@@ -1,11 +1,13 @@
 // The heaviest shipped level: the endless map (62 stickers over a 42x32-unit picture), headless
 // at 540x960 with the software renderer. A whole frame of play with the level placed as the
-// play scene places it (logic and drawing), the peak resident memory of that (goal: 80 MB), and
+// play scene places it (logic and drawing), fresh (no sticker found) and with all but one found
+// (as a level nearly done comes back: the found stickers play their idle motions, tilting), the peak resident
+// memory of that (goal: 80 MB), and
 // loading the level afresh (its template, the art rasterised again, the scene objects). Then how
 // the frame grows with the number of stickers in a map.
 //
 // Run the memory figure in a process of its own for a clean peak:
-//   heavy_level_bench --benchmark_filter=BM_EndlessFrame
+//   heavy_level_bench --benchmark_filter='BM_EndlessFrame$'
 // With --window everything draws into a real window (vsync off) instead, as the game does on a
 // desktop; under Xvfb that is SDL's software renderer presenting to the X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" heavy_level_bench --window --benchmark_filter=BM_FrameStickers
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/backend/SdlRenderDevice.h"
@@ -23,13 +26,18 @@
 #include "engine/core/World.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/FrameStats.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/play/CameraController.h"
 #include "game/play/GamePlayScene.h"
 #include "game/play/GameplayManager.h"
+#include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapLoader.h"
+#include "game/play/PopupBonusItem.h"
 
 using namespace engine;
 
@@ -53,8 +61,20 @@ bool StartEngine() {
     return Engine::Init(config);
 }
 
-// The play scene with a map placed and framed by the camera, as a level starts.
-Map* PlaceTemplate(const nlohmann::json& json, const char* source) {
+// The saved state a level starts from with its first `found` stickers found, as Map::InitMap
+// shows it (which, with no progress store here, would show every sticker found).
+void ShowProgress(Map& map, size_t found) {
+    for (size_t i = 0; i < map.lstItem.size(); ++i)
+        if (ItemInMap* item = map.lstItem[i]) item->SetIconFull(i < found, true);
+    if (map.itemBGMap) map.itemBGMap->SetIconFull(false, true);
+    for (PopupBonusItem* popup : map.lstPopup)
+        if (popup) popup->Hide();
+    map.ShowOnWin(false);
+}
+
+// The play scene with a map placed and framed by the camera, as a level starts with `found`
+// stickers found.
+Map* PlaceTemplate(const nlohmann::json& json, const char* source, size_t found = 0) {
     SceneManager::Register("GamePlay", BuildGamePlayScene);
     SceneManager::LoadSceneAsync("GamePlay");
     Engine::Step(Engine::kHeadlessDelta);
@@ -68,7 +88,7 @@ Map* PlaceTemplate(const nlohmann::json& json, const char* source) {
         gm->cameraController->SetLimitPos(map->LeftDownPos->position(), map->UpRightPos->position());
         gm->cameraController->SetColliderConfider(map->ColliderMap);
     }
-    map->InitMap();
+    ShowProgress(*map, found);
     for (int i = 0; i < 60; ++i) Engine::Step(Engine::kHeadlessDelta);  // intro tweens, labels settle
     return map;
 }
@@ -84,6 +104,83 @@ void BM_EndlessFrame(benchmark::State& state) {
         state.counters["texture_MB"] = static_cast<double>(device->textureBytes()) / (1024 * 1024);
 }
 BENCHMARK(BM_EndlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EndlessFoundFrame(benchmark::State& state) {
+    if (!StartEngine()) return state.SkipWithError("no backend");
+    // All but the last sticker found, shown as a level's start shows saved finds: at once, the
+    // idle motions starting within half a second.
+    const size_t found = EndlessTemplate()["items"].size() - 1;
+    Map* map = PlaceTemplate(EndlessTemplate(), kSource, found);
+    if (!map) return state.SkipWithError("the endless map did not build");
+    state.counters["found"] = static_cast<double>(found);
+    for (auto _ : state) Engine::Step(Engine::kHeadlessDelta);
+    if (auto peak = FrameStats::PeakResidentMB()) state.counters["peak_rss_MB"] = *peak;
+    if (auto* device = dynamic_cast<SdlRenderDevice*>(&Engine::backend().device()))
+        state.counters["texture_MB"] = static_cast<double>(device->textureBytes()) / (1024 * 1024);
+}
+BENCHMARK(BM_EndlessFoundFrame)->Unit(benchmark::kMicrosecond);
+
+// What the endless level's pictures cost, by kind (MB of texture pixels, each texture once): the
+// stickers in full colour, their grey silhouettes, the hard-mode silhouettes, the bar's outlined
+// pictures, the background (its colour and washed-out pictures), and everything else the device
+// holds (interface, labels, scaled copies and tiles); at the level's start, then once the view
+// has rested at the closest zoom over the picture's middle, where the stickers in view are made
+// again at that zoom's density.
+struct TextureKinds {
+    double full = 0, mono = 0, clone = 0, outline = 0, background = 0, total = 0;
+};
+
+TextureKinds MeasureKinds(Map& map) {
+    TextureKinds k;
+    std::set<const Texture*> seen;
+    auto add = [&seen](double& into, const std::shared_ptr<Sprite>& sprite) {
+        if (!sprite || !sprite->texture || !seen.insert(sprite->texture.get()).second) return;
+        into += static_cast<double>(sprite->texture->ByteSize()) / (1024 * 1024);
+    };
+    if (ItemInMap* bg = map.itemBGMap) {
+        if (bg->IconFull) add(k.background, bg->IconFull->sprite);
+        if (bg->IconMono) add(k.background, bg->IconMono->sprite);
+    }
+    for (ItemInMap* item : map.lstItem) {
+        if (!item) continue;
+        if (item->IconFull) add(k.full, item->IconFull->sprite);
+        if (item->IconMono) add(k.mono, item->IconMono->sprite);
+        if (item->IconMonoClone) add(k.clone, item->IconMonoClone->sprite);
+        add(k.outline, item->IconFullOutline);
+    }
+    if (auto* device = dynamic_cast<SdlRenderDevice*>(&Engine::backend().device()))
+        k.total = static_cast<double>(device->textureBytes()) / (1024 * 1024);
+    return k;
+}
+
+void Report(benchmark::State& state, const char* when, const TextureKinds& k) {
+    const std::string w = when;
+    state.counters[w + "_full_MB"] = k.full;
+    state.counters[w + "_mono_MB"] = k.mono;
+    state.counters[w + "_clone_MB"] = k.clone;
+    state.counters[w + "_outline_MB"] = k.outline;
+    state.counters[w + "_background_MB"] = k.background;
+    state.counters[w + "_other_MB"] = k.total - k.full - k.mono - k.clone - k.outline - k.background;
+    state.counters[w + "_total_MB"] = k.total;
+}
+
+void BM_EndlessTextures(benchmark::State& state) {
+    if (!StartEngine()) return state.SkipWithError("no backend");
+    Map* map = PlaceTemplate(EndlessTemplate(), kSource);
+    if (!map) return state.SkipWithError("the endless map did not build");
+    const TextureKinds start = MeasureKinds(*map);
+    Camera* camera = Camera::main();
+    if (!camera) return state.SkipWithError("no camera");
+    if (GameplayManager::Instance && GameplayManager::Instance->cameraController)
+        GameplayManager::Instance->cameraController->SetEnabled(false);  // the view stays as put
+    camera->orthographicSize = map->maxZoomIn > 0 ? map->maxZoomIn : kPlayMaxZoomIn;
+    for (int i = 0; i < 90; ++i) Engine::Step(Engine::kHeadlessDelta);  // rests, art follows
+    const TextureKinds closest = MeasureKinds(*map);
+    for (auto _ : state) Engine::Step(Engine::kHeadlessDelta);
+    Report(state, "start", start);
+    Report(state, "closest", closest);
+}
+BENCHMARK(BM_EndlessTextures)->Unit(benchmark::kMicrosecond)->Iterations(10);
 
 // A synthetic map of `count` stickers 4 units apart on a grid about as wide as it is tall, over
 // a picture of the same size: the map grows with the count while the view at a level's start

@@ -1,22 +1,26 @@
-// The lobby, headless at 540x960 through the real start-up (a returning player, so the game
-// opens on the lobby): how long the lobby takes from its scene load to its first complete frame
-// (every page and tile built, every tile's picture loaded, drawn once), with the picture cache
-// cold and warm; and one frame of a page swipe in progress (the pages follow the finger, the tab
-// bar's marker follows the pages, everything is laid out and drawn).
+// The lobby, headless at 540x960 through the real start-up (a returning player who has claimed
+// today's login gift and seen the challenge introduction, on a fixed weekday outside every event,
+// with no app-open ad: the game opens on a clear lobby, as a swipe in the game finds it): how long the lobby
+// takes from its scene load to its first complete frame (every page and tile built, every tile's picture
+// loaded, drawn once), with the picture cache cold and warm; and one frame of a page swipe in progress (the
+// pages follow the finger, the tab bar's marker follows the pages, everything is laid out and drawn).
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/TutorialManager.h"
 #include "game/ui/LobbyScene.h"
@@ -27,6 +31,8 @@ using namespace engine;
 namespace {
 
 int lobbyBuilds = 0;
+// 2026-06-10 10:00 UTC, a Wednesday: no weekend endless event, no season.
+constexpr int64_t kWednesdayMs = 1781085600000;
 
 void Start() {
     auto dir = std::filesystem::temp_directory_path() / "pw-lobby-bench";
@@ -37,6 +43,16 @@ void Start() {
     QXPlayerPrefs::SetString(TutorialManager::PREF_KEY_TUTORIAL,
                              R"([{"state":0,"IsActive":false,"IsDone":true},)"
                              R"({"state":1,"IsActive":false,"IsDone":true}])");
+    // Today's login gift claimed (the next login day far ahead), the challenge introduction seen.
+    QXPlayerPrefs::SetString(PrefKeys::PREF_INFO_DAILY_LOGIN,
+                             R"({"RealLoginDay":1,"CurrentNextDay":4102444800})");
+    std::string claims = R"([{"indexDay":0,"isLogin":true,"isClaim":true})";
+    for (int day = 1; day < 7; ++day)
+        claims += R"(,{"indexDay":)" + std::to_string(day) + R"(,"isLogin":false,"isClaim":false})";
+    QXPlayerPrefs::SetString(PrefKeys::PREF_INFO_DAILY_REWARD, claims + "]");
+    QXPlayerPrefs::SetInt(PrefKeys::FIRST_PLAY_CHALLENGE, 1);
+    Time::SetUtcStart(kWednesdayMs);
+    LocalAdNetwork::SetAppOpenFill(false);
     BackendConfig config;
     config.headless = true;
     Engine::Init(config);
@@ -46,7 +62,6 @@ void Start() {
         ++lobbyBuilds;
     });
     SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
-    // Into the lobby and past its loading screen.
     // Into the lobby and past the start-up screen (8 s) that covers it.
     for (int i = 0; i < 12 * 90; ++i) Engine::Step(Engine::kHeadlessDelta);
 }

@@ -3,9 +3,10 @@
 #   bench/window_stats.sh GAME LEVEL MODE [RUNS]
 # GAME the peelworks binary (a Release build), LEVEL "main5" or "endless", MODE "window" or
 # "headless". Each run starts with the tutorial done, opens the level from the lobby, then pans
-# and zooms for about ten seconds; it prints the run's peak resident memory and the level's frame
-# work (total median and p95, milliseconds), the medians of its logic, drawing and present parts,
-# and the load time, one line a run.
+# and zooms for about ten seconds; it prints the run's peak resident memory and the frame work of
+# play (total median and p95, milliseconds; from two seconds after the level's scene came, when the
+# loading screen over its start has gone), the medians of its logic, drawing and present parts,
+# and the level's load time, one line a run.
 set -euo pipefail
 GAME="$1" LEVEL="$2" MODE="$3" RUNS="${4:-3}"
 case "$LEVEL" in
@@ -38,6 +39,7 @@ $OPEN
 wait 4
 expect scene GamePlay
 wait 2
+section Play
 drag 270,450 120,300 1
 drag 120,300 400,600 1
 wheel 270,450 3
@@ -64,7 +66,7 @@ for ((run = 1; run <= RUNS; run++)); do
         "$GAME" "${NOW[@]}" --headless --data-dir "$data" --import-prefs "$WORK/tut.txt" --script "$WORK/play.txt" \
             --stats "$WORK/stats.json" >/dev/null 2>&1
     fi
-    jq -r '[.peak_rss_mb, (.scenes[] | select(.name == "GamePlay") | .frame_work_ms |
+    jq -r '[.peak_rss_mb, (.scenes[] | select(.name == "Play") | .frame_work_ms |
             (.total | .median, .p95), .logic.median, .draw.median, .present.median),
             .level_loads[0].ms] | @tsv' "$WORK/stats.json"
 done

@@ -148,6 +148,11 @@ ScriptParseResult ParseScript(const std::string& source) {
             ok = args(1, 1);
             if (ok) c.text = Unquote(tok[1]);
             ok = ok && !c.text.empty();
+        } else if (verb == "section") {
+            c.kind = K::Section;
+            ok = args(1, 1);
+            if (ok) c.text = Unquote(tok[1]);
+            ok = ok && !c.text.empty();
         } else if (verb == "type") {
             c.kind = K::Type;
             ok = args(1, 1) && tok[1].size() >= 2 && tok[1].front() == '"';

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/FrameStats.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdk/AnalyticsUpload.h"
 #include "engine/sdk/Http.h"
@@ -255,6 +256,9 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             }
             return !finished_;
         }
+        case K::Section:
+            Engine::stats().BeginSection(c.text);
+            return true;
         case K::Locate: {
             LocatedTarget l = Locate(c.a);
             if (!l.found) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlRenderDevice::~SdlRenderDevice() {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (tileScratch_) SDL_DestroyTexture(tileScratch_);
+    if (turnScratch_) SDL_DestroyTexture(turnScratch_);
     for (auto& [key, copy] : scaled_)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
@@ -199,12 +201,20 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, const Vertex* vertice
         if (!a || !b || !c) continue;
         if (t + 5 < triangleCorners) {
             const SDL_Vertex *a2 = at(t + 3), *c2 = at(t + 4), *d = at(t + 5);
-            if (a2 && c2 && d && SameVertex(*a, *a2) && SameVertex(*c, *c2) &&
-                IsCopyableRect(*a, *b, *c, *d)) {
-                FlushGeometry(tex);  // keep the drawing order
-                CopyRect(texture ? texture->id() : 0, entry, *a, *b, *d);
-                t += 3;
-                continue;
+            if (a2 && c2 && d && SameVertex(*a, *a2) && SameVertex(*c, *c2)) {
+                if (IsCopyableRect(*a, *b, *c, *d)) {
+                    FlushGeometry(tex);  // keep the drawing order
+                    CopyRect(texture ? texture->id() : 0, entry, *a, *b, *d);
+                    t += 3;
+                    continue;
+                }
+                if (entry && entry->readable) {
+                    FlushGeometry(tex);
+                    if (DrawTurnedQuad(*entry, *a, *b, *c, *d)) {
+                        t += 3;
+                        continue;
+                    }
+                }
             }
         }
         pending_.insert(pending_.end(), {*a, *b, *c});
@@ -442,10 +452,101 @@ void SdlRenderDevice::Blit(SDL_Texture* tex, bool opaquePicture, const SDL_Color
     SDL_SetTextureAlphaMod(tex, 255);
 }
 
+bool SdlRenderDevice::DrawTurnedQuad(const Entry& entry, const SDL_Vertex& a, const SDL_Vertex& b,
+                                     const SDL_Vertex& c, const SDL_Vertex& d) {
+    auto sameColor = [](const SDL_Color& x, const SDL_Color& y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    // One colour: SDL then modulates every pixel by it alone, as the copy does.
+    if (!sameColor(a.color, b.color) || !sameColor(a.color, c.color) || !sameColor(a.color, d.color))
+        return false;
+    // SDL places geometry through the renderer's scale and viewport; the game leaves both as
+    // they are, and anything else is SDL's to draw.
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0) return false;
+    const int ow = outputWidth(), oh = outputHeight();
+    // The triangles SDL is handed for the quad: its halves, or, reaching far past the target,
+    // the halves cut to it (as FlushGeometry cuts them).
+    const Rect near = GeometryBounds();
+    bool inside = true;
+    for (const SDL_Vertex* v : {&a, &b, &c, &d})
+        inside = inside && near.Contains({v->position.x, v->position.y});
+    turnTriangles_.clear();
+    if (inside) {
+        turnTriangles_.insert(turnTriangles_.end(), {a, b, c, a, c, d});
+    } else {
+        ClipTriangle(a, b, c, near, turnTriangles_);
+        ClipTriangle(a, c, d, near, turnTriangles_);
+    }
+    const size_t count = turnTriangles_.size() / 3;
+    if (turnPieces_.size() < count) turnPieces_.resize(count);
+    auto corner = [](const SDL_Vertex& v) {
+        return TriangleCopy::Corner{v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+    };
+    // All wound the same way: the pieces then never overlap and each pixel is taken by one of
+    // them at most, as the copy needs (SDL would blend a pixel of two overlapping ones twice).
+    int winding = 0;
+    int x0 = ow, y0 = oh, x1 = 0, y1 = 0;
+    for (size_t i = 0; i < count; ++i) {
+        TriangleCopy& piece = turnPieces_[i];
+        const SDL_Vertex* v = &turnTriangles_[i * 3];
+        if (!piece.Prepare(corner(v[0]), corner(v[1]), corner(v[2]), entry.width, entry.height)) return false;
+        if (piece.flat()) continue;
+        if (winding != 0 && piece.winding() != winding) return false;
+        winding = piece.winding();
+        const RectI r = piece.bounds();
+        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+    }
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, ow), y1 = std::min(y1, oh);
+    if (x1 <= x0 || y1 <= y0) return true;  // nothing of it on the target
+    const RectI area{x0, y0, x1 - x0, y1 - y0};
+    if (area.w > turnScratchW_ || area.h > turnScratchH_) {
+        // Grown in steps, so that a picture turning a little more does not make a new one.
+        const int w = std::min(std::max(area.w + 63, turnScratchW_) / 64 * 64, std::max(ow, area.w));
+        const int h = std::min(std::max(area.h + 63, turnScratchH_) / 64 * 64, std::max(oh, area.h));
+        SDL_Texture* grown =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!grown) return false;
+        if (turnScratch_) SDL_DestroyTexture(turnScratch_);
+        turnScratch_ = grown;
+        turnScratchW_ = w;
+        turnScratchH_ = h;
+    }
+    void* from = nullptr;
+    int fromPitch = 0;
+    if (SDL_LockTexture(entry.texture, nullptr, &from, &fromPitch) != 0) return false;
+    void* to = nullptr;
+    int toPitch = 0;
+    const SDL_Rect part{0, 0, area.w, area.h};
+    if (SDL_LockTexture(turnScratch_, &part, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(entry.texture);
+        return false;
+    }
+    uint8_t* out = static_cast<uint8_t*>(to);
+    for (int y = 0; y < area.h; ++y)
+        std::memset(out + static_cast<size_t>(y) * toPitch, 0, static_cast<size_t>(area.w) * 4);
+    for (size_t i = 0; i < count; ++i)
+        turnPieces_[i].Fill(static_cast<const uint8_t*>(from), fromPitch, area, out, toPitch);
+    SDL_UnlockTexture(turnScratch_);
+    SDL_UnlockTexture(entry.texture);
+    // Blended, whatever the picture: the scratch is clear around the quad.
+    Blit(turnScratch_, false, a.color, part, {area.x, area.y, area.w, area.h}, SDL_FLIP_NONE);
+    ++turnedCopies_;
+    return true;
+}
+
+Rect SdlRenderDevice::GeometryBounds() const {
+    const float margin = kGeometryMargin;
+    return {-margin, -margin, outputWidth() + 2 * margin, outputHeight() + 2 * margin};
+}
+
 void SdlRenderDevice::FlushGeometry(SDL_Texture* tex) {
     if (pending_.empty()) return;
-    const float margin = 64;
-    const Rect bounds{-margin, -margin, outputWidth() + 2 * margin, outputHeight() + 2 * margin};
+    const Rect bounds = GeometryBounds();
     bool inside = true;
     for (const SDL_Vertex& v : pending_) inside = inside && bounds.Contains({v.position.x, v.position.y});
     if (inside) {
@@ -576,6 +677,8 @@ int SdlRenderDevice::outputHeight() const {
 
 size_t SdlRenderDevice::textureBytes() const {
     size_t bytes = scaledPixels_ * 4;
+    if (tileScratch_) bytes += static_cast<size_t>(kTileSize) * kTileSize * 4;
+    bytes += static_cast<size_t>(turnScratchW_) * turnScratchH_ * 4;
     for (const auto& [id, e] : textures_) bytes += static_cast<size_t>(e.width) * e.height * 4;
     return bytes;
 }

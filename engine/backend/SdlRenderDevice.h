@@ -11,7 +11,10 @@
 // renderer a large picture scaled past the target (a map's background under a closer zoom) is
 // scaled by LinearScale in tiles of the whole scaled picture, only those that show, kept while they
 // are drawn: every pixel is the one SDL gives when it scales the whole picture at once, at any zoom
-// and position, and the cost follows the screen rather than the picture's drawn size.
+// and position, and the cost follows the screen rather than the picture's drawn size. A picture
+// drawn turned (a found sticker's idle tilt) is, on the software renderer, filled texel for texel
+// as SDL fills its two triangles (TriangleCopy) into a scratch picture, then drawn with one
+// blended copy: the pixels SDL gives, at about the cost of a copy.
 
 #include <compare>
 #include <cstdint>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "engine/backend/LinearScale.h"
+#include "engine/backend/TriangleCopy.h"
 #include "engine/render/RenderDevice.h"
 
 struct SDL_Renderer;
@@ -51,9 +55,11 @@ class SdlRenderDevice : public RenderDevice {
     // The end of a frame: scaled copies not drawn for a while are dropped.
     void EndFrame();
     size_t scaledCopyCount() const { return scaled_.size(); }
+    // Turned pictures drawn as a fill and a copy rather than as SDL's triangles, since the start.
+    size_t turnedCopies() const { return turnedCopies_; }
     // The side of the tiles a large scaled picture is made in.
     static constexpr int kTileSize = 256;
-    // Pixel bytes held: every texture and render target, and the scaled copies.
+    // Pixel bytes held: every texture and render target, the scaled copies and the scratch pictures.
     size_t textureBytes() const;
 
   private:
@@ -104,6 +110,8 @@ class SdlRenderDevice : public RenderDevice {
     // reaches it (the largest map at the closest zoom of a 4K screen spans under a million
     // pixels), and cuts of edges that long lose the pixel even in double precision.
     static constexpr float kFarPixels = 1e9f;
+    // Triangles reaching farther past the target than this are cut to it before SDL draws them.
+    static constexpr float kGeometryMargin = 64;
     static constexpr size_t kScaledPixelBudget = 4 * 540 * 960;  // about four screens
     std::map<ScaledKey, Scaled> scaled_;
     bool software_ = false;  // SDL's software renderer: textures are surfaces in memory
@@ -112,6 +120,18 @@ class SdlRenderDevice : public RenderDevice {
     size_t scaledPixels_ = 0;
     uint64_t frame_ = 1;
     void FlushGeometry(SDL_Texture* tex);
+    // The quad (a, b, c) + (a, c, d) of a readable texture, in one colour, drawn turned or
+    // sheared: filled into the scratch picture as SDL would fill its triangles, then copied with
+    // blending. False (nothing drawn) when SDL must draw it itself.
+    bool DrawTurnedQuad(const Entry& entry, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                        const SDL_Vertex& d);
+    // Where geometry may reach before it is cut to the target: kGeometryMargin around it.
+    Rect GeometryBounds() const;
+    std::vector<SDL_Vertex> turnTriangles_;
+    std::vector<TriangleCopy> turnPieces_;
+    SDL_Texture* turnScratch_ = nullptr;  // grows to the largest turned picture drawn, at most the target
+    int turnScratchW_ = 0, turnScratchH_ = 0;
+    size_t turnedCopies_ = 0;
     static void ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const Rect& r,
                              std::vector<SDL_Vertex>& out);
     std::vector<SDL_Vertex> scratch_;

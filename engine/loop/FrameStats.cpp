@@ -86,8 +86,14 @@ void FrameStats::AddFrame(float logicMs, float drawMs, float presentMs, Clock::t
 }
 
 void FrameStats::EnterScene(const std::string& scene) {
-    if (!enabled_ || (!visits_.empty() && visits_.back().name == scene)) return;
+    if (!enabled_ || (!visits_.empty() && scene_ == scene)) return;
+    scene_ = scene;
     visits_.push_back({scene, total_.size(), total_.size()});
+}
+
+void FrameStats::BeginSection(const std::string& name) {
+    if (!enabled_) return;
+    visits_.push_back({name, total_.size(), total_.size()});
 }
 
 namespace {

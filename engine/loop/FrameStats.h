@@ -54,6 +54,9 @@ class FrameStats {
     void AddLevelLoad(std::string mode, int index, double ms);
     // The frames from now on belong to `scene` (the same scene again changes nothing).
     void EnterScene(const std::string& scene);
+    // The frames from now on are a visit of their own named `name`, until the scene changes: a
+    // part of a scene measured apart (a level's play without the loading screen over its start).
+    void BeginSection(const std::string& name);
 
     int64_t frames() const { return frames_; }
     std::optional<double> firstFrameMs() const { return firstFrameMs_; }
@@ -81,6 +84,7 @@ class FrameStats {
     std::vector<float> logic_, draw_, present_, total_;
     std::vector<LevelLoad> loads_;
     std::vector<SceneVisit> visits_;
+    std::string scene_;  // the scene the frames are in (the last visit may be a section of it)
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "game/play/Map.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/ItemInMap.h"
@@ -47,6 +50,7 @@ void Map::InitMap() {
         if (item) item->SetIconFull(allFound || !store || store->IsFindItem(item->index), true);
 
     const bool cleared = store && store->levelCurrent && store->IsClearMap(mode, store->levelCurrent->index);
+    if (cleared) MakeBackgroundColour();
     if (itemBGMap) itemBGMap->SetIconFull(cleared, true);
     for (PopupBonusItem* popup : lstPopup)
         if (popup) popup->Hide();
@@ -115,8 +119,25 @@ ItemInMap* Map::GetItemHint() const {
     return nullptr;
 }
 
+void Map::MakeBackgroundColour() {
+    if (!itemBGMap || !itemBGMap->IconFull || itemBGMap->IconFull->sprite || backgroundSource.full.empty())
+        return;
+    MapArtSource source = backgroundSource;
+    source.colourLater = false;
+    source.fullOnly = true;
+    std::vector<ItemArt> art;
+    std::string reason;
+    if (!MapArt::Load({source}, {backgroundDensity}, art, reason) || art.empty() || !art[0].full) {
+        engine::Log::Warning("map", "cannot make the background in colour: {}", reason);
+        return;
+    }
+    itemBGMap->IconFull->sprite = art[0].full;
+}
+
 engine::Routine Map::WaitWin(bool isWin) {
     winRunning_ = true;
+    // Made while the last sticker settles, before the camera moves to the whole picture.
+    if (isWin) MakeBackgroundColour();
     GameplayManager* manager = GameplayManager::Instance;
     // A level finished inside a bonus close-up: the close-up closes as the win starts, so the
     // colour reveal and the glide are seen, not played behind it.

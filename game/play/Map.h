@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
+#include "game/play/MapArt.h"
 
 namespace engine {
 class GameObject;
@@ -30,12 +31,18 @@ class Map : public engine::Component {
     std::vector<engine::GameObject*> lstBGShowOnWin;
     std::vector<engine::GameObject*> lstBGShowOffWin;
     ItemInMap* itemBGMap = nullptr;
+    // The background's art and density: its colour picture is made only when it shows.
+    MapArtSource backgroundSource;
+    float backgroundDensity = 0;
     // The map's own zoom range for the camera (orthographic sizes); 0 leaves the scene's.
     float maxZoomIn = 0, maxZoomOut = 0;
     bool initEvent = false;
 
     // Shows the saved state of every item (after the level's progress record is loaded).
     void InitMap();
+    // The background's colour picture, made now if the map was built without it (a level not
+    // yet cleared); on failure one line, and the washed look stays.
+    void MakeBackgroundColour();
     void SelectItem(int index);
     void OpenPopupBosnus(int index);
     void HidePopupBosnus();

@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "game/play/GamePlayScene.h"
 #include "game/play/ItemInMap.h"
+#include "game/play/Map.h"
 #include "game/play/MapLoader.h"
 
 using engine::Color;
@@ -102,12 +103,13 @@ bool PlanArt(const MapArtSource& d, float pixelsPerUnit, std::vector<ArtJob>& jo
         it = jobs.end() - 1;
     }
     plan.job = static_cast<size_t>(it - jobs.begin());
-    it->want[kFull] = true;
+    if (!d.colourLater && !d.silhouetteOnly) it->want[kFull] = true;
     plan.mono = d.ignoreItem ? kWashed : kGreySilhouette;
+    if (d.fullOnly) return true;
     if (d.mono.empty()) it->want[plan.mono] = true;
     plan.clone = d.clone.empty() && !d.noClone && !d.ignoreItem;
     if (plan.clone) it->want[kWhiteSilhouette] = true;
-    plan.outline = d.outline.empty() && !d.ignoreItem;
+    plan.outline = d.outline.empty() && !d.ignoreItem && !d.silhouetteOnly;
     if (plan.outline) it->want[kOutline] = true;
     return true;
 }
@@ -141,8 +143,11 @@ void RunJob(ArtJob& job) {
         job.images[kWhiteSilhouette] = MapLoader::SilhouetteImage(
             full, Color::White(), Color::FromHex(MapLoader::kHardModeRim), job.rim);
     if (job.want[kOutline]) job.images[kOutline] = MapLoader::OutlineImage(full, job.border);
-    if (job.want[kWashed]) job.images[kWashed] = MapLoader::WashedImage(full);
-    job.images[kFull] = std::move(full);
+    // A background whose colour is not wanted yet is washed in place, without a second copy.
+    if (job.want[kWashed])
+        job.images[kWashed] =
+            job.want[kFull] ? MapLoader::WashedImage(full) : MapLoader::WashedImage(std::move(full));
+    if (job.want[kFull]) job.images[kFull] = std::move(full);
 }
 
 // Back on the main thread: textures for the job's pictures (the pixels go), remembered for
@@ -164,22 +169,29 @@ void FinishJob(ArtJob& job) {
 bool TakeArt(const MapArtSource& d, const ItemPlan& plan, const ArtJob& job, ItemArt& art,
              std::string& reason) {
     art = {};
-    art.full = job.have.sprites[kFull];
-    if (job.failed || !art.full || art.full->size().y <= 0) {
+    const bool noFull = d.colourLater || d.silhouetteOnly;
+    art.full = noFull ? nullptr : job.have.sprites[kFull];
+    // Without the colour picture for now, the washed look or the silhouette (the same raster)
+    // gives the size.
+    const std::shared_ptr<Sprite>& sized = noFull ? job.have.sprites[plan.mono] : art.full;
+    if (job.failed || !sized || sized->size().y <= 0) {
         reason = d.where + ": sprite \"" + d.full + "\" cannot be read";
         return false;
     }
-    art.iconScale = plan.height / art.full->size().y;
+    art.iconScale = plan.height / sized->size().y;
+    if (d.fullOnly) return true;
     auto load = [&](const std::string& path, std::shared_ptr<Sprite>& out) {
         if (path.empty()) return true;
         out = engine::Resources::LoadSprite(path, job.px, 100);
         if (!out) reason = d.where + ": sprite \"" + path + "\" cannot be read";
         return out != nullptr;
     };
-    if (!load(d.mono, art.mono) || !load(d.clone, art.clone) || !load(d.outline, art.outline)) return false;
+    if (!load(d.mono, art.mono) || !load(d.clone, art.clone) ||
+        (!d.silhouetteOnly && !load(d.outline, art.outline)))
+        return false;
     if (!art.mono) art.mono = job.have.sprites[plan.mono];
     if (!art.clone && plan.clone) art.clone = job.have.sprites[kWhiteSilhouette];
-    if (!art.outline) art.outline = plan.outline ? job.have.sprites[kOutline] : art.full;
+    if (!art.outline && !d.silhouetteOnly) art.outline = plan.outline ? job.have.sprites[kOutline] : art.full;
     return art.mono != nullptr;
 }
 
@@ -254,10 +266,18 @@ void MapArt::Apply(Tracked& t, const ItemArt& art, float density) {
     t.density = density;
 }
 
+std::vector<const ItemInMap*> MapArt::BarItems() const {
+    std::vector<const ItemInMap*> bar;
+    if (const Map* map = gameObject()->GetComponent<Map>())
+        for (const ItemInMap* item : map->Get3Item()) bar.push_back(item);
+    return bar;
+}
+
 void MapArt::FollowView(float orthographicSize, const engine::Rect& view) {
     const float needed = DensityFor(orthographicSize);
-    // In view or near it (half a view around): a pan of a moment finds them sharp already.
-    const engine::Rect near{view.x - view.w * 0.5f, view.y - view.h * 0.5f, view.w * 2, view.h * 2};
+    // In view or near it (a quarter of a view around): a short pan finds them sharp already.
+    const engine::Rect near{view.x - view.w * 0.25f, view.y - view.h * 0.25f, view.w * 1.5f, view.h * 1.5f};
+    bar_ = BarItems();
     std::vector<size_t> load;
     std::vector<MapArtSource> sources;
     std::vector<float> densities;
@@ -268,13 +288,19 @@ void MapArt::FollowView(float orthographicSize, const engine::Rect& view) {
         engine::Rect bounds;
         const bool seen = item->IconMono && item->IconMono->WorldBounds(bounds) && bounds.Overlaps(near);
         const float want = seen ? std::max(needed, t.baseDensity) : t.baseDensity;
-        if (std::abs(want - t.density) < 1e-3f) continue;
+        const Made look = item->checkFind                                           ? Made::Full
+                          : std::find(bar_.begin(), bar_.end(), item) != bar_.end() ? Made::All
+                                                                                    : Made::Silhouettes;
+        if (std::abs(want - t.density) < 1e-3f && (t.made == Made::All || t.made == look)) continue;
         if (std::abs(want - t.baseDensity) < 1e-3f) {
             Apply(t, t.base, t.baseDensity);  // the pictures the map was built with: no raster
+            t.made = Made::All;
             continue;
         }
         load.push_back(i);
         sources.push_back(t.source);
+        sources.back().fullOnly = look == Made::Full;
+        sources.back().silhouetteOnly = look == Made::Silhouettes;
         densities.push_back(want);
     }
     if (load.empty()) return;
@@ -284,7 +310,21 @@ void MapArt::FollowView(float orthographicSize, const engine::Rect& view) {
         engine::Log::Warning("map", "cannot rasterise for the zoom: {}", reason);
         return;  // the pictures it has stay
     }
-    for (size_t k = 0; k < load.size(); ++k) Apply(tracked_[load[k]], art[k], densities[k]);
+    for (size_t k = 0; k < load.size(); ++k) {
+        Tracked& t = tracked_[load[k]];
+        // What was not made again is the map's own: any closer copies of it go.
+        if (sources[k].fullOnly) {
+            art[k].mono = t.base.mono;
+            art[k].clone = t.base.clone;
+            art[k].outline = t.base.outline;
+        }
+        if (sources[k].silhouetteOnly) {
+            art[k].full = t.base.full;
+            art[k].outline = t.base.outline;
+        }
+        Apply(t, art[k], densities[k]);
+        t.made = sources[k].fullOnly ? Made::Full : sources[k].silhouetteOnly ? Made::Silhouettes : Made::All;
+    }
 }
 
 void MapArt::LateUpdate() {
@@ -299,6 +339,8 @@ void MapArt::LateUpdate() {
         pending_ = true;
         return;
     }
+    // A sticker coming to the bar may be placed next: its pictures for the zoom are made then.
+    if (!pending_ && BarItems() != bar_) pending_ = true;
     if (!pending_) return;
     restingFor_ += engine::Time::unscaledDeltaTime();
     if (restingFor_ < settleSeconds) return;

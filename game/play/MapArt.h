@@ -4,7 +4,10 @@
 // cost little memory and draw pixel for pixel. When the player zooms in and the view rests for a
 // moment (settleSeconds), the stickers in and near the view are rasterised again for that zoom,
 // up to the closest zoom's density, so they stay sharp; those the view leaves again go back to
-// the pictures the map was built with. The number labels follow the same density.
+// the pictures the map was built with. Only what a sticker shows, or may show next, is made
+// again: a found one's full picture; the silhouettes of one not found; and for the stickers in
+// the bar, which the player may place next, their full and outlined pictures too. The number
+// labels follow the same density.
 //
 // Art the template leaves out is derived from the full sticker's raster: the silhouette (its
 // alpha filled with a soft grey, darker along the inside of its outline), the hard-mode
@@ -36,7 +39,14 @@ struct MapArtSource {
     bool ignoreItem = false;                 // a background: washed look, no silhouettes
     std::optional<float> height;             // world height; else the picture's own size x scale
     float scale = 1;
-    float labelSize = 0;  // the number label's world height (its text size)
+    float labelSize = 0;    // the number label's world height (its text size)
+    bool fullOnly = false;  // only the full picture (a found sticker: nothing else of it shows)
+    // Only the silhouettes (a sticker not found and not in the bar: it cannot be placed next, so
+    // neither its full picture nor its outline shows before it comes to the bar).
+    bool silhouetteOnly = false;
+    // A level's background: its washed-out look alone, the colour made when the level is cleared
+    // (Map::MakeBackgroundColour).
+    bool colourLater = false;
 };
 
 struct ItemArt {
@@ -69,18 +79,24 @@ class MapArt : public engine::Component {
     void LateUpdate() override;
 
   private:
+    // Which of a sticker's pictures are at its density.
+    enum class Made { All, Full, Silhouettes };
     struct Tracked {
         engine::Ref<ItemInMap> item;
         MapArtSource source;
         ItemArt base, current;
         float baseDensity = 0, density = 0;
+        Made made = Made::All;
     };
     void Apply(Tracked& t, const ItemArt& art, float density);
     void FollowView(float orthographicSize, const engine::Rect& view);
+    // The stickers in the bar now (the map's next three not found).
+    std::vector<const ItemInMap*> BarItems() const;
 
     std::vector<Tracked> tracked_;
     float lastSize_ = -1;
     engine::Vec2 lastPosition_;
     float restingFor_ = 0;
     bool pending_ = true;
+    std::vector<const ItemInMap*> bar_;  // the stickers in the bar when the view was last followed
 };

@@ -26,6 +26,7 @@
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapArt.h"
+#include "game/play/PlayServices.h"
 #include "game/play/PopupBonusItem.h"
 #include "game/play/XButtonHidePopupBonus.h"
 
@@ -537,7 +538,7 @@ ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, float density, engine
 
     // The world size of the sticker at unit scale: the sticking animation's plane, and the bar's
     // size class.
-    const Vec2 size = art.full->size() * art.iconScale * parent->lossyScale().x;
+    const Vec2 size = (art.full ? art.full : art.mono)->size() * art.iconScale * parent->lossyScale().x;
     item->scaleOffset = d.scaleOffset.value_or(PlaneScale{size.x / 10, 1, size.y / 10});
 
     if (d.index >= 0) {
@@ -856,8 +857,7 @@ Image MapLoader::OutlineImage(const Image& full, int border) {
     return out;
 }
 
-Image MapLoader::WashedImage(const Image& full) {
-    Image out = full;
+Image MapLoader::WashedImage(Image out) {
     for (size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
         uint8_t* p = &out.pixels[i];
         const float luma = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
@@ -921,12 +921,21 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
     const float backgroundDensity = fixed > 0 ? fixed : PixelsPerUnitBackground();
     std::vector<MapArtSource> sources;
     std::vector<float> densities;
+    // The hard-mode silhouettes show in hard mode alone.
+    const bool hard = PlayServices::Mode() == EModeGamePlay::MODE_HARD;
     for (const ItemDesc& d : desc.items) {
         sources.push_back(ArtSource(d));
+        if (!hard) {
+            sources.back().clone.clear();
+            sources.back().noClone = true;
+        }
         densities.push_back(d.OnPopup ? popupDensity : itemDensity);
     }
     if (desc.background) {
         sources.push_back(ArtSource(*desc.background));
+        // A level's background shows its colour only once the level is cleared: made then. A DIY
+        // background is in colour from the start.
+        sources.back().colourLater = kind == Kind::Level;
         densities.push_back(backgroundDensity);
     }
     for (const PopupDesc& p : desc.popups) {
@@ -976,9 +985,12 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
     area->size = desc.upRight - desc.leftDown;
     map->ColliderMap = area;
 
-    if (desc.background)
+    if (desc.background) {
         map->itemBGMap = MakeItem(*desc.background, bgArt, backgroundDensity, &root->transform(),
                                   "Background", engine::Layers::Map, 0);
+        map->backgroundSource = sources[desc.items.size()];
+        map->backgroundDensity = backgroundDensity;
+    }
 
     GameObject* onWin = GameObject::Create("ShowOnWin", &root->transform());
     for (size_t i = 0; i < desc.onWin.size(); ++i)

@@ -88,7 +88,7 @@ class MapLoader {
                                          engine::Color rim = engine::Color::White(), int rimPixels = 0);
     static engine::Image OutlineImage(const engine::Image& full, int border);
     // A background's uncoloured look: the picture in pale greys, alpha kept.
-    static engine::Image WashedImage(const engine::Image& full);
+    static engine::Image WashedImage(engine::Image full);  // in place when handed over
     // The same as sprites (a texture when a render device is set), cached per source sprite.
     static std::shared_ptr<engine::Sprite> Silhouette(const std::shared_ptr<engine::Sprite>& full,
                                                       engine::Color fill);

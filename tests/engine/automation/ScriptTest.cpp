@@ -28,6 +28,7 @@ TEST(ScriptParse, AcceptsEveryCommandForm) {
         "locate @Item\n"
         "key Escape\n"
         "type \"Mia <3 Stickers\"\n"
+        "section \"Play alone\"\n"
         "quit\n";
     auto r = ParseScript(text);
     ASSERT_TRUE(r.ok()) << r.error;
@@ -37,9 +38,11 @@ TEST(ScriptParse, AcceptsEveryCommandForm) {
               (std::vector<K>{K::Wait,       K::Frames,     K::Press,       K::Move,          K::Release,
                               K::Drag,       K::Tap,        K::Wheel,       K::Pinch,         K::Pause,
                               K::Resume,     K::Screenshot, K::ExpectScene, K::ExpectVisible, K::ExpectHidden,
-                              K::ExpectText, K::Locate,     K::Key,         K::Type,          K::Quit}));
+                              K::ExpectText, K::Locate,     K::Key,         K::Type,          K::Section,
+                              K::Quit}));
     EXPECT_EQ(r.commands[17].text, "Escape");
     EXPECT_EQ(r.commands[18].text, "Mia <3 Stickers");
+    EXPECT_EQ(r.commands[19].text, "Play alone");
     const auto& drag = r.commands[5];
     EXPECT_EQ(drag.a.name, "Slot 0");
     EXPECT_EQ(drag.b.name, "Item 0");
@@ -96,6 +99,9 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
         {"type unquoted"},
         {"type \"\""},
         {"type \"a\" \"b\""},
+        {"section"},
+        {"section A B"},
+        {"section \"\""},
     };
     for (const auto& c : cases) {
         auto r = ParseScript(std::string("frames 1\n") + c.line + "\n");

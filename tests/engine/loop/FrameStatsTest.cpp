@@ -115,6 +115,32 @@ TEST(FrameStatsTest, EachSceneVisitSummarisesItsOwnFrames) {
     EXPECT_DOUBLE_EQ(j["scenes"][1]["frame_work_ms"]["draw"]["median"].get<double>(), 1.5);
 }
 
+// A level's play apart from the loading screen over its start: the section holds the frames from
+// its start to the next scene, and the scene's own visit only those before it.
+TEST(FrameStatsTest, ASectionSplitsAVisitUntilTheSceneChanges) {
+    FrameStats stats;
+    stats.Enable();
+    stats.EnterScene("Level");
+    stats.AddFrame(30, 0, 0, AfterStart(10ms));  // under the loading screen
+    stats.BeginSection("Play");
+    for (float ms : {1.0f, 3.0f}) {
+        stats.EnterScene("Level");  // the loop names the scene every frame: still the section
+        stats.AddFrame(ms, 0, 0, AfterStart(20ms));
+    }
+    stats.EnterScene("Lobby");
+    stats.AddFrame(7, 0, 0, AfterStart(30ms));
+
+    const auto& visits = stats.sceneVisits();
+    ASSERT_EQ(visits.size(), 3u);
+    EXPECT_EQ(visits[0].name, "Level");
+    EXPECT_EQ(visits[1].name, "Play");
+    EXPECT_EQ(visits[2].name, "Lobby");
+    EXPECT_DOUBLE_EQ(stats.total(visits[0]).max, 30);
+    EXPECT_DOUBLE_EQ(stats.total(visits[1]).median, 2);
+    EXPECT_DOUBLE_EQ(stats.total(visits[1]).max, 3);
+    EXPECT_DOUBLE_EQ(stats.total(visits[2]).max, 7);
+}
+
 TEST(FrameStatsTest, DisabledItCountsFramesButKeepsNoSamples) {
     FrameStats stats;
     for (int i = 0; i < 5; ++i) stats.AddFrame(10, 10, 10, AfterStart(100ms));

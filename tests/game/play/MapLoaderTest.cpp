@@ -48,7 +48,7 @@ TEST_F(MapLoaderTest, GoodTemplateBecomesTheMapTree) {
         EXPECT_EQ(map->lstItem[i]->gameObject()->name, "Item " + std::to_string(i));
         ASSERT_NE(map->lstItem[i]->Number, nullptr);
         EXPECT_EQ(map->lstItem[i]->Number->text, std::to_string(i + 1));
-        EXPECT_NE(map->lstItem[i]->IconMonoClone, nullptr);
+        EXPECT_EQ(map->lstItem[i]->IconMonoClone, nullptr);  // hard mode's alone
         EXPECT_NE(map->lstItem[i]->IconFullOutline, map->lstItem[i]->IconFull->sprite);
     }
     EXPECT_EQ(map->centerMap->position(), engine::Vec2(1, 2));
@@ -98,13 +98,24 @@ TEST_F(MapLoaderTest, GoodTemplateBecomesTheMapTree) {
 // stickers in view have 120 and those far off keep theirs; zoomed out again, the first pictures
 // come back. The world size never changes, nor does the label's.
 TEST_F(MapLoaderTest, StickersAreRasterisedForTheZoomOfTheView) {
-    json t = Template(2);
+    json t = Template(4);
     t["items"][0]["height"] = 2.5;
     t["items"][1]["position"] = {40, 0};
+    t["items"][2]["position"] = {1.5, 1};
+    t["items"][3].update({{"position", {-1.5, -1}}, {"height", 2.5}});
+    Play(EModeGamePlay::MAIN, 2);
     Map* map = MapLoader::Build(t, "test.json");
     ASSERT_NE(map, nullptr);
+    store.LoadDataLevelCurrent(EModeGamePlay::MAIN, 2);  // none found: items 0..2 in the bar
     ItemInMap* near = map->lstItem[0];
     ItemInMap* far = map->lstItem[1];
+    ItemInMap* found = map->lstItem[2];
+    ItemInMap* waiting = map->lstItem[3];
+    found->SetIconFull(true, true);
+    const auto foundMono = found->IconMono->sprite;
+    const auto foundOutline = found->IconFullOutline;
+    const auto waitingFull = waiting->IconFull->sprite;
+    const auto waitingOutline = waiting->IconFullOutline;
     auto worldHeight = [](engine::SpriteRenderer* r) {
         return r->sprite->size().y * r->transform().lossyScale().y;
     };
@@ -122,13 +133,26 @@ TEST_F(MapLoaderTest, StickersAreRasterisedForTheZoomOfTheView) {
     play_test::Frames(0.5f);
     EXPECT_EQ(near->IconMono->sprite->rect.h, 300);
     EXPECT_EQ(near->IconFull->sprite->rect.h, 300);
-    EXPECT_EQ(near->IconMonoClone->sprite->rect.h, 300);
     EXPECT_GT(near->IconFullOutline->rect.h, 300);
     EXPECT_NEAR(worldHeight(near->IconMono), 2.5f, 1e-3f);
     EXPECT_NEAR(worldHeight(near->IconFull), 2.5f, 1e-3f);
     EXPECT_NEAR(labelHeight(near->Number), label, 0.01f);
     EXPECT_EQ(near->Number->pixelSize, 72);
     EXPECT_EQ(far->IconMono->sprite->rect.h, 48);
+    // A found sticker shows its full picture alone: only that is made for the zoom.
+    EXPECT_GT(found->IconFull->sprite->rect.h, foundMono->rect.h);
+    EXPECT_EQ(found->IconMono->sprite, foundMono);
+    EXPECT_EQ(found->IconFullOutline, foundOutline);
+    // One not found and not in the bar shows its silhouette alone until it comes to the bar.
+    EXPECT_EQ(waiting->IconMono->sprite->rect.h, 300);
+    EXPECT_EQ(waiting->IconFull->sprite, waitingFull);
+    EXPECT_EQ(waiting->IconFullOutline, waitingOutline);
+    // Once the first is placed, it comes to the bar: its pictures for the zoom are made.
+    store.levelCurrent->FoundItem(0);
+    near->SetIconFull(true, true);
+    play_test::Frames(0.1f);
+    EXPECT_EQ(waiting->IconFull->sprite->rect.h, 300);
+    EXPECT_GT(waiting->IconFullOutline->rect.h, 300);
 
     camera->orthographicSize = kPlayMaxZoomOut;
     play_test::Frames(0.5f);

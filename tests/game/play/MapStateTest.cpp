@@ -8,6 +8,7 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/play/AnimSticker.h"
 #include "game/play/ControllerAnimItem.h"
+#include "game/play/GameplayManager.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapLoader.h"
@@ -101,6 +102,23 @@ TEST_F(MapState, ClearedLevelShowsEverythingAtOnce) {
     EXPECT_FALSE(Shown(map->itemBGMap->IconMono));
     EXPECT_TRUE(map->lstBGShowOnWin[0]->activeSelf());
     EXPECT_FALSE(map->lstBGShowOffWin[0]->activeSelf());
+}
+
+// The background's colour picture costs as much as its washed look and shows only once the level
+// is cleared: a level not cleared is built without it, and the win makes it before it shows.
+TEST_F(MapState, TheBackgroundsColourIsMadeWhenTheLevelIsWon) {
+    json t = Template(2);
+    t["itemBGMap"] = {{"IconFull", kSquare}, {"height", 8}};
+    Map* map = Load(t);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->itemBGMap->IconFull->sprite, nullptr);
+    ASSERT_NE(map->itemBGMap->IconMono->sprite, nullptr);
+    EXPECT_TRUE(Shown(map->itemBGMap->IconMono));
+    GameplayManager::EV_WIN_ACTION.Raise(true);
+    ASSERT_NE(map->itemBGMap->IconFull->sprite, nullptr);
+    EXPECT_EQ(map->itemBGMap->IconFull->sprite->rect.h, map->itemBGMap->IconMono->sprite->rect.h);
+    Frames(2.5f);
+    EXPECT_TRUE(Shown(map->itemBGMap->IconFull));
 }
 
 TEST_F(MapState, HintGoesToTheLowestMissingItemOrItsPopupsContainer) {

@@ -134,6 +134,8 @@ TEST_F(SilhouetteContrastTest, EverySilhouetteOfEveryShippedLevelStandsOutFromTh
             SCOPED_TRACE(path);
             auto asset = engine::Resources::Load<engine::JsonAsset>(path);
             ASSERT_NE(asset, nullptr);
+            // Hard mode plays the main levels: built so, they have their hard-mode silhouettes.
+            if (mode == EModeGamePlay::MAIN) Play(EModeGamePlay::MODE_HARD, index);
             Map* map = MapLoader::Build(asset->json, path + ".json");
             ASSERT_NE(map, nullptr);
             ASSERT_NE(map->itemBGMap, nullptr);
@@ -154,8 +156,11 @@ TEST_F(SilhouetteContrastTest, EverySilhouetteOfEveryShippedLevelStandsOutFromTh
                     Color tint;
                 };
                 std::vector<Look> looks = {{"silhouette", item->IconMono, item->IconMono->color}};
-                if (mode == EModeGamePlay::MAIN && item->IconMonoClone)
-                    looks.push_back({"hard-mode silhouette", item->IconMonoClone, item->colorHardMode});
+                if (mode == EModeGamePlay::MAIN && !item->IgnoreItem) {
+                    EXPECT_NE(item->IconMonoClone, nullptr) << "item " << item->index;
+                    if (item->IconMonoClone)
+                        looks.push_back({"hard-mode silhouette", item->IconMonoClone, item->colorHardMode});
+                }
                 for (const Look& look : looks) {
                     auto pixels = play_test::SpritePixels::Of(look.renderer);
                     ASSERT_TRUE(pixels);
