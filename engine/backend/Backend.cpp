@@ -294,3 +294,20 @@ std::unique_ptr<Backend> CreateBackend(const BackendConfig& config) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::vector<std::string> SystemLocales() {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return out;
+    for (const SDL_Locale* l = locales; l->language; ++l) {
+        std::string name = l->language;
+        if (l->country) name += std::string("-") + l->country;
+        out.push_back(name);
+    }
+    SDL_free(locales);
+    return out;
+}
+
+}  // namespace engine

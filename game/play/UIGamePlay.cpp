@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -355,7 +356,8 @@ void UIGamePlay::SetActiveBlackMask(bool on) {
 void UIGamePlay::ButtonHomeClick() {
     if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE && UIGameplayController::Instance &&
         UIGameplayController::Instance->OpenUIWarning(
-            kWarningTitle, kWarningLeaveChallenge, [] { PlayServices::LoadSceneLobby(); }, [] {}))
+            engine::Strings::Get(kWarningTitleKey), engine::Strings::Get(kWarningLeaveChallengeKey),
+            [] { PlayServices::LoadSceneLobby(); }, [] {}))
         return;
     PlayServices::LoadSceneLobby();
 }
@@ -391,8 +393,9 @@ UIGamePlay* UIGamePlay::Create() {
     GameObject* pointer = Icon("Tut Pointer", qt, "ui/play/icon_quest", {0, -120}, {70, 70})->gameObject();
     pointer->SetActive(false);
     hud->rewardItem->handleTut = pointer;
-    GameObject* hack =
-        uishell::MakeText("Dev Controls", qt, {0, -100}, {200, 40}, "DEV", 28, uishell::kCoral)->gameObject();
+    GameObject* hack = uishell::MakeText("Dev Controls", qt, {0, -100}, {200, 40},
+                                         engine::TextKey("game_play.dev"), 28, uishell::kCoral)
+                           ->gameObject();
     hack->SetActive(false);
     hud->rewardItem->objectHack = hack;
     // "Reward": the quest button's icon pops when the stars reach it.

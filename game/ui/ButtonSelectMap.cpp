@@ -173,7 +173,7 @@ ButtonSelectMap* ButtonSelectMap::Make(Transform* parent, EModeGamePlay mode, in
     ribbon->type = ImageType::Sliced;
     ribbon->border = {44, 30, 44, 30};
     ribbon->raycastTarget = false;
-    Label("Text", &ribbon->transform(), {0, 4}, {200, 60}, 44, Color::White())->text = "PLAY";
+    Label("Text", &ribbon->transform(), {0, 4}, {200, 60}, 44, Color::White())->SetKey("badge.play");
     b->currentMark_ = ribbon->gameObject();
     b->currentMark_->SetActive(false);
 

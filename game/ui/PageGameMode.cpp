@@ -107,19 +107,19 @@ PageGameMode* PageGameMode::Build(Transform* page) {
     p->TextLockModeHard->raycastTarget = false;
 
     if (Count(M::MODE_CLONE_LEVEL) > 0) {
-        grid->AddSection("Clone Levels", "More Levels");
+        grid->AddSection("Clone Levels", engine::TextKey("lobby.more_levels"));
         for (int i = 0; i < Count(M::MODE_CLONE_LEVEL); ++i)
             p->lstButtonModeClone.push_back(grid->AddTile(M::MODE_CLONE_LEVEL, i));
     }
     if (Count(M::MODE_TEST) > 0) {
-        grid->AddSection("Test Levels", "Quick Levels");
+        grid->AddSection("Test Levels", engine::TextKey("lobby.quick_levels"));
         for (int i = 0; i < Count(M::MODE_TEST); ++i)
             p->lstButtonModeClone.push_back(grid->AddTile(M::MODE_TEST, i));
     }
     if (Count(M::MAIN) > 0) {
-        grid->AddSection("Random Map", "Surprise Me");
+        grid->AddSection("Random Map", engine::TextKey("lobby.surprise_me"));
         ButtonSelectMap* random = grid->AddTile(M::MODE_RANDOM_MAP, 0);
-        random->txtNameMap->text = "Random Map";
+        random->txtNameMap->SetKey("lobby.random_map");
         random->bgSelectMono->sprite = Resources::LoadSprite("ui/lobby/dice", 256);
         random->bgSelectMono->preserveAspect = true;
         random->bgSelectMono->color = Color::White();
@@ -148,9 +148,9 @@ void PageGameMode::LoadData() {
     if (LockModeHard) LockModeHard->SetActive(hardLocked);
     if (hardTabLock_) hardTabLock_->SetActive(hardLocked);
     if (TextLockModeHard)
-        TextLockModeHard->text = "Complete Level " +
-                                 std::to_string(GameConfigManager::Instance().LEVEL_CONFIG_UNLOCK_MODE_HARD) +
-                                 " to Unlock HARD MODE";
+        TextLockModeHard->SetKey(
+            "lobby.unlock_hard",
+            {std::to_string(GameConfigManager::Instance().LEVEL_CONFIG_UNLOCK_MODE_HARD)});
     for (auto& b : lstButtonModeClone)
         if (b) b->Init();
     if (buttonRandom) buttonRandom->Init();

@@ -39,7 +39,7 @@ void UIPopupMoreKey::RefreshHave() {
     if (!txtHave) return;
     KeyItemController* keys = shopflow::Keys();
     const int have = keys ? keys->QuantityKey() : 0;
-    txtHave->text = "You have " + std::to_string(have) + (have == 1 ? " key" : " keys");
+    txtHave->SetPlural("popup_more_key.you_have_keys", have);
 }
 
 void UIPopupMoreKey::ShowAds() {
@@ -66,13 +66,14 @@ void UIPopupMoreKey::GotoShopKey() {
 
 void UIPopupMoreKey::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 880}, "MORE KEYS");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {900, 880}, engine::TextKey("title.more_keys"));
         auto* popup = f.root->AddComponent<UIPopupMoreKey>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
         popupkit::MakeIcon("Icon", p, "icon_key", {0, 200}, 170)->raycastTarget = false;
-        uishell::MakeText("Message", p, {0, 40}, {800, 130}, "This level needs more keys.", 50,
-                          uishell::kBrown)
+        uishell::MakeText("Message", p, {0, 40}, {800, 130},
+                          engine::TextKey("popup_more_key.this_level_needs_more_keys"), 50, uishell::kBrown)
             ->raycastTarget = false;
         popup->txtHave = uishell::MakeText("Have", p, {0, -60}, {800, 80}, "", 44, uishell::kSky);
         popup->txtHave->raycastTarget = false;
@@ -80,8 +81,8 @@ void UIPopupMoreKey::RegisterPrefab() {
             "Button Video Key", p,
             "+" + std::to_string(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO) + " Video",
             "ui/play/button_blue", {-200, -250});
-        popup->buttonShop =
-            popupkit::MakeButton("Button Shop", p, "Shop", "ui/play/button_green", {200, -250});
+        popup->buttonShop = popupkit::MakeButton("Button Shop", p, engine::TextKey("button.shop"),
+                                                 "ui/play/button_green", {200, -250});
         popup->buttonVideo->onClick.AddListener([popup] { popup->ShowAds(); });
         popup->buttonShop->onClick.AddListener([popup] { popup->GotoShopKey(); });
         popup->Anim = f.root->AddComponent<Animator>();

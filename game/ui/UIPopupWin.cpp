@@ -273,17 +273,19 @@ void UIPopupWin::ClickDownloadImage() {
 
 void UIPopupWin::RegisterPrefabEvent() {
     Prefabs::Register(kPathEvent, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectNameEvent, parent, {900, 760}, "SEASON EVENT");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectNameEvent, parent, {900, 760}, engine::TextKey("title.season_event"));
         auto* popup = f.root->AddComponent<UIPopupWin>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
-        uishell::MakeText("Message", p, {0, 100}, {780, 200}, "A special picture is waiting for you!", 50,
-                          uishell::kBrown);
+        uishell::MakeText("Message", p, {0, 100}, {780, 200},
+                          engine::TextKey("popup_win.a_special_picture_is_waiting"), 50, uishell::kBrown);
         GameObject* buttons = CreateUiObject("Buttons", p);
         buttons->GetComponent<RectTransform>()->Stretch();
         popup->handleButton = buttons;
-        popup->buttonPlayEvent_ = popupkit::MakeButton("Button Play Event", &buttons->transform(), "Play",
-                                                       "ui/play/button_green", {0, -200});
+        popup->buttonPlayEvent_ =
+            popupkit::MakeButton("Button Play Event", &buttons->transform(), engine::TextKey("button.play"),
+                                 "ui/play/button_green", {0, -200});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;
@@ -307,7 +309,8 @@ void UIPopupWin::RegisterPrefab() {
         panel->border = {40, 40, 40, 40};
         Transform* p = &panel->transform();
 
-        uishell::MakeText("Title", p, {0, 480}, {800, 110}, "LEVEL COMPLETE", 76, uishell::kCoral);
+        uishell::MakeText("Title", p, {0, 480}, {800, 110}, engine::TextKey("popup_win.level_complete"), 76,
+                          uishell::kCoral);
         popup->iconMap = uishell::MakeImage("Icon Map", p, {0, 110}, {760, 570}, uishell::kSand);
         popup->iconMap->preserveAspect = true;
         popup->iconMap->raycastTarget = false;

@@ -45,6 +45,13 @@ engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2
     return label;
 }
 
+engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size,
+                       engine::TextKey key, float fontSize, engine::Color color) {
+    engine::Text* label = MakeText(name, parent, pos, size, std::string(), fontSize, color);
+    label->SetKey(key);
+    return label;
+}
+
 bool ParseHexColor(const std::string& text, engine::Color& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
     uint32_t value = 0;

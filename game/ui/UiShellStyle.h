@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Strings.h"
 
 namespace engine {
 class Text;
@@ -36,6 +37,10 @@ engine::UIImage* MakeImage(const char* name, engine::Transform* parent, engine::
 // A label in the game's font, centred in a rect of `size` at `pos`.
 engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size,
                        const std::string& text, float fontSize, engine::Color color);
+
+// The same, showing the string table's text for `key` in the shown language.
+engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size,
+                       engine::TextKey key, float fontSize, engine::Color color);
 
 // "#RRGGBB" (or "#RRGGBBAA") into a colour; false, `out` untouched, for anything else.
 bool ParseHexColor(const std::string& text, engine::Color& out);
