@@ -27,6 +27,7 @@
 #include "engine/sdk/Consent.h"
 #include "engine/sdk/Http.h"
 #include "engine/sdk/RemoteConfig.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/LanguageSettings.h"
 
 namespace {
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
     }
 
     LanguageSettings::Start(engine::Resources::root(), opt.lang, engine::SystemLocales());
+    ComfortSettings::Load(engine::SystemPrefersReducedMotion());
 
     StartOptions start{dataDir, opt.remoteConfigPath,
                        LiveUrl("remote-settings", opt.remoteUrl, PEELWORKS_REMOTE_URL),

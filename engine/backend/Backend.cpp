@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <filesystem>
 #include <string>
 
@@ -308,6 +312,16 @@ std::vector<std::string> SystemLocales() {
     }
     SDL_free(locales);
     return out;
+}
+
+bool SystemPrefersReducedMotion() {
+#ifdef __EMSCRIPTEN__
+    return emscripten_run_script_int(
+               "(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches) ? 1 : "
+               "0") != 0;
+#else
+    return false;
+#endif
 }
 
 }  // namespace engine

@@ -50,6 +50,9 @@ class Backend {
 // locales: the system's settings on the desktop and phones, the browser's in the web build).
 // Empty when the system says nothing.
 std::vector<std::string> SystemLocales();
+// Whether the user asked the system for less motion: the browser's prefers-reduced-motion in the
+// web build; false on the desktop, which has no such setting SDL can read.
+bool SystemPrefersReducedMotion();
 
 // Returns null and prints why when the backend cannot start.
 std::unique_ptr<Backend> CreateBackend(const BackendConfig& config);

@@ -32,8 +32,8 @@ int Count(M mode) {
 }
 
 // A tab: its selected look ("On", coral) and its other look ("Off", sand) under one button.
-Button* Tab(const char* name, Transform* parent, float x, const char* label, GameObject*& on,
-            GameObject*& off) {
+Button* Tab(const char* name, Transform* parent, float x, const char* label /* string table key */,
+            GameObject*& on, GameObject*& off) {
     UIImage* hit = uishell::MakeImage(name, parent, {x, 0}, kTabSize, Color::Clear());
     auto* rt = hit->rectTransform();
     rt->anchorMin = rt->anchorMax = {0.5f, 1};
@@ -44,8 +44,8 @@ Button* Tab(const char* name, Transform* parent, float x, const char* label, Gam
         img->type = ImageType::Sliced;
         img->border = {30, 30, 30, 30};
         img->raycastTarget = false;
-        Text* text =
-            uishell::MakeText("Text", &img->transform(), {0, 2}, {kTabSize.x - 40, 80}, label, 52, ink);
+        Text* text = uishell::MakeText("Text", &img->transform(), {0, 2}, {kTabSize.x - 40, 80},
+                                       engine::TextKey(label), 52, ink);
         text->raycastTarget = false;
         text->wrap = false;
         return img->gameObject();
@@ -66,10 +66,11 @@ PageGameMode* PageGameMode::Build(Transform* page) {
     trt->anchorMax = {1, 1};
     trt->pivot = {0.5f, 1};
     trt->sizeDelta = {0, kTabsHeight};
-    Tab("Button Normal", &tabs->transform(), -kTabSize.x / 2 - 16, "NORMAL", p->btnOnNormal, p->btnOffNormal)
+    Tab("Button Normal", &tabs->transform(), -kTabSize.x / 2 - 16, "lobby.tab_normal", p->btnOnNormal,
+        p->btnOffNormal)
         ->onClick.AddListener([p] { p->SelectTab(false); });
-    Button* hardTab =
-        Tab("Button Hard", &tabs->transform(), kTabSize.x / 2 + 16, "HARD", p->btnOnHard, p->btnOffHard);
+    Button* hardTab = Tab("Button Hard", &tabs->transform(), kTabSize.x / 2 + 16, "lobby.tab_hard",
+                          p->btnOnHard, p->btnOffHard);
     hardTab->onClick.AddListener([p] { p->SelectTab(true); });
     // A small padlock on the tab itself while the Hard list is shut.
     UIImage* tabLock = uishell::MakeImage(

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameContext.h"
 #include "game/core/LanguageSettings.h"
@@ -25,13 +26,16 @@ void UIPopupPause::OnEnable() {
         sliderVibration->onValueChanged.AddListener([this](float v) { OnVibrationValueChanged(v); });
     if (buttonLobby) buttonLobby->onClick.AddListener([this] { BackToHomeScreen(); });
     if (buttonLanguage) buttonLanguage->onClick.AddListener([this] { OnLanguageClicked(); });
+    if (buttonReduceMotion) buttonReduceMotion->onClick.AddListener([this] { OnReduceMotionClicked(); });
+    if (buttonHighContrast) buttonHighContrast->onClick.AddListener([this] { OnHighContrastClicked(); });
 }
 
 void UIPopupPause::OnDisable() {
     for (Slider* s : {sliderMusic, sliderSound, sliderVibration})
         if (s) s->onValueChanged.RemoveAllListeners();
     if (buttonLobby) buttonLobby->onClick.RemoveAllListeners();
-    if (buttonLanguage) buttonLanguage->onClick.RemoveAllListeners();
+    for (Button* b : {buttonLanguage, buttonReduceMotion, buttonHighContrast})
+        if (b) b->onClick.RemoveAllListeners();
     UIBase::OnDisable();
 }
 
@@ -45,6 +49,7 @@ void UIPopupPause::Show() {
     }
     if (versionText) versionText->text = GameConfigManager::VersionText();
     if (textLanguage) textLanguage->text = engine::Strings::NativeName(engine::Strings::Language());
+    ShowComfort();
     // Home is where a level leads; the lobby is already there.
     if (buttonLobby) {
         const GameContext context = GameContext::Current();
@@ -71,6 +76,23 @@ void UIPopupPause::OnLanguageClicked() {
     if (textLanguage) textLanguage->text = engine::Strings::NativeName(engine::Strings::Language());
 }
 
+void UIPopupPause::ShowComfort() {
+    if (textReduceMotion)
+        textReduceMotion->SetKey(ComfortSettings::ReduceMotion() ? "settings.on" : "settings.off");
+    if (textHighContrast)
+        textHighContrast->SetKey(ComfortSettings::HighContrast() ? "settings.on" : "settings.off");
+}
+
+void UIPopupPause::OnReduceMotionClicked() {
+    ComfortSettings::SetReduceMotion(!ComfortSettings::ReduceMotion());
+    ShowComfort();
+}
+
+void UIPopupPause::OnHighContrastClicked() {
+    ComfortSettings::SetHighContrast(!ComfortSettings::HighContrast());
+    ShowComfort();
+}
+
 void UIPopupPause::BackToHomeScreen() {
     if (IGameRoot* root = GameContext::Current().root) root->LoadSceneLobby();
     Hide();
@@ -79,7 +101,7 @@ void UIPopupPause::BackToHomeScreen() {
 void UIPopupPause::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
         popupkit::Frame f =
-            popupkit::MakeFrame(kObjectName, parent, {900, 1060}, engine::TextKey("settings.title"));
+            popupkit::MakeFrame(kObjectName, parent, {900, 1220}, engine::TextKey("settings.title"));
         auto* popup = f.root->AddComponent<UIPopupPause>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
@@ -97,7 +119,7 @@ void UIPopupPause::RegisterPrefab() {
             {"Slider Vibration", "Vibration", "icon_vibration", "settings.vibration",
              &popup->sliderVibration},
         };
-        float y = 300;
+        float y = 390;
         for (const Row& row : rows) {
             UIImage* badge = uishell::MakeImage(row.badge, p, {-320, y}, {120, 120}, uishell::kSky);
             badge->sprite = Resources::LoadSprite("ui/play/round_button", 120);
@@ -116,10 +138,34 @@ void UIPopupPause::RegisterPrefab() {
         popup->textLanguage =
             popup->buttonLanguage->transform().Find("Label")->gameObject()->GetComponent<Text>();
         popup->textLanguage->fontSize = 44;
-        popup->versionText = uishell::MakeText("Version", p, {0, -330}, {600, 50},
+        // The comfort switches: a label and a button saying "On" or "Off".
+        struct Switch {
+            const char* label;
+            const char* button;
+            const char* key;
+            engine::Button** field;
+            engine::Text** state;
+        };
+        const Switch switches[] = {
+            {"Label Reduce Motion", "Button Reduce Motion", "settings.reduce_motion",
+             &popup->buttonReduceMotion, &popup->textReduceMotion},
+            {"Label High Contrast", "Button High Contrast", "settings.high_contrast",
+             &popup->buttonHighContrast, &popup->textHighContrast},
+        };
+        for (const Switch& s : switches) {
+            y -= 130;
+            Text* label = uishell::MakeText(s.label, p, {-200, y + 10}, {420, 100}, engine::TextKey(s.key),
+                                            40, uishell::kBrown);
+            label->alignment = TextAnchor::MiddleLeft;
+            *s.field =
+                popupkit::MakeButton(s.button, p, "", "ui/play/button_blue", {230, y + 10}, {300, 110});
+            *s.state = (*s.field)->transform().Find("Label")->gameObject()->GetComponent<Text>();
+            (*s.state)->fontSize = 44;
+        }
+        popup->versionText = uishell::MakeText("Version", p, {0, -440}, {600, 50},
                                                GameConfigManager::VersionText(), 36, uishell::kBrown);
         popup->buttonLobby = popupkit::MakeButton("Button Lobby", p, engine::TextKey("settings.home"),
-                                                  "ui/play/button_blue", {0, -440});
+                                                  "ui/play/button_blue", {0, -530});
 
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());

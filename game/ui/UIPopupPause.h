@@ -28,6 +28,11 @@ class UIPopupPause : public UIBase {
     engine::Button* buttonLobby = nullptr;     // shown in a level only
     engine::Button* buttonLanguage = nullptr;  // the next shipped language, shown at once and saved
     engine::Text* textLanguage = nullptr;      // the shown language's own name
+    // The comfort switches (ComfortSettings), each saying "On" or "Off".
+    engine::Button* buttonReduceMotion = nullptr;
+    engine::Text* textReduceMotion = nullptr;
+    engine::Button* buttonHighContrast = nullptr;
+    engine::Text* textHighContrast = nullptr;
 
     void Show() override;
     void OnMusicValueChanged(float value);
@@ -35,6 +40,9 @@ class UIPopupPause : public UIBase {
     void OnVibrationValueChanged(float value);
     void BackToHomeScreen();
     void OnLanguageClicked();
+    void OnReduceMotionClicked();
+    void OnHighContrastClicked();
+    void ShowComfort();
 
     static void RegisterPrefab();
 

@@ -42,10 +42,11 @@ std::set<std::string> Marks(const std::string& s) {
 
 // Words each language writes as English does (loanwords, units, brand-like labels).
 const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
-    {"de", {"Vibration", "SHOP", "Shop", "OK", "DEV", "VIDEO", "Challenge", "x{0} {1}", "h", "m", "s"}},
-    {"fr", {"Vibration", "OK", "DEV", "Collection", "x{0} {1}", "h", "s"}},
-    {"es", {"No", "DEV", "x{0} {1}", "d", "h", "s"}},
-    {"pt-BR", {"OK", "DEV", "x{0} {1}", "d", "h", "s"}},
+    {"de",
+     {"NORMAL", "Vibration", "SHOP", "Shop", "OK", "DEV", "VIDEO", "Challenge", "x{0} {1}", "h", "m", "s"}},
+    {"fr", {"NORMAL", "Vibration", "OK", "DEV", "Collection", "x{0} {1}", "h", "s"}},
+    {"es", {"NORMAL", "No", "DEV", "x{0} {1}", "d", "h", "s"}},
+    {"pt-BR", {"NORMAL", "OK", "DEV", "x{0} {1}", "d", "h", "s"}},
 };
 
 TEST(StringTable, EveryLanguageHasEveryKeyTranslated) {
