@@ -89,7 +89,8 @@ GameObject* Banner(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, c
     bg->border = {40, 40, 40, 40};
     bg->raycastTarget = false;
     Pin(bg->gameObject(), anchor);
-    Text* label = uishell::MakeText("Text", &bg->transform(), {0, 4}, {700, 100}, text, 50, uishell::kBrown);
+    Text* label = uishell::MakeText("Text", &bg->transform(), {0, 4}, {700, 100}, engine::TextKey(text), 50,
+                                    uishell::kBrown);
     label->raycastTarget = false;
     bg->gameObject()->SetActive(false);
     return bg->gameObject();
@@ -460,7 +461,7 @@ UIGamePlay* UIGamePlay::Create() {
     hud->selectBarDIY = SelectBarDIY::Create(&hud->normalModeDIY->transform());
     hud->normalModeDIY->SetActive(false);
 
-    GameObject* gift = Banner("Gift Fly", t, {0.5f, 1}, {0, -300}, "A gift is flying by!");
+    GameObject* gift = Banner("Gift Fly", t, {0.5f, 1}, {0, -300}, "play.gift_flying");
     hud->GiftFly = gift->AddComponent<Animator>();
     AnimationClip show;
     show.build = [](Sequence& seq, GameObject& owner) {
@@ -477,7 +478,7 @@ UIGamePlay* UIGamePlay::Create() {
     GameObject* viewMode = Group("View Mode", t);
     LeaveBannerRoom(viewMode);
     GameObject* done =
-        Banner("Completed Banner", &viewMode->transform(), {0.5f, 0}, {0, 170}, "Picture complete!");
+        Banner("Completed Banner", &viewMode->transform(), {0.5f, 0}, {0, 170}, "play.picture_complete");
     hud->uiShowInView = {done};
     hud->uiHideInView = {hud->selectBar->gameObject(), hud->hintHandleContainer, quest->gameObject(),
                          hud->buttonShop->gameObject()};

@@ -220,7 +220,8 @@ void ButtonSelectMap::Init() {
     if (!info) return;  // no entry: the tile keeps what it shows
     cacheLevel = *info;
 
-    if (txtNameMap) txtNameMap->text = cacheLevel.name.empty() ? std::to_string(index + 1) : cacheLevel.name;
+    uishell::ShowDataName(txtNameMap, "level_name.",
+                          cacheLevel.name.empty() ? std::to_string(index + 1) : cacheLevel.name);
     if (number_) number_->text = std::to_string(index + 1);
     SetPicture(bgSelectFull, cacheLevel.imageMapFull);
     SetPicture(bgSelectMono, cacheLevel.imageMapMono);

@@ -174,6 +174,7 @@ void UIPopupDailyLogin::RegisterPrefab() {
             UIImage* inner = uishell::MakeImage("Face", t, {}, kTileSize - Vec2{8, 8}, uishell::kCream);
             inner->raycastTarget = false;
             element->title = uishell::MakeText("Title", t, {0, 112}, {200, 60}, name, 42, uishell::kBrown);
+            element->title->SetKey("common.day_n", {std::to_string(i + 1)});
             element->iconItem = uishell::MakeImage("Icon", t, {0, 5}, {130, 130}, Color::White());
             element->iconItem->preserveAspect = true;
             element->iconItem->raycastTarget = false;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -77,10 +78,10 @@ void UIPopupMoreKey::RegisterPrefab() {
             ->raycastTarget = false;
         popup->txtHave = uishell::MakeText("Have", p, {0, -60}, {800, 80}, "", 44, uishell::kSky);
         popup->txtHave->raycastTarget = false;
-        popup->buttonVideo = popupkit::MakeButton(
-            "Button Video Key", p,
-            "+" + std::to_string(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO) + " Video",
-            "ui/play/button_blue", {-200, -250});
+        popup->buttonVideo =
+            popupkit::MakeButton("Button Video Key", p, "", "ui/play/button_blue", {-200, -250});
+        popup->buttonVideo->transform().Find("Label")->gameObject()->GetComponent<Text>()->SetKey(
+            "popup_more_key.plus_video", {std::to_string(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO)});
         popup->buttonShop = popupkit::MakeButton("Button Shop", p, engine::TextKey("button.shop"),
                                                  "ui/play/button_green", {200, -250});
         popup->buttonVideo->onClick.AddListener([popup] { popup->ShowAds(); });

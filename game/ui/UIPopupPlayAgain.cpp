@@ -43,7 +43,7 @@ void UIPopupPlayAgain::LoadData(EModeGamePlay mode, int level) {
     const DataSystem* catalogue = DataSystem::Instance;
     const InfoLevelShow* info = catalogue ? catalogue->DataConfigLevelInfo.GetLevel(mode, level) : nullptr;
     cacheLevelInfo = info ? *info : InfoLevelShow{};
-    if (nameMap) nameMap->text = cacheLevelInfo.name;
+    uishell::ShowDataName(nameMap, "level_name.", cacheLevelInfo.name);
     if (iconMap && !cacheLevelInfo.imageMapFull.empty()) {
         iconMap->sprite = Resources::LoadSprite(cacheLevelInfo.imageMapFull, 512);
         if (iconMap->sprite) iconMap->color = Color::White();

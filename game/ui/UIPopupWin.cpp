@@ -60,7 +60,7 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
     DataSystem* catalogue = DataSystem::Instance;
     const InfoLevelShow* info = catalogue ? catalogue->DataConfigLevelInfo.GetLevel(mode, level) : nullptr;
     cacheLevelInfo = info ? *info : InfoLevelShow{};
-    if (nameMap) nameMap->text = cacheLevelInfo.name;
+    uishell::ShowDataName(nameMap, "level_name.", cacheLevelInfo.name);
     if (iconMap && !cacheLevelInfo.imageMapFull.empty()) {
         iconMap->sprite = Resources::LoadSprite(cacheLevelInfo.imageMapFull, 512);
         if (iconMap->sprite) iconMap->color = Color::White();
@@ -339,14 +339,14 @@ void UIPopupWin::RegisterPrefab() {
             bg->sprite = Resources::LoadSprite(art, 150);
             bg->type = ImageType::Sliced;
             bg->border = {44, 44, 44, 44};
-            Text* text =
-                uishell::MakeText("Label", &bg->transform(), {0, 6}, {320, 110}, label, 56, Color::White());
+            Text* text = uishell::MakeText("Label", &bg->transform(), {0, 6}, {320, 110},
+                                           engine::TextKey(label), 56, Color::White());
             text->raycastTarget = false;
             bg->gameObject()->AddComponent<SoundButton>();
             return bg->gameObject()->AddComponent<Button>();
         };
-        popup->buttonLobby = makeButton("Button Lobby", "Lobby", "ui/play/button_blue", {-200, -440});
-        popup->buttonNextMap = makeButton("Button Next", "Next", "ui/play/button_green", {200, -440});
+        popup->buttonLobby = makeButton("Button Lobby", "button.lobby", "ui/play/button_blue", {-200, -440});
+        popup->buttonNextMap = makeButton("Button Next", "button.next", "ui/play/button_green", {200, -440});
 
         popup->Anim = root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, panel->gameObject());

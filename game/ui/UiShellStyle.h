@@ -42,6 +42,12 @@ engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2
 engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size,
                        engine::TextKey key, float fontSize, engine::Color color);
 
+// Shows a name from the designers' data (a level's, a sticker's) in the shown language: the
+// string table's `prefix` + the name in lower case with "_" for every run of other characters
+// ("level_name.morning_garden"), or the name as written when the table has no such key.
+void ShowDataName(engine::Text* text, const char* prefix, const std::string& name);
+std::string DataNameKey(const char* prefix, const std::string& name);
+
 // "#RRGGBB" (or "#RRGGBBAA") into a colour; false, `out` untouched, for anything else.
 bool ParseHexColor(const std::string& text, engine::Color& out);
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -13,10 +14,13 @@
 #include <string>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Strings.h"
 #include "game/core/GameManager.h"
 #include "game/play/UIGamePlay.h"
 #include "game/ui/UINoInternet.h"
+#include "game/ui/UiShellStyle.h"
 
 using engine::Strings;
 
@@ -43,7 +47,9 @@ std::set<std::string> Marks(const std::string& s) {
 // Words each language writes as English does (loanwords, units, brand-like labels).
 const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
     {"de",
-     {"NORMAL", "Vibration", "SHOP", "Shop", "OK", "DEV", "VIDEO", "Challenge", "x{0} {1}", "h", "m", "s"}},
+     {"NORMAL", "Vibration", "SHOP", "Shop", "OK", "DEV", "VIDEO", "Challenge", "x{0} {1}", "h", "m", "s",
+      // "Sticker" is German too.
+      "<color=#FFBF00> Sticker: </color>{0}/{1}", "<color=#FFBF00> Sticker: </color>{0}"}},
     {"fr", {"NORMAL", "Vibration", "OK", "DEV", "Collection", "x{0} {1}", "h", "s"}},
     {"es", {"NORMAL", "No", "DEV", "x{0} {1}", "d", "h", "s"}},
     {"pt-BR", {"NORMAL", "OK", "DEV", "x{0} {1}", "d", "h", "s"}},
@@ -101,6 +107,38 @@ TEST(StringTable, EveryKeyTheCodeNamesIsInTheEnglishTable) {
         }
     }
     EXPECT_GT(found, 100);
+}
+
+// Every level's name in the designers' table has its translations (the lobby, the win and the
+// play-again popups show it), and the English entry is the name itself.
+TEST(StringTable, EveryLevelNameIsTranslated) {
+    std::ifstream in(kSource / "assets" / "data" / "DataConfigLevelInfo.json");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const nlohmann::json data = nlohmann::json::parse(ss.str(), nullptr, false);
+    ASSERT_FALSE(data.is_discarded());
+    std::set<std::string> names;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& v) {
+        if (v.is_object()) {
+            for (const auto& [k, x] : v.items()) {
+                if ((k == "name" || k == "Name") && x.is_string())
+                    names.insert(x.get<std::string>());
+                else
+                    walk(x);
+            }
+        } else if (v.is_array()) {
+            for (const auto& x : v) walk(x);
+        }
+    };
+    walk(data);
+    ASSERT_GT(names.size(), 10u);
+    const auto en = Table("en");
+    for (const std::string& name : names) {
+        const std::string key = uishell::DataNameKey("level_name.", name);
+        auto it = en.find(key);
+        ASSERT_NE(it, en.end()) << name << " has no " << key;
+        EXPECT_EQ(it->second, name);
+    }
 }
 
 TEST(StringTable, TheEnglishEntriesAreTheTextsTheCodeKnows) {
