@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/Strings.h"
 #include "engine/sdk/Http.h"
 
 namespace {
@@ -142,6 +143,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!ParseInt(v, fps) || fps < 0 || fps > 1000)
                 return Fail(error, "--fps wants a whole number from 0 (uncapped) to 1000, not '" + v + "'");
             o.fps = fps;
+        } else if (a == "--lang") {
+            if (!value(v)) return false;
+            o.lang = engine::Strings::Match(v);
+            if (o.lang.empty()) return Fail(error, "--lang wants en, de, fr, es or pt-BR, not '" + v + "'");
         } else if (a == "--seed") {
             if (!value(v)) return false;
             uint64_t seed;
@@ -167,6 +172,7 @@ const char* UsageText() {
            "  --size WxH            window size in pixels (default 540x960)\n"
            "  --data-dir DIR        where data is kept (default $XDG_DATA_HOME/peelworks)\n"
            "  --now ISO-8601        the UTC clock's start, e.g. 2026-12-24T09:30:00Z\n"
+           "  --lang CODE           the language for this run: en, de, fr, es or pt-BR (not saved)\n"
            "  --seed N              seed of the game's random numbers\n"
            "  --remote-config FILE  JSON object standing in for the remote-settings server\n"
            "  --remote-url URL      the remote-settings server (http:// or https://)\n"

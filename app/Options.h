@@ -25,6 +25,7 @@ struct Options {
     std::string remoteUrl;     // --remote-url: the remote-settings server (empty: the build's default)
     std::string analyticsUrl;  // --analytics-url: where analytics batches go (empty: nowhere)
     std::string statsPath;     // --stats: where the run's figures go when it ends
+    std::string lang;          // --lang: the language for this run ("de", "pt-BR"); empty: saved or system's
     std::optional<int> fps;    // --fps: the frame-rate cap instead of the game's (0: none, no vsync)
 };
 

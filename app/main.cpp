@@ -11,6 +11,7 @@
 #include "app/StartScenes.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
@@ -21,10 +22,13 @@
 #include "engine/loop/FrameStats.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Consent.h"
 #include "engine/sdk/Http.h"
 #include "engine/sdk/RemoteConfig.h"
+#include "game/core/ComfortSettings.h"
+#include "game/core/LanguageSettings.h"
 
 namespace {
 
@@ -182,6 +186,9 @@ int main(int argc, char** argv) {
         engine::Prefs::Close();
         return 1;
     }
+
+    LanguageSettings::Start(engine::Resources::root(), opt.lang, engine::SystemLocales());
+    ComfortSettings::Load(engine::SystemPrefersReducedMotion());
 
     StartOptions start{dataDir, opt.remoteConfigPath,
                        LiveUrl("remote-settings", opt.remoteUrl, PEELWORKS_REMOTE_URL),

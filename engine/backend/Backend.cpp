@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <filesystem>
 #include <string>
 
@@ -296,6 +300,33 @@ std::unique_ptr<Backend> CreateBackend(const BackendConfig& config) {
     auto backend = std::make_unique<SdlBackend>();
     if (!backend->Start(config)) return nullptr;
     return backend;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::vector<std::string> SystemLocales() {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return out;
+    for (const SDL_Locale* l = locales; l->language; ++l) {
+        std::string name = l->language;
+        if (l->country) name += std::string("-") + l->country;
+        out.push_back(name);
+    }
+    SDL_free(locales);
+    return out;
+}
+
+bool SystemPrefersReducedMotion() {
+#ifdef __EMSCRIPTEN__
+    return emscripten_run_script_int(
+               "(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches) ? 1 : "
+               "0") != 0;
+#else
+    return false;
+#endif
 }
 
 }  // namespace engine

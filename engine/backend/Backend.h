@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 
@@ -44,6 +45,14 @@ class Backend {
     virtual int width() const = 0;
     virtual int height() const = 0;
 };
+
+// The languages the device's user prefers, most wanted first, as "de-AT" / "fr" (SDL's preferred
+// locales: the system's settings on the desktop and phones, the browser's in the web build).
+// Empty when the system says nothing.
+std::vector<std::string> SystemLocales();
+// Whether the user asked the system for less motion: the browser's prefers-reduced-motion in the
+// web build; false on the desktop, which has no such setting SDL can read.
+bool SystemPrefersReducedMotion();
 
 // Returns null and prints why when the backend cannot start.
 std::unique_ptr<Backend> CreateBackend(const BackendConfig& config);

@@ -17,6 +17,7 @@
 #include "engine/core/FileReader.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/resources/AssetRoot.h"
 #include "engine/resources/ParallelFor.h"
 
@@ -256,11 +257,18 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
+// The string table is read from the asset root unless told otherwise.
+[[maybe_unused]] const bool kStringsFollowTheAssets = [] {
+    Strings::DefaultDirectory() = [] { return Resources::root() + "/i18n"; };
+    return true;
+}();
+
 void Resources::SetRoot(const std::string& dir) {
     std::lock_guard<std::mutex> lock(SharedMutex());
     if (S().rootSet && S().root == dir) return;
     S().root = dir;
     S().rootSet = true;
+    Strings::SetDirectory(dir + "/i18n");
     S().cache.clear();
     S().reported.clear();
 }

@@ -15,6 +15,47 @@ std::vector<TextRun> Text::Runs(const std::string& s, Color rgb) const {
     return ParseRichText(s, rgb);
 }
 
+void Text::SetPlural(const std::string& key, int64_t n) {
+    SetKey(key);
+    plural_ = true;
+    pluralN_ = n;
+    keyVersion_ = 0;
+    RefreshKey();
+}
+
+void Text::SetKey(const std::string& key, std::vector<std::string> args) {
+    textKey_ = key;
+    keyArgs_ = std::move(args);
+    plural_ = false;
+    keyVersion_ = 0;
+    text.clear();
+    keyedText_.clear();
+    RefreshKey();
+}
+
+void Text::RefreshKey() {
+    if (textKey_.empty()) return;
+    if (text != keyedText_) {  // written by hand since: the key no longer speaks for it
+        textKey_.clear();
+        return;
+    }
+    if (keyVersion_ == Strings::Version()) return;
+    keyVersion_ = Strings::Version();
+    std::string shown;
+    if (plural_) {
+        shown = Strings::Plural(textKey_, pluralN_);
+    } else {
+        shown = Strings::Get(textKey_);
+        for (size_t i = 0; i < keyArgs_.size(); ++i) {
+            const std::string mark = "{" + std::to_string(i) + "}";
+            for (size_t at = shown.find(mark); at != std::string::npos;
+                 at = shown.find(mark, at + keyArgs_[i].size()))
+                shown.replace(at, mark.size(), keyArgs_[i]);
+        }
+    }
+    text = keyedText_ = shown;
+}
+
 std::string Text::PlainText() const {
     std::string out;
     for (const TextRun& run : Runs(text, color)) out += run.text;
@@ -65,6 +106,7 @@ std::vector<TextRun> Text::RunsFor(TextRasterizer& rasterizer, Color rgb, int px
 }
 
 void Text::DrawGraphic(RenderDevice& device, const Mat3& m, Color tint) {
+    RefreshKey();
     TextRasterizer* rasterizer = TextRasterizer::Get();
     if (!rasterizer || text.empty() || fontSize <= 0) return;
     // Window pixels per local unit (vertical): the text is rasterised at its on-screen size.

@@ -7,10 +7,12 @@
 // that lets it show larger than on one line (a short box keeps one line and shrinks instead). With
 // shrinkToFit a label too wide or too tall for its rect is scaled down to fit.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Strings.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -41,6 +43,17 @@ class Text : public Graphic {
     bool wrap = false;
     // Off: `text` is shown as written, tags and all (text a player typed).
     bool richText = true;
+
+    // Shows the string table's text for `key` and follows it when the language changes (at the
+    // next draw). Writing `text` by hand afterwards lets the key go.
+    void SetKey(TextKey key) { SetKey(std::string(key.key)); }
+    // With "{0}", "{1}"... of the text filled by `args` (Strings::Format), again in each language.
+    void SetKey(const std::string& key, std::vector<std::string> args = {});
+    // The plural form of `key` for `n` (Strings::Plural).
+    void SetPlural(const std::string& key, int64_t n);
+    const std::string& textKey() const { return textKey_; }
+    // Takes the shown language's text for the key when the language changed since.
+    void RefreshKey();
 
     // The text without its tags, as a player reads it.
     std::string PlainText() const;
@@ -78,6 +91,11 @@ class Text : public Graphic {
     // shows the text larger.
     std::vector<TextRun> RunsFor(TextRasterizer& rasterizer, Color rgb, int px, Vec2 box) const;
 
+    std::string textKey_, keyedText_;
+    std::vector<std::string> keyArgs_;
+    bool plural_ = false;
+    int64_t pluralN_ = 0;
+    uint64_t keyVersion_ = 0;
     CacheKey key_;
     Vec2 drawnSize_;
     float drawnScale_ = 1;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Strings.h"
 #include "engine/core/World.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Platform.h"
@@ -770,7 +771,7 @@ void GameManager::ShowSaveProblem() {
     if (saveProblemShown_ || Prefs::problem().empty()) return;
     if (!toastManager || ToastManager::Instance != toastManager) return;  // not yet: LoadData shows it
     saveProblemShown_ = true;
-    toastManager->ShowMessage(kToastCannotSave);
+    toastManager->ShowMessage(engine::Strings::Get(kToastCannotSaveKey));
 }
 
 std::string GameManager::SafeFileName(const std::string& name) {
@@ -797,7 +798,7 @@ std::string GameManager::SafeFileName(const std::string& name) {
 
 std::string GameManager::SaveLevelPicture() {
     auto fail = [this] {
-        if (toastManager) toastManager->ShowMessage(kToastSaveError);
+        if (toastManager) toastManager->ShowMessage(engine::Strings::Get(kToastSaveErrorKey));
         return std::string();
     };
     std::string path =
@@ -815,6 +816,6 @@ std::string GameManager::SaveLevelPicture() {
     }
     std::string file = folder + "/" + SafeFileName(name) + ".png";
     if (!Platform::WritePNG(file, *picture, Platform::PngChannels::RGB)) return fail();
-    if (toastManager) toastManager->ShowMessage(kToastSaved);
+    if (toastManager) toastManager->ShowMessage(engine::Strings::Get(kToastSavedKey));
     return file;
 }

@@ -173,6 +173,10 @@ class GameManager : public engine::Component, public IGameRoot {
     static constexpr const char* kToastSaved = "Photo saved to gallery";
     static constexpr const char* kToastSaveError =
         "The image downloading process encountered an error.\n Please try again later.";
+    // Their keys in the string table (the texts above are the English entries).
+    static constexpr const char* kToastCannotSaveKey = "toast.cannot_save";
+    static constexpr const char* kToastSavedKey = "toast.saved";
+    static constexpr const char* kToastSaveErrorKey = "toast.save_error";
 
     // Gifts and the quest's stars in the play scene (the effects are EffectManager's).
     void ShowGiftInPos(engine::Vec2 position) override;

@@ -97,6 +97,11 @@ struct PrefKeys {
     static constexpr const char* KEY_SAVE_SETTING_SOUND = "Key_Save_Setting_Sound";
     static constexpr const char* KEY_SAVE_SETTING_MUSIC = "Key_Save_Setting_Music";
     static constexpr const char* KEY_SAVE_SETTING_VIBRATION = "Key_Save_Setting_Vibration";
+    // The language the player chose in the settings ("de", "pt-BR"); absent: the system's.
+    static constexpr const char* PREF_LANGUAGE = "Pref_Language";
+    // The comfort settings (0/1): less motion, high-contrast silhouettes.
+    static constexpr const char* PREF_REDUCE_MOTION = "Pref_Reduce_Motion";
+    static constexpr const char* PREF_HIGH_CONTRAST = "Pref_High_Contrast";
     // Attribution events sent once per installation: prefix + event name (int 1).
     static constexpr const char* AF_ = "af_";
     // Interstitial revenue not yet reported (float) and the time of the last report (text):

@@ -1,5 +1,7 @@
 #include "game/play/AnimSticker.h"
 
+#include "game/core/ComfortSettings.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
@@ -86,8 +88,17 @@ void AnimSticker::SetCurl(float amount) {
 
 void AnimSticker::AnimStart() {
     tweener.Kill();
-    SetCurl(sizeStart);
     engine::Ref<AnimSticker> self(this);
+    if (ComfortSettings::ReduceMotion()) {
+        // Less motion: the sticker lies flat at once and stays a moment before the picture takes it.
+        SetCurl(sizeEnd);
+        tweener = engine::Tween::Value(gameObject(), sizeEnd, sizeEnd, kFlatSeconds, [](float) {
+                  }).OnComplete([self] {
+            if (self) self->Finish();
+        });
+        return;
+    }
+    SetCurl(sizeStart);
     tweener = engine::Tween::Value(gameObject(), sizeStart, sizeEnd, timeSize,
                                    [self](float v) {
                                        if (self) self->SetCurl(v);

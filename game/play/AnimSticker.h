@@ -37,6 +37,8 @@ class AnimSticker : public engine::Component, public IPoolable {
 
     engine::Transform* transformScale = nullptr;
     PageCurl curl;
+    // With reduce motion, how long the flat sticker shows before it joins the picture.
+    static constexpr float kFlatSeconds = 0.15f;
     float sizeStart = 0.9f;
     float sizeEnd = 0;
     float timeSize = 0.55f;

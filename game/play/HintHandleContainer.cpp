@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -373,6 +374,8 @@ HintHandleContainer* HintHandleContainer::Create(Transform* parent) {
     glass->txtQuantity = counters::MakeHintBadge("Glass Counter", gt, EItemHint::Glass);
     glass->objQuantity = glass->txtQuantity->gameObject();
     glass->objAds = LabelBadge("Video Badge", gt, "AD");
+    glass->objAds->transform().Find("Text")->gameObject()->GetComponent<Text>()->SetKey(
+        "popup_lose_challege.ad");
     UIImage* hand = uishell::MakeImage("Hint Hand", gt, {-20, -110}, {90, 90}, Color::White());
     hand->sprite = Resources::LoadSprite("ui/play/icon_hand", 90);
     hand->preserveAspect = true;

@@ -1,5 +1,7 @@
 #include "game/play/MapArt.h"
 
+#include "game/core/ComfortSettings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -137,8 +139,11 @@ void RunJob(ArtJob& job) {
     }
     if (job.want[kGreySilhouette])
         job.images[kGreySilhouette] =
-            MapLoader::SilhouetteImage(full, Color::FromHex(MapLoader::kSilhouetteGrey),
-                                       Color::FromHex(MapLoader::kSilhouetteRim), job.rim);
+            ComfortSettings::HighContrast()
+                ? MapLoader::SilhouetteImage(full, Color::FromHex(MapLoader::kSilhouetteHighContrast),
+                                             Color::White(), job.rim)
+                : MapLoader::SilhouetteImage(full, Color::FromHex(MapLoader::kSilhouetteGrey),
+                                             Color::FromHex(MapLoader::kSilhouetteRim), job.rim);
     if (job.want[kWhiteSilhouette])
         job.images[kWhiteSilhouette] = MapLoader::SilhouetteImage(
             full, Color::White(), Color::FromHex(MapLoader::kHardModeRim), job.rim);

@@ -1,5 +1,7 @@
 #include "game/play/MapLoader.h"
 
+#include "game/core/ComfortSettings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -550,7 +552,7 @@ ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, float density, engine
         text->fontPath = engine::Resources::FontPath(kNumberFont);
         text->pixelSize = MapLoader::LabelPixels(d.numberSize, density);
         text->pixelsPerUnit = density;
-        text->color = kNumberColor;
+        text->color = ComfortSettings::HighContrast() ? engine::Color::White() : kNumberColor;
         text->sortingLayer = sortingLayer;
         text->sortingOrder = order + 3;
         item->Number = text;

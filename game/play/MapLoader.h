@@ -42,6 +42,8 @@ class MapLoader {
     static constexpr int kMaxRasterHeight = 2048;
     static constexpr int kOutlinePixels = 6;
     static constexpr uint32_t kSilhouetteGrey = 0xC9CCD3;
+    // High-contrast silhouettes (ComfortSettings): a dark fill with a white rim and number.
+    static constexpr uint32_t kSilhouetteHighContrast = 0x2E3340;
     // A silhouette's edge is drawn darker, a few pixels (at the closest zoom's density) inside
     // its outline, so that the shape reads on a background of its own lightness: on a pale or
     // middling picture the dark edge shows, on a dark one the pale body does.

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -61,7 +62,9 @@ AnimationClip PopClip(int count) {
 }  // namespace
 
 std::string SelectBar::Caption(int found, int all) {
-    return ReplaceAll(ReplaceAll(kCaptionFormat, "{0}", std::to_string(found)), "{1}", std::to_string(all));
+    return ReplaceAll(ReplaceAll(engine::Strings::GetOr("play.sticker_count", kCaptionFormat), "{0}",
+                                 std::to_string(found)),
+                      "{1}", std::to_string(all));
 }
 
 void SelectBar::OnEnable() {

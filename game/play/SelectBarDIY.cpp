@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/OrientationScale.h"
@@ -42,7 +43,7 @@ Button* PageButton(const char* name, Transform* parent, Vec2 pos, const char* la
 }  // namespace
 
 std::string SelectBarDIY::Caption(int count) {
-    std::string text = kCaptionFormat;
+    std::string text = engine::Strings::GetOr("play.sticker_left", kCaptionFormat);
     text.replace(text.find("{0}"), 3, std::to_string(count));
     return text;
 }

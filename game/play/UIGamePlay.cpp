@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -88,7 +89,8 @@ GameObject* Banner(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, c
     bg->border = {40, 40, 40, 40};
     bg->raycastTarget = false;
     Pin(bg->gameObject(), anchor);
-    Text* label = uishell::MakeText("Text", &bg->transform(), {0, 4}, {700, 100}, text, 50, uishell::kBrown);
+    Text* label = uishell::MakeText("Text", &bg->transform(), {0, 4}, {700, 100}, engine::TextKey(text), 50,
+                                    uishell::kBrown);
     label->raycastTarget = false;
     bg->gameObject()->SetActive(false);
     return bg->gameObject();
@@ -355,7 +357,8 @@ void UIGamePlay::SetActiveBlackMask(bool on) {
 void UIGamePlay::ButtonHomeClick() {
     if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE && UIGameplayController::Instance &&
         UIGameplayController::Instance->OpenUIWarning(
-            kWarningTitle, kWarningLeaveChallenge, [] { PlayServices::LoadSceneLobby(); }, [] {}))
+            engine::Strings::Get(kWarningTitleKey), engine::Strings::Get(kWarningLeaveChallengeKey),
+            [] { PlayServices::LoadSceneLobby(); }, [] {}))
         return;
     PlayServices::LoadSceneLobby();
 }
@@ -391,8 +394,9 @@ UIGamePlay* UIGamePlay::Create() {
     GameObject* pointer = Icon("Tut Pointer", qt, "ui/play/icon_quest", {0, -120}, {70, 70})->gameObject();
     pointer->SetActive(false);
     hud->rewardItem->handleTut = pointer;
-    GameObject* hack =
-        uishell::MakeText("Dev Controls", qt, {0, -100}, {200, 40}, "DEV", 28, uishell::kCoral)->gameObject();
+    GameObject* hack = uishell::MakeText("Dev Controls", qt, {0, -100}, {200, 40},
+                                         engine::TextKey("game_play.dev"), 28, uishell::kCoral)
+                           ->gameObject();
     hack->SetActive(false);
     hud->rewardItem->objectHack = hack;
     // "Reward": the quest button's icon pops when the stars reach it.
@@ -457,7 +461,7 @@ UIGamePlay* UIGamePlay::Create() {
     hud->selectBarDIY = SelectBarDIY::Create(&hud->normalModeDIY->transform());
     hud->normalModeDIY->SetActive(false);
 
-    GameObject* gift = Banner("Gift Fly", t, {0.5f, 1}, {0, -300}, "A gift is flying by!");
+    GameObject* gift = Banner("Gift Fly", t, {0.5f, 1}, {0, -300}, "play.gift_flying");
     hud->GiftFly = gift->AddComponent<Animator>();
     AnimationClip show;
     show.build = [](Sequence& seq, GameObject& owner) {
@@ -474,7 +478,7 @@ UIGamePlay* UIGamePlay::Create() {
     GameObject* viewMode = Group("View Mode", t);
     LeaveBannerRoom(viewMode);
     GameObject* done =
-        Banner("Completed Banner", &viewMode->transform(), {0.5f, 0}, {0, 170}, "Picture complete!");
+        Banner("Completed Banner", &viewMode->transform(), {0.5f, 0}, {0, 170}, "play.picture_complete");
     hud->uiShowInView = {done};
     hud->uiHideInView = {hud->selectBar->gameObject(), hud->hintHandleContainer, quest->gameObject(),
                          hud->buttonShop->gameObject()};

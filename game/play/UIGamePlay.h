@@ -55,6 +55,9 @@ class UIGamePlay : public engine::Component {
     static constexpr const char* kPlacementDownload = ConstantString::ui_ingame;
     static constexpr const char* kWarningTitle = "WARNING";
     static constexpr const char* kWarningLeaveChallenge = "If you exit, your progress will not be saved.";
+    // Their keys in the string table (the texts above are the English entries).
+    static constexpr const char* kWarningTitleKey = "title.warning";
+    static constexpr const char* kWarningLeaveChallengeKey = "play.leave_challenge";
 
     std::vector<engine::GameObject*> uiHideInView;  // shown while playing
     std::vector<engine::GameObject*> uiShowInView;  // shown while a cleared picture is viewed

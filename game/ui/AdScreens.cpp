@@ -34,11 +34,11 @@ constexpr Color kCollapsibleColor = Color::FromHex(0x4A3B6B);
 const char* KindText(AdKind kind) {
     switch (kind) {
         case AdKind::Rewarded:
-            return "Rewarded video: watch to the end for your reward";
+            return "ad_screens.kind_rewarded";
         case AdKind::Interstitial:
-            return "Advertisement";
+            return "ad_screens.kind_interstitial";
         case AdKind::AppOpen:
-            return "Welcome back! A word from our sponsor";
+            return "ad_screens.kind_app_open";
     }
     return "Advertisement";
 }
@@ -119,7 +119,7 @@ void AdScreens::StartNext() {
     playing_ = std::move(queued_.front());
     queued_.pop_front();
     remaining_ = playing_->seconds;
-    if (adKind) adKind->text = KindText(playing_->kind);
+    if (adKind) adKind->SetKey(KindText(playing_->kind));
     if (buttonCloseAd) buttonCloseAd->gameObject()->SetActive(false);
     RefreshCountdown();
     if (overlay) overlay->SetActive(true);
@@ -129,10 +129,12 @@ void AdScreens::RefreshCountdown() {
     if (!countdown || !playing_) return;
     if (remaining_ > 0) {
         const int seconds = static_cast<int>(std::ceil(remaining_));
-        countdown->text = playing_->kind == AdKind::Rewarded ? "Reward in " + std::to_string(seconds)
-                                                             : "Closes in " + std::to_string(seconds);
+        countdown->SetKey(
+            playing_->kind == AdKind::Rewarded ? "ad_screens.reward_in" : "ad_screens.closes_in",
+            {std::to_string(seconds)});
     } else {
-        countdown->text = playing_->kind == AdKind::Rewarded ? "Reward earned!" : "Thanks for watching";
+        countdown->SetKey(playing_->kind == AdKind::Rewarded ? "ad_screens.reward_earned"
+                                                             : "ad_screens.thanks");
     }
 }
 
@@ -210,7 +212,7 @@ AdScreens* AdScreens::Create() {
     srt->sizeDelta = {0, AdsManager::kBannerHeight};
     srt->anchoredPosition = {0, 0};
     uishell::MakeText("Label", &strip->transform(), {0, 0}, {900, 90},
-                      "AD  |  Sticker albums for every season", 44, Color::White())
+                      engine::TextKey("ad_screens.ad_sticker_albums_for_every"), 44, Color::White())
         ->raycastTarget = false;
     strip->gameObject()->SetActive(false);
     screens->banner = strip->gameObject();
@@ -222,8 +224,8 @@ AdScreens* AdScreens::Create() {
     crt->pivot = {0.5f, 0};
     crt->sizeDelta = {0, AdsManager::kBannerHeight};
     crt->anchoredPosition = {0, 0};
-    uishell::MakeText("Label", &cstrip->transform(), {0, 0}, {900, 90}, "AD  |  New sticker packs every week",
-                      44, Color::White())
+    uishell::MakeText("Label", &cstrip->transform(), {0, 0}, {900, 90},
+                      engine::TextKey("ad_screens.ad_new_sticker_packs_every"), 44, Color::White())
         ->raycastTarget = false;
     cstrip->gameObject()->SetActive(false);
     screens->collapsibleBanner = cstrip->gameObject();
@@ -234,12 +236,13 @@ AdScreens* AdScreens::Create() {
     uishell::MakeImage("Backdrop", &overlay->transform(), {}, {}, kAdBackdrop)->rectTransform()->Stretch();
     UIImage* card = uishell::MakeImage("Card", &overlay->transform(), {0, 0}, {900, 1100}, uishell::kCream);
     Transform* c = &card->transform();
-    uishell::MakeText("Title", c, {0, 420}, {800, 110}, "ADVERTISEMENT", 76, uishell::kCoral)->raycastTarget =
-        false;
+    uishell::MakeText("Title", c, {0, 420}, {800, 110}, engine::TextKey("ad_screens.advertisement"), 76,
+                      uishell::kCoral)
+        ->raycastTarget = false;
     UIImage* picture = uishell::MakeImage("Picture", c, {0, 80}, {700, 440}, uishell::kSky);
     picture->raycastTarget = false;
     uishell::MakeText("Product", &picture->transform(), {0, 0}, {640, 200},
-                      "Sticker albums\nfor every season", 64, Color::White())
+                      engine::TextKey("ad_screens.sticker_albums_for_every_season"), 64, Color::White())
         ->raycastTarget = false;
     screens->adKind = uishell::MakeText("Kind", c, {0, -240}, {820, 90}, "", 44, uishell::kBrown);
     screens->adKind->raycastTarget = false;
@@ -254,17 +257,20 @@ AdScreens* AdScreens::Create() {
     screens->overlay = overlay;
 
     // The consent form.
-    popupkit::Frame f = popupkit::MakeFrame("UI Consent", t, {920, 900}, "YOUR PRIVACY");
+    popupkit::Frame f =
+        popupkit::MakeFrame("UI Consent", t, {920, 900}, engine::TextKey("title.your_privacy"));
     f.close->gameObject()->SetActive(false);  // an answer is needed: accept or decline
     uishell::MakeText("Message", &f.panel->transform(), {0, 110}, {800, 360},
                       "We and our ad partners use data from this device to show ads that suit you. "
                       "You can play either way.",
                       46, uishell::kBrown)
         ->raycastTarget = false;
-    screens->buttonAccept = popupkit::MakeButton("Button Accept", &f.panel->transform(), "Accept",
-                                                 "ui/play/button_green", {-200, -270});
-    screens->buttonDecline = popupkit::MakeButton("Button Decline", &f.panel->transform(), "Decline",
-                                                  "ui/play/button_blue", {200, -270});
+    screens->buttonAccept =
+        popupkit::MakeButton("Button Accept", &f.panel->transform(), engine::TextKey("button.accept"),
+                             "ui/play/button_green", {-200, -270});
+    screens->buttonDecline =
+        popupkit::MakeButton("Button Decline", &f.panel->transform(), engine::TextKey("button.decline"),
+                             "ui/play/button_blue", {200, -270});
     screens->buttonAccept->onClick.AddListener([screens] { screens->Answer(true); });
     screens->buttonDecline->onClick.AddListener([screens] { screens->Answer(false); });
     f.root->SetActive(false);

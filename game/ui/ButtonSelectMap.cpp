@@ -173,7 +173,7 @@ ButtonSelectMap* ButtonSelectMap::Make(Transform* parent, EModeGamePlay mode, in
     ribbon->type = ImageType::Sliced;
     ribbon->border = {44, 30, 44, 30};
     ribbon->raycastTarget = false;
-    Label("Text", &ribbon->transform(), {0, 4}, {200, 60}, 44, Color::White())->text = "PLAY";
+    Label("Text", &ribbon->transform(), {0, 4}, {200, 60}, 44, Color::White())->SetKey("badge.play");
     b->currentMark_ = ribbon->gameObject();
     b->currentMark_->SetActive(false);
 
@@ -220,7 +220,8 @@ void ButtonSelectMap::Init() {
     if (!info) return;  // no entry: the tile keeps what it shows
     cacheLevel = *info;
 
-    if (txtNameMap) txtNameMap->text = cacheLevel.name.empty() ? std::to_string(index + 1) : cacheLevel.name;
+    uishell::ShowDataName(txtNameMap, "level_name.",
+                          cacheLevel.name.empty() ? std::to_string(index + 1) : cacheLevel.name);
     if (number_) number_->text = std::to_string(index + 1);
     SetPicture(bgSelectFull, cacheLevel.imageMapFull);
     SetPicture(bgSelectMono, cacheLevel.imageMapMono);

@@ -37,6 +37,12 @@ LobbyGrid* LobbyGrid::Make(Transform* parent, float top) {
     return grid;
 }
 
+Transform* LobbyGrid::AddSection(const std::string& name, engine::TextKey heading) {
+    Transform* panel = AddSection(name, std::string(" "));
+    if (Transform* text = panel->Find("Heading")) text->gameObject()->GetComponent<Text>()->SetKey(heading);
+    return panel;
+}
+
 ScrollView* LobbyGrid::view() const {
     return view_.Get();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Strings.h"
 #include "game/core/GameVocabulary.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ class LobbyGrid : public engine::Component {
     engine::ScrollView* view() const;
     // A new section, with a heading when `heading` is not empty; returns its panel.
     engine::Transform* AddSection(const std::string& name, const std::string& heading);
+    // The same with the heading from the string table.
+    engine::Transform* AddSection(const std::string& name, engine::TextKey heading);
     // A tile for level `index` of `mode` at the end of the last section.
     ButtonSelectMap* AddTile(EModeGamePlay mode, int index);
     std::vector<Section>& sections() { return sections_; }

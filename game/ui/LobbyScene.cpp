@@ -47,11 +47,11 @@ struct PageInfo {
     const char* icon;
 };
 constexpr std::array<PageInfo, kPages> kPageInfo{{
-    {"Page Shop", "Tab Shop", "Shop", "ui/play/icon_shop"},
-    {"Page DIY", "Tab DIY", "DIY", "ui/lobby/brush"},
-    {"Page Mode", "Tab Levels", "Levels", "ui/lobby/levels"},
-    {"Page Key", "Tab Keys", "Keys", "ui/play/icon_key"},
-    {"Page Challenge", "Tab Challenge", "Challenge", "ui/lobby/trophy"},
+    {"Page Shop", "Tab Shop", "lobby.tab_shop", "ui/play/icon_shop"},
+    {"Page DIY", "Tab DIY", "lobby.tab_diy", "ui/lobby/brush"},
+    {"Page Mode", "Tab Levels", "lobby.tab_levels", "ui/lobby/levels"},
+    {"Page Key", "Tab Keys", "lobby.tab_keys", "ui/play/icon_key"},
+    {"Page Challenge", "Tab Challenge", "lobby.tab_challenge", "ui/lobby/trophy"},
 }};
 
 // The tab bar: one tab a page, the page in view raised and coloured, and a marker that slides
@@ -136,8 +136,8 @@ RectTransform* BuildTabBar(Transform* canvas, PageView* view) {
         if (i == UILobbyController::kPageShop) icon->color = uishell::kSky;
         icon->preserveAspect = true;
         icon->raycastTarget = false;
-        Text* label = uishell::MakeText("Text", &tab->transform(), {0, -58}, {210, 56}, kPageInfo[i].label,
-                                        40, uishell::kBrown);
+        Text* label = uishell::MakeText("Text", &tab->transform(), {0, -58}, {210, 56},
+                                        engine::TextKey(kPageInfo[i].label), 40, uishell::kBrown);
         label->raycastTarget = false;
         label->wrap = false;
         tab->AddComponent<SoundButton>();

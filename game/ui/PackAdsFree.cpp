@@ -41,8 +41,8 @@ void PackAdsFree::Init() {
     const int c = allowance ? allowance->countFreeAdsKey : 0;
     if (quantityKey) quantityKey->text = "+" + std::to_string(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO);
     if (quantityRemaining) {
-        quantityRemaining->text =
-            "Remaining: " + std::to_string(std::max(0, std::min(c, L))) + "/" + std::to_string(L);
+        quantityRemaining->SetKey("pack_ads_free.remaining",
+                                  {std::to_string(std::max(0, std::min(c, L))), std::to_string(L)});
         quantityRemaining->gameObject()->SetActive(c <= L);
     }
     if (objectFree) objectFree->SetActive(c > L);
@@ -97,11 +97,14 @@ PackAdsFree* PackAdsFree::Create(Transform* parent, Vec2 pos) {
         uishell::MakeText("Quantity", &disc->transform(), {0, -78}, {200, 70}, "+3", 56, uishell::kCoral);
     pack->quantityKey->raycastTarget = false;
 
-    uishell::MakeText("Title", c, {0, 80}, {340, 80}, "Free keys", 58, uishell::kBrown)->raycastTarget =
-        false;
+    uishell::MakeText("Title", c, {0, 80}, {340, 80}, engine::TextKey("pack_ads_free.free_keys"), 58,
+                      uishell::kBrown)
+        ->raycastTarget = false;
     pack->quantityRemaining = uishell::MakeText("Remaining", c, {0, 0}, {340, 60}, "", 42, uishell::kBrown);
     pack->quantityRemaining->raycastTarget = false;
-    uishell::MakeText("Note", c, {0, -80}, {340, 60}, "Every day", 38, uishell::kSky)->raycastTarget = false;
+    uishell::MakeText("Note", c, {0, -80}, {340, 60}, engine::TextKey("pack_ads_free.every_day"), 38,
+                      uishell::kSky)
+        ->raycastTarget = false;
 
     auto view = [c](const char* name) {
         GameObject* go = CreateUiObject(name, c);
@@ -110,18 +113,20 @@ PackAdsFree* PackAdsFree::Create(Transform* parent, Vec2 pos) {
         return go;
     };
     pack->objectFree = view("Object Free");
-    pack->buttonFree = popupkit::MakeButton("Button Free Keys", &pack->objectFree->transform(), "Free",
-                                            "ui/play/button_green", {0, 0}, {280, 150});
+    pack->buttonFree =
+        popupkit::MakeButton("Button Free Keys", &pack->objectFree->transform(),
+                             engine::TextKey("button.free"), "ui/play/button_green", {0, 0}, {280, 150});
     pack->buttonFree->onClick.AddListener([pack] { pack->GetKeyFree(); });
 
     pack->objectAds = view("Object Ads");
-    pack->buttonAds = popupkit::MakeButton("Button Video Keys", &pack->objectAds->transform(), "Watch",
-                                           "ui/play/button_blue", {0, 0}, {280, 150});
+    pack->buttonAds =
+        popupkit::MakeButton("Button Video Keys", &pack->objectAds->transform(),
+                             engine::TextKey("button.watch"), "ui/play/button_blue", {0, 0}, {280, 150});
     pack->buttonAds->onClick.AddListener([pack] { pack->ShowAdsGetKey(); });
 
     pack->objectNone = view("Object None");
-    uishell::MakeText("Text", &pack->objectNone->transform(), {0, 0}, {300, 140}, "Back\ntomorrow", 44,
-                      uishell::kBrown)
+    uishell::MakeText("Text", &pack->objectNone->transform(), {0, 0}, {300, 140},
+                      engine::TextKey("pack_ads_free.back_tomorrow"), 44, uishell::kBrown)
         ->raycastTarget = false;
     pack->Init();
     return pack;

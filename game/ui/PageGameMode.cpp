@@ -32,8 +32,8 @@ int Count(M mode) {
 }
 
 // A tab: its selected look ("On", coral) and its other look ("Off", sand) under one button.
-Button* Tab(const char* name, Transform* parent, float x, const char* label, GameObject*& on,
-            GameObject*& off) {
+Button* Tab(const char* name, Transform* parent, float x, const char* label /* string table key */,
+            GameObject*& on, GameObject*& off) {
     UIImage* hit = uishell::MakeImage(name, parent, {x, 0}, kTabSize, Color::Clear());
     auto* rt = hit->rectTransform();
     rt->anchorMin = rt->anchorMax = {0.5f, 1};
@@ -44,8 +44,8 @@ Button* Tab(const char* name, Transform* parent, float x, const char* label, Gam
         img->type = ImageType::Sliced;
         img->border = {30, 30, 30, 30};
         img->raycastTarget = false;
-        Text* text =
-            uishell::MakeText("Text", &img->transform(), {0, 2}, {kTabSize.x - 40, 80}, label, 52, ink);
+        Text* text = uishell::MakeText("Text", &img->transform(), {0, 2}, {kTabSize.x - 40, 80},
+                                       engine::TextKey(label), 52, ink);
         text->raycastTarget = false;
         text->wrap = false;
         return img->gameObject();
@@ -66,10 +66,11 @@ PageGameMode* PageGameMode::Build(Transform* page) {
     trt->anchorMax = {1, 1};
     trt->pivot = {0.5f, 1};
     trt->sizeDelta = {0, kTabsHeight};
-    Tab("Button Normal", &tabs->transform(), -kTabSize.x / 2 - 16, "NORMAL", p->btnOnNormal, p->btnOffNormal)
+    Tab("Button Normal", &tabs->transform(), -kTabSize.x / 2 - 16, "lobby.tab_normal", p->btnOnNormal,
+        p->btnOffNormal)
         ->onClick.AddListener([p] { p->SelectTab(false); });
-    Button* hardTab =
-        Tab("Button Hard", &tabs->transform(), kTabSize.x / 2 + 16, "HARD", p->btnOnHard, p->btnOffHard);
+    Button* hardTab = Tab("Button Hard", &tabs->transform(), kTabSize.x / 2 + 16, "lobby.tab_hard",
+                          p->btnOnHard, p->btnOffHard);
     hardTab->onClick.AddListener([p] { p->SelectTab(true); });
     // A small padlock on the tab itself while the Hard list is shut.
     UIImage* tabLock = uishell::MakeImage(
@@ -107,19 +108,19 @@ PageGameMode* PageGameMode::Build(Transform* page) {
     p->TextLockModeHard->raycastTarget = false;
 
     if (Count(M::MODE_CLONE_LEVEL) > 0) {
-        grid->AddSection("Clone Levels", "More Levels");
+        grid->AddSection("Clone Levels", engine::TextKey("lobby.more_levels"));
         for (int i = 0; i < Count(M::MODE_CLONE_LEVEL); ++i)
             p->lstButtonModeClone.push_back(grid->AddTile(M::MODE_CLONE_LEVEL, i));
     }
     if (Count(M::MODE_TEST) > 0) {
-        grid->AddSection("Test Levels", "Quick Levels");
+        grid->AddSection("Test Levels", engine::TextKey("lobby.quick_levels"));
         for (int i = 0; i < Count(M::MODE_TEST); ++i)
             p->lstButtonModeClone.push_back(grid->AddTile(M::MODE_TEST, i));
     }
     if (Count(M::MAIN) > 0) {
-        grid->AddSection("Random Map", "Surprise Me");
+        grid->AddSection("Random Map", engine::TextKey("lobby.surprise_me"));
         ButtonSelectMap* random = grid->AddTile(M::MODE_RANDOM_MAP, 0);
-        random->txtNameMap->text = "Random Map";
+        random->txtNameMap->SetKey("lobby.random_map");
         random->bgSelectMono->sprite = Resources::LoadSprite("ui/lobby/dice", 256);
         random->bgSelectMono->preserveAspect = true;
         random->bgSelectMono->color = Color::White();
@@ -148,9 +149,9 @@ void PageGameMode::LoadData() {
     if (LockModeHard) LockModeHard->SetActive(hardLocked);
     if (hardTabLock_) hardTabLock_->SetActive(hardLocked);
     if (TextLockModeHard)
-        TextLockModeHard->text = "Complete Level " +
-                                 std::to_string(GameConfigManager::Instance().LEVEL_CONFIG_UNLOCK_MODE_HARD) +
-                                 " to Unlock HARD MODE";
+        TextLockModeHard->SetKey(
+            "lobby.unlock_hard",
+            {std::to_string(GameConfigManager::Instance().LEVEL_CONFIG_UNLOCK_MODE_HARD)});
     for (auto& b : lstButtonModeClone)
         if (b) b->Init();
     if (buttonRandom) buttonRandom->Init();

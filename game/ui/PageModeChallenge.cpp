@@ -56,7 +56,8 @@ GameObject* Badge(const char* name, Transform* parent, const char* art, const ch
     bg->type = ImageType::Sliced;
     bg->border = {24, 24, 24, 24};
     bg->raycastTarget = false;
-    Text* text = uishell::MakeText("Text", &bg->transform(), {0, 3}, {160, 56}, word, 34, Color::White());
+    Text* text = uishell::MakeText("Text", &bg->transform(), {0, 3}, {160, 56}, engine::TextKey(word), 34,
+                                   Color::White());
     text->raycastTarget = false;
     bg->gameObject()->SetActive(false);
     return bg->gameObject();
@@ -77,7 +78,7 @@ void UIItemMapChallenge::InitInfo(int day) {
         _sprComplete = Resources::LoadSprite(info->imageMapFull, 190);
         _sprLock = _sprUnLock;
     }
-    if (_txtDay) _txtDay->text = "Day " + std::to_string(day);
+    if (_txtDay) _txtDay->SetKey("common.day_n", {std::to_string(day)});
     for (GameObject* marker : {_gVideo, _gComplete, _gActive, _gLock}) Show(marker, false);
     const int current = pageModeChallenge ? pageModeChallenge->CurrentDay() : 0;
     _state = ControllerChallenge::TileState(day, current);
@@ -220,7 +221,8 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
     auto* self = page->gameObject()->AddComponent<PageModeChallenge>();
     // The title hangs from the page's top edge, just above the tiles.
     Text* title =
-        uishell::MakeText("Title", page, {0, -8}, {900, 120}, "Daily Challenge", 72, uishell::kCoral);
+        uishell::MakeText("Title", page, {0, -8}, {900, 120},
+                          engine::TextKey("page_mode_challenge.daily_challenge"), 72, uishell::kCoral);
     title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1};
     title->rectTransform()->pivot = {0.5f, 1};
 
@@ -250,10 +252,10 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
         tile->_iconMap->raycastTarget = false;
         tile->_txtDay = uishell::MakeText("Day", t, {0, -105}, {210, 60}, "", 44, uishell::kBrown);
         tile->_txtDay->raycastTarget = false;
-        tile->_gActive = Badge("Active", t, "ui/play/button_green", "PLAY", {0, -40});
-        tile->_gVideo = Badge("Video", t, "ui/play/button_blue", "VIDEO", {0, -40});
-        tile->_gComplete = Badge("Complete", t, "ui/play/button_green", "DONE", {0, -40});
-        tile->_gLock = Badge("Lock", t, "ui/play/button_blue", "LOCKED", {0, -40});
+        tile->_gActive = Badge("Active", t, "ui/play/button_green", "badge.play", {0, -40});
+        tile->_gVideo = Badge("Video", t, "ui/play/button_blue", "badge.video", {0, -40});
+        tile->_gComplete = Badge("Complete", t, "ui/play/button_green", "badge.done", {0, -40});
+        tile->_gLock = Badge("Lock", t, "ui/play/button_blue", "badge.locked", {0, -40});
         tile->_gLock->GetComponent<UIImage>()->color = kLockTint;
         go->AddComponent<SoundButton>();
         go->AddComponent<Button>()->onClick.AddListener([ref = Ref<UIItemMapChallenge>(tile)] {
@@ -263,8 +265,8 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
     }
 
     // The milestones along the bar: nine days fill it.
-    uishell::MakeText("Streak", page, {0, kBarY + 210}, {900, 70}, "Play every day for gifts", 46,
-                      uishell::kBrown)
+    uishell::MakeText("Streak", page, {0, kBarY + 210}, {900, 70},
+                      engine::TextKey("page_mode_challenge.play_every_day_for_gifts"), 46, uishell::kBrown)
         ->raycastTarget = false;
     UIImage* back = uishell::MakeImage("Progress Back", page, {0, kBarY}, {self->sizeStock, 40}, kBarBack);
     back->raycastTarget = false;

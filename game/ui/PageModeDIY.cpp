@@ -24,7 +24,8 @@ void PageModeDIY::LoadData() {
 
 PageModeDIY* PageModeDIY::Build(Transform* page) {
     // The title hangs from the page's top edge, just above the tiles.
-    Text* title = uishell::MakeText("Title", page, {0, -8}, {900, 120}, "DIY", 72, uishell::kCoral);
+    Text* title = uishell::MakeText("Title", page, {0, -8}, {900, 120},
+                                    engine::TextKey("page_mode_d_i_y.diy"), 72, uishell::kCoral);
     title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1};
     title->rectTransform()->pivot = {0.5f, 1};
     auto* diy = page->gameObject()->AddComponent<PageModeDIY>();

@@ -44,8 +44,9 @@ PageModeKey* PageModeKey::Build(Transform* page) {
         uishell::MakeImage("Icon Chest", &banner->transform(), {-370, 0}, {180, 180}, Color::White());
     p->iconChest->preserveAspect = true;
     p->iconChest->raycastTarget = false;
-    Text* text = uishell::MakeText("Text", &banner->transform(), {-70, 0}, {400, 160},
-                                   "Collect keys,\nopen a chest!", 44, uishell::kBrown);
+    Text* text =
+        uishell::MakeText("Text", &banner->transform(), {-70, 0}, {400, 160},
+                          engine::TextKey("page_mode_key.collect_keys_open_a_chest"), 44, uishell::kBrown);
     text->raycastTarget = false;
 
     Button* open = popupkit::MakeButton("Button Chest", &banner->transform(), "", "ui/play/button_green",
@@ -58,7 +59,8 @@ PageModeKey* PageModeKey::Build(Transform* page) {
     open->onClick.AddListener([p] { p->OpenPopupChest(); });
 
     LobbyGrid* grid = LobbyGrid::Make(page, kBannerHeight);
-    p->collectionHeading = grid->AddSection("Collection Levels", "Collection")->Find("Heading");
+    p->collectionHeading =
+        grid->AddSection("Collection Levels", engine::TextKey("lobby.collection"))->Find("Heading");
     const int count =
         DataSystem::Instance ? DataSystem::Instance->LevelModeCount(EModeGamePlay::MODE_COLLECT) : 0;
     for (int i = 0; i < count; ++i) p->lstButtonMode.push_back(grid->AddTile(EModeGamePlay::MODE_COLLECT, i));

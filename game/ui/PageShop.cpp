@@ -35,7 +35,7 @@ RectTransform* Section(const char* name, Transform* content, float top, float he
     return rt;
 }
 
-Text* Header(Transform* section, const char* text) {
+Text* Header(Transform* section, engine::TextKey text) {
     Text* t = uishell::MakeText("Header", section, {}, {}, text, 60, uishell::kCoral);
     auto* rt = t->rectTransform();
     rt->anchorMin = rt->anchorMax = {0.5f, 1};
@@ -93,30 +93,32 @@ PageShop* PageShop::Build(Transform* page) {
 
     float top = 30;
     RectTransform* title = Section("Title", content, top, 140);
-    uishell::MakeText("Text", &title->transform(), {0, -70}, {kWidth, 140}, "SHOP", 96, uishell::kCoral)
+    uishell::MakeText("Text", &title->transform(), {0, -70}, {kWidth, 140}, engine::TextKey("page_shop.shop"),
+                      96, uishell::kCoral)
         ->raycastTarget = false;
     top += 160;
 
     RectTransform* hints = Section("Hints", content, top, 340);
-    Header(&hints->transform(), "YOUR HINTS");
+    Header(&hints->transform(), engine::TextKey("shop.your_hints"));
     shop->itemGlass = shopflow::MakeHintTile("Hint Glass", &hints->transform(), {-240, -200},
-                                             "icon_glass_color", "Magnifying\nglass", EItemHint::Glass);
-    shop->itemDirection = shopflow::MakeHintTile("Hint Compass", &hints->transform(), {240, -200},
-                                                 "icon_compass_color", "Compass", EItemHint::Direction);
+                                             "icon_glass_color", "shop.hint_glass", EItemHint::Glass);
+    shop->itemDirection =
+        shopflow::MakeHintTile("Hint Compass", &hints->transform(), {240, -200}, "icon_compass_color",
+                               "shop.hint_compass", EItemHint::Direction);
     top += 380;
 
     shop->packKey = Section("Key Area", content, top, 560);
     Transform* keys = &shop->packKey->transform();
-    Header(keys, "KEYS");
+    Header(keys, engine::TextKey("shop.keys"));
     shop->keyPackAds = PackAdsFree::Create(keys, {0, -100 - PackAdsFree::kHeight / 2});
-    uishell::MakeText("Note", keys, {0, -490}, {kWidth, 110}, "Keys open collection levels and chests.", 42,
-                      uishell::kBrown)
+    uishell::MakeText("Note", keys, {0, -490}, {kWidth, 110},
+                      engine::TextKey("page_shop.keys_open_collection_levels_and"), 42, uishell::kBrown)
         ->raycastTarget = false;
     top += 600;
 
     shop->packGem = Section("Gem Area", content, top, 460);
     Transform* gems = &shop->packGem->transform();
-    Header(gems, "GEMS");
+    Header(gems, engine::TextKey("shop.gems"));
     UIImage* card = shopflow::MakeCard("Gem Card", gems, {0, -100 - 160}, {kWidth, 320});
     Transform* c = &card->transform();
     popupkit::MakeIcon("Icon", c, "icon_gem", {-340, 30}, 170)->raycastTarget = false;
@@ -125,11 +127,12 @@ PageShop* PageShop::Build(Transform* page) {
     shop->gemCount = count->gameObject()->AddComponent<UIGemController>();
     shop->gemCount->txtQuantity = count;
     const int perWin = DataSystem::Instance ? DataSystem::Instance->QuantityGemWinLevel : 0;
-    const std::string earn = perWin > 0
-                                 ? "Win a level for the first time:\n+" + std::to_string(perWin) + " gems"
-                                 : "Win levels to earn gems";
-    uishell::MakeText("Earn", c, {110, 55}, {620, 150}, earn, 44, uishell::kBrown)->raycastTarget = false;
-    uishell::MakeText("Use", c, {110, -85}, {620, 110}, "Gems buy DIY backgrounds.", 40, uishell::kSky)
+    const std::string earnKey = perWin > 0 ? "page_shop.first_win_gems" : "shop.win_to_earn_gems";
+    Text* earn = uishell::MakeText("Earn", c, {110, 55}, {620, 150}, "", 44, uishell::kBrown);
+    earn->raycastTarget = false;
+    earn->SetKey(earnKey, {std::to_string(perWin)});
+    uishell::MakeText("Use", c, {110, -85}, {620, 110}, engine::TextKey("page_shop.gems_buy_diy_backgrounds"),
+                      40, uishell::kSky)
         ->raycastTarget = false;
     top += 500;
 

@@ -76,6 +76,19 @@ Button* MakeButton(const char* name, Transform* parent, const std::string& label
     return bg->gameObject()->AddComponent<Button>();
 }
 
+Button* MakeButton(const char* name, Transform* parent, engine::TextKey label, const char* art, Vec2 pos,
+                   Vec2 size) {
+    Button* button = MakeButton(name, parent, std::string(), art, pos, size);
+    button->transform().Find("Label")->gameObject()->GetComponent<Text>()->SetKey(label);
+    return button;
+}
+
+Frame MakeFrame(const std::string& name, Transform* parent, Vec2 size, engine::TextKey title) {
+    Frame f = MakeFrame(name, parent, size, std::string());
+    f.title->SetKey(title);
+    return f;
+}
+
 Slider* MakeSlider(const char* name, Transform* parent, Vec2 pos, float width) {
     constexpr float kHeight = 56;
     UIImage* track = Sliced(name, parent, "ui/play/slider_track", pos, {width, kHeight}, 22, 48);

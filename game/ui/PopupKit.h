@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/core/Strings.h"
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -30,10 +32,13 @@ struct Frame {
 // A popup object named `name` with its backdrop and a panel of `size` holding `title`.
 Frame MakeFrame(const std::string& name, engine::Transform* parent, engine::Vec2 size,
                 const std::string& title);
+Frame MakeFrame(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::TextKey title);
 
 // A labelled button named `name` (art: "ui/play/button_green", "ui/play/button_blue"); it plays
 // the button sound when clicked.
 engine::Button* MakeButton(const char* name, engine::Transform* parent, const std::string& label,
+                           const char* art, engine::Vec2 pos, engine::Vec2 size = {360, 150});
+engine::Button* MakeButton(const char* name, engine::Transform* parent, engine::TextKey label,
                            const char* art, engine::Vec2 pos, engine::Vec2 size = {360, 150});
 
 // A round icon button named `name` (the win and play-again popups' View and Download), with the

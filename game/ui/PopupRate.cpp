@@ -88,7 +88,8 @@ void PopupRate::OnDisable() {
 }
 
 PopupRate* PopupRate::Create(Transform* parent) {
-    popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {940, 860}, "RATE US");
+    popupkit::Frame f =
+        popupkit::MakeFrame(kObjectName, parent, {940, 860}, engine::TextKey("title.rate_us"));
     auto* popup = f.root->AddComponent<PopupRate>();
     popup->KeepInScene = true;
     popup->ButtonClose = f.close;
@@ -97,8 +98,8 @@ PopupRate* PopupRate::Create(Transform* parent) {
     GameObject* choice = CreateUiObject("Choice", p);
     choice->GetComponent<RectTransform>()->Stretch();
     Transform* c = &choice->transform();
-    uishell::MakeText("Message", c, {0, 180}, {820, 160}, "Enjoying your sticker pictures?\nTell us!", 50,
-                      uishell::kBrown)
+    uishell::MakeText("Message", c, {0, 180}, {820, 160},
+                      engine::TextKey("popup_rate.enjoying_your_sticker_pictures_tell"), 50, uishell::kBrown)
         ->raycastTarget = false;
     constexpr float kStar = 150, kGap = 12;
     for (int i = 0; i < 5; ++i) {
@@ -112,8 +113,8 @@ PopupRate* PopupRate::Create(Transform* parent) {
         off->gameObject()->AddComponent<SoundButton>();
         off->gameObject()->AddComponent<Button>()->onClick.AddListener([popup, i] { popup->ChoiceStar(i); });
     }
-    popup->buttonSubmit =
-        popupkit::MakeButton("Button Submit", c, "Submit", "ui/play/button_green", {0, -250});
+    popup->buttonSubmit = popupkit::MakeButton("Button Submit", c, engine::TextKey("button.submit"),
+                                               "ui/play/button_green", {0, -250});
     popup->buttonSubmit->onClick.AddListener([popup] { popup->SubmitClick(); });
     popup->objChoice = choice;
 
@@ -121,9 +122,9 @@ PopupRate* PopupRate::Create(Transform* parent) {
     thanks->GetComponent<RectTransform>()->Stretch();
     Transform* t = &thanks->transform();
     uishell::MakeText("Message", t, {0, 60}, {820, 260},
-                      "Thank you!\nYour stars help us make\nmore pictures.", 52, uishell::kBrown)
+                      engine::TextKey("popup_rate.thank_you_your_stars_help"), 52, uishell::kBrown)
         ->raycastTarget = false;
-    popupkit::MakeButton("Button OK", t, "OK", "ui/play/button_green", {0, -250})
+    popupkit::MakeButton("Button OK", t, engine::TextKey("button.ok"), "ui/play/button_green", {0, -250})
         ->onClick.AddListener([popup] { popup->Hide(); });
     thanks->SetActive(false);
     popup->objThanks = thanks;

@@ -36,23 +36,23 @@ class UIPopupPlain : public UIBase {};
 
 struct Plain {
     const char* path;
-    const char* title;
+    const char* title;  // string table keys
     const char* text;
 };
 
 const Plain kPlain[] = {
-    {"Popup/UI Popup Info Key", "KEYS", "Keys open collection levels and chests."},
+    {"Popup/UI Popup Info Key", "title.keys_info", "page_shop.keys_open_collection_levels_and"},
 };
 
 void RegisterPlain(const Plain& plain) {
     Prefabs::Register(plain.path, [plain](Transform* parent) {
         const std::string path = plain.path;
-        popupkit::Frame f =
-            popupkit::MakeFrame(path.substr(path.find('/') + 1), parent, {860, 600}, plain.title);
+        popupkit::Frame f = popupkit::MakeFrame(path.substr(path.find('/') + 1), parent, {860, 600},
+                                                engine::TextKey(plain.title));
         auto* popup = f.root->AddComponent<UIPopupPlain>();
         popup->ButtonClose = f.close;
-        uishell::MakeText("Message", &f.panel->transform(), {0, -20}, {760, 240}, plain.text, 52,
-                          uishell::kBrown);
+        uishell::MakeText("Message", &f.panel->transform(), {0, -20}, {760, 240}, engine::TextKey(plain.text),
+                          52, uishell::kBrown);
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;

@@ -62,7 +62,8 @@ UIHintItemControl* MakeHintTile(const char* name, engine::Transform* parent, eng
     engine::UIImage* tile = MakeCard(name, parent, pos, {450, 240});
     engine::Transform* t = &tile->transform();
     popupkit::MakeIcon("Icon", t, icon, {-130, 0}, 150)->raycastTarget = false;
-    uishell::MakeText("Label", t, {80, 45}, {260, 90}, label, 40, uishell::kBrown)->raycastTarget = false;
+    uishell::MakeText("Label", t, {80, 45}, {260, 90}, engine::TextKey(label), 40, uishell::kBrown)
+        ->raycastTarget = false;
     engine::Text* count = uishell::MakeText("Count", t, {80, -50}, {260, 90}, "0", 64, uishell::kBrown);
     count->raycastTarget = false;
     auto* counter = tile->gameObject()->AddComponent<UIHintItemControl>();

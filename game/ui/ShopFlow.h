@@ -39,6 +39,7 @@ engine::UIImage* MakeCard(const char* name, engine::Transform* parent, engine::V
 // A card of 450 x 240 at `pos` showing how many hint items of `kind` the player holds
 // ("Icon", "Label", "Count"), kept up to date while it is active.
 UIHintItemControl* MakeHintTile(const char* name, engine::Transform* parent, engine::Vec2 pos,
-                                const char* icon, const char* label, EItemHint kind);
+                                const char* icon, const char* label,
+                                EItemHint kind);  // label: a string table key
 
 }  // namespace shopflow

@@ -31,8 +31,10 @@ struct Offer {
     const char* name;
     const char* unit;
 };
-const Offer kOffers[] = {
-    {"Free Key", "Key"}, {"Magnifying glass", "glass"}, {"Compass", "Compass"}, {"Gem", "Gem"}};
+const Offer kOffers[] = {{"ads_break.offer_key", "ads_break.unit_key"},
+                         {"ads_break.offer_glass", "ads_break.unit_glass"},
+                         {"ads_break.offer_compass", "ads_break.unit_compass"},
+                         {"ads_break.offer_gem", "ads_break.unit_gem"}};
 constexpr int kKinds = 4;
 
 AdsManager* Ads() {
@@ -107,10 +109,11 @@ void UIAdsBreak::LoadData(std::function<void()> close) {
     const int base = hintRandom == 3 ? GameConfigManager::QUANTITY_GEM_SHOW_ADS_INTER
                                      : GameConfigManager::QUANTITY_KEY_SHOW_ADS_INTER;
     const std::string m = std::to_string(GameConfigManager::MULTI_KEY_SHOW_ADS_BREAK);
-    if (quantityAds) quantityAds->text = o.name;
-    if (quantityMultiply) quantityMultiply->text = "Watch video to get x" + m + " " + o.unit;
-    if (quantityMultiply2) quantityMultiply2->text = "x" + m + " " + o.unit;
-    if (quantityStock) quantityStock->text = "Get " + std::to_string(base) + " " + o.unit;
+    const std::string unit = engine::Strings::Get(o.unit);
+    if (quantityAds) quantityAds->SetKey(o.name);
+    if (quantityMultiply) quantityMultiply->SetKey("ads_break.watch_to_get", {m, unit});
+    if (quantityMultiply2) quantityMultiply2->SetKey("ads_break.times", {m, unit});
+    if (quantityStock) quantityStock->SetKey("ads_break.get", {std::to_string(base), unit});
     if (iconHint) {
         const std::string icon = IconOf(hintRandom);
         if (auto sprite = icon.empty() ? nullptr : Resources::LoadSprite(icon, 200))
@@ -183,7 +186,8 @@ void UIAdsBreak::Hide() {
 }
 
 UIAdsBreak* UIAdsBreak::Create(Transform* parent) {
-    popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 1000}, "AD BREAK");
+    popupkit::Frame f =
+        popupkit::MakeFrame(kObjectName, parent, {900, 1000}, engine::TextKey("title.ad_break"));
     auto* popup = f.root->AddComponent<UIAdsBreak>();
     popup->KeepInScene = true;
     f.close->gameObject()->SetActive(false);  // the choice is claim or decline
@@ -194,10 +198,10 @@ UIAdsBreak* UIAdsBreak::Create(Transform* parent) {
     popup->quantityMultiply2 =
         uishell::MakeText("Multiply Badge", p, {150, 20}, {220, 70}, "", 44, uishell::kCoral);
     popup->quantityMultiply = uishell::MakeText("Multiply", p, {0, -80}, {780, 80}, "", 46, uishell::kBrown);
-    popup->claimButton =
-        popupkit::MakeButton("Button Claim", p, "Watch", "ui/play/button_green", {0, -220}, {460, 150});
-    popup->NoThankButton = popupkit::MakeButton("Button No Thanks", p, "No thanks", "ui/play/button_blue",
-                                                {0, -390}, {460, 140});
+    popup->claimButton = popupkit::MakeButton("Button Claim", p, engine::TextKey("button.watch"),
+                                              "ui/play/button_green", {0, -220}, {460, 150});
+    popup->NoThankButton = popupkit::MakeButton("Button No Thanks", p, engine::TextKey("button.no_thanks"),
+                                                "ui/play/button_blue", {0, -390}, {460, 140});
     popup->quantityStock = uishell::MakeText("Stock", &popup->NoThankButton->transform(), {0, -95}, {460, 50},
                                              "", 34, uishell::kBrown);
     popup->claimButton->onClick.AddListener([popup] { popup->ReceiverReward(); });

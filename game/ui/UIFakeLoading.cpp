@@ -111,8 +111,9 @@ void UIFakeLoading::RegisterPrefab() {
         root->AddComponent<Canvas>()->sortingOrder = uishell::kLoadingSortingOrder;
         Transform* t = &root->transform();
         uishell::MakeImage("Background", t, {}, {}, uishell::kCream)->rectTransform()->Stretch();
-        uishell::MakeText("Text", t, {0, 80}, {800, 120}, "Loading", 72, uishell::kCoral)->raycastTarget =
-            false;
+        uishell::MakeText("Text", t, {0, 80}, {800, 120}, engine::TextKey("fake_loading.loading"), 72,
+                          uishell::kCoral)
+            ->raycastTarget = false;
         UIImage* track = uishell::MakeImage("Track", t, {0, -60}, {760, 56}, uishell::kSand);
         track->raycastTarget = false;
         UIImage* bar = uishell::MakeImage("Bar", &track->transform(), {}, {}, uishell::kCoral);

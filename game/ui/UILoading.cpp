@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -42,17 +43,21 @@ int UILoading::ProgressPercent(float width, float fullWidth) {
 }
 
 std::string UILoading::ProgressText(float width, float fullWidth) {
-    return fmt::format("Loading {0}%", ProgressPercent(width, fullWidth));
+    std::string text = engine::Strings::GetOr("loading.progress", "Loading {0}%");
+    const std::string percent = std::to_string(ProgressPercent(width, fullWidth));
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, percent);
+    return text;
 }
 
-const char* UILoading::DotsText(int seconds) {
+std::string UILoading::DotsText(int seconds) {
+    const std::string word = engine::Strings::GetOr("loading.word", "Loading");
     switch (((seconds % 3) + 3) % 3) {
         case 0:
-            return "Loading..";
+            return word + "..";
         case 1:
-            return "Loading...";
+            return word + "...";
         default:
-            return "Loading.";
+            return word + ".";
     }
 }
 
@@ -116,7 +121,7 @@ void UILoading::Loading(float TimeLoading, Action done, Action updateOneSecond, 
     animSticker->fillAmount = 0;
     gameObject()->SetActive(true);
     Done = std::move(done);
-    SetText("Loading.");
+    SetText(DotsText(2));
 
     Ref<UIImage> picture = animSticker;
     tweener = Tween::Value(gameObject(), 0, 1, TimeLoading,

@@ -67,7 +67,7 @@ class UILoading : public engine::Component {
     // "Loading {0}%" with that percentage.
     static std::string ProgressText(float width, float fullWidth);
     // The transition text after `seconds` whole seconds: "Loading..", "Loading...", "Loading.", ...
-    static const char* DotsText(int seconds);
+    static std::string DotsText(int seconds);
 
     static constexpr float kForceFillSeconds = 0.3f;
     static constexpr float kForceHideSeconds = 0.2f;

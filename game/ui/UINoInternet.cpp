@@ -22,7 +22,7 @@ std::string VersionText() {
 }  // namespace
 
 void UINoInternet::LoadData(bool isNoInternet) {
-    if (txtNoti) txtNoti->text = isNoInternet ? kNoInternet : kNoVideo;
+    if (txtNoti) txtNoti->SetKey(isNoInternet ? kNoInternetKey : kNoVideoKey);
     Show();
 }
 
@@ -32,12 +32,12 @@ void UINoInternet::Show() {
 }
 
 UINoInternet* UINoInternet::Create(Transform* parent) {
-    popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {860, 620}, "OOPS!");
+    popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {860, 620}, engine::TextKey("title.oops"));
     auto* popup = f.root->AddComponent<UINoInternet>();
     popup->KeepInScene = true;
     popup->ButtonClose = f.close;
-    popup->txtNoti = uishell::MakeText("Message", &f.panel->transform(), {0, 0}, {760, 240}, kNoInternet, 54,
-                                       uishell::kBrown);
+    popup->txtNoti = uishell::MakeText("Message", &f.panel->transform(), {0, 0}, {760, 240}, kNoInternetKey,
+                                       54, uishell::kBrown);
     popup->versionText = uishell::MakeText("Version", &f.panel->transform(), {0, -230}, {600, 60},
                                            VersionText(), 34, uishell::kBrown);
     popup->Anim = f.root->AddComponent<Animator>();

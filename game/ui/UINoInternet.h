@@ -3,6 +3,7 @@
 // "Please connect to the internet" when there is no network, "No video available, please try
 // again later" when no video could be had; the game's version under it. Closes by its button.
 
+#include "engine/core/Strings.h"
 #include "game/ui/UIBase.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ class UINoInternet : public UIBase {
     static constexpr const char* kObjectName = "UI Popup No Internet";
     static constexpr const char* kNoInternet = "Please connect to the internet";
     static constexpr const char* kNoVideo = "No video available, please try again later";
+    // Their keys in the string table (the texts above are the English entries).
+    static constexpr engine::TextKey kNoInternetKey{"notice.no_internet"};
+    static constexpr engine::TextKey kNoVideoKey{"notice.no_video"};
 
     engine::Text* versionText = nullptr;
     engine::Text* txtNoti = nullptr;

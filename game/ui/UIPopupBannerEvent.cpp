@@ -86,19 +86,21 @@ void UIPopupBannerEvent::SelectModeCollect() {
 
 void UIPopupBannerEvent::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 980}, "SEASON EVENT");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {900, 980}, engine::TextKey("title.season_event"));
         auto* popup = f.root->AddComponent<UIPopupBannerEvent>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
         popup->Banner = uishell::MakeImage("Banner", p, {0, 130}, {780, 440}, Color::White());
         popup->Banner->preserveAspect = true;
         popup->Banner->raycastTarget = false;
-        uishell::MakeText("Message", p, {0, -150}, {780, 80}, "Special maps wait in the collection!", 44,
-                          uishell::kBrown)
+        uishell::MakeText("Message", p, {0, -150}, {780, 80},
+                          engine::TextKey("popup_banner_event.special_maps_wait_in_the"), 44, uishell::kBrown)
             ->raycastTarget = false;
         popup->timerCount = uishell::MakeText("Timer", p, {0, -240}, {780, 70}, "", 48, uishell::kCoral);
         popup->timerCount->raycastTarget = false;
-        popup->buttonGo = popupkit::MakeButton("Button Go", p, "Go", "ui/play/button_green", {0, -370});
+        popup->buttonGo = popupkit::MakeButton("Button Go", p, engine::TextKey("button.go"),
+                                               "ui/play/button_green", {0, -370});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;

@@ -67,12 +67,14 @@ void UIPopupChangeName::SetNameUser() {
 
 void UIPopupChangeName::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 720}, "CHANGE NAME");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {900, 720}, engine::TextKey("title.change_name"));
         auto* popup = f.root->AddComponent<UIPopupChangeName>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
 
-        uishell::MakeText("Message", p, {0, 150}, {760, 80}, "Choose the name others see.", 46,
+        uishell::MakeText("Message", p, {0, 150}, {760, 80},
+                          engine::TextKey("popup_change_name.choose_the_name_others_see"), 46,
                           uishell::kBrown);
 
         UIImage* box = uishell::MakeImage("Name Field", p, {0, 20}, {760, 130}, Color::White());
@@ -100,7 +102,9 @@ void UIPopupChangeName::RegisterPrefab() {
         popup->buttonConfirm = confirm;
         Transform* c = &confirm->transform();
         popup->ButtonFreeChange =
-            uishell::MakeText("Free", c, {0, 6}, {360, 100}, "Free", 56, Color::White())->gameObject();
+            uishell::MakeText("Free", c, {0, 6}, {360, 100}, engine::TextKey("popup_change_name.free"), 56,
+                              Color::White())
+                ->gameObject();
         UIImage* price = uishell::MakeImage("Price", c, {0, 6}, {360, 100}, Color(0, 0, 0, 0));
         price->raycastTarget = false;
         popupkit::MakeIcon("Icon", &price->transform(), "icon_key", {-60, 0}, 80);

@@ -51,7 +51,7 @@ void LoginElement::LoadData(const std::optional<RewardLogin>& reward,
     const bool claimed = control && control->isClaim;
     if (backgroundOff) backgroundOff->SetActive(claimed);
     if (backgroundFx) backgroundFx->SetActive(canClaim);
-    if (title) title->text = "Day " + std::to_string((control ? control->indexDay : indexDay) + 1);
+    if (title) title->SetKey("common.day_n", {std::to_string((control ? control->indexDay : indexDay) + 1)});
     if (!reward) return;
     const LoginPack& pack = reward->packReward;
     const DataConfigShop* shop = Shop();
@@ -149,7 +149,8 @@ void UIPopupDailyLogin::ClaimX2() {
 
 void UIPopupDailyLogin::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {1000, 1300}, "DAILY REWARD");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {1000, 1300}, engine::TextKey("title.daily_reward"));
         auto* popup = f.root->AddComponent<UIPopupDailyLogin>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
@@ -173,6 +174,7 @@ void UIPopupDailyLogin::RegisterPrefab() {
             UIImage* inner = uishell::MakeImage("Face", t, {}, kTileSize - Vec2{8, 8}, uishell::kCream);
             inner->raycastTarget = false;
             element->title = uishell::MakeText("Title", t, {0, 112}, {200, 60}, name, 42, uishell::kBrown);
+            element->title->SetKey("common.day_n", {std::to_string(i + 1)});
             element->iconItem = uishell::MakeImage("Icon", t, {0, 5}, {130, 130}, Color::White());
             element->iconItem->preserveAspect = true;
             element->iconItem->raycastTarget = false;
@@ -180,7 +182,8 @@ void UIPopupDailyLogin::RegisterPrefab() {
                 uishell::MakeText("Quantity", t, {0, -105}, {200, 60}, "", 46, uishell::kBrown);
             UIImage* off = uishell::MakeImage("Claimed", t, {}, kTileSize, Color(0.35f, 0.3f, 0.25f, 0.6f));
             off->raycastTarget = false;
-            uishell::MakeText("Label", &off->transform(), {0, 0}, {200, 60}, "CLAIMED", 38, uishell::kCream);
+            uishell::MakeText("Label", &off->transform(), {0, 0}, {200, 60},
+                              engine::TextKey("popup_daily_login.claimed"), 38, uishell::kCream);
             element->backgroundOff = off->gameObject();
             popup->loginElements.push_back(element);
         }
@@ -188,11 +191,12 @@ void UIPopupDailyLogin::RegisterPrefab() {
         group->raycastTarget = false;
         popup->handleButton = group->gameObject();
         Transform* g = &group->transform();
-        popup->buttonClaim =
-            popupkit::MakeButton("Button Claim", g, "Claim", "ui/play/button_blue", {-210, 0});
-        popup->buttonClaimX2 =
-            popupkit::MakeButton("Button Claim x2", g, "Claim x2", "ui/play/button_green", {210, 0});
-        uishell::MakeText("Video Hint", g, {210, -105}, {360, 50}, "watch a video", 32, uishell::kBrown);
+        popup->buttonClaim = popupkit::MakeButton("Button Claim", g, engine::TextKey("button.claim"),
+                                                  "ui/play/button_blue", {-210, 0});
+        popup->buttonClaimX2 = popupkit::MakeButton("Button Claim x2", g, engine::TextKey("button.claim_x2"),
+                                                    "ui/play/button_green", {210, 0});
+        uishell::MakeText("Video Hint", g, {210, -105}, {360, 50},
+                          engine::TextKey("popup_daily_login.watch_a_video"), 32, uishell::kBrown);
 
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());

@@ -113,7 +113,8 @@ void UIPopupEndless::ClickPlayGame() {
 
 void UIPopupEndless::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {980, 1600}, "ENDLESS");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {980, 1600}, engine::TextKey("title.endless"));
         auto* popup = f.root->AddComponent<UIPopupEndless>();
         popup->ButtonClose = f.close;
         popup->maxItem = GameConfigManager::MAX_ITEM_ENDLESS;
@@ -157,7 +158,8 @@ void UIPopupEndless::RegisterPrefab() {
         popup->SelfInfo = ElementRank::Create("Leaderboard Self", p);
         popup->SelfInfo->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {0, -450};
 
-        popup->buttonPlay = popupkit::MakeButton("Button Play", p, "Play", "ui/play/button_green", {0, -640});
+        popup->buttonPlay = popupkit::MakeButton("Button Play", p, engine::TextKey("button.play"),
+                                                 "ui/play/button_green", {0, -640});
         popup->buttonPlay->onClick.AddListener([popup] { popup->ClickPlayGame(); });
 
         popup->Anim = f.root->AddComponent<Animator>();

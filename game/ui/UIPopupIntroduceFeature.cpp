@@ -77,21 +77,24 @@ Routine UIPopupIntroduceFeature::FlyRoutine() {
 
 void UIPopupIntroduceFeature::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 860}, "NEW!");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {900, 860}, engine::TextKey("title.new"));
         auto* popup = f.root->AddComponent<UIPopupIntroduceFeature>();
         f.close->gameObject()->SetActive(false);  // the button shows the way to the new mode
         Transform* p = &f.panel->transform();
-        uishell::MakeText("Message", p, {0, 230}, {780, 160}, "Daily Challenge\nA new picture every day!", 54,
+        uishell::MakeText("Message", p, {0, 230}, {780, 160},
+                          engine::TextKey("popup_introduce_feature.daily_challenge_a_new_picture"), 54,
                           uishell::kBrown)
             ->raycastTarget = false;
         popup->startPoss = {0, 20};
         popup->ChallengeIcon =
             &popupkit::MakeIcon("Challenge Icon", p, "icon_heart", popup->startPoss, 170)->transform();
-        uishell::MakeText("Hint", p, {0, -150}, {780, 90}, "Three hearts: mind your drops.", 44,
+        uishell::MakeText("Hint", p, {0, -150}, {780, 90},
+                          engine::TextKey("popup_introduce_feature.three_hearts_mind_your_drops"), 44,
                           uishell::kBrown)
             ->raycastTarget = false;
-        popup->buttonClaim =
-            popupkit::MakeButton("Button Claim", p, "Let's go", "ui/play/button_green", {0, -300});
+        popup->buttonClaim = popupkit::MakeButton("Button Claim", p, engine::TextKey("button.let_s_go"),
+                                                  "ui/play/button_green", {0, -300});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;

@@ -38,7 +38,8 @@ void VideoBadge(engine::Button* button) {
         uishell::MakeImage("Video Badge", &button->transform(), {160, 55}, {64, 64}, uishell::kCoral);
     badge->sprite = Resources::LoadSprite("ui/play/badge", 64);
     badge->raycastTarget = false;
-    uishell::MakeText("Text", &badge->transform(), {0, 2}, {56, 50}, "AD", 30, Color::White())
+    uishell::MakeText("Text", &badge->transform(), {0, 2}, {56, 50},
+                      engine::TextKey("popup_lose_challege.ad"), 30, Color::White())
         ->raycastTarget = false;
 }
 
@@ -128,27 +129,28 @@ Routine UIPopupLoseChallege::HomeRoutine() {
 
 void UIPopupLoseChallege::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 900}, "OUT OF HEARTS");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {900, 900}, engine::TextKey("title.out_of_hearts"));
         auto* popup = f.root->AddComponent<UIPopupLoseChallege>();
         f.close->gameObject()->SetActive(false);  // a lost day is left by a choice, not dismissed
         Transform* p = &f.panel->transform();
         popupkit::MakeIcon("Heart", p, "icon_heart", {0, 230}, 130);
-        popup->objLose1 =
-            uishell::MakeText("Lose 1", p, {0, 60}, {800, 170},
-                              "All hearts are gone!\nWatch a video to keep going.", 48, uishell::kBrown)
-                ->gameObject();
-        popup->objLose2 =
-            uishell::MakeText("Lose 2", p, {0, 60}, {800, 170},
-                              "Out of hearts again!\nKeep going or try the day again.", 48, uishell::kBrown)
-                ->gameObject();
-        popup->btnRevive =
-            popupkit::MakeButton("Button Revive", p, "Revive", "ui/play/button_green", {-200, -140});
-        popup->btnReplay =
-            popupkit::MakeButton("Button Replay", p, "Replay", "ui/play/button_blue", {200, -140});
+        popup->objLose1 = uishell::MakeText("Lose 1", p, {0, 60}, {800, 170},
+                                            engine::TextKey("popup_lose_challege.all_hearts_are_gone_watch"),
+                                            48, uishell::kBrown)
+                              ->gameObject();
+        popup->objLose2 = uishell::MakeText("Lose 2", p, {0, 60}, {800, 170},
+                                            engine::TextKey("popup_lose_challege.out_of_hearts_again_keep"),
+                                            48, uishell::kBrown)
+                              ->gameObject();
+        popup->btnRevive = popupkit::MakeButton("Button Revive", p, engine::TextKey("button.revive"),
+                                                "ui/play/button_green", {-200, -140});
+        popup->btnReplay = popupkit::MakeButton("Button Replay", p, engine::TextKey("button.replay"),
+                                                "ui/play/button_blue", {200, -140});
         VideoBadge(popup->btnRevive);
         VideoBadge(popup->btnReplay);
-        popup->btnGoHome =
-            popupkit::MakeButton("Button Home", p, "Home", "ui/play/button_blue", {0, -320}, {300, 140});
+        popup->btnGoHome = popupkit::MakeButton("Button Home", p, engine::TextKey("button.home"),
+                                                "ui/play/button_blue", {0, -320}, {300, 140});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;

@@ -47,7 +47,7 @@ void PinToTop(RectTransform* area) {
             rt->anchorMin = rt->anchorMax = {0.5f, 1};
 }
 
-void Header(Transform* area, const char* text) {
+void Header(Transform* area, engine::TextKey text) {
     Text* t = uishell::MakeText("Header", area, {0, -40}, {kInner, 80}, text, 56, uishell::kCoral);
     t->raycastTarget = false;
 }
@@ -98,7 +98,7 @@ void UIPopupMiniShop::ShowAdsGetKey() {
 
 void UIPopupMiniShop::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, kPanel, "SHOP");
+        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, kPanel, engine::TextKey("title.shop"));
         auto* popup = f.root->AddComponent<UIPopupMiniShop>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
@@ -113,15 +113,15 @@ void UIPopupMiniShop::RegisterPrefab() {
 
         // The free-keys pack fills the first kAreaScroll units, so that position starts the key area.
         RectTransform* free = Area("Free Area", content, 40, kAreaScroll - 80);
-        Header(&free->transform(), "FREE KEYS");
+        Header(&free->transform(), engine::TextKey("shop.free_keys"));
         popup->keyPackAds = PackAdsFree::Create(&free->transform(), {0, -120 - PackAdsFree::kHeight / 2});
-        uishell::MakeText("Note", &free->transform(), {0, -540}, {kInner, 100}, "A new free claim every day.",
-                          40, uishell::kBrown)
+        uishell::MakeText("Note", &free->transform(), {0, -540}, {kInner, 100},
+                          engine::TextKey("popup_mini_shop.a_new_free_claim_every"), 40, uishell::kBrown)
             ->raycastTarget = false;
 
         popup->packKey = Area("Key Area", content, kAreaScroll, 420);
         Transform* keys = &popup->packKey->transform();
-        Header(keys, "MORE KEYS");
+        Header(keys, engine::TextKey("title.more_keys"));
         UIImage* card = shopflow::MakeCard("Video Card", keys, {0, -250}, {kInner, 300});
         Transform* c = &card->transform();
         popupkit::MakeIcon("Icon", c, "icon_key", {-320, 10}, 150)->raycastTarget = false;
@@ -129,15 +129,16 @@ void UIPopupMiniShop::RegisterPrefab() {
                           "+" + std::to_string(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO), 54,
                           uishell::kCoral)
             ->raycastTarget = false;
-        uishell::MakeText("Text", c, {-25, 0}, {330, 200}, "Watch a video\nfor keys", 40, uishell::kBrown)
+        uishell::MakeText("Text", c, {-25, 0}, {330, 200},
+                          engine::TextKey("popup_mini_shop.watch_a_video_for_keys"), 40, uishell::kBrown)
             ->raycastTarget = false;
-        popup->buttonVideoKey =
-            popupkit::MakeButton("Button Video Key", c, "Watch", "ui/play/button_blue", {290, 0}, {280, 150});
+        popup->buttonVideoKey = popupkit::MakeButton("Button Video Key", c, engine::TextKey("button.watch"),
+                                                     "ui/play/button_blue", {290, 0}, {280, 150});
         popup->buttonVideoKey->onClick.AddListener([popup] { popup->ShowAdsGetKey(); });
 
         RectTransform* gemArea = Area("Gem Area", content, kAreaScroll + 460, 420);
         Transform* gems = &gemArea->transform();
-        Header(gems, "GEMS");
+        Header(gems, engine::TextKey("shop.gems"));
         UIImage* gemCard = shopflow::MakeCard("Gem Card", gems, {0, -250}, {kInner, 300});
         Transform* g = &gemCard->transform();
         popupkit::MakeIcon("Icon", g, "icon_gem", {-320, 20}, 150)->raycastTarget = false;
@@ -146,17 +147,21 @@ void UIPopupMiniShop::RegisterPrefab() {
         popup->gemCount = count->gameObject()->AddComponent<UIGemController>();
         popup->gemCount->txtQuantity = count;
         const int perWin = DataSystem::Instance ? DataSystem::Instance->QuantityGemWinLevel : 0;
-        const std::string earn = perWin > 0 ? "First win of a level:\n+" + std::to_string(perWin) + " gems"
-                                            : "Win levels to earn gems";
-        uishell::MakeText("Earn", g, {110, 0}, {600, 200}, earn, 44, uishell::kBrown)->raycastTarget = false;
+        Text* earn = uishell::MakeText("Earn", g, {110, 0}, {600, 200}, "", 44, uishell::kBrown);
+        earn->raycastTarget = false;
+        if (perWin > 0)
+            earn->SetKey("mini_shop.first_win_gems", {std::to_string(perWin)});
+        else
+            earn->SetKey("shop.win_to_earn_gems");
 
         // The hints held, for a player sent here by a compass with none left.
         RectTransform* hintArea = Area("Hint Area", content, kAreaScroll + 920, 380);
-        Header(&hintArea->transform(), "YOUR HINTS");
+        Header(&hintArea->transform(), engine::TextKey("shop.your_hints"));
         popup->itemGlass = shopflow::MakeHintTile("Hint Glass", &hintArea->transform(), {-225, -230},
-                                                  "icon_glass_color", "Magnifying\nglass", EItemHint::Glass);
-        popup->itemDirection = shopflow::MakeHintTile("Hint Compass", &hintArea->transform(), {225, -230},
-                                                      "icon_compass_color", "Compass", EItemHint::Direction);
+                                                  "icon_glass_color", "shop.hint_glass", EItemHint::Glass);
+        popup->itemDirection =
+            shopflow::MakeHintTile("Hint Compass", &hintArea->transform(), {225, -230}, "icon_compass_color",
+                                   "shop.hint_compass", EItemHint::Direction);
 
         // Each area's parts are placed by their centres' distance below the area's top.
         for (RectTransform* area : {free, popup->packKey, gemArea, hintArea}) PinToTop(area);

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -39,7 +40,7 @@ void UIPopupMoreKey::RefreshHave() {
     if (!txtHave) return;
     KeyItemController* keys = shopflow::Keys();
     const int have = keys ? keys->QuantityKey() : 0;
-    txtHave->text = "You have " + std::to_string(have) + (have == 1 ? " key" : " keys");
+    txtHave->SetPlural("popup_more_key.you_have_keys", have);
 }
 
 void UIPopupMoreKey::ShowAds() {
@@ -66,22 +67,23 @@ void UIPopupMoreKey::GotoShopKey() {
 
 void UIPopupMoreKey::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 880}, "MORE KEYS");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {900, 880}, engine::TextKey("title.more_keys"));
         auto* popup = f.root->AddComponent<UIPopupMoreKey>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
         popupkit::MakeIcon("Icon", p, "icon_key", {0, 200}, 170)->raycastTarget = false;
-        uishell::MakeText("Message", p, {0, 40}, {800, 130}, "This level needs more keys.", 50,
-                          uishell::kBrown)
+        uishell::MakeText("Message", p, {0, 40}, {800, 130},
+                          engine::TextKey("popup_more_key.this_level_needs_more_keys"), 50, uishell::kBrown)
             ->raycastTarget = false;
         popup->txtHave = uishell::MakeText("Have", p, {0, -60}, {800, 80}, "", 44, uishell::kSky);
         popup->txtHave->raycastTarget = false;
-        popup->buttonVideo = popupkit::MakeButton(
-            "Button Video Key", p,
-            "+" + std::to_string(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO) + " Video",
-            "ui/play/button_blue", {-200, -250});
-        popup->buttonShop =
-            popupkit::MakeButton("Button Shop", p, "Shop", "ui/play/button_green", {200, -250});
+        popup->buttonVideo =
+            popupkit::MakeButton("Button Video Key", p, "", "ui/play/button_blue", {-200, -250});
+        popup->buttonVideo->transform().Find("Label")->gameObject()->GetComponent<Text>()->SetKey(
+            "popup_more_key.plus_video", {std::to_string(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO)});
+        popup->buttonShop = popupkit::MakeButton("Button Shop", p, engine::TextKey("button.shop"),
+                                                 "ui/play/button_green", {200, -250});
         popup->buttonVideo->onClick.AddListener([popup] { popup->ShowAds(); });
         popup->buttonShop->onClick.AddListener([popup] { popup->GotoShopKey(); });
         popup->Anim = f.root->AddComponent<Animator>();

@@ -77,7 +77,8 @@ void UIPopupNewSticker::Display(const ItemDIYData& item) {
 
 void UIPopupNewSticker::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {860, 900}, "NEW STICKER");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {860, 900}, engine::TextKey("title.new_sticker"));
         auto* popup = f.root->AddComponent<UIPopupNewSticker>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
@@ -86,10 +87,10 @@ void UIPopupNewSticker::RegisterPrefab() {
         popup->iconSticker->raycastTarget = false;
         popup->nameSticker =
             uishell::MakeText("Name Sticker", p, {0, -80}, {700, 80}, "", 56, uishell::kCoral);
-        uishell::MakeText("Message", p, {0, -170}, {760, 80}, "A new sticker for your DIY pictures!", 42,
-                          uishell::kBrown);
-        popup->buttonClaim =
-            popupkit::MakeButton("Button Claim", p, "Claim", "ui/play/button_green", {0, -320});
+        uishell::MakeText("Message", p, {0, -170}, {760, 80},
+                          engine::TextKey("popup_new_sticker.a_new_sticker_for_your"), 42, uishell::kBrown);
+        popup->buttonClaim = popupkit::MakeButton("Button Claim", p, engine::TextKey("button.claim"),
+                                                  "ui/play/button_green", {0, -320});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;

@@ -124,7 +124,8 @@ void UIPopupOpenChest::LoadData() {
     if (skelGraphic2) skelGraphic2->gameObject()->SetActive(season);
 
     if (quantityAds)
-        quantityAds->text = "Free +" + std::to_string(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO);
+        quantityAds->SetKey("popup_open_chest.free_plus",
+                            {std::to_string(GameConfigManager::QUANTITY_KEY_SHOW_ADS_VIDEO)});
     const std::string price = "-" + std::to_string(GameConfigManager::QUANTITY_KEY_OPEN_CHEST);
     if (quantityOpenChest) quantityOpenChest->text = price;
     if (quantityOpenChest2) quantityOpenChest2->text = price;
@@ -136,7 +137,7 @@ void UIPopupOpenChest::LoadData() {
         btnOpen->interactable = enough;
         btnOpen->gameObject()->SetActive(enough);
     }
-    if (descOpenChest) descOpenChest->text = enough ? openByKey : notOpenChest;
+    if (descOpenChest) descOpenChest->SetKey(enough ? openByKey : notOpenChest);
     if (btnAdsKey) btnAdsKey->gameObject()->SetActive(FreeKeyOffersLeft && FreeKeyOffersLeft() > 0);
 }
 
@@ -283,7 +284,8 @@ void UIPopupOpenChest::Hide() {
 
 void UIPopupOpenChest::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {960, 1200}, "CHEST");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {960, 1200}, engine::TextKey("title.chest"));
         auto* popup = f.root->AddComponent<UIPopupOpenChest>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
@@ -314,19 +316,20 @@ void UIPopupOpenChest::RegisterPrefab() {
         burst->gameObject()->SetActive(false);
         popup->goEff = burst->gameObject();
 
-        popup->btnOpen = popupkit::MakeButton("Button Open", p, "Open", "ui/play/button_green", {-220, -360});
+        popup->btnOpen = popupkit::MakeButton("Button Open", p, engine::TextKey("button.open"),
+                                              "ui/play/button_green", {-220, -360});
         popup->quantityOpenChest = uishell::MakeText("Price", &popup->btnOpen->transform(), {0, -105},
                                                      {300, 50}, "", 40, uishell::kBrown);
-        Button* locked =
-            popupkit::MakeButton("Button Open Locked", p, "Open", "ui/play/button_blue", {-220, -360});
+        Button* locked = popupkit::MakeButton("Button Open Locked", p, engine::TextKey("button.open"),
+                                              "ui/play/button_blue", {-220, -360});
         locked->interactable = false;
         if (auto* image = locked->gameObject()->GetComponent<UIImage>())
             image->color = Color(0.6f, 0.6f, 0.6f, 1);
         popup->quantityOpenChest2 =
             uishell::MakeText("Price", &locked->transform(), {0, -105}, {300, 50}, "", 40, uishell::kBrown);
         popup->btnXam = locked->gameObject();
-        popup->btnAdsKey =
-            popupkit::MakeButton("Button Chest Free Keys", p, "Keys", "ui/play/button_blue", {220, -360});
+        popup->btnAdsKey = popupkit::MakeButton("Button Chest Free Keys", p, engine::TextKey("button.keys"),
+                                                "ui/play/button_blue", {220, -360});
         popup->quantityAds = uishell::MakeText("Amount", &popup->btnAdsKey->transform(), {0, -105}, {300, 50},
                                                "", 40, uishell::kBrown);
 
@@ -418,17 +421,20 @@ void UIPopupRewardChest::Hide() {
 
 void UIPopupRewardChest::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {960, 800}, "CHEST REWARD");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {960, 800}, engine::TextKey("title.chest_reward"));
         auto* popup = f.root->AddComponent<UIPopupRewardChest>();
         // Taken with one of the two buttons (the back key takes them plainly).
         if (f.close) f.close->gameObject()->SetActive(false);
         Transform* p = &f.panel->transform();
         popup->MakeRows(p, 80);
-        popup->buttonClaimX2 =
-            popupkit::MakeButton("Button Claim x2", p, "Claim x2", "ui/play/button_green", {0, -150});
-        uishell::MakeText("Video Hint", p, {0, -250}, {400, 40}, "watch a video", 32, uishell::kBrown);
-        popup->buttonNoThanks = popupkit::MakeButton("Button No Thanks", p, "No, thanks",
-                                                     "ui/play/button_blue", {0, -330}, {300, 90});
+        popup->buttonClaimX2 = popupkit::MakeButton("Button Claim x2", p, engine::TextKey("button.claim_x2"),
+                                                    "ui/play/button_green", {0, -150});
+        uishell::MakeText("Video Hint", p, {0, -250}, {400, 40},
+                          engine::TextKey("popup_open_chest.watch_a_video"), 32, uishell::kBrown);
+        popup->buttonNoThanks =
+            popupkit::MakeButton("Button No Thanks", p, engine::TextKey("button.no_thanks2"),
+                                 "ui/play/button_blue", {0, -330}, {300, 90});
         popup->NoThankButton = popup->buttonNoThanks->gameObject();
 
         popup->Anim = f.root->AddComponent<Animator>();

@@ -77,8 +77,8 @@ class UIPopupOpenChest : public UIBase {
     std::string eventOpen = "open";
     std::string animChestDrop = "Appear";
     std::string animChestOpenStand = "Open";
-    std::string openByKey = "Open the chest for 10 keys.";
-    std::string notOpenChest = "You need 10 keys to open the chest.";
+    std::string openByKey = "popup_open_chest.open_for_keys";  // string table keys
+    std::string notOpenChest = "popup_open_chest.need_keys";
     engine::GameObject* goEff = nullptr;
     engine::GameObject* goEffTrail = nullptr;
     bool showingUI = true;

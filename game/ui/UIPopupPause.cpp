@@ -8,8 +8,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameContext.h"
+#include "game/core/LanguageSettings.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UiShellStyle.h"
@@ -23,12 +25,17 @@ void UIPopupPause::OnEnable() {
     if (sliderVibration)
         sliderVibration->onValueChanged.AddListener([this](float v) { OnVibrationValueChanged(v); });
     if (buttonLobby) buttonLobby->onClick.AddListener([this] { BackToHomeScreen(); });
+    if (buttonLanguage) buttonLanguage->onClick.AddListener([this] { OnLanguageClicked(); });
+    if (buttonReduceMotion) buttonReduceMotion->onClick.AddListener([this] { OnReduceMotionClicked(); });
+    if (buttonHighContrast) buttonHighContrast->onClick.AddListener([this] { OnHighContrastClicked(); });
 }
 
 void UIPopupPause::OnDisable() {
     for (Slider* s : {sliderMusic, sliderSound, sliderVibration})
         if (s) s->onValueChanged.RemoveAllListeners();
     if (buttonLobby) buttonLobby->onClick.RemoveAllListeners();
+    for (Button* b : {buttonLanguage, buttonReduceMotion, buttonHighContrast})
+        if (b) b->onClick.RemoveAllListeners();
     UIBase::OnDisable();
 }
 
@@ -41,6 +48,8 @@ void UIPopupPause::Show() {
         if (sliderVibration) sliderVibration->SetValue(sound->ValueVibration(), false);
     }
     if (versionText) versionText->text = GameConfigManager::VersionText();
+    if (textLanguage) textLanguage->text = engine::Strings::NativeName(engine::Strings::Language());
+    ShowComfort();
     // Home is where a level leads; the lobby is already there.
     if (buttonLobby) {
         const GameContext context = GameContext::Current();
@@ -61,6 +70,29 @@ void UIPopupPause::OnVibrationValueChanged(float value) {
     if (SoundManager::Instance) SoundManager::Instance->SettingVirbration(value);
 }
 
+void UIPopupPause::OnLanguageClicked() {
+    // Every open screen follows at its next frame; the choice is saved.
+    LanguageSettings::Choose(LanguageSettings::Next());
+    if (textLanguage) textLanguage->text = engine::Strings::NativeName(engine::Strings::Language());
+}
+
+void UIPopupPause::ShowComfort() {
+    if (textReduceMotion)
+        textReduceMotion->SetKey(ComfortSettings::ReduceMotion() ? "settings.on" : "settings.off");
+    if (textHighContrast)
+        textHighContrast->SetKey(ComfortSettings::HighContrast() ? "settings.on" : "settings.off");
+}
+
+void UIPopupPause::OnReduceMotionClicked() {
+    ComfortSettings::SetReduceMotion(!ComfortSettings::ReduceMotion());
+    ShowComfort();
+}
+
+void UIPopupPause::OnHighContrastClicked() {
+    ComfortSettings::SetHighContrast(!ComfortSettings::HighContrast());
+    ShowComfort();
+}
+
 void UIPopupPause::BackToHomeScreen() {
     if (IGameRoot* root = GameContext::Current().root) root->LoadSceneLobby();
     Hide();
@@ -68,37 +100,72 @@ void UIPopupPause::BackToHomeScreen() {
 
 void UIPopupPause::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 1060}, "SETTINGS");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {900, 1220}, engine::TextKey("settings.title"));
         auto* popup = f.root->AddComponent<UIPopupPause>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
 
         struct Row {
             const char* slider;
+            const char* badge;  // object names stay English for scripts
             const char* icon;
             const char* label;
             Slider** field;
         };
         const Row rows[] = {
-            {"Slider Music", "icon_music", "Music", &popup->sliderMusic},
-            {"Slider Sound", "icon_sound", "Sound", &popup->sliderSound},
-            {"Slider Vibration", "icon_vibration", "Vibration", &popup->sliderVibration},
+            {"Slider Music", "Music", "icon_music", "settings.music", &popup->sliderMusic},
+            {"Slider Sound", "Sound", "icon_sound", "settings.sound", &popup->sliderSound},
+            {"Slider Vibration", "Vibration", "icon_vibration", "settings.vibration",
+             &popup->sliderVibration},
         };
-        float y = 260;
+        float y = 390;
         for (const Row& row : rows) {
-            UIImage* badge = uishell::MakeImage(row.label, p, {-320, y}, {120, 120}, uishell::kSky);
+            UIImage* badge = uishell::MakeImage(row.badge, p, {-320, y}, {120, 120}, uishell::kSky);
             badge->sprite = Resources::LoadSprite("ui/play/round_button", 120);
             popupkit::MakeIcon("Icon", &badge->transform(), row.icon, {0, 4}, 80);
-            Text* label =
-                uishell::MakeText("Label", p, {60, y + 48}, {560, 60}, row.label, 44, uishell::kBrown);
+            Text* label = uishell::MakeText("Label", p, {60, y + 48}, {560, 60}, engine::TextKey(row.label),
+                                            44, uishell::kBrown);
             label->alignment = TextAnchor::MiddleLeft;
             *row.field = popupkit::MakeSlider(row.slider, p, {60, y - 22}, 560);
-            y -= 190;
+            y -= 165;
         }
-        popup->versionText = uishell::MakeText("Version", p, {0, -330}, {600, 50},
+        Text* language = uishell::MakeText("Label Language", p, {-200, y + 10}, {360, 70},
+                                           engine::TextKey("settings.language"), 44, uishell::kBrown);
+        language->alignment = TextAnchor::MiddleLeft;
+        popup->buttonLanguage =
+            popupkit::MakeButton("Button Language", p, "", "ui/play/button_blue", {170, y + 10}, {420, 110});
+        popup->textLanguage =
+            popup->buttonLanguage->transform().Find("Label")->gameObject()->GetComponent<Text>();
+        popup->textLanguage->fontSize = 44;
+        // The comfort switches: a label and a button saying "On" or "Off".
+        struct Switch {
+            const char* label;
+            const char* button;
+            const char* key;
+            engine::Button** field;
+            engine::Text** state;
+        };
+        const Switch switches[] = {
+            {"Label Reduce Motion", "Button Reduce Motion", "settings.reduce_motion",
+             &popup->buttonReduceMotion, &popup->textReduceMotion},
+            {"Label High Contrast", "Button High Contrast", "settings.high_contrast",
+             &popup->buttonHighContrast, &popup->textHighContrast},
+        };
+        for (const Switch& s : switches) {
+            y -= 130;
+            Text* label = uishell::MakeText(s.label, p, {-200, y + 10}, {420, 100}, engine::TextKey(s.key),
+                                            40, uishell::kBrown);
+            label->alignment = TextAnchor::MiddleLeft;
+            *s.field =
+                popupkit::MakeButton(s.button, p, "", "ui/play/button_blue", {230, y + 10}, {300, 110});
+            *s.state = (*s.field)->transform().Find("Label")->gameObject()->GetComponent<Text>();
+            (*s.state)->fontSize = 44;
+        }
+        popup->versionText = uishell::MakeText("Version", p, {0, -440}, {600, 50},
                                                GameConfigManager::VersionText(), 36, uishell::kBrown);
-        popup->buttonLobby =
-            popupkit::MakeButton("Button Lobby", p, "Home", "ui/play/button_blue", {0, -440});
+        popup->buttonLobby = popupkit::MakeButton("Button Lobby", p, engine::TextKey("settings.home"),
+                                                  "ui/play/button_blue", {0, -530});
 
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());

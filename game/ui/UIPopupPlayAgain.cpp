@@ -43,7 +43,7 @@ void UIPopupPlayAgain::LoadData(EModeGamePlay mode, int level) {
     const DataSystem* catalogue = DataSystem::Instance;
     const InfoLevelShow* info = catalogue ? catalogue->DataConfigLevelInfo.GetLevel(mode, level) : nullptr;
     cacheLevelInfo = info ? *info : InfoLevelShow{};
-    if (nameMap) nameMap->text = cacheLevelInfo.name;
+    uishell::ShowDataName(nameMap, "level_name.", cacheLevelInfo.name);
     if (iconMap && !cacheLevelInfo.imageMapFull.empty()) {
         iconMap->sprite = Resources::LoadSprite(cacheLevelInfo.imageMapFull, 512);
         if (iconMap->sprite) iconMap->color = Color::White();
@@ -86,7 +86,8 @@ Routine UIPopupPlayAgain::ReplayRoutine() {
 
 void UIPopupPlayAgain::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 1180}, "PLAY AGAIN");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {900, 1180}, engine::TextKey("title.play_again"));
         auto* popup = f.root->AddComponent<UIPopupPlayAgain>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
@@ -94,10 +95,10 @@ void UIPopupPlayAgain::RegisterPrefab() {
         popup->iconMap->preserveAspect = true;
         popup->iconMap->raycastTarget = false;
         popup->nameMap = uishell::MakeText("Name Map", p, {0, -250}, {560, 90}, "", 56, uishell::kBrown);
-        popup->buttonView =
-            popupkit::MakeButton("Button View", p, "View", "ui/play/button_blue", {-200, -440});
-        popup->buttonReplay =
-            popupkit::MakeButton("Button Replay", p, "Replay", "ui/play/button_green", {200, -440});
+        popup->buttonView = popupkit::MakeButton("Button View", p, engine::TextKey("button.view"),
+                                                 "ui/play/button_blue", {-200, -440});
+        popup->buttonReplay = popupkit::MakeButton("Button Replay", p, engine::TextKey("button.replay"),
+                                                   "ui/play/button_green", {200, -440});
         popup->buttonDownload = popupkit::MakeRoundButton("Button Download", p, "icon_download", {360, -250});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());

@@ -49,13 +49,14 @@ void UIPopupReward::Hide() {
 
 void UIPopupReward::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {960, 760}, "REWARD");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {960, 760}, engine::TextKey("title.reward"));
         auto* popup = f.root->AddComponent<UIPopupReward>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
         popup->MakeRows(p, 60);
-        popup->buttonClaim =
-            popupkit::MakeButton("Button Claim", p, "Claim", "ui/play/button_green", {0, -250});
+        popup->buttonClaim = popupkit::MakeButton("Button Claim", p, engine::TextKey("button.claim"),
+                                                  "ui/play/button_green", {0, -250});
 
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());

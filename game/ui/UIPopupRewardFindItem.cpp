@@ -159,8 +159,8 @@ void UIPopupRewardFindItem::LoadData() {
     if (progress)
         progress->sizeDelta = {std::min(quest->CountToday() / all, 1.0f) * sizeStock, progress->sizeDelta.y};
     if (countText)
-        countText->text = "Stickers today: " + std::to_string(quest->CountToday()) + " / " +
-                          std::to_string(quest->GetItemAll());
+        countText->SetKey("popup_reward_find_item.stickers_today",
+                          {std::to_string(quest->CountToday()), std::to_string(quest->GetItemAll())});
     RefreshButtons();
 }
 
@@ -186,7 +186,8 @@ void UIPopupRewardFindItem::ClaimReward() {
 
 void UIPopupRewardFindItem::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {960, 900}, "DAILY QUEST");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {960, 900}, engine::TextKey("title.daily_quest"));
         auto* popup = f.root->AddComponent<UIPopupRewardFindItem>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
@@ -204,12 +205,12 @@ void UIPopupRewardFindItem::RegisterPrefab() {
         UIImage* rungs = uishell::MakeImage("Rungs", p, {0, 20}, {popup->sizeStock, 300}, Color(0, 0, 0, 0));
         rungs->raycastTarget = false;
         popup->rungHolder = &rungs->transform();
-        popup->ButtonClaim =
-            popupkit::MakeButton("Button Claim", p, "Claim", "ui/play/button_green", {0, -280});
+        popup->ButtonClaim = popupkit::MakeButton("Button Claim", p, engine::TextKey("button.claim"),
+                                                  "ui/play/button_green", {0, -280});
         uishell::MakeText("Video Hint", &popup->ButtonClaim->transform(), {0, -100}, {360, 44},
-                          "watch a video", 32, uishell::kBrown);
-        Button* locked =
-            popupkit::MakeButton("Button Claim Locked", p, "Claim", "ui/play/button_blue", {0, -280});
+                          engine::TextKey("popup_reward_find_item.watch_a_video"), 32, uishell::kBrown);
+        Button* locked = popupkit::MakeButton("Button Claim Locked", p, engine::TextKey("button.claim"),
+                                              "ui/play/button_blue", {0, -280});
         locked->interactable = false;
         if (auto* image = locked->gameObject()->GetComponent<UIImage>())
             image->color = Color(0.6f, 0.6f, 0.6f, 1);

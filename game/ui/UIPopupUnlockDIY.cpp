@@ -53,8 +53,7 @@ bool UIPopupUnlockDIY::LoadData(int index) {
     dataLvCache = *bg;
     const std::string price = std::to_string(bg->GemUnlock);
     if (txtPrice) txtPrice->text = Fill("-{0}", "{0}", price);
-    if (txtPriceDesc)
-        txtPriceDesc->text = Fill(Fill("Unlock item {0} with {1} gems?", "{0}", bg->Name), "{1}", price);
+    if (txtPriceDesc) txtPriceDesc->SetKey("popup_unlock_diy.unlock_with_gems", {bg->Name, price});
     if (imgItem && !bg->Icon.empty()) {
         imgItem->sprite = Resources::LoadSprite(bg->Icon, 360);
         if (imgItem->sprite) imgItem->color = Color::White();
@@ -94,7 +93,8 @@ bool UIPopupUnlockDIY::BuyClick() {
 
 void UIPopupUnlockDIY::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 1000}, "NEW BACKGROUND");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {900, 1000}, engine::TextKey("title.new_background"));
         auto* popup = f.root->AddComponent<UIPopupUnlockDIY>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
@@ -108,7 +108,8 @@ void UIPopupUnlockDIY::RegisterPrefab() {
             uishell::MakeText("Text", &price->transform(), {35, 2}, {160, 80}, "", 54, uishell::kBrown);
         popup->txtPriceDesc =
             uishell::MakeText("Price Desc", p, {0, -220}, {800, 140}, "", 46, uishell::kBrown);
-        popup->buttonBuy = popupkit::MakeButton("Button Buy", p, "Buy", "ui/play/button_green", {0, -390});
+        popup->buttonBuy = popupkit::MakeButton("Button Buy", p, engine::TextKey("button.buy"),
+                                                "ui/play/button_green", {0, -390});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;

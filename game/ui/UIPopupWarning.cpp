@@ -60,14 +60,17 @@ void UIPopupWarning::Answer(std::function<void()>& chosen) {
 
 void UIPopupWarning::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectName, parent, {900, 700}, "WARNING");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectName, parent, {900, 700}, engine::TextKey("title.warning"));
         auto* popup = f.root->AddComponent<UIPopupWarning>();
         popup->_title = f.title;
         f.close->gameObject()->SetActive(false);  // a question is answered, not dismissed
         Transform* p = &f.panel->transform();
         popup->_messenge = uishell::MakeText("Message", p, {0, 60}, {780, 260}, "", 52, uishell::kBrown);
-        popup->buttonNo = popupkit::MakeButton("Button No", p, "No", "ui/play/button_blue", {-200, -220});
-        popup->buttonYes = popupkit::MakeButton("Button Yes", p, "Yes", "ui/play/button_green", {200, -220});
+        popup->buttonNo = popupkit::MakeButton("Button No", p, engine::TextKey("button.no"),
+                                               "ui/play/button_blue", {-200, -220});
+        popup->buttonYes = popupkit::MakeButton("Button Yes", p, engine::TextKey("button.yes"),
+                                                "ui/play/button_green", {200, -220});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;

@@ -60,7 +60,7 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
     DataSystem* catalogue = DataSystem::Instance;
     const InfoLevelShow* info = catalogue ? catalogue->DataConfigLevelInfo.GetLevel(mode, level) : nullptr;
     cacheLevelInfo = info ? *info : InfoLevelShow{};
-    if (nameMap) nameMap->text = cacheLevelInfo.name;
+    uishell::ShowDataName(nameMap, "level_name.", cacheLevelInfo.name);
     if (iconMap && !cacheLevelInfo.imageMapFull.empty()) {
         iconMap->sprite = Resources::LoadSprite(cacheLevelInfo.imageMapFull, 512);
         if (iconMap->sprite) iconMap->color = Color::White();
@@ -273,17 +273,19 @@ void UIPopupWin::ClickDownloadImage() {
 
 void UIPopupWin::RegisterPrefabEvent() {
     Prefabs::Register(kPathEvent, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectNameEvent, parent, {900, 760}, "SEASON EVENT");
+        popupkit::Frame f =
+            popupkit::MakeFrame(kObjectNameEvent, parent, {900, 760}, engine::TextKey("title.season_event"));
         auto* popup = f.root->AddComponent<UIPopupWin>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
-        uishell::MakeText("Message", p, {0, 100}, {780, 200}, "A special picture is waiting for you!", 50,
-                          uishell::kBrown);
+        uishell::MakeText("Message", p, {0, 100}, {780, 200},
+                          engine::TextKey("popup_win.a_special_picture_is_waiting"), 50, uishell::kBrown);
         GameObject* buttons = CreateUiObject("Buttons", p);
         buttons->GetComponent<RectTransform>()->Stretch();
         popup->handleButton = buttons;
-        popup->buttonPlayEvent_ = popupkit::MakeButton("Button Play Event", &buttons->transform(), "Play",
-                                                       "ui/play/button_green", {0, -200});
+        popup->buttonPlayEvent_ =
+            popupkit::MakeButton("Button Play Event", &buttons->transform(), engine::TextKey("button.play"),
+                                 "ui/play/button_green", {0, -200});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;
@@ -307,7 +309,8 @@ void UIPopupWin::RegisterPrefab() {
         panel->border = {40, 40, 40, 40};
         Transform* p = &panel->transform();
 
-        uishell::MakeText("Title", p, {0, 480}, {800, 110}, "LEVEL COMPLETE", 76, uishell::kCoral);
+        uishell::MakeText("Title", p, {0, 480}, {800, 110}, engine::TextKey("popup_win.level_complete"), 76,
+                          uishell::kCoral);
         popup->iconMap = uishell::MakeImage("Icon Map", p, {0, 110}, {760, 570}, uishell::kSand);
         popup->iconMap->preserveAspect = true;
         popup->iconMap->raycastTarget = false;
@@ -336,14 +339,14 @@ void UIPopupWin::RegisterPrefab() {
             bg->sprite = Resources::LoadSprite(art, 150);
             bg->type = ImageType::Sliced;
             bg->border = {44, 44, 44, 44};
-            Text* text =
-                uishell::MakeText("Label", &bg->transform(), {0, 6}, {320, 110}, label, 56, Color::White());
+            Text* text = uishell::MakeText("Label", &bg->transform(), {0, 6}, {320, 110},
+                                           engine::TextKey(label), 56, Color::White());
             text->raycastTarget = false;
             bg->gameObject()->AddComponent<SoundButton>();
             return bg->gameObject()->AddComponent<Button>();
         };
-        popup->buttonLobby = makeButton("Button Lobby", "Lobby", "ui/play/button_blue", {-200, -440});
-        popup->buttonNextMap = makeButton("Button Next", "Next", "ui/play/button_green", {200, -440});
+        popup->buttonLobby = makeButton("Button Lobby", "button.lobby", "ui/play/button_blue", {-200, -440});
+        popup->buttonNextMap = makeButton("Button Next", "button.next", "ui/play/button_green", {200, -440});
 
         popup->Anim = root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, panel->gameObject());

@@ -1,5 +1,7 @@
 #include "game/ui/UiShellStyle.h"
 
+#include <cctype>
+
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +45,38 @@ engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2
     label->shrinkToFit = true;
     label->wrap = true;  // a message breaks into lines where its box is tall enough
     return label;
+}
+
+engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size,
+                       engine::TextKey key, float fontSize, engine::Color color) {
+    engine::Text* label = MakeText(name, parent, pos, size, std::string(), fontSize, color);
+    label->SetKey(key);
+    return label;
+}
+
+std::string DataNameKey(const char* prefix, const std::string& name) {
+    std::string key = prefix;
+    bool gap = false;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) && u < 0x80) {
+            if (gap && key.size() > std::string(prefix).size()) key += '_';
+            key += static_cast<char>(std::tolower(u));
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return key;
+}
+
+void ShowDataName(engine::Text* text, const char* prefix, const std::string& name) {
+    if (!text) return;
+    const std::string key = DataNameKey(prefix, name);
+    if (!name.empty() && engine::Strings::Has(key))
+        text->SetKey(key);
+    else
+        text->text = name;
 }
 
 bool ParseHexColor(const std::string& text, engine::Color& out) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Strings.h"
 
 namespace engine {
 class Text;
@@ -36,6 +37,16 @@ engine::UIImage* MakeImage(const char* name, engine::Transform* parent, engine::
 // A label in the game's font, centred in a rect of `size` at `pos`.
 engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size,
                        const std::string& text, float fontSize, engine::Color color);
+
+// The same, showing the string table's text for `key` in the shown language.
+engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size,
+                       engine::TextKey key, float fontSize, engine::Color color);
+
+// Shows a name from the designers' data (a level's, a sticker's) in the shown language: the
+// string table's `prefix` + the name in lower case with "_" for every run of other characters
+// ("level_name.morning_garden"), or the name as written when the table has no such key.
+void ShowDataName(engine::Text* text, const char* prefix, const std::string& name);
+std::string DataNameKey(const char* prefix, const std::string& name);
 
 // "#RRGGBB" (or "#RRGGBBAA") into a colour; false, `out` untouched, for anything else.
 bool ParseHexColor(const std::string& text, engine::Color& out);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "game/util/ObjectPooler.h"
 
 namespace {
@@ -34,16 +35,31 @@ SpanParts Split(TimeSpan span) {
     return p;
 }
 
+// The unit letters of a countdown in the shown language ("1d:10h", "1T:10h", "1j:10h").
+std::string D() {
+    return engine::Strings::GetOr("time.d", "d");
+}
+std::string H() {
+    return engine::Strings::GetOr("time.h", "h");
+}
+std::string M() {
+    return engine::Strings::GetOr("time.m", "m");
+}
+std::string S() {
+    return engine::Strings::GetOr("time.s", "s");
+}
+
 std::string TwoParts(TimeSpan span, bool check, std::string_view prefix) {
     SpanParts p = Split(span);
     if (p.negative) return "00:00";
     std::string_view pre = check ? prefix : std::string_view{};
     if (p.atLeastDay)
-        return check ? fmt::format("{}{}d:{}h", pre, p.days, p.hours) : fmt::format("{}:{}", p.days, p.hours);
+        return check ? fmt::format("{}{}{}:{}{}", pre, p.days, D(), p.hours, H())
+                     : fmt::format("{}:{}", p.days, p.hours);
     if (p.atLeastHour)
-        return check ? fmt::format("{}{}h:{}m", pre, p.hours, p.minutes)
+        return check ? fmt::format("{}{}{}:{}{}", pre, p.hours, H(), p.minutes, M())
                      : fmt::format("{}:{}", p.hours, p.minutes);
-    return check ? fmt::format("{}{}m:{}s", pre, p.minutes, p.seconds)
+    return check ? fmt::format("{}{}{}:{}{}", pre, p.minutes, M(), p.seconds, S())
                  : fmt::format("{}:{}", p.minutes, p.seconds);
 }
 
@@ -59,7 +75,7 @@ UtcDateTime HelperTool::ParseUnixTimestamp(int64_t seconds) {
 }
 
 std::string HelperTool::TimeEventToString_HMS_TWO(TimeSpan span, bool check) {
-    return TwoParts(span, check, eventStr);
+    return TwoParts(span, check, engine::Strings::GetOr("time.remaining", eventStr));
 }
 
 std::string HelperTool::TimeEventToString_HMS_TWO_NEW(TimeSpan span, bool check) {
@@ -70,12 +86,12 @@ std::string HelperTool::TimeEventToString_HMS_THREE_NEW(TimeSpan span, bool chec
     SpanParts p = Split(span);
     if (p.negative) return "00:00";
     if (p.atLeastDay)
-        return check ? fmt::format("{}d:{}h:{}m", p.days, p.hours, p.minutes)
+        return check ? fmt::format("{}{}:{}{}:{}{}", p.days, D(), p.hours, H(), p.minutes, M())
                      : fmt::format("{}:{}:{}", p.days, p.hours, p.minutes);
     if (p.atLeastHour)
-        return check ? fmt::format("{}h:{}m:{}s", p.hours, p.minutes, p.seconds)
+        return check ? fmt::format("{}{}:{}{}:{}{}", p.hours, H(), p.minutes, M(), p.seconds, S())
                      : fmt::format("{}:{}:{}", p.hours, p.minutes, p.seconds);
-    return check ? fmt::format("00h:{}m:{}s", p.minutes, p.seconds)
+    return check ? fmt::format("00{}:{}{}:{}{}", H(), p.minutes, M(), p.seconds, S())
                  : fmt::format("00:{}:{}", p.minutes, p.seconds);
 }
 

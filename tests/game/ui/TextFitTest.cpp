@@ -1,17 +1,20 @@
-// Every fixed text of the screens around play fits its box on a portrait phone and a landscape
-// window: every popup the game registers (filled as the game fills it), the play HUD with its
+// In every shipped language, every fixed text of the screens around play fits its box on a portrait phone and
+// a landscape window: every popup the game registers (filled as the game fills it), the play HUD with its
 // hidden banners shown, and every toast the game raises. Drawn with the real font, so a message
 // that is too long for its box, or a box that cannot hold its one line, fails here.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
@@ -58,16 +61,21 @@ const char* const kPopupPaths[] = {
     "Popup/UI Popup Change Name",  "Popup/UI Popup Unlock Map DIY",
 };
 
-class TextFit : public testutil::CleanWorld, public testing::WithParamInterface<WindowSize> {
+// A window size and a shipped language.
+using FitParam = std::tuple<WindowSize, std::string>;
+
+class TextFit : public testutil::CleanWorld, public testing::WithParamInterface<FitParam> {
   protected:
+    static WindowSize Size() { return std::get<0>(GetParam()); }
     void SetUp() override {
-        const WindowSize size = GetParam();
+        const WindowSize size = Size();
         backend = CreateBackend(BackendConfig{true, size.w, size.h, "text fit test"});
         ASSERT_NE(backend, nullptr);
         CleanWorld::SetUp();
         Camera::SetScreenSize(size.w, size.h);
         Resources::SetDevice(&backend->device());
         Resources::SetRoot(kAssets.string());
+        ASSERT_TRUE(Strings::SetLanguage(std::get<1>(GetParam())));
         Tweens::Reset();
         Prefabs::Clear();
         char pattern[] = "/tmp/textfit_test_XXXXXX";
@@ -90,6 +98,7 @@ class TextFit : public testutil::CleanWorld, public testing::WithParamInterface<
         TextRasterizer::Set(nullptr);
         backend.reset();
         Prefs::Close();
+        Strings::Reset();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -192,8 +201,8 @@ TEST_P(TextFit, EveryPopupTextFitsItsBox) {
     }
     const std::vector<UIBase*> filled = {
         registry->OpenUIReward(PackageReward(99, 99, 999, 999)), registry->OpenUIPause(),
-        registry->OpenUIWarning("WARNING", "If you exit, your progress will not be saved.", nullptr,
-                                nullptr)};
+        registry->OpenUIWarning(Strings::Get(UIGamePlay::kWarningTitleKey),
+                                Strings::Get(UIGamePlay::kWarningLeaveChallengeKey), nullptr, nullptr)};
     for (UIBase* popup : filled) {
         ASSERT_NE(popup, nullptr);
         SCOPED_TRACE(popup->gameObject()->name);
@@ -224,21 +233,27 @@ TEST_P(TextFit, EveryToastTheGameRaisesFitsTheScreen) {
     ToastManager* toasts = CreateToastManager(nullptr);
     toasts->LoadData();
     Step();
-    for (const char* msg :
-         {GameManager::kToastSaved, GameManager::kToastSaveError, GameManager::kToastCannotSave}) {
-        SCOPED_TRACE(msg);
-        toasts->ShowMessage(msg);
+    for (const char* key :
+         {GameManager::kToastSavedKey, GameManager::kToastSaveErrorKey, GameManager::kToastCannotSaveKey}) {
+        SCOPED_TRACE(key);
+        toasts->ShowMessage(Strings::Get(key));
         Step(60);
         ASSERT_FALSE(toasts->lstToastElement.empty());
         GameObject* toast = toasts->lstToastElement.back()->gameObject();
         EXPECT_EQ(ExpectTextsFit(toast), 1);
-        testutil::ExpectDrawnInside(toast, GetParam().w, GetParam().h);
+        testutil::ExpectDrawnInside(toast, Size().w, Size().h);
         Destroy(toast);
         Step();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TextFit, testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
-                         [](const testing::TestParamInfo<WindowSize>& info) { return info.param.name(); });
+INSTANTIATE_TEST_SUITE_P(WindowsAndLanguages, TextFit,
+                         testing::Combine(testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
+                                          testing::ValuesIn(Strings::Languages())),
+                         [](const testing::TestParamInfo<FitParam>& info) {
+                             std::string lang = std::get<1>(info.param);
+                             lang.erase(std::remove(lang.begin(), lang.end(), '-'), lang.end());
+                             return std::get<0>(info.param).name() + "_" + lang;
+                         });
 
 }  // namespace
