@@ -101,7 +101,7 @@ void UIPopupPause::BackToHomeScreen() {
 void UIPopupPause::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
         popupkit::Frame f =
-            popupkit::MakeFrame(kObjectName, parent, {900, 1220}, engine::TextKey("settings.title"));
+            popupkit::MakeFrame(kObjectName, parent, {900, 1300}, engine::TextKey("settings.title"));
         auto* popup = f.root->AddComponent<UIPopupPause>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
@@ -128,13 +128,13 @@ void UIPopupPause::RegisterPrefab() {
                                             44, uishell::kBrown);
             label->alignment = TextAnchor::MiddleLeft;
             *row.field = popupkit::MakeSlider(row.slider, p, {60, y - 22}, 560);
-            y -= 165;
+            y -= 150;
         }
         Text* language = uishell::MakeText("Label Language", p, {-200, y + 10}, {360, 70},
                                            engine::TextKey("settings.language"), 44, uishell::kBrown);
         language->alignment = TextAnchor::MiddleLeft;
         popup->buttonLanguage =
-            popupkit::MakeButton("Button Language", p, "", "ui/play/button_blue", {170, y + 10}, {420, 110});
+            popupkit::MakeButton("Button Language", p, "", "ui/play/button_blue", {170, y + 10}, {420, 140});
         popup->textLanguage =
             popup->buttonLanguage->transform().Find("Label")->gameObject()->GetComponent<Text>();
         popup->textLanguage->fontSize = 44;
@@ -153,19 +153,19 @@ void UIPopupPause::RegisterPrefab() {
              &popup->buttonHighContrast, &popup->textHighContrast},
         };
         for (const Switch& s : switches) {
-            y -= 130;
+            y -= 150;
             Text* label = uishell::MakeText(s.label, p, {-200, y + 10}, {420, 100}, engine::TextKey(s.key),
                                             40, uishell::kBrown);
             label->alignment = TextAnchor::MiddleLeft;
             *s.field =
-                popupkit::MakeButton(s.button, p, "", "ui/play/button_blue", {230, y + 10}, {300, 110});
+                popupkit::MakeButton(s.button, p, "", "ui/play/button_blue", {230, y + 10}, {300, 140});
             *s.state = (*s.field)->transform().Find("Label")->gameObject()->GetComponent<Text>();
             (*s.state)->fontSize = 44;
         }
-        popup->versionText = uishell::MakeText("Version", p, {0, -440}, {600, 50},
+        popup->versionText = uishell::MakeText("Version", p, {0, -455}, {600, 50},
                                                GameConfigManager::VersionText(), 36, uishell::kBrown);
         popup->buttonLobby = popupkit::MakeButton("Button Lobby", p, engine::TextKey("settings.home"),
-                                                  "ui/play/button_blue", {0, -530});
+                                                  "ui/play/button_blue", {0, -560});
 
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
