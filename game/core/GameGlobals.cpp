@@ -3,6 +3,7 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/IRemoteValues.h"
+#include "game/core/RootNotifications.h"
 #include "game/levels/RootPlayState.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/modes/RankController.h"
@@ -23,13 +24,7 @@ void ResetGlobals() {
     singletons::ResetAll();
     RankController::GoToShop.Clear();
 
-    GameManager::EV_ADD_KEY_ITEM.Clear();
-    GameManager::EV_ADD_GEM_ITEM.Clear();
-    GameManager::EV_CLAIM_DAILY_LOGIN.Clear();
-    GameManager::EV_CLAIM_FIND_ITEM_REWARD.Clear();
-    GameManager::EV_FIND_ITEM_UPDATE_UI.Clear();
-    GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Clear();
-    GameManager::EV_VIEW_ADS_KEY.Clear();
+    RootNotifications::ClearAll();
     GameplayManager::EV_SELECT_ITEM_IN_BAR.Clear();
     GameplayManager::EV_FIND_ITEM.Clear();
     GameplayManager::EV_OPEN_POPUP_BONUS.Clear();

@@ -186,6 +186,10 @@ GameContext GameManager::Context() {
     return context;
 }
 
+void GameManager::ShowTransitionLoading(float seconds) {
+    if (uILoading) uILoading->Loading(seconds, nullptr, nullptr, nullptr);
+}
+
 void GameManager::ChangeStateGame(EStateGame state) {
     stateGame = state;
     ChangeState.Raise();

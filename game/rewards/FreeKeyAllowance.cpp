@@ -4,8 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
-#include "game/core/GameManager.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/core/RootNotifications.h"
 
 namespace {
 constexpr int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
@@ -38,5 +38,5 @@ void FreeKeyAllowance::SaveData() const {
 void FreeKeyAllowance::ViewAdsKey() {
     countFreeAdsKey = std::max(0, countFreeAdsKey - 1);
     SaveData();
-    GameManager::EV_VIEW_ADS_KEY.Raise();
+    RootNotifications::EV_VIEW_ADS_KEY.Raise();
 }

@@ -6,8 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/core/RootNotifications.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/RootPlayState.h"
 #include "game/rewards/DailyLoginRewardController.h"
@@ -91,7 +92,7 @@ void OnlineRewardFindItemController::SaveData() const {
 
 void OnlineRewardFindItemController::Find1Item() {
     infoLoginItem.CountItemFind += 1;
-    GameManager::EV_FIND_ITEM_UPDATE_UI.Raise();
+    RootNotifications::EV_FIND_ITEM_UPDATE_UI.Raise();
 }
 
 void OnlineRewardFindItemController::FindItemCountToGift(float x, float y, float) {

@@ -15,7 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/SceneNames.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CollapsibleBanner.h"
 #include "game/services/MediationController.h"
@@ -76,9 +77,9 @@ void AdScreens::OnSceneLoaded(const std::string& scene) {
     SDKQXManager* root = SDKQXManager::Instance();
     AdsManager* ads = root ? root->GetAdsManager() : nullptr;
     CollapsibleBanner* collapsible = root ? root->GetCollapsibleBanner() : nullptr;
-    inLobby_ = scene == GameManager::SCENE_LOBBY;
+    inLobby_ = scene == scenes::kLobby;
     firstPressDone_ = false;
-    if (scene == GameManager::SCENE_GAME_PLAY) {
+    if (scene == scenes::kGamePlay) {
         if (ads) ads->ActiveBanner(true);
         if (collapsible) collapsible->DestroyAd();
     } else if (inLobby_) {
@@ -148,10 +149,12 @@ void AdScreens::Update() {
     }
     // The player's first press in the lobby, once it has loaded, trades the collapsible banner
     // for the standard one. The press goes on to whatever it was on.
-    if (inLobby_ && !firstPressDone_ && Input::pointerDown() && GameManager::Instance &&
-        GameManager::Instance->LoadGameLobbySucceed) {
-        firstPressDone_ = true;
-        SwitchToStandardBanner();
+    if (inLobby_ && !firstPressDone_ && Input::pointerDown()) {
+        const IGameRoot* root = GameContext::Current().root;
+        if (root && root->LobbyLoaded()) {
+            firstPressDone_ = true;
+            SwitchToStandardBanner();
+        }
     }
     if (banner) {
         const MediationController* layer = Layer();

@@ -5,7 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/RootNotifications.h"
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/UILobbyController.h"
@@ -17,7 +18,7 @@ using namespace engine;
 namespace {
 
 DailyLoginRewardController* Controller() {
-    return GameManager::Instance ? GameManager::Instance->dailyLoginController.get() : nullptr;
+    return GameContext::Current().dailyLogin;
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ void ButtonDailyLogin::OnEnable() {
     if (button) button->onClick.AddListener([this] { Click(); });
     if (!subscribed_) {
         subscribed_ = true;
-        claimHandle_ = GameManager::EV_CLAIM_DAILY_LOGIN.Subscribe([this] { LoadData(); });
+        claimHandle_ = RootNotifications::EV_CLAIM_DAILY_LOGIN.Subscribe([this] { LoadData(); });
     }
     LoadData();
 }
@@ -35,7 +36,7 @@ void ButtonDailyLogin::OnDisable() {
     if (button) button->onClick.RemoveAllListeners();
     if (subscribed_) {
         subscribed_ = false;
-        GameManager::EV_CLAIM_DAILY_LOGIN.Unsubscribe(claimHandle_);
+        RootNotifications::EV_CLAIM_DAILY_LOGIN.Unsubscribe(claimHandle_);
     }
 }
 

@@ -7,7 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/RootNotifications.h"
 #include "game/modes/EventEndlessController.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/SoundButton.h"
@@ -20,13 +21,12 @@ using namespace engine;
 
 namespace {
 EventEndlessController* Event() {
-    GameManager* root = GameManager::Instance;
-    return root ? root->endlessEventController.get() : nullptr;
+    return GameContext::Current().endless;
 }
 }  // namespace
 
 void ButtonEverntEndless::OnEnable() {
-    reload_ = GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Subscribe([this] { InitData(); });
+    reload_ = RootNotifications::EV_RELOAD_EVENT_REMOTE_EVENT.Subscribe([this] { InitData(); });
     Follow();
     if (TimerSystem* ticker = TimerSystem::Instance) {
         ticker_ = ticker;
@@ -36,7 +36,7 @@ void ButtonEverntEndless::OnEnable() {
 }
 
 void ButtonEverntEndless::OnDisable() {
-    GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Unsubscribe(reload_);
+    RootNotifications::EV_RELOAD_EVENT_REMOTE_EVENT.Unsubscribe(reload_);
     if (event_ && event_ == Event()) event_->CloseEvent.Unsubscribe(close_);
     event_ = nullptr;
     if (TimerSystem* ticker = ticker_.Get()) ticker->OnValueChange.Unsubscribe(tick_);

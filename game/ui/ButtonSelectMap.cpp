@@ -11,7 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/RootNotifications.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
@@ -44,7 +45,7 @@ constexpr Color kGreen = Color::FromHex(0x4CBF5A);
 constexpr Color kShade{0.16f, 0.12f, 0.10f, 0.55f};
 
 ControllerItemModeNormal* Store() {
-    return GameManager::Instance ? GameManager::Instance->controllerItemModeGame.get() : nullptr;
+    return GameContext::Current().store;
 }
 
 UIImage* Picture(const char* name, Transform* parent) {
@@ -186,13 +187,13 @@ ButtonSelectMap* ButtonSelectMap::Make(Transform* parent, EModeGamePlay mode, in
 void ButtonSelectMap::OnEnable() {
     if (checkEvent) return;
     checkEvent = true;
-    eventHandle_ = GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Subscribe([this] { InitUIEvent(); });
+    eventHandle_ = RootNotifications::EV_RELOAD_EVENT_REMOTE_EVENT.Subscribe([this] { InitUIEvent(); });
 }
 
 void ButtonSelectMap::OnDisable() {
     if (!checkEvent) return;
     checkEvent = false;
-    GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Unsubscribe(eventHandle_);
+    RootNotifications::EV_RELOAD_EVENT_REMOTE_EVENT.Unsubscribe(eventHandle_);
 }
 
 void ButtonSelectMap::Init() {
@@ -270,15 +271,15 @@ void ButtonSelectMap::SetFace(Color color) {
 }
 
 void ButtonSelectMap::InitUIEvent() {
-    GameManager* root = GameManager::Instance;
-    if (!root || !root->eventController) return;
+    const EventGameController* event = GameContext::Current().event;
+    if (!event) return;
     // The skin is read again each time: the event may have opened or closed since the tile was
     // loaded (remote settings arriving after the lobby, the clock passing the window's end).
     if (DataSystem::Instance) {
         dataCache = DataSystem::Instance->GetEventCurrent();
         hasDataCache = true;
     }
-    const bool open = root->eventController->EventOpen();
+    const bool open = event->EventOpen();
     if (objEvent) objEvent->SetActive(open);
     if (!open || !hasDataCache) return;
     const std::string& border = modeSelect == EModeGamePlay::MODE_HARD      ? dataCache.IconKhungHardMode
@@ -323,7 +324,7 @@ void ButtonSelectMap::Update() {
 }
 
 void ButtonSelectMap::SelectMap() {
-    GameManager* root = GameManager::Instance;
+    IGameRoot* root = GameContext::Current().root;
     if (!root) return;
     if (modeSelect == EModeGamePlay::MODE_RANDOM_MAP) {
         if (unlocked_) root->PlayLevelRandom(modeSelect, index);
@@ -367,14 +368,14 @@ void ButtonSelectMap::UnlockByAds() {
 }
 
 void ButtonSelectMap::UnlockByKeys() {
-    GameManager* root = GameManager::Instance;
-    KeyItemController* keys = root->keyController.get();
-    if (!keys) return;
+    const GameContext context = GameContext::Current();
+    KeyItemController* keys = context.keys;
+    if (!keys || !context.root) return;
     if (keys->QuantityKey() < cacheLevel.requireUnlock) {
         if (UILobbyController::Instance) UILobbyController::Instance->OpenUIMoreKey();
         return;
     }
     // Keys and unlock land together: a crash between the two can neither take the keys and leave
     // the level shut nor open it unpaid.
-    if (root->UnlockLevelForKeys(modeSelect, index, cacheLevel.requireUnlock)) Init();
+    if (context.root->UnlockLevelForKeys(modeSelect, index, cacheLevel.requireUnlock)) Init();
 }

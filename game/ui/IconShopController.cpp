@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/RootNotifications.h"
 #include "game/rewards/FreeKeyAllowance.h"
 #include "game/ui/ShopFlow.h"
 #include "game/ui/UiShellStyle.h"
@@ -14,13 +14,13 @@ using namespace engine;
 void IconShopController::OnEnable() {
     if (!initCheck) {
         initCheck = true;
-        handle_ = GameManager::EV_VIEW_ADS_KEY.Subscribe([this] { InitIcon(); });
+        handle_ = RootNotifications::EV_VIEW_ADS_KEY.Subscribe([this] { InitIcon(); });
     }
     InitIcon();
 }
 
 void IconShopController::OnDisable() {
-    if (initCheck) GameManager::EV_VIEW_ADS_KEY.Unsubscribe(handle_);
+    if (initCheck) RootNotifications::EV_VIEW_ADS_KEY.Unsubscribe(handle_);
     initCheck = false;
 }
 

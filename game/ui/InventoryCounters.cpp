@@ -10,7 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/RootNotifications.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
 #include "game/ui/FlightTarget.h"
@@ -23,10 +24,10 @@ using namespace engine;
 namespace {
 
 KeyItemController* Keys() {
-    return GameManager::Instance ? GameManager::Instance->keyController.get() : nullptr;
+    return GameContext::Current().keys;
 }
 HintItemController* Hints() {
-    return GameManager::Instance ? GameManager::Instance->hintItemController.get() : nullptr;
+    return GameContext::Current().hints;
 }
 
 // Narrow enough for two between the play HUD's top buttons.
@@ -76,10 +77,10 @@ int UIKeyItemController::ReadCount() const {
     return keys ? keys->QuantityKey() : 0;
 }
 void UIKeyItemController::Subscribe() {
-    handle_ = GameManager::EV_ADD_KEY_ITEM.Subscribe([this] { Refresh(); });
+    handle_ = RootNotifications::EV_ADD_KEY_ITEM.Subscribe([this] { Refresh(); });
 }
 void UIKeyItemController::Unsubscribe() {
-    GameManager::EV_ADD_KEY_ITEM.Unsubscribe(handle_);
+    RootNotifications::EV_ADD_KEY_ITEM.Unsubscribe(handle_);
 }
 
 int UIGemController::ReadCount() const {
@@ -87,10 +88,10 @@ int UIGemController::ReadCount() const {
     return keys ? keys->QuantityGem() : 0;
 }
 void UIGemController::Subscribe() {
-    handle_ = GameManager::EV_ADD_GEM_ITEM.Subscribe([this] { Refresh(); });
+    handle_ = RootNotifications::EV_ADD_GEM_ITEM.Subscribe([this] { Refresh(); });
 }
 void UIGemController::Unsubscribe() {
-    GameManager::EV_ADD_GEM_ITEM.Unsubscribe(handle_);
+    RootNotifications::EV_ADD_GEM_ITEM.Unsubscribe(handle_);
 }
 
 int UIHintItemControl::ReadCount() const {

@@ -12,8 +12,8 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/RootNotifications.h"
 #include "game/rewards/FreeKeyAllowance.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/ShopFlow.h"
@@ -24,13 +24,13 @@ using namespace engine;
 void PackAdsFree::OnEnable() {
     if (!InitCheck) {
         InitCheck = true;
-        handle_ = GameManager::EV_VIEW_ADS_KEY.Subscribe([this] { Init(); });
+        handle_ = RootNotifications::EV_VIEW_ADS_KEY.Subscribe([this] { Init(); });
     }
     Init();
 }
 
 void PackAdsFree::OnDisable() {
-    if (InitCheck) GameManager::EV_VIEW_ADS_KEY.Unsubscribe(handle_);
+    if (InitCheck) RootNotifications::EV_VIEW_ADS_KEY.Unsubscribe(handle_);
     InitCheck = false;
 }
 

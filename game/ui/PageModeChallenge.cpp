@@ -10,7 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/RootNotifications.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/DataSystem.h"
@@ -135,12 +136,12 @@ Routine UIItemMapChallenge::ViewRoutine() {
         co_return;
     }
     co_await WaitSeconds(0.5f);
-    if (GameManager::Instance) GameManager::Instance->PlayLevelPreview(modeCache, index);
+    if (IGameRoot* root = GameContext::Current().root) root->PlayLevelPreview(modeCache, index);
 }
 
 void UIItemMapChallenge::OnPlayGame() {
     if (!ControllerChallenge::GetPlayLevelFirst(_day)) ControllerChallenge::SetPlayLevelFirst(_day, true);
-    if (GameManager::Instance) GameManager::Instance->PlayLevelNormal(modeCache, index);
+    if (IGameRoot* root = GameContext::Current().root) root->PlayLevelNormal(modeCache, index);
 }
 
 // ---- milestones ----
@@ -159,16 +160,16 @@ void ElementQuestModeChallenge::UpdateUI() {
 
 void ElementQuestModeChallenge::ClaimGift() {
     if (!canClaim) return;
-    GameManager* root = GameManager::Instance;
+    const GameContext context = GameContext::Current();
     UILobbyController* lobby = UILobbyController::Instance;
-    const bool pay = lobby && root && root->hintItemController && root->keyController;
+    const bool pay = lobby && context.hints && context.keys;
     const std::optional<PackageReward> paid = ControllerChallenge::ClaimQuest(
         {index, quantityDay}, pay,
         pay ? ChestPackTable::Load().PackOpenChestLowRate : std::vector<PackageReward>{},
-        pay ? root->hintItemController.get() : nullptr, pay ? root->keyController.get() : nullptr);
+        pay ? context.hints : nullptr, pay ? context.keys : nullptr);
     canClaim = false;
     if (paid && lobby) {
-        GameManager::EV_ADD_KEY_ITEM.Raise();
+        RootNotifications::EV_ADD_KEY_ITEM.Raise();
         lobby->OpenUIReward(*paid);
     }
     UpdateUI();

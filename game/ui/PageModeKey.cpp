@@ -10,7 +10,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/RootNotifications.h"
 #include "game/levels/DataSystem.h"
 #include "game/ui/ButtonSelectMap.h"
 #include "game/ui/LobbyGrid.h"
@@ -68,13 +68,13 @@ PageModeKey* PageModeKey::Build(Transform* page) {
 void PageModeKey::OnEnable() {
     if (checkEvent) return;
     checkEvent = true;
-    eventHandle_ = GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Subscribe([this] { InitUIEvent(); });
+    eventHandle_ = RootNotifications::EV_RELOAD_EVENT_REMOTE_EVENT.Subscribe([this] { InitUIEvent(); });
 }
 
 void PageModeKey::OnDisable() {
     if (!checkEvent) return;
     checkEvent = false;
-    GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Unsubscribe(eventHandle_);
+    RootNotifications::EV_RELOAD_EVENT_REMOTE_EVENT.Unsubscribe(eventHandle_);
 }
 
 void PageModeKey::LoadData() {

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/UILoading.h"
@@ -47,8 +47,7 @@ void PopupRate::ShowThanks() {
 }
 
 void PopupRate::RequestReview() {
-    if (GameManager* root = GameManager::Instance; root && root->uILoading)
-        root->uILoading->Loading(kLoadingSeconds, nullptr, nullptr, nullptr);
+    if (IGameRoot* root = GameContext::Current().root) root->ShowTransitionLoading(kLoadingSeconds);
     reviewing_ = true;
     const int token = ++reviewToken_;
     Ref<PopupRate> self(this);

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/ui/UIAdsBreak.h"
@@ -37,17 +37,18 @@ void UIGameplayController::OnBackKeyNoPopup() {
 UIPopupWin* UIGameplayController::OpenUIPopupWin(EModeGamePlay mode, int level) {
     // While the seasonal event is on, a player who has not reached its map is invited to it above
     // the win popup, once every few maps (the root clears the flag).
-    GameManager* root = GameManager::Instance;
+    const GameContext context = GameContext::Current();
+    IGameRoot* root = context.root;
     const DataSystem* catalogue = DataSystem::Instance;
-    const ControllerItemModeNormal* store = root ? root->controllerItemModeGame.get() : nullptr;
-    bool invite = root && !root->isShowPopupEventNoel && catalogue && catalogue->EventOpen &&
-                  catalogue->EventOpen() && store && root->CurrentMode() != EModeGamePlay::MODE_COLLECT;
+    const ControllerItemModeNormal* store = context.store;
+    bool invite = root && !root->EventInviteShown() && catalogue && catalogue->EventOpen &&
+                  catalogue->EventOpen() && store && context.level.mode != EModeGamePlay::MODE_COLLECT;
     for (int i = 3; invite && i <= 5; ++i) invite = !store->IsUnlockMap(EModeGamePlay::MODE_COLLECT, i);
     UIPopupWin* win = Open<UIPopupWin>(kPopupWin, canvasDialogPopup);
     if (!win) return nullptr;
     win->LoadData(mode, level);
     if (invite) {
-        root->isShowPopupEventNoel = true;
+        root->SetEventInviteShown();
         if (UIPopupWin* event = Open<UIPopupWin>(kPopupWinEvent, canvasDialogPopup))
             event->LoadDataEvent(mode, level);
     }

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/RootNotifications.h"
 #include "game/levels/DataSystem.h"
 #include "game/ui/ThemeImage.h"
 #include "game/ui/UiShellStyle.h"
@@ -78,13 +78,13 @@ UIHomeController* UIHomeController::Build(Transform* canvas, Transform* tabBar, 
 void UIHomeController::OnEnable() {
     if (checkEvent) return;
     checkEvent = true;
-    eventHandle_ = GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Subscribe([this] { LoadData(); });
+    eventHandle_ = RootNotifications::EV_RELOAD_EVENT_REMOTE_EVENT.Subscribe([this] { LoadData(); });
 }
 
 void UIHomeController::OnDisable() {
     if (!checkEvent) return;
     checkEvent = false;
-    GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Unsubscribe(eventHandle_);
+    RootNotifications::EV_RELOAD_EVENT_REMOTE_EVENT.Unsubscribe(eventHandle_);
 }
 
 void UIHomeController::LoadData() {

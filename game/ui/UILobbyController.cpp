@@ -9,7 +9,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/modes/EventGameController.h"
 #include "game/ui/ButtonDailyLogin.h"
 #include "game/ui/PageGameMode.h"
@@ -43,8 +43,7 @@ void UILobbyController::Start() {
     started_ = true;
     LoadLobby();
     // Back from a level the lobby opens where that level lives; a fresh start on the main modes.
-    const EModeGamePlay last =
-        GameManager::Instance ? GameManager::Instance->CurrentMode() : EModeGamePlay::NONE;
+    const EModeGamePlay last = GameContext::Current().level.mode;
     if (PageOfMode(last) >= 0)
         GoToMainMode(last, false);
     else
@@ -63,7 +62,7 @@ void UILobbyController::LoadLobby() {
     if (PageModeKey* p = pageKey.Get()) p->LoadData();
     if (UIHomeController* home = uiHome.Get()) home->LoadData();
     if (PageModeChallenge* p = pageChallenge.Get()) p->LoadData();
-    if (GameManager* root = GameManager::Instance) root->ShowBannerEventOnce();
+    if (IGameRoot* root = GameContext::Current().root) root->ShowBannerEventOnce();
 }
 
 void UILobbyController::ScrollTo(int page, bool animated) {

@@ -12,7 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/RootNotifications.h"
 #include "game/levels/DataSystem.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/RewardGrant.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr Vec2 kTileSize{220, 300};
 
 DailyLoginRewardController* Controller() {
-    return GameManager::Instance ? GameManager::Instance->dailyLoginController.get() : nullptr;
+    return GameContext::Current().dailyLogin;
 }
 
 const DataDailyLoginReward* Calendar() {
@@ -76,7 +77,7 @@ void UIPopupDailyLogin::OnEnable() {
     if (buttonClaimX2) buttonClaimX2->onClick.AddListener([this] { ClaimX2(); });
     if (!subscribed_) {
         subscribed_ = true;
-        claimHandle_ = GameManager::EV_CLAIM_DAILY_LOGIN.Subscribe([this] { LoadData(); });
+        claimHandle_ = RootNotifications::EV_CLAIM_DAILY_LOGIN.Subscribe([this] { LoadData(); });
     }
 }
 
@@ -85,7 +86,7 @@ void UIPopupDailyLogin::OnDisable() {
     if (buttonClaimX2) buttonClaimX2->onClick.RemoveAllListeners();
     if (subscribed_) {
         subscribed_ = false;
-        GameManager::EV_CLAIM_DAILY_LOGIN.Unsubscribe(claimHandle_);
+        RootNotifications::EV_CLAIM_DAILY_LOGIN.Unsubscribe(claimHandle_);
     }
     UIBase::OnDisable();
 }
@@ -97,7 +98,7 @@ void UIPopupDailyLogin::Show() {
 
 void UIPopupDailyLogin::Hide() {
     UIBase::Hide();
-    if (GameManager::Instance) GameManager::Instance->ShowIntroduceChallege();
+    if (IGameRoot* root = GameContext::Current().root) root->ShowIntroduceChallege();
 }
 
 void UIPopupDailyLogin::LoadData() {
@@ -133,7 +134,7 @@ bool UIPopupDailyLogin::ClaimOldestDay(int multiplier) {
         rewardgrant::Grant(pack);
     }
     if (UILobbyController::Instance && !pack.IsEmpty()) UILobbyController::Instance->OpenUIReward(pack);
-    GameManager::EV_CLAIM_DAILY_LOGIN.Raise();
+    RootNotifications::EV_CLAIM_DAILY_LOGIN.Raise();
     return true;
 }
 

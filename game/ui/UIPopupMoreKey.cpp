@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/RootNotifications.h"
 #include "game/hints/KeyItemController.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/RewardGrant.h"
@@ -22,11 +22,11 @@ using namespace engine;
 
 void UIPopupMoreKey::OnEnable() {
     UIBase::OnEnable();
-    keyHandle_ = GameManager::EV_ADD_KEY_ITEM.Subscribe([this] { RefreshHave(); });
+    keyHandle_ = RootNotifications::EV_ADD_KEY_ITEM.Subscribe([this] { RefreshHave(); });
 }
 
 void UIPopupMoreKey::OnDisable() {
-    GameManager::EV_ADD_KEY_ITEM.Unsubscribe(keyHandle_);
+    RootNotifications::EV_ADD_KEY_ITEM.Unsubscribe(keyHandle_);
     UIBase::OnDisable();
 }
 

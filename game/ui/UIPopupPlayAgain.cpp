@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/levels/DataSystem.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
@@ -33,9 +33,9 @@ void UIPopupPlayAgain::LoadData(EModeGamePlay mode, int level) {
     ShowVid = false;
     cacheMode = mode;
     cacheLevel = level;
-    if (GameManager* root = GameManager::Instance) {
-        root->modeGame() = mode;
-        root->IndexCurrent() = level;
+    if (IGameRoot* root = GameContext::Current().root) {
+        root->SelectModePlay(mode);
+        root->SelectCurrentIndex(level);
     }
     const DataSystem* catalogue = DataSystem::Instance;
     const InfoLevelShow* info = catalogue ? catalogue->DataConfigLevelInfo.GetLevel(mode, level) : nullptr;
@@ -51,7 +51,7 @@ void UIPopupPlayAgain::LoadData(EModeGamePlay mode, int level) {
 void UIPopupPlayAgain::ClickPreview() {
     if (leaving_) return;
     leaving_ = true;
-    if (GameManager::Instance) GameManager::Instance->PlayLevelPreview(cacheMode, cacheLevel);
+    if (IGameRoot* root = GameContext::Current().root) root->PlayLevelPreview(cacheMode, cacheLevel);
     Hide();
 }
 
@@ -68,7 +68,7 @@ Routine UIPopupPlayAgain::ReplayRoutine() {
         if (ads) ads->ShowInterAdsStatus([] {}, kPlacementInter, true);
         co_await WaitSeconds(0.5f);
     }
-    if (GameManager::Instance) GameManager::Instance->PlayLevelReset(cacheMode, cacheLevel);
+    if (IGameRoot* root = GameContext::Current().root) root->PlayLevelReset(cacheMode, cacheLevel);
     Hide();
 }
 

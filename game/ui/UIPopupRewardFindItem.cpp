@@ -14,7 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/RootNotifications.h"
 #include "game/levels/DataSystem.h"
 #include "game/ui/PopupKit.h"
 #include "game/ui/RewardGrant.h"
@@ -26,7 +27,7 @@ using namespace engine;
 namespace {
 
 OnlineRewardFindItemController* Quest() {
-    return GameManager::Instance ? GameManager::Instance->dailyFindItemController.get() : nullptr;
+    return GameContext::Current().findItemQuest;
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ bool UIPopupRewardFindItem::PayRung(int index) {
         rewardgrant::Grant(pack);
     }
     if (UIGameplayController::Instance && !pack.IsEmpty()) UIGameplayController::Instance->OpenUIReward(pack);
-    GameManager::EV_CLAIM_FIND_ITEM_REWARD.Raise();
+    RootNotifications::EV_CLAIM_FIND_ITEM_REWARD.Raise();
     return true;
 }
 

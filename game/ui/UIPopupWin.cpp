@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
@@ -74,7 +74,7 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundWinGame();
     Show();
     // The rate offer is used up only when its popup really opened.
-    GameManager* root = GameManager::Instance;
+    IGameRoot* root = GameContext::Current().root;
     if (root && !root->IsShowRate(level) && UIGameplayController::Instance &&
         UIGameplayController::Instance->OpenUIRate())
         root->SetShowRate(true);
@@ -111,11 +111,10 @@ void UIPopupWin::ClickMapEvent() {
     const AdStatus status = ads->ShowRewardedAdsStatus(
         [require] {
             AnalyticsManager::LogEventByName("PGR_VIEW_VIDEO_NOEL");
-            GameManager* root = GameManager::Instance;
-            if (!root || !root->controllerItemModeGame) return;
-            root->controllerItemModeGame->SeenAdsUnlockMapCollection(EModeGamePlay::MODE_COLLECT,
-                                                                     kEventMapIndex, require);
-            root->PlayLevelNormal(EModeGamePlay::MODE_COLLECT, kEventMapIndex);
+            const GameContext context = GameContext::Current();
+            if (!context.root || !context.store) return;
+            context.store->SeenAdsUnlockMapCollection(EModeGamePlay::MODE_COLLECT, kEventMapIndex, require);
+            context.root->PlayLevelNormal(EModeGamePlay::MODE_COLLECT, kEventMapIndex);
         },
         "rw_ads_unlock_map");
     if ((status == AdStatus::NoVideo || status == AdStatus::NoInternet) && UIGameplayController::Instance)
@@ -124,21 +123,22 @@ void UIPopupWin::ClickMapEvent() {
 
 void UIPopupWin::Show() {
     ShowVid = false;
-    GameManager* root = GameManager::Instance;
+    const GameContext context = GameContext::Current();
+    IGameRoot* root = context.root;
     std::string key = KeyWinLogged(cacheMode, cacheLevel);
     int gems = 0;
     int sticker = -1;
     if (!QXPlayerPrefs::GetBool(key, false)) {
         if (root) root->ShowLogLevelWin();
         // The first win pays its gems; they and the mark that they were paid land together.
-        gems = root && root->keyController ? FirstWinGems(cacheMode, DataSystem::Instance) : 0;
+        gems = root && context.keys ? FirstWinGems(cacheMode, DataSystem::Instance) : 0;
         engine::Prefs::Batch batch;
         if (gems > 0) {
-            root->keyController->AddGem(gems);
-            root->keyController->SaveData();
+            context.keys->AddGem(gems);
+            context.keys->SaveData();
         }
         // A main level's first win also pays a DIY sticker, with the same mark.
-        if (cacheMode == EModeGamePlay::MAIN && root) sticker = FirstWinSticker(*root);
+        if (cacheMode == EModeGamePlay::MAIN && root) sticker = FirstWinSticker(context.diy);
         QXPlayerPrefs::SetBool(key, true);
     }
     if (gemReward) gemReward->SetActive(gems > 0);
@@ -165,12 +165,12 @@ void UIPopupWin::ShowStickerReward(int sticker, bool besideGems) {
     place(stickerReward, besideGems ? kRewardGap : 0);
 }
 
-int UIPopupWin::FirstWinSticker(GameManager& root) {
+int UIPopupWin::FirstWinSticker(ControllerItemDIY* diy) {
     const DataSystem* catalogue = DataSystem::Instance;
-    if (!root.controllerItemDIY || !catalogue || catalogue->DataDIY.DictItem.empty()) return -1;
+    if (!diy || !catalogue || catalogue->DataDIY.DictItem.empty()) return -1;
     const int id = catalogue->DataDIY.GetRandomItem().ID;
     if (!catalogue->DataDIY.DictItem.count(id)) return -1;
-    root.controllerItemDIY->GrantItem(id, true);
+    diy->GrantItem(id, true);
     return id;
 }
 
@@ -211,7 +211,7 @@ Routine UIPopupWin::LeaveRoutine(bool nextLevel) {
     if (nextLevel) {
         NextMap();
     } else {
-        if (GameManager::Instance) GameManager::Instance->LoadSceneLobby();
+        if (IGameRoot* root = GameContext::Current().root) root->LoadSceneLobby();
         Hide();
     }
 }
@@ -240,13 +240,14 @@ std::optional<UIPopupWin::LevelRef> UIPopupWin::NextLevelOf(EModeGamePlay mode, 
 }
 
 void UIPopupWin::NextMap() {
-    GameManager* root = GameManager::Instance;
+    const GameContext context = GameContext::Current();
+    IGameRoot* root = context.root;
     if (root) root->SaveData(cacheLevel);
     DataSystem* catalogue = DataSystem::Instance;
     std::optional<LevelRef> next = catalogue ? NextLevelOf(cacheMode, cacheLevel, *catalogue) : std::nullopt;
     if (root && next) {
         // A level already won opens as it was left, to look at; a new one starts afresh.
-        const ControllerItemModeNormal* store = root->controllerItemModeGame.get();
+        const ControllerItemModeNormal* store = context.store;
         if (store && store->IsClearMap(next->mode, next->index))
             root->PlayLevelPreview(next->mode, next->index);
         else
@@ -264,7 +265,7 @@ void UIPopupWin::ViewMapCurrent() {
 }
 
 void UIPopupWin::ClickDownloadImage() {
-    if (GameManager::Instance) GameManager::Instance->DownloadImage(kPlacementDownload);
+    if (IGameRoot* root = GameContext::Current().root) root->DownloadImage(kPlacementDownload);
     ShowVid = true;
 }
 

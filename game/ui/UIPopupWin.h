@@ -26,7 +26,7 @@ class UIImage;
 }  // namespace engine
 
 class DataSystem;
-class GameManager;
+class ControllerItemDIY;
 
 class UIPopupWin : public UIBase {
   public:
@@ -86,7 +86,7 @@ class UIPopupWin : public UIBase {
     static int FirstWinGems(EModeGamePlay mode, const DataSystem* catalogue);
     // A main level's first win: one random DIY sticker added to the collection (its id) and
     // queued for the new-sticker popup of the next DIY visit; -1 when there is no sticker.
-    static int FirstWinSticker(GameManager& root);
+    static int FirstWinSticker(ControllerItemDIY* diy);
     // The preference key that marks the level's first win as logged.
     static std::string KeyWinLogged(EModeGamePlay mode, int level);
     static void RegisterPrefab();
