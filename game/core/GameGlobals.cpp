@@ -4,7 +4,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/IRemoteValues.h"
 #include "game/core/RootNotifications.h"
-#include "game/levels/RootPlayState.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/modes/RankController.h"
 #include "game/play/ButtonRewardItem.h"
@@ -39,7 +38,6 @@ void ResetGlobals() {
     rewardgrant::EV_REWARD_RECEIVED.Clear();
     rewardgrant::RestartAdBreakCount = nullptr;
 
-    RootPlayState::Publish(nullptr);
     GameContext::Provide({});
     GameContext::Install(nullptr);
     PlayServices::InstallStore(nullptr);

@@ -93,7 +93,6 @@ void GameManager::Awake() {
     startGameCheck = false;
     initController = false;
     Instance = this;
-    RootPlayState::Publish(&play);
     GameContext::Provide([this] { return Context(); });
     controllerItemModeGame = std::make_unique<ControllerItemModeNormal>();
     // The challenge keeps its own record of the days won.
@@ -149,7 +148,6 @@ void GameManager::OnDestroy() {
     }
     ButtonRewardItem::NotiButtonDaily = nullptr;
     rewardgrant::RestartAdBreakCount = nullptr;
-    if (RootPlayState::Published() == &play) RootPlayState::Publish(nullptr);
     if (Instance == this) {
         Instance = nullptr;
         GameContext::Provide({});

@@ -21,7 +21,6 @@
 #include "game/core/RemoteConfigRecords.h"
 #include "game/core/RootNotifications.h"
 #include "game/core/SceneNames.h"
-#include "game/levels/RootPlayState.h"
 #include "game/util/Singletons.h"
 
 namespace engine {
@@ -106,7 +105,13 @@ class GameManager : public engine::Component, public IGameRoot {
     std::unique_ptr<ControllerChallenge> challengeController;
 
     EStateGame stateGame = EStateGame::InLobby;
-    RootPlayState play;  // modeGame and IndexCurrent, published for the catalogue and progress store
+    // The mode and level being played (modeGame, IndexCurrent); the rest of the game sees them
+    // as the context's level.
+    struct PlayState {
+        EModeGamePlay modeGame = EModeGamePlay::NONE;
+        int IndexCurrent = 0;
+    };
+    PlayState play;
     bool isLogOnDevice = false;
     bool initController = false;
     AdsConfigTime configTime;

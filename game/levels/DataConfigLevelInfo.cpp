@@ -1,6 +1,6 @@
 #include "game/levels/DataConfigLevelInfo.h"
 
-#include "game/levels/RootPlayState.h"
+#include "game/core/GameContext.h"
 
 const std::vector<InfoLevelShow>* DataConfigLevelInfo::ListOf(EModeGamePlay mode) const {
     switch (mode) {
@@ -34,16 +34,16 @@ const InfoLevelShow* DataConfigLevelInfo::GetLevel(EModeGamePlay mode, int index
 
 bool DataConfigLevelInfo::IsLastestLevelMain(int index) const {
     return static_cast<long>(lstLevelMain.size()) == static_cast<long>(index) + 1 &&
-           RootPlayState::CurrentMode() == EModeGamePlay::MAIN;
+           GameContext::Current().level.mode == EModeGamePlay::MAIN;
 }
 
 bool DataConfigLevelInfo::IsLastestLevelTest(int index) const {
     return static_cast<long>(lstLevelTest.size()) == static_cast<long>(index) + 1 &&
-           RootPlayState::CurrentMode() == EModeGamePlay::MODE_TEST;
+           GameContext::Current().level.mode == EModeGamePlay::MODE_TEST;
 }
 
 bool DataConfigLevelInfo::IsEndLeveMain(int index) const {
-    return !lstLevelClone.empty() && RootPlayState::CurrentMode() == EModeGamePlay::MODE_CLONE_LEVEL &&
+    return !lstLevelClone.empty() && GameContext::Current().level.mode == EModeGamePlay::MODE_CLONE_LEVEL &&
            static_cast<long>(index) >= static_cast<long>(lstLevelClone.size()) - 1;
 }
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "game/levels/RootPlayState.h"
+#include "game/core/GameContext.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ const DataLevelItem* DataSystem::FindItemLevelMode(EModeGamePlay mode, int index
     if (!list) return nullptr;
     const bool byCurrent = mode == EModeGamePlay::MODE_RANDOM_MAP || mode == EModeGamePlay::MODE_TEST ||
                            mode == EModeGamePlay::MODE_CHALLENGE || mode == EModeGamePlay::MODE_ENDLESS;
-    const int wanted = byCurrent ? RootPlayState::CurrentIndex() : index;
+    const int wanted = byCurrent ? GameContext::Current().level.index : index;
     for (const auto& item : *list)
         if (item.indexLevel == wanted) return &item;
     return nullptr;

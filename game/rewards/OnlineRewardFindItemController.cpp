@@ -10,7 +10,6 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/core/RootNotifications.h"
 #include "game/levels/DataSystem.h"
-#include "game/levels/RootPlayState.h"
 #include "game/rewards/DailyLoginRewardController.h"
 
 namespace {
@@ -100,7 +99,7 @@ void OnlineRewardFindItemController::FindItemCountToGift(float x, float y, float
     countItemFind += 1;
     if (remoteConfigGift.countItemToGift <= 0 || countItemFind % remoteConfigGift.countItemToGift != 0)
         return;
-    const int level = RootPlayState::CurrentIndex();
+    const int level = GameContext::Current().level.index;
     if (level >= remoteConfigGift.levelConfigStartGift && level <= remoteConfigGift.levelConfigEndGift) {
         const bool flying = engine::Random::Range(0, 3) != 0;
         if (onDropGift) onDropGift({x, y}, flying);

@@ -15,7 +15,6 @@
 #include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
-#include "game/levels/RootPlayState.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -64,7 +63,7 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
         if (iconMap->sprite) iconMap->color = Color::White();
     }
     if (buttonNextMap) {
-        EModeGamePlay current = RootPlayState::CurrentMode();
+        EModeGamePlay current = GameContext::Current().level.mode;
         bool noNext = current == EModeGamePlay::MODE_COLLECT || current == EModeGamePlay::MODE_CHALLENGE ||
                       current == EModeGamePlay::MODE_RANDOM_MAP || !catalogue ||
                       catalogue->DataConfigLevelInfo.IsEndLeveMain(level) ||
