@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/ISavedController.h"
+#include "game/core/ModeRules.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
@@ -63,14 +64,7 @@ MediationController* AdLayer() {
 
 // The folder name of a mode's finished pictures: some modes show the main run's pictures.
 std::string DownloadFolder(EModeGamePlay mode) {
-    switch (mode) {
-        case EModeGamePlay::MODE_CLONE_LEVEL:
-        case EModeGamePlay::MODE_RANDOM_MAP:
-        case EModeGamePlay::MODE_ENDLESS:
-            return ModeName(EModeGamePlay::MAIN);
-        default:
-            return ModeName(mode);
-    }
+    return ModeName(ModeRules::Of(mode).picturesInMainFolder ? EModeGamePlay::MAIN : mode);
 }
 }  // namespace
 
@@ -532,7 +526,7 @@ bool GameManager::IsLevelOpen(EModeGamePlay mode, int index) const {
 
 bool GameManager::PlayLevelNormal(EModeGamePlay mode, int index) {
     // A DIY background opens once bought: whichever button asked, the player is offered it.
-    if (mode == EModeGamePlay::MODE_DIY &&
+    if (ModeRules::Of(mode).diy &&
         !ControllerItemDIY::IsMapOpen(index, dataSystem ? &dataSystem->DataDIY : nullptr)) {
         if (UILobbyController::Instance) UILobbyController::Instance->OpenUIBuyMapDIY(index);
         return false;
@@ -602,10 +596,9 @@ void GameManager::LoadSceneGamePlay(int index, bool isResetMapWin, bool isTutLoa
 }
 
 Routine GameManager::LoadSceneGamePlayRoutine(int index, bool isResetMapWin, bool isTutLoad) {
-    bool diy = play.modeGame == EModeGamePlay::MODE_DIY;
-    if (!isTutLoad && uILoading)
-        uILoading->Loading(play.modeGame == EModeGamePlay::MODE_ENDLESS ? 3.5f : 2.5f, nullptr, nullptr,
-                           nullptr);
+    const ModeRule& rule = ModeRules::Of(play.modeGame);
+    const bool diy = rule.diy;
+    if (!isTutLoad && uILoading) uILoading->Loading(rule.transitionSeconds, nullptr, nullptr, nullptr);
     auto op = SceneManager::LoadSceneAsync(diy ? SCENE_GAME_DIY : SCENE_GAME_PLAY);
     if (!op) co_return;
     while (!op->isDone) co_await NextFrame();
@@ -698,7 +691,7 @@ void GameManager::SaveDataController(int index) {
 // ---- shared services ----
 
 void GameManager::SetWinLevelMax() {
-    if (play.modeGame != EModeGamePlay::MAIN) return;
+    if (!ModeRules::Of(play.modeGame).recordsLevelReach) return;
     int reach = QXPlayerPrefs::GetInt("level_reach", 1);
     if (play.IndexCurrent + 1 > reach) {
         reach = play.IndexCurrent + 1;

@@ -1,26 +1,23 @@
 #include "game/levels/DataConfigLevelInfo.h"
 
 #include "game/core/GameContext.h"
+#include "game/core/ModeRules.h"
 
 const std::vector<InfoLevelShow>* DataConfigLevelInfo::ListOf(EModeGamePlay mode) const {
-    switch (mode) {
-        case EModeGamePlay::MAIN:
-        case EModeGamePlay::MODE_HARD:
-        case EModeGamePlay::MODE_RANDOM_MAP:
+    switch (ModeRules::Of(mode).list) {
+        case ModeList::Main:
             return &lstLevelMain;
-        case EModeGamePlay::MODE_COLLECT:
+        case ModeList::Collect:
             return &lstLevelKey;
-        case EModeGamePlay::MODE_CLONE_LEVEL:
+        case ModeList::Clone:
             return &lstLevelClone;
-        case EModeGamePlay::MODE_TEST:
+        case ModeList::Test:
             return &lstLevelTest;
-        case EModeGamePlay::MODE_CHALLENGE:
+        case ModeList::Challenge:
             return &lstLevelChallenge;
-        case EModeGamePlay::MODE_ENDLESS:
+        case ModeList::Endless:
             return &lstLevelEndless;
-        case EModeGamePlay::NONE:
-        case EModeGamePlay::MODE_FIND:
-        case EModeGamePlay::MODE_DIY:
+        case ModeList::None:
             break;
     }
     return nullptr;

@@ -7,6 +7,7 @@
 #include "engine/loop/FrameStats.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/ModeRules.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
@@ -42,7 +43,7 @@ void GameplayManager::Awake() {
     timeCount = 0;
     SubscribeTick();
     CountAds = true;
-    if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE) {
+    if (ModeRules::Of(PlayServices::Mode()).heartsOnMiss) {
         CountTurnModeChallenge = 3;
         isFirstLose = false;
     }

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/ModeRules.h"
 #include "game/play/AnimSticker.h"
 #include "game/play/ButtonRewardItem.h"
 #include "game/play/ControllerAnimItem.h"
@@ -35,7 +36,7 @@ void ItemInMap::Update() {
 }
 
 void ItemInMap::ApplyModeLook(bool found) {
-    const bool hard = PlayServices::Mode() == EModeGamePlay::MODE_HARD;
+    const bool hard = !ModeRules::Of(PlayServices::Mode()).showsNumbers;
     if (hard) {
         if (IgnoreItem) return;
         if (IconMonoClone) {

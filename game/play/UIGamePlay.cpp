@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/ModeRules.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/ButtonRewardItem.h"
@@ -232,8 +233,8 @@ void UIGamePlay::InitUIGame() {
     InitHideView();
     if (keyCounter) keyCounter->LoadDataKeyItem();
     if (gemCounter) gemCounter->LoadDataGemItem();
-    EModeGamePlay mode = PlayServices::Mode();
-    if (mode == EModeGamePlay::MODE_DIY) {
+    const ModeRule& rule = ModeRules::Of(PlayServices::Mode());
+    if (rule.diy) {
         SetActive(normalModeAll, false);
         SetActive(normalModeDIY, true);
         if (selectBarDIY) selectBarDIY->LoadData();
@@ -249,7 +250,7 @@ void UIGamePlay::InitUIGame() {
     if (hintButtons) hintButtons->InitHintContainer();
 
     TutorialManager* tut = PlayServices::Tutorial();
-    if (tut && !tut->IsDoneAllTut && mode != EModeGamePlay::MODE_DIY) {
+    if (tut && !tut->IsDoneAllTut && rule.showsTutorial) {
         if (!InitEvet && !tut->IsDoneTutState(EStateTutorial::USE_HINT)) {
             InitEvet = true;
             findHandle_ = GameplayManager::EV_FIND_ITEM.Subscribe([this](int index) { SelectItem(index); });
@@ -263,10 +264,10 @@ void UIGamePlay::InitUIGame() {
     ControllerItemModeNormal* store = PlayServices::Store();
     bool challengeDone =
         store && store->IsClearMap(EModeGamePlay::MODE_CHALLENGE, PlayServices::IndexCurrent());
-    SetActive(controllerHear, mode == EModeGamePlay::MODE_CHALLENGE && !challengeDone);
-    if (heartUI && mode == EModeGamePlay::MODE_CHALLENGE && !challengeDone) heartUI->UpdateUI();
-    SetActive(controllerEndless, mode == EModeGamePlay::MODE_ENDLESS);
-    if (mode == EModeGamePlay::MODE_ENDLESS && countEndless)
+    SetActive(controllerHear, rule.heartsOnMiss && !challengeDone);
+    if (heartUI && rule.heartsOnMiss && !challengeDone) heartUI->UpdateUI();
+    SetActive(controllerEndless, rule.endlessClock);
+    if (rule.endlessClock && countEndless)
         countEndless->LoadData(!(store && store->IsClearMap(EModeGamePlay::MODE_ENDLESS, 0)));
 }
 
@@ -319,7 +320,7 @@ void UIGamePlay::SetActiveBlackMask(bool on) {
 }
 
 void UIGamePlay::ButtonHomeClick() {
-    if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE && UIGameplayController::Instance &&
+    if (ModeRules::Of(PlayServices::Mode()).warnsOnLeave && UIGameplayController::Instance &&
         UIGameplayController::Instance->OpenUIWarning(
             kWarningTitle, kWarningLeaveChallenge, [] { PlayServices::LoadSceneLobby(); }, [] {}))
         return;

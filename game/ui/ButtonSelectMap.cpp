@@ -12,6 +12,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameContext.h"
+#include "game/core/ModeRules.h"
 #include "game/core/RootNotifications.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
@@ -199,8 +200,9 @@ void ButtonSelectMap::OnDisable() {
 void ButtonSelectMap::Init() {
     InitUIEvent();  // takes the current skin too
     const ControllerItemModeNormal* store = Store();
+    const ModeRule& rule = ModeRules::Of(modeSelect);
 
-    if (modeSelect == EModeGamePlay::MODE_RANDOM_MAP) {
+    if (rule.playsRandomLevel) {
         const int clones =
             DataSystem::Instance ? DataSystem::Instance->LevelModeCount(EModeGamePlay::MODE_CLONE_LEVEL) : 0;
         unlocked_ = store && store->IsUnlockMap(EModeGamePlay::MODE_CLONE_LEVEL, clones - 1);
@@ -232,7 +234,7 @@ void ButtonSelectMap::Init() {
     if (objectComplete) objectComplete->SetActive(cleared_);
     if (bgSelectLock) bgSelectLock->SetActive(!unlocked_);
     // A locked collection tile stays pressable: the press is the purchase.
-    if (gButton) gButton->interactable = unlocked_ || modeSelect == EModeGamePlay::MODE_COLLECT;
+    if (gButton) gButton->interactable = unlocked_ || rule.unlocksByKeysOrAds;
     SetFace(current_ ? uishell::kCoral : unlocked_ ? kFace : kLockedFace);
 
     if (objectProgress) {
@@ -243,7 +245,7 @@ void ButtonSelectMap::Init() {
         if (quantityProgress) quantityProgress->text = std::to_string(found) + "/" + std::to_string(all);
     }
     if (objectUnlockByKey) {
-        objectUnlockByKey->SetActive(!unlocked_ && modeSelect == EModeGamePlay::MODE_COLLECT);
+        objectUnlockByKey->SetActive(!unlocked_ && rule.unlocksByKeysOrAds);
         if (iconAds) iconAds->gameObject()->SetActive(cacheLevel.UnlockByAds);
         if (iconKey) iconKey->gameObject()->SetActive(!cacheLevel.UnlockByAds);
         if (quantityKeyRequire) {
@@ -326,7 +328,8 @@ void ButtonSelectMap::Update() {
 void ButtonSelectMap::SelectMap() {
     IGameRoot* root = GameContext::Current().root;
     if (!root) return;
-    if (modeSelect == EModeGamePlay::MODE_RANDOM_MAP) {
+    const ModeRule& rule = ModeRules::Of(modeSelect);
+    if (rule.playsRandomLevel) {
         if (unlocked_) root->PlayLevelRandom(modeSelect, index);
         return;
     }
@@ -338,7 +341,7 @@ void ButtonSelectMap::SelectMap() {
         root->PlayLevelNormal(modeSelect, index);
         return;
     }
-    if (modeSelect != EModeGamePlay::MODE_COLLECT || !hasCacheLevel) return;
+    if (!rule.unlocksByKeysOrAds || !hasCacheLevel) return;
     if (cacheLevel.UnlockByAds)
         UnlockByAds();
     else

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameContext.h"
+#include "game/core/ModeRules.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
 #include "game/ui/UIAdsBreak.h"
@@ -42,7 +43,7 @@ UIPopupWin* UIGameplayController::OpenUIPopupWin(EModeGamePlay mode, int level) 
     const DataSystem* catalogue = DataSystem::Instance;
     const ControllerItemModeNormal* store = context.store;
     bool invite = root && !root->EventInviteShown() && catalogue && catalogue->EventOpen &&
-                  catalogue->EventOpen() && store && context.level.mode != EModeGamePlay::MODE_COLLECT;
+                  catalogue->EventOpen() && store && ModeRules::Of(context.level.mode).eventInviteOnWin;
     for (int i = 3; invite && i <= 5; ++i) invite = !store->IsUnlockMap(EModeGamePlay::MODE_COLLECT, i);
     UIPopupWin* win = Open<UIPopupWin>(kPopupWin, canvasDialogPopup);
     if (!win) return nullptr;

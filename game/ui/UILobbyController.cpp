@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameContext.h"
+#include "game/core/ModeRules.h"
 #include "game/modes/EventGameController.h"
 #include "game/ui/ButtonDailyLogin.h"
 #include "game/ui/PageGameMode.h"
@@ -70,21 +71,19 @@ void UILobbyController::ScrollTo(int page, bool animated) {
 }
 
 int UILobbyController::PageOfMode(EModeGamePlay mode) {
-    switch (mode) {
-        case EModeGamePlay::MAIN:
-        case EModeGamePlay::MODE_HARD:
-        case EModeGamePlay::MODE_RANDOM_MAP:
+    switch (ModeRules::Of(mode).page) {
+        case ModePage::Modes:
             return kPageMode;
-        case EModeGamePlay::MODE_COLLECT:
+        case ModePage::Collection:
             return kPageKey;
-        case EModeGamePlay::MODE_FIND:
-        case EModeGamePlay::MODE_DIY:
+        case ModePage::DIY:
             return kPageDIY;
-        case EModeGamePlay::MODE_CHALLENGE:
+        case ModePage::Challenge:
             return kPageChallenge;
-        default:
-            return -1;
+        case ModePage::None:
+            break;
     }
+    return -1;
 }
 
 void UILobbyController::GoToMainMode(EModeGamePlay Emode, bool animated) {
@@ -93,9 +92,10 @@ void UILobbyController::GoToMainMode(EModeGamePlay Emode, bool animated) {
     ScrollTo(page, animated);
     PageGameMode* p = pageMode.Get();
     if (!p) return;
-    if (Emode == EModeGamePlay::MAIN || Emode == EModeGamePlay::MODE_HARD)
-        p->SelectTab(Emode == EModeGamePlay::MODE_HARD);
-    else if (Emode == EModeGamePlay::MODE_RANDOM_MAP)
+    const ModeTab tab = ModeRules::Of(Emode).tab;
+    if (tab == ModeTab::Normal || tab == ModeTab::Hard)
+        p->SelectTab(tab == ModeTab::Hard);
+    else if (tab == ModeTab::RandomAtEnd)
         p->ScrollToEnd();
 }
 

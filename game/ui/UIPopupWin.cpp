@@ -11,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameContext.h"
+#include "game/core/ModeRules.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
@@ -51,7 +52,7 @@ void UIPopupWin::OnDisable() {
 }
 
 void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
-    if (mode == EModeGamePlay::MAIN) AnalyticsManager::LogFirstWinMap(level);
+    if (ModeRules::Of(mode).recordsLevelReach) AnalyticsManager::LogFirstWinMap(level);
     cacheMode = mode;
     cacheLevel = level;
     DataSystem* catalogue = DataSystem::Instance;
@@ -63,9 +64,9 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
         if (iconMap->sprite) iconMap->color = Color::White();
     }
     if (buttonNextMap) {
-        EModeGamePlay current = GameContext::Current().level.mode;
-        bool noNext = current == EModeGamePlay::MODE_COLLECT || current == EModeGamePlay::MODE_CHALLENGE ||
-                      current == EModeGamePlay::MODE_RANDOM_MAP || !catalogue ||
+        // The mode being played decides, not the one the popup was given.
+        const ModeRule& current = ModeRules::Of(GameContext::Current().level.mode);
+        bool noNext = current.hidesNext || !catalogue ||
                       catalogue->DataConfigLevelInfo.IsEndLeveMain(level) ||
                       !NextLevelOf(mode, level, *catalogue);
         buttonNextMap->gameObject()->SetActive(!noNext);
@@ -80,12 +81,12 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
     // A challenge day, or the event's own map while the event is on, ends with a free chest.
     const bool eventOpen = catalogue && catalogue->EventOpen && catalogue->EventOpen();
     const bool eventMap = mode == EModeGamePlay::MODE_COLLECT && cacheLevelInfo.isEventMap && eventOpen;
-    if (UIGameplayController::Instance && (mode == EModeGamePlay::MODE_CHALLENGE || eventMap))
+    if (UIGameplayController::Instance && (ModeRules::Of(mode).freeChestOnWin || eventMap))
         UIGameplayController::Instance->OpenUIOpenChestNoKey();
 }
 
 void UIPopupWin::LoadDataEvent(EModeGamePlay mode, int level) {
-    if (mode == EModeGamePlay::MAIN) AnalyticsManager::LogFirstWinMap(level);
+    if (ModeRules::Of(mode).recordsLevelReach) AnalyticsManager::LogFirstWinMap(level);
     cacheMode = mode;
     cacheLevel = level;
     if (handleButton) handleButton->SetActive(false);
@@ -137,7 +138,7 @@ void UIPopupWin::Show() {
             context.keys->SaveData();
         }
         // A main level's first win also pays a DIY sticker, with the same mark.
-        if (cacheMode == EModeGamePlay::MAIN && root) sticker = FirstWinSticker(context.diy);
+        if (ModeRules::Of(cacheMode).firstWinSticker && root) sticker = FirstWinSticker(context.diy);
         QXPlayerPrefs::SetBool(key, true);
     }
     if (gemReward) gemReward->SetActive(gems > 0);
@@ -174,18 +175,8 @@ int UIPopupWin::FirstWinSticker(ControllerItemDIY* diy) {
 }
 
 int UIPopupWin::FirstWinGems(EModeGamePlay mode, const DataSystem* catalogue) {
-    if (!catalogue) return 0;
-    switch (mode) {
-        case EModeGamePlay::MAIN:
-        case EModeGamePlay::MODE_HARD:
-        case EModeGamePlay::MODE_CLONE_LEVEL:
-        case EModeGamePlay::MODE_COLLECT:
-        case EModeGamePlay::MODE_CHALLENGE:
-        case EModeGamePlay::MODE_ENDLESS:
-            return catalogue->QuantityGemWinLevel;
-        default:
-            return 0;
-    }
+    if (!catalogue || !ModeRules::Of(mode).firstWinGems) return 0;
+    return catalogue->QuantityGemWinLevel;
 }
 
 void UIPopupWin::ClickNextMap() {
@@ -221,21 +212,18 @@ std::optional<UIPopupWin::LevelRef> UIPopupWin::NextLevelOf(EModeGamePlay mode, 
         if (i < 0 || i >= catalogue.LevelModeCount(m)) return std::nullopt;
         return LevelRef{m, i};
     };
-    switch (mode) {
-        case EModeGamePlay::MAIN:
-            if (level == catalogue.LevelModeCount(EModeGamePlay::MAIN) - 1)
-                return inList(EModeGamePlay::MODE_CLONE_LEVEL, 0);
+    const bool last = level == catalogue.LevelModeCount(mode) - 1;
+    switch (ModeRules::Of(mode).next) {
+        case ModeNext::MainThenClone:
+            return last ? inList(EModeGamePlay::MODE_CLONE_LEVEL, 0) : inList(mode, level + 1);
+        case ModeNext::TestThenMain:
+            return last ? inList(EModeGamePlay::MAIN, 0) : inList(mode, level + 1);
+        case ModeNext::SameList:
             return inList(mode, level + 1);
-        case EModeGamePlay::MODE_HARD:
-        case EModeGamePlay::MODE_CLONE_LEVEL:
-            return inList(mode, level + 1);
-        case EModeGamePlay::MODE_TEST:
-            if (level == catalogue.LevelModeCount(EModeGamePlay::MODE_TEST) - 1)
-                return inList(EModeGamePlay::MAIN, 0);
-            return inList(mode, level + 1);
-        default:
-            return std::nullopt;
+        case ModeNext::None:
+            break;
     }
+    return std::nullopt;
 }
 
 void UIPopupWin::NextMap() {
