@@ -1,5 +1,6 @@
 #include "app/StartScenes.h"
 
+#include "engine/automation/Script.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/FrameStats.h"
@@ -11,6 +12,7 @@
 #include "game/play/GamePlayScene.h"
 #include "game/services/RemoteSchedule.h"
 #include "game/ui/LobbyScene.h"
+#include "game/ui/UILobbyController.h"
 
 using namespace engine;
 
@@ -31,4 +33,9 @@ void RegisterStartScenes(const StartOptions& options) {
     SceneManager::sceneLoaded().Subscribe([](Scene& scene) {
         if (scene.name() != GameManager::SCENE_LOADING) Engine::stats().MarkInputReady();
     });
+}
+
+void RegisterScriptConditions() {
+    engine::RegisterScriptCondition("lobby-clear",
+                                    [](std::string& why) { return UILobbyController::IsLobbyClear(&why); });
 }

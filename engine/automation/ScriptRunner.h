@@ -59,6 +59,10 @@ class ScriptRunner {
     // Waiting
     int64_t waitFrames_ = 0;
     double waitUntil_ = -1;
+    // A `wait CONDITION` in progress: the command, and the time it gives up at.
+    const ScriptCommand* waitFor_ = nullptr;
+    double waitForUntil_ = 0;
+    bool ConditionHolds(const ScriptCommand& c, std::string& why) const;
     // A gesture in progress (drag, tap, pinch): per-frame steps.
     enum class Gesture { None, Drag, TapRelease, Pinch } gesture_ = Gesture::None;
     Vec2 from_, to_, pointer_;

@@ -79,6 +79,10 @@ class IGameRoot {
     virtual void SetEventInviteShown() {}
     // The transition loading screen (uILoading) for `seconds`, with no callbacks.
     virtual void ShowTransitionLoading(float) {}
+    // A loading screen (the start-up or the transition one) covers the scene.
+    virtual bool LoadingShown() const { return false; }
+    // ShowBannerEventOnce would open the seasonal banner now.
+    virtual bool BannerEventDue() const { return false; }
 
   protected:
     ~IGameRoot() = default;

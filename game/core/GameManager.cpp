@@ -182,6 +182,12 @@ void GameManager::ShowTransitionLoading(float seconds) {
     if (uILoading) uILoading->Loading(seconds, nullptr, nullptr, nullptr);
 }
 
+bool GameManager::LoadingShown() const {
+    for (const UILoading* screen : {uILoading, uILoading2})
+        if (screen && screen->gameObject()->activeInHierarchy()) return true;
+    return false;
+}
+
 void GameManager::ChangeStateGame(EStateGame state) {
     stateGame = state;
     ChangeState.Raise();
@@ -491,13 +497,21 @@ void GameManager::ShowEventLook(bool wasOpen) {
     // The lobby's music is the season's while the event is on.
     if (soundManager && initController && wasOpen != eventController->EventOpen())
         soundManager->PlaySoundBG();
-    ShowBannerEventOnce();
+    ShowFirstVisitPopups();
+}
+
+void GameManager::ShowFirstVisitPopups() {
+    // The banner takes its turn in the lobby's first-visit queue.
+    if (UILobbyController::Instance) UILobbyController::Instance->PumpFirstVisit();
+}
+
+bool GameManager::BannerEventDue() const {
+    return !isShowPopupBannerEventNoel && UILobbyController::Instance && eventController &&
+           eventController->EventOpen();
 }
 
 bool GameManager::ShowBannerEventOnce() {
-    if (isShowPopupBannerEventNoel || !UILobbyController::Instance || !eventController ||
-        !eventController->EventOpen())
-        return false;
+    if (!BannerEventDue()) return false;
     isShowPopupBannerEventNoel = true;
     UILobbyController::Instance->OpenUIBannerEvent();
     return true;
@@ -642,7 +656,7 @@ Routine GameManager::BannerWhenLoaded(std::shared_ptr<AsyncOperation> op) {
     if (!op) co_return;
     while (!op->isDone) co_await NextFrame();
     co_await NextFrame();
-    ShowBannerEventOnce();
+    ShowFirstVisitPopups();
 }
 
 Routine GameManager::LoadSceneLobbyRoutine() {
@@ -664,7 +678,7 @@ Routine GameManager::LoadSceneLobbyRoutine() {
     co_await NextFrame();
     stateGame = EStateGame::InLobby;
     ChangeState.Raise();
-    ShowBannerEventOnce();
+    ShowFirstVisitPopups();
 }
 
 // ---- saving ----

@@ -142,6 +142,8 @@ class GameManager : public engine::Component, public IGameRoot {
     bool EventInviteShown() const override { return isShowPopupEventNoel; }
     void SetEventInviteShown() override { isShowPopupEventNoel = true; }
     void ShowTransitionLoading(float seconds) override;
+    bool LoadingShown() const override;
+    bool BannerEventDue() const override;
 
     // A locked level of a mode that keeps unlock records never opens, whoever asks: each of
     // these refuses it with one line and returns false. Callers that unlock first (the win
@@ -227,6 +229,8 @@ class GameManager : public engine::Component, public IGameRoot {
     void NewEventController();
     // The seasonal effect, music and banner for the event's state (after it was `wasOpen`).
     void ShowEventLook(bool wasOpen);
+    // The lobby's self-opening popups get their turn (the seasonal banner among them).
+    void ShowFirstVisitPopups();
     void SendLevelStart(EModeGamePlay mode, int index, int playCount);
     bool OpenOrRefuse(EModeGamePlay mode, int index) const;
 

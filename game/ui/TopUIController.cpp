@@ -5,8 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameContext.h"
-#include "game/rewards/DailyLoginRewardController.h"
 #include "game/ui/ButtonDailyLogin.h"
 #include "game/ui/ButtonEventEndless.h"
 #include "game/ui/InventoryCounters.h"
@@ -66,12 +64,6 @@ void TopUIController::LoadData() {
     if (uiKeyItem) uiKeyItem->LoadDataKeyItem();
     if (uiGemItem) uiGemItem->LoadDataGemItem();
     LoadLogin7Day();
-    const GameContext context = GameContext::Current();
-    const DailyLoginRewardController* login = context.dailyLogin;
-    if (login && login->CanShowPopupDaily())
-        OpenDailyLoginIfDue();
-    else if (context.root)
-        context.root->ShowIntroduceChallege();
 }
 
 void TopUIController::LoadLogin7Day() {

@@ -11,7 +11,9 @@
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameContext.h"
 #include "game/core/ModeRules.h"
+#include "game/modes/ControllerChallenge.h"
 #include "game/modes/EventGameController.h"
+#include "game/rewards/DailyLoginRewardController.h"
 #include "game/ui/ButtonDailyLogin.h"
 #include "game/ui/PageGameMode.h"
 #include "game/ui/PageModeChallenge.h"
@@ -37,6 +39,46 @@ using namespace engine;
 void UILobbyController::Awake() {
     Instance = this;
     Time::SetTimeScale(1);
+    QueueFirstVisit();
+}
+
+void UILobbyController::QueueFirstVisit() {
+    firstVisit_.Add({"the login calendar",
+                     [] {
+                         const DailyLoginRewardController* login = GameContext::Current().dailyLogin;
+                         return login && login->CanShowPopupDaily();
+                     },
+                     [] { OpenDailyLoginIfDue(); }});
+    firstVisit_.Add({"the challenge introduction",
+                     [] { return !ControllerChallenge::CheckTut1stSelectMap(); },
+                     [] {
+                         if (IGameRoot* root = GameContext::Current().root) root->ShowIntroduceChallege();
+                     },
+                     0});
+    firstVisit_.Add({"the season banner",
+                     [] {
+                         const IGameRoot* root = GameContext::Current().root;
+                         return root && root->BannerEventDue();
+                     },
+                     [] {
+                         if (IGameRoot* root = GameContext::Current().root) root->ShowBannerEventOnce();
+                     },
+                     -1, true});
+}
+
+bool UILobbyController::IsLobbyClear(std::string* why) {
+    UILobbyController* lobby = Instance;
+    if (!lobby || !lobby->started_) {
+        if (why) *why = "no lobby";
+        return false;
+    }
+    if (const IGameRoot* root = GameContext::Current().root) {
+        if (!root->LobbyLoaded() || root->LoadingShown()) {
+            if (why) *why = "the lobby is still loading";
+            return false;
+        }
+    }
+    return lobby->firstVisit_.Clear(why);
 }
 
 // The pages are set after the registry is made, so the first activation waits for Start.
@@ -63,7 +105,8 @@ void UILobbyController::LoadLobby() {
     if (PageModeKey* p = pageKey.Get()) p->LoadData();
     if (UIHomeController* home = uiHome.Get()) home->LoadData();
     if (PageModeChallenge* p = pageChallenge.Get()) p->LoadData();
-    if (IGameRoot* root = GameContext::Current().root) root->ShowBannerEventOnce();
+    firstVisit_.Restart();
+    firstVisit_.Pump();
 }
 
 void UILobbyController::ScrollTo(int page, bool animated) {

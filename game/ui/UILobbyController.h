@@ -5,7 +5,8 @@
 //
 // It also owns the lobby's pages (set by the lobby's layout): each time it becomes active it
 // reloads the top bar and every page from the stores, in the order shop, DIY, main modes, keys,
-// home art, challenge, then opens the seasonal-event banner once a run while the event is open.
+// home art, challenge, then gives the first-visit queue its turn (LobbyFirstVisit: the login
+// calendar, the challenge introduction, the seasonal banner), and again whenever a popup closes.
 // `GoToMainMode` brings the page of a mode into view; the root calls it with the mode last
 // played when the lobby's loading screen ends.
 //
@@ -18,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "game/core/GameVocabulary.h"
 #include "game/hints/PackageReward.h"
+#include "game/ui/LobbyFirstVisit.h"
 #include "game/ui/UIRegistry.h"
 #include "game/util/Singletons.h"
 
@@ -86,8 +88,13 @@ class UILobbyController : public UIRegistry {
     // The shop page, at its key packs / gem packs.
     void GoToShopKey();
     void GoToShopGem();
-    // Reloads the top bar and the pages, then the once-a-run banner (what activation does).
+    // Reloads the top bar and the pages, then the first-visit popups (what activation does).
     void LoadLobby();
+    // The first-visit popups that are due open now, unless a popup the player opened is up.
+    void PumpFirstVisit() { firstVisit_.Pump(); }
+    // The lobby is on screen with nothing open and nothing left to open by itself (the scripts'
+    // `wait lobby-clear`); otherwise `why` says what is in the way.
+    static bool IsLobbyClear(std::string* why);
 
     UIBase* OpenUIOpenChest();
     UIBase* OpenUIOpenChestReward(UIBase* uiCache);
@@ -119,9 +126,12 @@ class UILobbyController : public UIRegistry {
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void OnPopupClosed() override { firstVisit_.Pump(); }
 
   private:
+    void QueueFirstVisit();
     UIBase* OpenShown(const char* path, engine::Transform* container);
     void ScrollTo(int page, bool animated);
     bool started_ = false;
+    LobbyFirstVisit firstVisit_{*this};
 };

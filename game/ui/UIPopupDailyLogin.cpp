@@ -98,7 +98,8 @@ void UIPopupDailyLogin::Show() {
 
 void UIPopupDailyLogin::Hide() {
     UIBase::Hide();
-    if (IGameRoot* root = GameContext::Current().root) root->ShowIntroduceChallege();
+    // The challenge introduction follows the calendar (the lobby's first-visit queue).
+    if (UILobbyController::Instance) UILobbyController::Instance->PumpFirstVisit();
 }
 
 void UIPopupDailyLogin::LoadData() {

@@ -52,9 +52,11 @@ UIBase* UIRegistry::GetUIByPath(const std::string& resourcePath) {
 
 void UIRegistry::MoveUIHide(UIBase* ui) {
     auto it = std::find_if(lstUI.begin(), lstUI.end(), [ui](const Ref<UIBase>& r) { return r.Get() == ui; });
-    if (it != lstUI.end()) lstUI.erase(it);
+    const bool closed = it != lstUI.end();
+    if (closed) lstUI.erase(it);
     // Popups destroyed by other means read as empty; drop them too.
     std::erase_if(lstUI, [](const Ref<UIBase>& r) { return !r; });
+    if (closed) OnPopupClosed();
 }
 
 UIBase* UIRegistry::TopUI() const {

@@ -44,6 +44,8 @@ class UIRegistry : public engine::Component {
   protected:
     void Update() override;
     virtual void OnBackKeyNoPopup() {}
+    // A popup this registry opened has closed (and been forgotten).
+    virtual void OnPopupClosed() {}
 
     // A container named `name` filling `parent` (a registry's layers are made of these).
     static engine::Transform* MakeContainer(const char* name, engine::Transform* parent);

@@ -614,6 +614,46 @@ TEST_F(LobbyInTheGame, TheFirstVisitPopupsOpenInTheirOrder) {
     EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"UI Popup Daily Login", "UI Popup Event Banner"}));
 }
 
+// A popup that opens by itself waits for the one the player opened: the season opening while the
+// mini shop is up brings its banner only when the shop closes. Scripts see the lobby clear only
+// with nothing open and nothing left to open.
+TEST_F(LobbyInTheGame, AFirstVisitPopupWaitsForThePlayersPopup) {
+    Start();
+    std::string why;
+    EXPECT_TRUE(UILobbyController::IsLobbyClear(&why)) << why;
+    ASSERT_NE(Lobby()->OpenUIMiniShop(), nullptr);
+    EXPECT_FALSE(UILobbyController::IsLobbyClear(&why));
+    GameManager::Instance->eventController->eventState = EStateEvent::OPEN;
+    Lobby()->PumpFirstVisit();  // as the remote settings arriving do
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Popup Mini Shop"});
+    Lobby()->TopUI()->Hide();
+    RunSeconds(1);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Popup Event Banner"});
+    EXPECT_FALSE(UILobbyController::IsLobbyClear(&why));
+    EXPECT_NE(why.find("UI Popup Event Banner"), std::string::npos) << why;
+    Lobby()->TopUI()->Hide();
+    RunSeconds(1);
+    EXPECT_TRUE(UILobbyController::IsLobbyClear(&why)) << why;
+}
+
+// On a new player's first visit the lobby is not clear until the calendar and the introduction
+// after it have both been closed.
+TEST_F(LobbyInTheGame, TheLobbyIsClearOnlyOnceTheFirstVisitIsOver) {
+    for (const char* key :
+         {PrefKeys::PREF_INFO_DAILY_LOGIN, PrefKeys::PREF_INFO_DAILY_REWARD, PrefKeys::FIRST_PLAY_CHALLENGE})
+        QXPlayerPrefs::DeleteKey(key);
+    Start();
+    std::string why;
+    EXPECT_FALSE(UILobbyController::IsLobbyClear(&why));
+    Lobby()->TopUI()->Hide();
+    EXPECT_FALSE(UILobbyController::IsLobbyClear(&why)) << "the calendar is closing, the introduction next";
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Introduce Feature"});
+    Lobby()->TopUI()->Hide();
+    RunSeconds(2);
+    EXPECT_TRUE(UILobbyController::IsLobbyClear(&why)) << why;
+}
+
 // Built with no catalogue at all, the lobby still has its bar, pages and tabs, and no tiles.
 TEST_F(LobbyInTheGame, WithoutACatalogueTheLobbyHasNoTilesAndStillWorks) {
     SceneManager::Register("Bare Lobby", BuildLobbyScene);
