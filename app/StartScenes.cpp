@@ -11,8 +11,8 @@
 #include "game/play/GamePlayDIYScene.h"
 #include "game/play/GamePlayScene.h"
 #include "game/services/RemoteSchedule.h"
-#include "game/ui/LobbyScene.h"
-#include "game/ui/UILobbyController.h"
+#include "game/ui/lobby/LobbyScene.h"
+#include "game/ui/lobby/UILobbyController.h"
 
 using namespace engine;
 

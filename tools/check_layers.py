@@ -6,7 +6,8 @@ checks every source file under engine/, game/ and app/:
 
   * an #include of another layer's header must follow the table (what a layer may include,
     and what those may include in turn); the composition-root files listed there may include
-    every game layer;
+    every game layer; a folder inside a layer (game/ui/lobby/) is a room of that layer, under
+    its rules;
   * an engine module's includes must also be known to CMake: reachable through the DEPS and
     PRIVATE_DEPS of its engine_module() line in engine/CMakeLists.txt;
   * a game file reaches the long-lived controllers one way: through the play-services seam
@@ -187,6 +188,11 @@ def self_test():
         ('the root reached from a scene builder',
          {'game/play/PlayScene.cpp': '#include "game/core/GameManager.h"\nx = GameManager::Instance;'}, []),
         ('the root reached from its own files', {'game/core/Root.cpp': 'x = GameManager::Instance;'}, []),
+        ('a room of a layer is that layer', {'game/play/hud/A.cpp': '#include "game/core/B.h"\n#include "game/play/kit/C.h"'},
+         []),
+        ('a room of a layer keeps its rules', {'game/core/kit/A.cpp': '#include "game/play/B.h"'},
+         ['game/core may not include game/play']),
+        ('a scene builder in a room', {'game/play/rooms/PlayScene.cpp': '#include "game/core/GameManager.h"'}, []),
         ('an Instance nobody resets', {'game/play/A.h': 'struct A { static inline A* Instance = nullptr; };'},
          ['without singletons::Register']),
         ('an Instance registered for the reset',

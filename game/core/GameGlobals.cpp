@@ -13,8 +13,8 @@
 #include "game/services/QXEventManager.h"
 #include "game/services/RemoteConfigReader.h"
 #include "game/services/RequestConsent.h"
-#include "game/ui/RewardGrant.h"
-#include "game/ui/UIPopupOpenChest.h"
+#include "game/ui/kit/RewardGrant.h"
+#include "game/ui/popups/UIPopupOpenChest.h"
 #include "game/util/Singletons.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/core/GameContext.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/core/RootNotifications.h"
-#include "game/ui/UIGameplayController.h"
+#include "game/ui/popups/UIGameplayController.h"
 
 bool ButtonRewardItem::HasReward() {
     return NotiButtonDaily && NotiButtonDaily();

@@ -23,9 +23,9 @@
 #include "game/play/UIGamePlay.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ControllerInfoLevelToLog.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UIPopupLoseChallege.h"
-#include "game/ui/UIPopupNewSticker.h"
+#include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UIPopupLoseChallege.h"
+#include "game/ui/popups/UIPopupNewSticker.h"
 #include "game/util/HelperTool.h"
 #include "game/util/TimerSystem.h"
 

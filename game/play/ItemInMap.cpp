@@ -15,7 +15,7 @@
 #include "game/play/PlayServices.h"
 #include "game/play/TouchSelectController.h"
 #include "game/play/UIGamePlay.h"
-#include "game/ui/SoundManager.h"
+#include "game/ui/sound/SoundManager.h"
 
 bool PressedOnCollider(const engine::Collider2D* collider) {
     if (!collider || !collider->isActiveAndEnabled() || !engine::Input::pointerDown()) return false;

@@ -19,7 +19,7 @@
 #include "game/play/MapDIY.h"
 #include "game/play/PlayServices.h"
 #include "game/play/XNoneButton.h"
-#include "game/ui/SoundManager.h"
+#include "game/ui/sound/SoundManager.h"
 #include "game/util/HelperTool.h"
 
 using namespace engine;

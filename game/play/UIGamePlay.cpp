@@ -31,11 +31,11 @@
 #include "game/play/PlayServices.h"
 #include "game/play/SelectBar.h"
 #include "game/play/SelectBarDIY.h"
-#include "game/ui/AdScreens.h"
-#include "game/ui/InventoryCounters.h"
-#include "game/ui/SoundButton.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UiShellStyle.h"
+#include "game/ui/ads/AdScreens.h"
+#include "game/ui/kit/InventoryCounters.h"
+#include "game/ui/kit/SoundButton.h"
+#include "game/ui/kit/UiShellStyle.h"
+#include "game/ui/popups/UIGameplayController.h"
 
 using namespace engine;
 

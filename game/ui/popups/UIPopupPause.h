@@ -1,0 +1,39 @@
+#pragma once
+// The settings popup ("Popup/UI Popup Setting"): music, sound-effect and vibration sliders that
+// pass their value to the sound manager at once (which stores it and applies it), the game's
+// version, and in a level "Button Lobby", which leads home.
+//
+// Object layout (RegisterPrefab): "UI Popup Setting" (backdrop and "Panel" with "Title",
+// "Button Close", "Slider Music", "Slider Sound", "Slider Vibration", "Version", "Button Lobby").
+
+#include "game/ui/kit/UIBase.h"
+
+namespace engine {
+class Button;
+class Slider;
+class Text;
+}  // namespace engine
+
+class UIPopupPause : public UIBase {
+  public:
+    static constexpr const char* kPath = "Popup/UI Popup Setting";
+    static constexpr const char* kObjectName = "UI Popup Setting";
+
+    engine::Slider* sliderMusic = nullptr;
+    engine::Slider* sliderSound = nullptr;
+    engine::Slider* sliderVibration = nullptr;
+    engine::Text* versionText = nullptr;
+    engine::Button* buttonLobby = nullptr;  // shown in a level only
+
+    void Show() override;
+    void OnMusicValueChanged(float value);
+    void OnSoundValueChanged(float value);
+    void OnVibrationValueChanged(float value);
+    void BackToHomeScreen();
+
+    static void RegisterPrefab();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
