@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/sdk/Http.h"
+
 namespace {
 
 template <class T>
@@ -107,6 +109,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!value(o.importPrefsPath)) return false;
         } else if (a == "--remote-config") {
             if (!value(o.remoteConfigPath)) return false;
+        } else if (a == "--remote-url" || a == "--analytics-url") {
+            std::string& url = a == "--remote-url" ? o.remoteUrl : o.analyticsUrl;
+            if (!value(url)) return false;
+            std::string why;
+            if (!engine::Http::IsUsableUrl(url, why)) return Fail(error, a + " '" + url + "': " + why);
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ParseInt(v, o.frames) || o.frames <= 0)
@@ -162,6 +169,8 @@ const char* UsageText() {
            "  --now ISO-8601        the UTC clock's start, e.g. 2026-12-24T09:30:00Z\n"
            "  --seed N              seed of the game's random numbers\n"
            "  --remote-config FILE  JSON object standing in for the remote-settings server\n"
+           "  --remote-url URL      the remote-settings server (http:// or https://)\n"
+           "  --analytics-url URL   where analytics events are sent, in batches (default: nowhere)\n"
            "  --offline             the network is unreachable (implies --ads offline)\n"
            "  --ads MODE            the local ad network: fill (default), nofill, slow or offline\n"
            "  --consent ANSWER      given, denied or ask (default: ask in a window, given headless)\n"

@@ -22,8 +22,10 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string importPrefsPath;
     std::string remoteConfigPath;
-    std::string statsPath;   // --stats: where the run's figures go when it ends
-    std::optional<int> fps;  // --fps: the frame-rate cap instead of the game's (0: none, no vsync)
+    std::string remoteUrl;     // --remote-url: the remote-settings server (empty: the build's default)
+    std::string analyticsUrl;  // --analytics-url: where analytics batches go (empty: nowhere)
+    std::string statsPath;     // --stats: where the run's figures go when it ends
+    std::optional<int> fps;    // --fps: the frame-rate cap instead of the game's (0: none, no vsync)
 };
 
 // Parses argv; on a bad option or value returns false with one line in `error`.

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/FrameStats.h"
+#include "engine/sdk/AnalyticsUpload.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameManager.h"
@@ -17,12 +18,19 @@
 using namespace engine;
 
 void RegisterStartScenes(const StartOptions& options) {
-    // The service stand-ins keep their files (analytics log, cached remote settings, install id)
-    // in the data folder; the remote "server" is the --remote-config file, else the designer's
-    // schedule shipped with the game.
+    // The services keep their files (analytics log and queue, cached remote settings, install id)
+    // in the data folder; the remote-settings server is the --remote-config file, else the one at
+    // the remote URL (whose event windows are worked out here, as for the shipped schedule), else
+    // the designer's schedule shipped with the game.
     Sdk::SetDataDirectory(options.dataDir);
     LocalRemoteConfigService::SetServerFile(options.remoteConfigPath);
-    if (options.remoteConfigPath.empty()) RemoteSchedule::Install();
+    if (options.remoteConfigPath.empty() && !options.remoteUrl.empty()) {
+        LocalRemoteConfigService::SetServerUrl(options.remoteUrl);
+        RemoteSchedule::InstallAnswerFilter();
+    } else if (options.remoteConfigPath.empty()) {
+        RemoteSchedule::Install();
+    }
+    AnalyticsUpload::SetEndpoint(options.analyticsUrl);
 
     SceneManager::Register(GameManager::SCENE_LOADING, BuildLoadingScene);
     SceneManager::Register(GameManager::SCENE_LOBBY, BuildLobbyScene);

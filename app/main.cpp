@@ -23,6 +23,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Consent.h"
+#include "engine/sdk/Http.h"
 #include "engine/sdk/RemoteConfig.h"
 
 namespace {
@@ -94,6 +95,19 @@ void ApplyAdOptions(const Options& opt) {
     engine::ConsentPolicy policy = opt.headless ? engine::ConsentPolicy::Given : engine::ConsentPolicy::Ask;
     if (!opt.consent.empty()) engine::ParseConsentPolicy(opt.consent, policy);
     engine::LocalConsentService::SetPolicy(policy);
+}
+
+// A live service's address: the one given on the command line, else the build's default (empty in
+// this repository, so nothing is contacted unless a build or a player configures it).
+std::string LiveUrl(const char* what, const std::string& given, const char* builtIn) {
+    if (!given.empty()) return given;
+    std::string why;
+    if (builtIn[0] && !engine::Http::IsUsableUrl(builtIn, why)) {
+        engine::Log::Error("peelworks", "ignoring the built-in {} address {}: {}", what,
+                           engine::Printable(builtIn), why);
+        return {};
+    }
+    return builtIn;
 }
 
 }  // namespace
@@ -170,7 +184,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    StartOptions start{dataDir, opt.remoteConfigPath};
+    StartOptions start{dataDir, opt.remoteConfigPath,
+                       LiveUrl("remote-settings", opt.remoteUrl, PEELWORKS_REMOTE_URL),
+                       LiveUrl("analytics", opt.analyticsUrl, PEELWORKS_ANALYTICS_URL)};
     RegisterStartScenes(start);
 
     engine::ScriptRunner runner(std::move(script));

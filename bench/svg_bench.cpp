@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/backend/Codecs.h"
+#include "engine/backend/SvgScan.h"
 
 namespace {
 
@@ -35,6 +36,17 @@ void BM_RasterizeSticker(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RasterizeSticker)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// What the bound on the rasteriser's work costs before each picture: the estimate alone (a
+// part of BM_RasterizeSticker, which includes it).
+void BM_EstimateStickerWork(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const engine::SvgWork work = engine::EstimateSvgWork(kSticker, size, size);
+        benchmark::DoNotOptimize(work.work);
+    }
+}
+BENCHMARK(BM_EstimateStickerWork)->Arg(512)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

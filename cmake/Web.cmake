@@ -15,6 +15,7 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 set(PEELWORKS_WEB_DIR "${CMAKE_SOURCE_DIR}/app/web")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)  # writes the service worker
 
 # emcc's JavaScript optimiser needs Debian's acorn (node-acorn), which a Node from elsewhere on the
 # path (e.g. NodeSource's) does not look for: the link finds it however the build is started.
@@ -31,6 +32,7 @@ function(peelworks_web_program target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sEXIT_RUNTIME=1
     -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sFETCH=1  # the live services' HTTP (engine/sdk/Http.cpp)
     "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
     # SDL's audio calls these from its own JavaScript, which the linker cannot see (a file: a
     # `$` does not survive the build tool's quoting).
@@ -40,6 +42,14 @@ function(peelworks_web_program target)
     "SHELL:--preload-file ${PEELWORKS_ASSET_DIR}@/assets"
     "SHELL:--exclude-file *README.md")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PEELWORKS_WEB_DIR}/pre.js")
+  # Then the page, the app's manifest with its icon (the desktop icon, drawn from the game's own
+  # art), and last the service worker, which names every file of this build with its digest.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PEELWORKS_WEB_DIR}/sw.js"
+    "${PEELWORKS_WEB_DIR}/index.html" "${PEELWORKS_WEB_DIR}/manifest.webmanifest")
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PEELWORKS_WEB_DIR}/index.html" "${site}/index.html")
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PEELWORKS_WEB_DIR}/index.html" "${site}/index.html"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PEELWORKS_WEB_DIR}/manifest.webmanifest"
+            "${site}/manifest.webmanifest"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/app/peelworks.png" "${site}/icon.png"
+    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/scripts/web_site.py" "${PEELWORKS_WEB_DIR}/sw.js" "${site}")
 endfunction()

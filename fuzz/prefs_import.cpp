@@ -1,12 +1,22 @@
 // The `--import-prefs` reader: a dump file is whatever the player hands the game. Reading and
 // importing it must never crash, and the store it gives must survive its own dump: dumping it,
 // importing that into an empty store and dumping again gives every key back with its kind and value.
+// Then the game's controllers of stored counters load the imported store and count on from it
+// (a new day, a found item, a gift step, a free-key claim, a watched unlock video), as a start
+// and a little play would: under UBSan no stored number may wrap.
 
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "game/levels/ControllerItemModeNormal.h"
+#include "game/levels/DataRewardTables.h"
+#include "game/modes/ControllerChallenge.h"
+#include "game/rewards/DailyLoginRewardController.h"
+#include "game/rewards/FreeKeyAllowance.h"
+#include "game/rewards/OnlineRewardFindItemController.h"
 
 namespace {
 
@@ -22,6 +32,39 @@ bool Same(const std::vector<engine::Prefs::Entry>& a, const std::vector<engine::
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i].key != b[i].key || a[i].kind != b[i].kind || a[i].text != b[i].text) return false;
     return true;
+}
+
+// A start and a little play on the imported store.
+void PlayOn() {
+    // 2026-12-25 00:00 UTC, then the next day: both a same-day and a new-day start are taken.
+    for (int64_t ms : {int64_t{1798156800000}, int64_t{1798156800000} + 86'400'000}) {
+        engine::Time::SetUtcClock([ms] { return ms; });
+        DailyLoginRewardController login;
+        login.LoadData();
+        login.ClaimRewardDay(login.FirstClaimableDay());
+        DataDailyLoginReward ladder;
+        ladder.questFindItem = {{10}, {30}};
+        OnlineRewardFindItemController quest;
+        quest.LoadData(&ladder);
+        quest.remoteConfigGift = {true, 3, 0, 100};
+        for (int i = 0; i < 4; ++i) {
+            quest.Find1Item();
+            quest.FindItemCountToGift(1, 2, 0);
+        }
+        quest.SaveData();
+        for (FreeKeyAllowance::Kind kind : {FreeKeyAllowance::kShop, FreeKeyAllowance::kChest}) {
+            FreeKeyAllowance allowance(kind);
+            allowance.LoadData();
+            allowance.ViewAdsKey();
+        }
+        ControllerChallenge challenge;
+        challenge.LoadData();
+        ControllerChallenge::StartCounter();
+        ControllerChallenge::NextDayMapChallenge();
+        ControllerItemModeNormal store;
+        for (int i : {0, 3}) store.SeenAdsUnlockMapCollection(EModeGamePlay::MODE_COLLECT, i, 2);
+    }
+    engine::Time::SetUtcClock({});
 }
 
 }  // namespace
@@ -40,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Same(imported, again))
         fuzz::Fail("a dump does not import back to the store it came from",
                    "before:\n" + Describe(imported) + "after:\n" + Describe(again));
+    PlayOn();
     engine::Prefs::DeleteAll();
     return 0;
 }

@@ -15,10 +15,13 @@
 
 #include "FuzzSupport.h"
 #include "engine/core/JsonReader.h"
+#include "engine/sdk/Http.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/RemoteConfigRecords.h"
+#include "game/modes/EventEndlessController.h"
+#include "game/modes/EventGameController.h"
 #include "game/services/RemoteConfigReader.h"
 #include "game/services/RemoteSchedule.h"
 
@@ -70,6 +73,11 @@ void ReadEverything() {
     GameConfigManager::PRG_CONFIG_ADS_LEVEL();
     GameConfigManager::PRG_CONFIG_LOG_INFOMAP();
     GameConfigManager::PRG_CONFIG_SHOW_AOA_RU();
+    // The two event windows as the events read them (their length is measured there).
+    EventGameController season;
+    season.LoadData();
+    EventEndlessController endless;
+    endless.LoadData();
 }
 
 // A fresh start on the data folder: the services reload their files.
@@ -123,6 +131,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // As the cache an earlier run left.
     WriteFile(cache, bytes);
     Restart();
+    RemoteConfigReader::FetchData();
+    Settle();
+    ReadEverything();
+
+    // As a settings server's answer over HTTP (with an ETag, so it is kept), its windows worked
+    // out; then as the kept copy a later run answers a 304 from.
+    const std::string kept = g_dir + "/" + engine::LocalRemoteConfigService::kHttpCacheFile;
+    std::filesystem::remove(cache);
+    std::filesystem::remove(kept);
+    for (int round = 0; round < 2; ++round) {
+        Restart();
+        engine::Http::SetTransport([&bytes, round](const engine::HttpRequest&, engine::Http::Done done) {
+            engine::HttpResponse answer;
+            answer.status = round == 0 ? 200 : 304;
+            answer.contentType = "application/json";
+            answer.etag = "\"e\"";
+            answer.body = round == 0 ? bytes : std::string();
+            done(answer);
+        });
+        engine::LocalRemoteConfigService::SetServerUrl("http://127.0.0.1/settings");
+        RemoteSchedule::InstallAnswerFilter();
+        RemoteConfigReader::FetchData();
+        Settle();
+        ReadEverything();
+    }
+    // As a damaged kept copy.
+    WriteFile(kept, bytes);
+    Restart();
+    engine::Http::SetTransport([](const engine::HttpRequest&, engine::Http::Done done) {
+        engine::HttpResponse answer;
+        answer.status = 304;
+        done(answer);
+    });
+    engine::LocalRemoteConfigService::SetServerUrl("http://127.0.0.1/settings");
     RemoteConfigReader::FetchData();
     Settle();
     ReadEverything();

@@ -5,13 +5,14 @@
 #   build/clang-asan  clang, Debug, AddressSanitizer + UndefinedBehaviorSanitizer: every test, and
 #                     each fuzzer (fuzz/) for a bounded run plus its kept regression inputs
 #   build/tsan        clang, ThreadSanitizer: the test programs of the code that runs on several
-#                     threads (the map loader's and the resource loader's parallel rasterising)
+#                     threads (the map loader's and the resource loader's parallel rasterising, the
+#                     network thread of the live services)
 #   build/web         emscripten: the browser test, only once ./scripts/web.sh has built the web
 #                     libraries (scripts/web_deps.sh)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-peelworks_install_missing xvfb xdotool jq clang libclang-rt-14-dev clang-format python3
+peelworks_install_missing xvfb xdotool x11-utils jq clang libclang-rt-14-dev clang-format python3
 
 jobs="$(nproc)"
 status=0
@@ -29,7 +30,7 @@ peelworks_build "$PEELWORKS_ROOT/build/clang-asan" "${clang[@]}" -DCMAKE_BUILD_T
   ctest --output-on-failure -j "$jobs") || status=1
 
 echo "== clang build: ThreadSanitizer"
-tsan_tests=(engine_resources_tests game_play_tests game_levels_tests)
+tsan_tests=(engine_resources_tests engine_sdk_tests game_play_tests game_levels_tests)
 peelworks_build "$PEELWORKS_ROOT/build/tsan" "${clang[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEELWORKS_TSAN=ON \
   -DPEELWORKS_WERROR=ON -DPEELWORKS_BENCH=OFF -- "${tsan_tests[@]}"
 for t in "${tsan_tests[@]}"; do

@@ -4,8 +4,9 @@
 Files go out compressed (gzip) to a browser that accepts it, the way a production server sends
 them, so the download measured in the browser is the real one; .wasm with its MIME type, which
 the browser needs to compile it while it streams. The page is single-threaded, so it needs no
-cross-origin isolation headers. Nothing is cached between reloads (a rebuilt game is seen at
-once). Prints "serving http://127.0.0.1:PORT/" once it listens (port 0: any free port)."""
+cross-origin isolation headers. A browser keeps no file without asking (a rebuilt game is seen at
+once: every file is revalidated, by its ETag, and one that has not changed is not sent again).
+Prints "serving http://127.0.0.1:PORT/" once it listens (port 0: any free port)."""
 
 import argparse
 import gzip
@@ -20,6 +21,8 @@ TYPES = {
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
     ".txt": "text/plain; charset=utf-8",
+    ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
 }
 
 
@@ -47,6 +50,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_error(404)
             return
         ext = os.path.splitext(full)[1]
+        st = os.stat(full)
+        etag = f'"{st.st_mtime_ns:x}-{st.st_size:x}"'
+        if etag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+            self.send_response(304)
+            self.send_header("ETag", etag)
+            self.send_header("Cache-Control", "no-cache")
+            self.end_headers()
+            return
         with open(full, "rb") as f:
             body = f.read()
         gz = "gzip" in self.headers.get("Accept-Encoding", "")
@@ -61,7 +72,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(ext, "application/octet-stream"))
         self.send_header("Content-Length", str(len(body)))
-        self.send_header("Cache-Control", "no-store")
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("ETag", etag)
+        self.send_header("Vary", "Accept-Encoding")
         if gz:
             self.send_header("Content-Encoding", "gzip")
         self.end_headers()

@@ -27,6 +27,7 @@
   var sync = { busy: false, again: false, done: 0, failed: 0, syncedAt: 0, restored: false, retried: false };
   Module['peelworksSync'] = sync;
   Module['peelworksSyncData'] = function () {
+    if (handedOver) return;  // another tab owns the data now
     if (sync.busy) {
       sync.again = true;
       return;
@@ -115,6 +116,7 @@
   // sync (the game's pause save among it) goes there, and the next start puts it back over what
   // IndexedDB held, then syncs it and drops it.
   var kUnsavedKey = 'peelworks-unsaved';
+  var kNotKeptAtClose = /\/(analytics(\.jsonl(\.1)?|_outbox\.jsonl)|remote_config_http\.json)$/;
   function toBase64(bytes) {
     var text = '';
     for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
@@ -126,12 +128,18 @@
     return bytes;
   }
   function keepUnsaved() {
+    if (handedOver) return;
     var mount = FS.lookupPath(kDataRoot).node.mount;
     var files = {};
     IDBFS.getLocalSet(mount, function (err, local) {
       if (err) return;
       Object.keys(local.entries).forEach(function (path) {
         if (local.entries[path].timestamp.getTime() < sync.syncedAt) return;
+        // Progress first: the analytics log, its older half, its upload queue and the kept copy of
+        // the settings server's answer (each up to a few MB) never take the room of the saves; a
+        // page closing may lose their newest lines or cost a full fetch, never a key or a reward.
+        // The batch being sent (small) is kept, so it is not sent twice.
+        if (kNotKeptAtClose.test(path)) return;
         var stat = FS.stat(path);
         if (FS.isFile(stat.mode)) files[path] = toBase64(FS.readFile(path));
       });
@@ -165,10 +173,60 @@
     }
   }
 
+  // Sound: a browser keeps an audio context suspended until the player activates the page. On a
+  // phone the activating events are a touch's end (touchend, pointerup), not its start, and SDL's
+  // touch handling suppresses the mouse events a touch would make; emscripten's own listener
+  // waits for touchstart and gives up after that one try. These stay, so a context suspended
+  // later (a call on a phone interrupts it) comes back at the next touch too.
+  function resumeSound() {
+    var ctx = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (ctx && !handedOver && ctx.state !== 'running' && ctx.state !== 'closed') ctx.resume();
+  }
+  if (typeof window !== 'undefined') {
+    ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, resumeSound, true);
+    });
+  }
+
+  // Another tab asks to play (index.html): the game pauses with its full save, waits until every
+  // write has reached IndexedDB, and stops for good; nothing of this page is saved after that,
+  // nor kept in localStorage as it closes, so the other tab starts from exactly what was saved.
+  var handedOver = false;
+  Module['peelworksHandOver'] = function () {
+    return new Promise(function (resolve) {
+      function stop() {
+        if (!isRunning()) {
+          if (typeof calledRun !== 'undefined' && calledRun || ABORT || Module['peelworksExitCode'] !== undefined) {
+            finish();
+          } else {
+            setTimeout(stop, 100);  // still starting: it hands over once it runs
+          }
+          return;
+        }
+        pageVisibility(true);
+        Module['peelworksSyncData']();
+        (function waitForSync() {
+          if (!Module['peelworksSynced']()) return setTimeout(waitForSync, 50);
+          if (Module['pauseMainLoop']) Module['pauseMainLoop']();
+          finish();
+        })();
+      }
+      function finish() {
+        handedOver = true;
+        var ctx = Module['SDL2'] && Module['SDL2'].audioContext;
+        if (ctx && ctx.state === 'running') ctx.suspend();
+        resolve();
+      }
+      stop();
+    });
+  };
+  function isRunning() {
+    return typeof calledRun !== 'undefined' && calledRun && !ABORT && Module['peelworksExitCode'] === undefined;
+  }
+
   // Hidden is a phone's background: the game pauses, and saves everything as it does then.
   function pageVisibility(hidden) {
-    var running = typeof calledRun !== 'undefined' && calledRun && !ABORT &&
-                  Module['peelworksExitCode'] === undefined;
+    var running = isRunning() && !handedOver;
     if (running && Module['_peelworks_page_visibility']) Module['_peelworks_page_visibility'](hidden ? 1 : 0);
   }
   if (typeof window !== 'undefined') {

@@ -19,8 +19,13 @@ class SoundData {
 class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
-    // Decodes a WAV/OGG file; null (and one line on stderr) when it cannot.
+    // A WAV/OGG file as a sound decoded whole (an effect), within the bounds of WavInfo.h; null
+    // (and one line on stderr) when it cannot be. The device may decode it when it first plays.
     virtual std::shared_ptr<SoundData> Load(const std::string& path) = 0;
+    // A sound read from its file a little at a time while it plays (music): nothing is decoded
+    // before it plays and nothing is held once it stops. One such sound plays at a time (a new
+    // one stops the last, as music does). Null (and one line) when it cannot be played.
+    virtual std::shared_ptr<SoundData> Open(const std::string& path) { return Load(path); }
     // Starts a voice; returns a voice id > 0, or 0 when nothing could play. Volumes are 0..1.
     // A voice id is never reused; a finished or stopped voice just reads as not playing.
     virtual int Play(const SoundData& sound, float volume, bool loop) = 0;

@@ -14,28 +14,32 @@ namespace {
 
 class SilentSound : public SoundData {
   public:
-    explicit SilentSound(float length) : length_(length) {}
+    SilentSound(float length, bool stream) : length_(length), stream_(stream) {}
     float length() const override { return length_; }
+    bool stream() const { return stream_; }
 
   private:
     float length_;
+    bool stream_;
 };
+
+// The bounds of the real device, at its usual output (44.1 kHz, stereo, 16-bit), so that a
+// headless run refuses the same files.
+constexpr double kBytesPerSecond = 44100.0 * 2 * 2;
 
 class SilentAudioDevice : public AudioDevice {
   public:
-    std::shared_ptr<SoundData> Load(const std::string& path) override {
-        WavInfo info;
-        std::string error;
-        if (!ReadWavInfo(path, info, error)) {
-            Log::Warning("audio", "cannot load \"{}\": {}", path, error);
-            return nullptr;
-        }
-        return std::make_shared<SilentSound>(info.length());
-    }
+    std::shared_ptr<SoundData> Load(const std::string& path) override { return Read(path, false); }
+    std::shared_ptr<SoundData> Open(const std::string& path) override { return Read(path, true); }
 
     int Play(const SoundData& sound, float /*volume*/, bool loop) override {
         int id = ++lastVoice_;
         voices_[id] = Voice{sound.length(), loop};
+        // One stream at a time, as music.
+        if (auto* silent = dynamic_cast<const SilentSound*>(&sound); silent && silent->stream()) {
+            voices_.erase(streamVoice_);
+            streamVoice_ = id;
+        }
         return id;
     }
     void Stop(int voice) override { voices_.erase(voice); }
@@ -70,12 +74,27 @@ class SilentAudioDevice : public AudioDevice {
     }
 
   private:
+    static std::shared_ptr<SoundData> Read(const std::string& path, bool stream) {
+        WavInfo info;
+        std::string error;
+        if (!ReadWavInfo(path, info, error)) {
+            Log::Warning("audio", "cannot load \"{}\": {}", path, error);
+            return nullptr;
+        }
+        if (std::string problem = SoundBoundsProblem(info, kBytesPerSecond, stream); !problem.empty()) {
+            Log::Warning("audio", "cannot load \"{}\": {}", path, problem);
+            return nullptr;
+        }
+        return std::make_shared<SilentSound>(info.length(), stream);
+    }
+
     struct Voice {
         float remaining;
         bool loop;
     };
     std::map<int, Voice> voices_;
     int lastVoice_ = 0;
+    int streamVoice_ = 0;
     std::string music_;
 };
 

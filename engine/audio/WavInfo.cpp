@@ -1,9 +1,12 @@
 #include "engine/audio/WavInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 namespace engine {
 
@@ -67,6 +70,7 @@ bool ReadWavInfo(const std::string& path, WavInfo& info, std::string& error) {
             }
             // Writers that stream may leave the size at all ones: no more than the file holds.
             out.dataBytes = std::min(size, fileSize - body);
+            out.declaredDataBytes = size;
             info = out;
             return true;
         }
@@ -74,6 +78,40 @@ bool ReadWavInfo(const std::string& path, WavInfo& info, std::string& error) {
     }
     error = haveFormat ? "no sample data" : "no format chunk";
     return false;
+}
+
+std::string SoundBoundsProblem(const WavInfo& info, double outBytesPerSecond, bool streamed) {
+    char text[160];
+    if (info.sampleRate < kMinSampleRate || info.sampleRate > kMaxSampleRate) {
+        std::snprintf(text, sizeof text, "its rate of %d Hz is outside %d..%d", info.sampleRate,
+                      kMinSampleRate, kMaxSampleRate);
+        return text;
+    }
+    if (info.channels > kMaxSoundChannels) {
+        std::snprintf(text, sizeof text, "it has %d channels, more than %d", info.channels,
+                      kMaxSoundChannels);
+        return text;
+    }
+    const double seconds = info.length();
+    if (streamed) {
+        if (seconds > kMaxStreamSeconds) {
+            std::snprintf(text, sizeof text, "it lasts %.0f s, more than %.0f", seconds, kMaxStreamSeconds);
+            return text;
+        }
+        return {};
+    }
+    // The decoder allocates what the header declares before it reads.
+    if (info.declaredDataBytes > info.dataBytes) {
+        std::snprintf(text, sizeof text, "it declares %lld bytes of samples and holds %lld",
+                      info.declaredDataBytes, info.dataBytes);
+        return text;
+    }
+    if (seconds * outBytesPerSecond > kMaxDecodedSoundBytes) {
+        std::snprintf(text, sizeof text, "its %.0f s would decode to %.0f MB, more than %.0f", seconds,
+                      std::ceil(seconds * outBytesPerSecond / (1 << 20)), kMaxDecodedSoundBytes / (1 << 20));
+        return text;
+    }
+    return {};
 }
 
 }  // namespace engine

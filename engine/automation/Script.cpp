@@ -136,7 +136,9 @@ ScriptParseResult ParseScript(const std::string& source) {
         };
 
         bool ok = true;
-        if (verb == "wait" && tok.size() >= 2 && FindScriptCondition(tok[1])) {
+        if (verb == "wait" && tok.size() == 2 && tok[1] == "network") {
+            c.kind = K::WaitNetwork;
+        } else if (verb == "wait" && tok.size() >= 2 && FindScriptCondition(tok[1])) {
             // A named condition, with an optional limit in seconds.
             c.kind = K::WaitFor;
             c.text = tok[1];

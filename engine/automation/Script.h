@@ -5,8 +5,10 @@
 //   drag TARGET TARGET [SECONDS]
 //   tap TARGET | wheel TARGET STEPS | pinch TARGET FACTOR | pause | resume | screenshot FILE.png
 //   expect scene NAME | expect visible TARGET | expect hidden TARGET | expect text TARGET "TEXT"
-//   locate TARGET | key NAME | type "TEXT" | quit
+//   locate TARGET | key NAME | type "TEXT" | wait network | quit
 //
+// `wait network` waits, in real time, until none of the game's HTTP requests (remote settings,
+// analytics upload) is in flight; it fails when they are still going after 30 s.
 // `wait CONDITION [SECONDS]` waits until a condition the game registered under that name holds
 // (`RegisterScriptCondition`, e.g. "lobby-clear"), at most SECONDS (10 by default, counted as
 // `wait` counts them); past that it fails saying what is in the way. A name nobody registered
@@ -38,6 +40,7 @@ struct ScriptCommand {
     enum class Kind {
         Wait,
         WaitFor,
+        WaitNetwork,
         Frames,
         Press,
         Move,

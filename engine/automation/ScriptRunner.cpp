@@ -1,6 +1,7 @@
 #include "engine/automation/ScriptRunner.h"
 
 #include <cmath>
+#include <thread>
 
 #include "engine/automation/Locate.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,8 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/sdk/AnalyticsUpload.h"
+#include "engine/sdk/Http.h"
 
 namespace engine {
 namespace {
@@ -142,6 +145,21 @@ void ScriptRunner::OnFrameStart() {
         }
         waitFor_ = nullptr;
     }
+    if (waitNetwork_) {
+        // Real time, not game time: the network answers in it. Each request ends by its own
+        // timeout, so this ends too; the bound only catches a game that keeps asking.
+        if (Http::inFlight() > 0 || AnalyticsUpload::waitingToSend()) {
+            if (std::chrono::steady_clock::now() - waitNetworkSince_ > kWaitNetworkLimit) {
+                Fail(*waitNetwork_,
+                     "the network is still busy after " + std::to_string(kWaitNetworkLimit.count()) + " s");
+                waitNetwork_ = nullptr;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // game time roughly follows
+            return;
+        }
+        waitNetwork_ = nullptr;
+    }
     if (!pendingScreenshot_.empty()) return;  // taken after this frame renders
     RunCommands();
 }
@@ -172,6 +190,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             waitForUntil_ = Time::unscaledTime() + c.number;
             return false;
         }
+        case K::WaitNetwork:
+            waitNetwork_ = &c;
+            waitNetworkSince_ = std::chrono::steady_clock::now();
+            return false;
         case K::Frames:
             if (c.number < 1) return true;
             waitFrames_ = Time::frameCount() + static_cast<int64_t>(c.number);

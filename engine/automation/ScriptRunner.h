@@ -5,6 +5,7 @@
 // quit and keeps the exit code: 0 when every command ran, 1 when an expect failed or a target
 // was missing.
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct LocatedTarget {
 class ScriptRunner {
   public:
     explicit ScriptRunner(std::vector<ScriptCommand> commands, std::FILE* out = stdout);
+    // `wait network` fails when the game's requests are still going after this long.
+    static constexpr std::chrono::seconds kWaitNetworkLimit{30};
 
     // Installs the runner's hooks in the frame loop (replacing any others).
     void Attach();
@@ -63,6 +66,8 @@ class ScriptRunner {
     const ScriptCommand* waitFor_ = nullptr;
     double waitForUntil_ = 0;
     bool ConditionHolds(const ScriptCommand& c, std::string& why) const;
+    const ScriptCommand* waitNetwork_ = nullptr;  // `wait network` in progress
+    std::chrono::steady_clock::time_point waitNetworkSince_;
     // A gesture in progress (drag, tap, pinch): per-frame steps.
     enum class Gesture { None, Drag, TapRelease, Pinch } gesture_ = Gesture::None;
     Vec2 from_, to_, pointer_;

@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/QuitSignals.h"
 #include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/SdlRenderDevice.h"
 #include "engine/backend/SdlTextRasterizer.h"
@@ -81,6 +82,9 @@ class SdlBackend : public Backend {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
             SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         }
+        // Our own handlers instead of SDL's: they also end a main thread that is busy loading.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        InstallQuitSignals();
         if (SDL_InitSubSystem(kSubsystems) != 0) return Fail("cannot start SDL video");
         initialized_ = true;
 
@@ -155,6 +159,7 @@ class SdlBackend : public Backend {
         }
         SDL_Event e;
         while (SDL_PollEvent(&e)) Translate(e, events);
+        if (quitSignalled()) events.quit = true;
     }
 
   private:
@@ -195,13 +200,17 @@ class SdlBackend : public Backend {
                 events.resumed = true;
                 break;
             case SDL_WINDOWEVENT:
+                // Only a window the player can no longer see is the app in the background
+                // (minimised, or hidden: another app or desktop in front on a phone, the page
+                // hidden in a browser). Keyboard focus moving to another window is not: the game
+                // stays in view and plays on, as a phone app does beside a notification.
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
                         events.paused = true;
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
                         events.resumed = true;
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:

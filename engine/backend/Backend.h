@@ -25,7 +25,7 @@ struct BackendConfig {
 // What happened to the application since the last poll (besides input).
 struct AppEvents {
     bool quit = false;     // window closed
-    bool paused = false;   // went to the background (focus lost / minimised)
+    bool paused = false;   // went to the background (minimised / hidden; not a focus change)
     bool resumed = false;  // came back
     bool lowMemory = false;
     bool resized = false;

@@ -1,4 +1,5 @@
 #include "engine/backend/Codecs.h"
+#include "engine/backend/SvgScan.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <regex>
 #include <system_error>
 
 namespace engine {
@@ -41,14 +41,15 @@ Image SurfaceToImage(SDL_Surface* surface) {
     return out;
 }
 
-// A number with an optional "px" suffix; false for other units or none at all.
+// A number in pixels: with a "px" suffix, none, or one the rasteriser does not know (it reads
+// those as pixels too); false for the units it converts (in, cm, mm, pt, pc, em, ex, %).
 bool ParsePixels(const std::string& s, float& out) {
     char* end = nullptr;
     float v = std::strtof(s.c_str(), &end);
     if (end == s.c_str()) return false;
-    std::string unit(end);
-    while (!unit.empty() && unit.back() == ' ') unit.pop_back();
-    if (!unit.empty() && unit != "px") return false;
+    const std::string unit(end);
+    for (const char* other : {"in", "cm", "mm", "pt", "pc", "em", "ex", "%"})
+        if (unit.rfind(other, 0) == 0) return false;
     out = v;
     return v > 0;
 }
@@ -57,51 +58,132 @@ bool ParsePixels(const std::string& s, float& out) {
 
 namespace {
 
-enum class SvgSize { Known, OtherUnits, Missing };
+// The four numbers of a viewBox ("0 0 100 50", commas allowed); false unless there are four.
+bool ParseViewBox(std::string_view value, float box[4]) {
+    std::string text(value);
+    for (char& c : text)
+        if (c == ',') c = ' ';
+    return std::sscanf(text.c_str(), "%f %f %f %f", &box[0], &box[1], &box[2], &box[3]) == 4;
+}
 
-// The size the <svg> tag declares in pixels. OtherUnits: a width or height in other units and no
-// viewBox to fall back on (the rasteriser converts those itself).
-SvgSize ReadSvgSize(const std::string& svgText, float& width, float& height) {
-    size_t start = svgText.find("<svg");
-    if (start == std::string::npos) return SvgSize::Missing;
-    size_t end = svgText.find('>', start);
-    if (end == std::string::npos) return SvgSize::Missing;
-    const std::string tag = svgText.substr(start, end - start);
-    // Compiled once: building a regex costs more than rasterising a small sticker's outline.
-    auto pattern = [](const char* name) {
-        return std::regex(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    };
-    static const std::regex kViewBox = pattern("viewBox"), kWidth = pattern("width"),
-                            kHeight = pattern("height");
-    auto attribute = [&](const std::regex& re, std::string& value) {
-        std::smatch m;
-        if (!std::regex_search(tag, m, re)) return false;
-        value = m[1];
-        return true;
-    };
-    std::string w, h, viewBox;
+// The size the <svg> tags declare in pixels (a number with a unit the rasteriser does not know
+// is pixels to it), else their viewBox's; false when neither gives one.
+bool ReadSvgSize(const std::string& text, float& width, float& height) {
+    const std::string_view svgText(text.c_str());  // up to a NUL byte, as the rasteriser reads it
+    const SvgRootSize root = ReadSvgRoot(svgText);
+    if (root.svgTags == 0 || !root.plain) return false;
     float vw = 0, vh = 0;
-    if (attribute(kViewBox, viewBox)) {
-        for (char& c : viewBox)
-            if (c == ',') c = ' ';
-        float minX = 0, minY = 0;
-        if (std::sscanf(viewBox.c_str(), "%f %f %f %f", &minX, &minY, &vw, &vh) != 4) vw = vh = 0;
+    if (root.hasViewBox) {
+        float box[4] = {};
+        if (ParseViewBox(root.viewBox, box)) vw = box[2], vh = box[3];
     }
     float pw = 0, ph = 0;
-    bool hasW = attribute(kWidth, w), hasH = attribute(kHeight, h);
-    bool pxW = hasW && ParsePixels(w, pw), pxH = hasH && ParsePixels(h, ph);
+    const bool pxW = root.hasWidth && ParsePixels(std::string(root.width), pw);
+    const bool pxH = root.hasHeight && ParsePixels(std::string(root.height), ph);
     width = pxW ? pw : vw;
     height = pxH ? ph : vh;
-    if (width > 0 && height > 0) return SvgSize::Known;
-    bool otherUnits = (hasW && !pxW && std::strtof(w.c_str(), nullptr) > 0) ||
-                      (hasH && !pxH && std::strtof(h.c_str(), nullptr) > 0);
-    return otherUnits ? SvgSize::OtherUnits : SvgSize::Missing;
+    return width > 0 && height > 0;
+}
+
+// The raster IMG_LoadSizedSVG_RW makes for a picture of `w` x `h` asked for at `width` x
+// `height` (0: follows the other side, or the picture's own).
+void SdlRasterSize(double w, double h, int width, int height, int& outW, int& outH) {
+    double scale = 1;
+    if (width > 0 && height > 0)
+        scale = std::min(width / static_cast<double>(w), height / static_cast<double>(h));
+    else if (width > 0)
+        scale = width / static_cast<double>(w);
+    else if (height > 0)
+        scale = height / static_cast<double>(h);
+    outW = static_cast<int>(std::min(std::ceil(w * scale), 1e9));
+    outH = static_cast<int>(std::min(std::ceil(h * scale), 1e9));
 }
 
 }  // namespace
 
+std::string SvgWorkProblem(const std::string& svgText, int width, int height) {
+    const SvgWork work = EstimateSvgWork(svgText, width, height);
+    if (!work.unsafe.empty()) return work.unsafe;
+    if (work.work > kMaxSvgWork) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "rasterising it %dx%d would take about %.3g steps (%.3g edges, %.3g dashes), more "
+                      "than %.3g",
+                      width, height, work.work, work.edges, work.dashes, kMaxSvgWork);
+        return text;
+    }
+    return {};
+}
+
+bool ReadImageHeader(const std::string& path, ImageHeader& header, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        SetError(error, SDL_GetError());
+        return false;
+    }
+    const Sint64 size = SDL_RWsize(rw);
+    auto read = [&](Sint64 at, unsigned char* out, size_t n) {
+        return SDL_RWseek(rw, at, RW_SEEK_SET) == at && SDL_RWread(rw, out, 1, n) == n;
+    };
+    auto be16 = [](const unsigned char* p) { return (p[0] << 8) | p[1]; };
+    unsigned char head[24] = {};
+    bool ok = false;
+    if (read(0, head, 24) && std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0 &&
+        std::memcmp(head + 12, "IHDR", 4) == 0) {
+        auto be32 = [](const unsigned char* p) {
+            return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+        };
+        header = {ImageHeader::Kind::Png, static_cast<int>(std::min<uint32_t>(be32(head + 16), INT32_MAX)),
+                  static_cast<int>(std::min<uint32_t>(be32(head + 20), INT32_MAX))};
+        ok = true;
+    } else if (read(0, head, 3) && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
+        // JPEG: segments of marker and length up to the frame header that gives the size.
+        for (Sint64 at = 2; at + 4 <= size;) {
+            unsigned char m[4];
+            if (!read(at, m, 4) || m[0] != 0xFF) break;
+            const int marker = m[1];
+            if (marker == 0xFF) {  // fill byte
+                ++at;
+                continue;
+            }
+            if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // no length
+                at += 2;
+                continue;
+            }
+            const int length = be16(m + 2);
+            const bool frame =
+                marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame) {
+                unsigned char sof[5];
+                if (length >= 7 && read(at + 4, sof, 5)) {
+                    header = {ImageHeader::Kind::Jpeg, be16(sof + 3), be16(sof + 1)};
+                    ok = true;
+                }
+                break;
+            }
+            if (marker == 0xDA || marker == 0xD9 || length < 2) break;  // image data before any frame
+            at += 2 + length;
+        }
+        if (!ok) SetError(error, "a JPEG without a frame header");
+        SDL_RWclose(rw);
+        return ok;
+    }
+    SDL_RWclose(rw);
+    if (!ok) SetError(error, "not a PNG or JPEG picture");
+    return ok;
+}
+
 Image LoadImageFile(const std::string& path, std::string* error) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    ImageHeader header;
+    if (!ReadImageHeader(path, header, error)) return {};
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        SetError(error, SDL_GetError());
+        return {};
+    }
+    // The decoder of the kind the header was read as, whatever the file is named.
+    SDL_Surface* surface = header.kind == ImageHeader::Kind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (!surface) {
         SetError(error, IMG_GetError());
         return {};
@@ -113,14 +195,25 @@ Image LoadImageFile(const std::string& path, std::string* error) {
 }
 
 Image RasterizeSvg(const std::string& svgText, int width, int height, std::string* error) {
+    // The rasteriser reads the text as a C string: what follows a NUL byte is not there for it,
+    // nor for the checks below.
+    if (const size_t nul = svgText.find('\0'); nul != std::string::npos)
+        return RasterizeSvg(svgText.substr(0, nul), width, height, error);
     if (svgText.find("<svg") == std::string::npos) {
         SetError(error, "not an SVG document");
         return {};
     }
-    // SDL_image 2.6 leaks the parsed document when it has no size, so refuse those here.
-    float declaredW = 0, declaredH = 0;
-    if (ReadSvgSize(svgText, declaredW, declaredH) == SvgSize::Missing) {
-        SetError(error, "the SVG declares no size (width/height or viewBox)");
+    // SDL_image 2.6 leaks the parsed document when it has no size, so refuse those here; the
+    // size is the rasteriser's own (a nested <svg> may set it, in any unit).
+    double declaredW = 0, declaredH = 0;
+    if (!SvgRasterizerSize(svgText, declaredW, declaredH)) {
+        SetError(error, "the SVG declares no plain size (width/height or viewBox)");
+        return {};
+    }
+    int rasterW = 0, rasterH = 0;
+    SdlRasterSize(declaredW, declaredH, width, height, rasterW, rasterH);
+    if (std::string problem = SvgWorkProblem(svgText, rasterW, rasterH); !problem.empty()) {
+        SetError(error, problem);
         return {};
     }
     SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
@@ -161,22 +254,21 @@ bool HasViewPercent(const std::string& text) {
 
 Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int rowCount,
                        std::string* error) {
+    if (const size_t nul = svgText.find('\0'); nul != std::string::npos)
+        return RasterizeSvgRows(svgText.substr(0, nul), height, firstRow, rowCount, error);
     float w = 0, h = 0;
     if (height <= 0 || rowCount <= 0 || firstRow < 0 || firstRow + rowCount > height ||
-        ReadSvgSize(svgText, w, h) != SvgSize::Known)
+        !ReadSvgSize(svgText, w, h))
         return {};
-    const size_t start = svgText.find("<svg"), end = svgText.find('>', start);
-    std::string tag = svgText.substr(start, end - start);
-    static const std::regex kViewBox("\\sviewBox\\s*=\\s*[\"']([^\"']*)[\"']");
-    static const std::regex kSizing("\\s(width|height|viewBox)\\s*=\\s*[\"'][^\"']*[\"']");
-    std::smatch m;
-    if (!std::regex_search(tag, m, kViewBox) || tag.find("preserveAspectRatio") != std::string::npos)
+    // One <svg> tag, which the band's sizing replaces.
+    const SvgRootSize sizing0 = ReadSvgRoot(svgText);
+    const std::string_view root = sizing0.firstTag;
+    if (sizing0.svgTags != 1 || !sizing0.hasViewBox ||
+        root.find("preserveAspectRatio") != std::string_view::npos)
         return {};
-    std::string viewBox = m[1];
-    std::replace(viewBox.begin(), viewBox.end(), ',', ' ');
-    float minX = 0, minY = 0, vw = 0, vh = 0;
-    if (std::sscanf(viewBox.c_str(), "%f %f %f %f", &minX, &minY, &vw, &vh) != 4 || vw <= 0 || vh <= 0)
-        return {};
+    float box[4] = {};
+    if (!ParseViewBox(sizing0.viewBox, box) || box[2] <= 0 || box[3] <= 0) return {};
+    const float minX = box[0], minY = box[1], vw = box[2], vh = box[3];
     if (std::abs(w / vw - h / vh) > 1e-4f * (w / vw)) return {};
     // Percent lengths would be taken of the band's view instead of the whole one.
     if (HasViewPercent(svgText)) return {};
@@ -188,9 +280,18 @@ Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int
     std::snprintf(sizing, sizeof sizing, " width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"",
                   static_cast<double>(w), rowCount / pixelsPerUnit, static_cast<double>(minX),
                   minY + firstRow * unitsPerRow, static_cast<double>(vw), rowCount * unitsPerRow);
-    tag = std::regex_replace(tag, kSizing, "");
-    tag.insert(4, sizing);
-    const std::string band = svgText.substr(0, start) + tag + svgText.substr(end);
+    // The root tag without its own sizing, the band's after its name.
+    const size_t start = static_cast<size_t>(root.data() - svgText.data());  // just after '<'
+    std::string tag;
+    size_t copied = 0;
+    ForEachSvgAttribute(root, [&](const SvgAttribute& a) {
+        if (a.name != "width" && a.name != "height" && a.name != "viewBox") return;
+        tag.append(root.substr(copied, a.begin - copied));
+        copied = a.end;
+    });
+    tag.append(root.substr(copied));
+    tag.insert(tag.find("svg") + 3, sizing);
+    const std::string band = svgText.substr(0, start) + tag + svgText.substr(start + root.size());
     Image rows = RasterizeSvg(band, 0, rowCount, error);
     if (rows.empty() || rows.height < rowCount) return {};
     if (rows.height > rowCount) {  // a rounding row too many
@@ -201,7 +302,7 @@ Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int
 }
 
 bool SvgNaturalSize(const std::string& svgText, float& width, float& height) {
-    return ReadSvgSize(svgText, width, height) == SvgSize::Known;
+    return ReadSvgSize(svgText, width, height);
 }
 
 void CleanUpThreadState() {

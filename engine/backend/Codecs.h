@@ -9,7 +9,16 @@
 
 namespace engine {
 
-// PNG or JPEG (anything SDL_image reads) as straight-alpha RGBA.
+// What a bitmap's first bytes say, read without decoding it (so that a small file that would
+// decode to gigabytes can be refused first). Only PNG and JPEG are read, by their content,
+// whatever the file is named.
+struct ImageHeader {
+    enum class Kind { Png, Jpeg } kind = Kind::Png;
+    int width = 0, height = 0;
+};
+bool ReadImageHeader(const std::string& path, ImageHeader& header, std::string* error = nullptr);
+
+// A PNG or JPEG as straight-alpha RGBA, decoded as the kind its header says it is.
 Image LoadImageFile(const std::string& path, std::string* error = nullptr);
 
 // Rasterises SVG text. With both sides given the picture is scaled to fit inside them keeping
@@ -22,6 +31,16 @@ Image RasterizeSvg(const std::string& svgText, int width, int height, std::strin
 // and no lengths in percent of the view (gradient stop offsets aside).
 Image RasterizeSvgRows(const std::string& svgText, int height, int firstRow, int rowCount,
                        std::string* error = nullptr);
+
+// The most an SVG may cost to rasterise, in the steps of SvgScan.h's estimate. A step measured
+// 0.3 to 2.7 ns on a desktop core (dense edges cost the most per step), so this bounds one
+// picture between a third of a second and three seconds; the heaviest shipped picture (the
+// rainbow sticker at 2048 pixels high) estimates a quarter of it.
+constexpr double kMaxSvgWork = 1e9;
+
+// Empty when rasterising `svgText` into a `width` x `height` raster stays within kMaxSvgWork,
+// else why not. RasterizeSvg and RasterizeSvgRows refuse such documents with this reason.
+std::string SvgWorkProblem(const std::string& svgText, int width, int height);
 
 // The size an SVG declares (width/height attributes in px, else its viewBox); false if unknown.
 bool SvgNaturalSize(const std::string& svgText, float& width, float& height);

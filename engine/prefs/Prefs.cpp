@@ -764,9 +764,10 @@ std::optional<std::string> FromJsonLiteral(std::string_view text) {
 
 // A string whose text would read back as another kind, or as a literal, goes as a literal.
 std::string DumpValue(const Prefs::Entry& e) {
-    // A whole float prints like an integer ("1") and would come back from the dump as an Int key:
-    // it keeps a fraction, so the kind survives the round trip.
-    if (e.kind == Prefs::Kind::Float && InferKind(e.text) == Prefs::Kind::Int) return Escape(e.text + ".0");
+    // A whole float prints like an integer ("1", or "21474830336" past the int range) and would
+    // come back from the dump as an Int or a String key: it keeps a fraction, so the kind survives
+    // the round trip.
+    if (e.kind == Prefs::Kind::Float && LooksLikeInteger(e.text)) return Escape(e.text + ".0");
     if (e.kind == Prefs::Kind::String &&
         (InferKind(e.text) != Prefs::Kind::String || (!e.text.empty() && e.text.front() == '"'))) {
         return JsonLiteral(e.text);

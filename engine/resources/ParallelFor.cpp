@@ -1,8 +1,10 @@
 #include "engine/resources/ParallelFor.h"
 
 #include "engine/backend/Codecs.h"
+#include "engine/backend/QuitSignals.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -34,8 +36,16 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work,
     std::condition_variable finishedOne;
     size_t next = 0;
     std::deque<size_t> finished;
+    // Once the process is asked to quit, what has not started is left undone: its done(i)
+    // still runs, on results that stay empty, like a load that failed. Called under `m`.
+    auto dropIfQuitting = [&] {
+        if (!quitSignalled()) return;
+        while (next < count) finished.push_back(next++);
+        finishedOne.notify_all();
+    };
     auto take = [&](size_t& i) {
         std::lock_guard<std::mutex> lock(m);
+        dropIfQuitting();
         if (next >= count) return false;
         i = next++;
         return true;
@@ -57,6 +67,7 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work,
     // The calling thread finishes what is done, else works itself, else waits.
     for (size_t handled = 0; handled < count;) {
         std::unique_lock<std::mutex> lock(m);
+        dropIfQuitting();
         if (!finished.empty()) {
             const size_t i = finished.front();
             finished.pop_front();
@@ -70,7 +81,8 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work,
             if (done) done(i);
             ++handled;
         } else {
-            finishedOne.wait(lock, [&] { return !finished.empty(); });
+            // Woken now and then to see whether a quit has come meanwhile.
+            finishedOne.wait_for(lock, std::chrono::milliseconds(100), [&] { return !finished.empty(); });
         }
     }
     for (std::thread& h : helpers) h.join();

@@ -11,7 +11,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/audio/WavInfo.h"
 #include "engine/backend/Codecs.h"
+#include "engine/backend/QuitSignals.h"
 #include "engine/core/FileReader.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
@@ -29,6 +31,7 @@ struct Entry {
     std::shared_ptr<void> asset;
     std::string path;
     bool deviceBound = false;  // holds textures of the current device
+    size_t pictureBytes = 0;   // the pixels of a picture (as a texture or in memory)
 };
 
 struct State {
@@ -40,6 +43,7 @@ struct State {
     std::unordered_set<std::string> reported;
     std::deque<std::function<void()>> queue;
     int perPoll = 4;
+    size_t pictureBudget = Resources::kMaxCachedPictureBytes;
 };
 
 State& S() {
@@ -76,9 +80,19 @@ std::shared_ptr<T> Cached(const std::string& key) {
 }
 
 template <class T>
-void Store(const std::string& key, const std::string& path, const std::shared_ptr<T>& asset,
-           bool deviceBound) {
-    if (asset) S().cache[key] = {asset, path, deviceBound};
+void Store(const std::string& key, const std::string& path, const std::shared_ptr<T>& asset, bool deviceBound,
+           size_t pictureBytes = 0) {
+    if (asset) S().cache[key] = {asset, path, deviceBound, pictureBytes};
+}
+
+size_t PictureBytes(const Image& image) {
+    return static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+}
+
+// What a new cached picture may still take.
+size_t PictureBudgetLeft() {
+    const size_t held = Resources::cachedPictureBytes();
+    return held >= S().pictureBudget ? 0 : S().pictureBudget - held;
 }
 
 // The whole file, at most `maxBytes`; else false with "<file>: <why>" in `error`.
@@ -120,23 +134,6 @@ std::string RasterPixelsProblem(double width, double height) {
     return {};
 }
 
-// A PNG's size from its header, so that a small file that decodes to gigabytes is refused first.
-bool PngSize(const std::string& file, double& width, double& height) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char head[24] = {};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(kSignature, kSignature + 8, head) || std::string(head + 12, head + 16) != "IHDR")
-        return false;
-    auto be32 = [&](int at) {
-        return static_cast<double>((uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) |
-                                   (uint32_t{head[at + 2]} << 8) | uint32_t{head[at + 3]});
-    };
-    width = be32(16);
-    height = be32(20);
-    return true;
-}
-
 bool IsSvg(const std::string& file) {
     std::string ext = fs::path(file).extension().string();
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -172,9 +169,20 @@ Image RasterizeInBands(const std::string& text, int height) {
     return image;
 }
 
+// Why a raster of `width` x `height` does not fit in the `budgetBytes` the cache has left.
+std::string BudgetProblem(double width, double height, size_t budgetBytes) {
+    const double bytes = std::ceil(width) * std::ceil(height) * 4;
+    if (bytes <= static_cast<double>(budgetBytes)) return {};
+    char text[160];
+    std::snprintf(text, sizeof text, "its %.1f MB would pass the %.1f MB that loaded pictures may hold",
+                  bytes / (1 << 20), Resources::pictureBudget() / double(1 << 20));
+    return text;
+}
+
 // Locates and decodes a picture; `pixelHeight` only applies to SVGs. `scale` is the raster
-// size over the picture's own size (1 for bitmaps).
-bool LoadPicture(const std::string& path, int pixelHeight, Image& image, float& scale) {
+// size over the picture's own size (1 for bitmaps). A raster larger than `budgetBytes` is refused.
+bool LoadPicture(const std::string& path, int pixelHeight, Image& image, float& scale,
+                 size_t budgetBytes = SIZE_MAX) {
     std::string file = Resources::Locate(path, kPictureExts);
     if (file.empty()) return false;
     std::string error;
@@ -200,12 +208,17 @@ bool LoadPicture(const std::string& path, int pixelHeight, Image& image, float& 
         const double rasterW = rasterH * w / h;
         std::string problem = RasterBoundsProblem(w, h);
         if (problem.empty()) problem = RasterPixelsProblem(rasterW, rasterH);
+        if (problem.empty()) problem = BudgetProblem(rasterW, rasterH, budgetBytes);
+        if (problem.empty())
+            problem = SvgWorkProblem(text, static_cast<int>(std::ceil(rasterW)),
+                                     static_cast<int>(std::ceil(rasterH)));
         if (!problem.empty()) {
             Report(path, file + ": " + problem);
             return false;
         }
         image = pixelHeight >= 2 * kBandRows ? RasterizeInBands(text, pixelHeight) : Image{};
-        if (image.empty()) image = RasterizeSvg(text, 0, std::max(0, pixelHeight), &error);
+        if (image.empty() && !quitSignalled())
+            image = RasterizeSvg(text, 0, std::max(0, pixelHeight), &error);
         if (!image.empty() && pixelHeight > 0) scale = image.height / h;
     } else {
         std::error_code ec;
@@ -214,19 +227,23 @@ bool LoadPicture(const std::string& path, int pixelHeight, Image& image, float& 
             Report(path, file + ": larger than " + std::to_string(Resources::kMaxBitmapBytes) + " bytes");
             return false;
         }
-        double w = 0, h = 0;
-        if (PngSize(file, w, h)) {
-            std::string problem = RasterBoundsProblem(w, h);
-            if (problem.empty()) problem = RasterPixelsProblem(w, h);
-            if (!problem.empty()) {
-                Report(path, file + ": " + problem);
-                return false;
-            }
+        ImageHeader header;
+        if (!ReadImageHeader(file, header, &error)) {
+            Report(path, file + ": " + error);
+            return false;
+        }
+        std::string problem = RasterBoundsProblem(header.width, header.height);
+        if (problem.empty()) problem = RasterPixelsProblem(header.width, header.height);
+        if (problem.empty()) problem = BudgetProblem(header.width, header.height, budgetBytes);
+        if (!problem.empty()) {
+            Report(path, file + ": " + problem);
+            return false;
         }
         image = LoadImageFile(file, &error);
     }
     if (image.empty()) {
-        Report(path, error.empty() ? "cannot decode " + file : error);
+        // Left undone on the way out (a quit signal) is no fault of the picture.
+        if (!quitSignalled()) Report(path, error.empty() ? "cannot decode " + file : error);
         return false;
     }
     return true;
@@ -327,7 +344,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, int pixel
 
     Image image;
     float scale = 1;
-    if (!LoadPicture(path, pixelHeight, image, scale)) return nullptr;
+    if (!LoadPicture(path, pixelHeight, image, scale, PictureBudgetLeft())) return nullptr;
+    const size_t bytes = PictureBytes(image) * (device && keepPixels ? 2 : 1);
     auto sprite = std::make_shared<Sprite>();
     sprite->name = FileName(path);
     sprite->rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
@@ -340,7 +358,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, int pixel
         }
     }
     if (keepPixels) sprite->pixels = std::make_shared<Image>(std::move(image));
-    Store(key, path, sprite, true);
+    Store(key, path, sprite, true, bytes);
     return sprite;
 }
 
@@ -367,13 +385,13 @@ std::shared_ptr<Texture> Resources::Load<Texture>(const std::string& path) {
     }
     Image image;
     float scale = 1;
-    if (!LoadPicture(path, 0, image, scale)) return nullptr;
+    if (!LoadPicture(path, 0, image, scale, PictureBudgetLeft())) return nullptr;
     auto texture = S().device->CreateTexture(image);
     if (!texture) {
         Report(path, "cannot create a texture");
         return nullptr;
     }
-    Store(key, path, texture, true);
+    Store(key, path, texture, true, PictureBytes(image));
     return texture;
 }
 
@@ -383,8 +401,8 @@ std::shared_ptr<Image> Resources::Load<Image>(const std::string& path) {
     if (auto hit = Cached<Image>(key)) return hit;
     auto image = std::make_shared<Image>();
     float scale = 1;
-    if (!LoadPicture(path, 0, *image, scale)) return nullptr;
-    Store(key, path, image, false);
+    if (!LoadPicture(path, 0, *image, scale, PictureBudgetLeft())) return nullptr;
+    Store(key, path, image, false, PictureBytes(*image));
     return image;
 }
 
@@ -442,23 +460,44 @@ std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path) {
     return asset;
 }
 
-template <>
-std::shared_ptr<SoundData> Resources::Load<SoundData>(const std::string& path) {
-    const std::string key = Key("sound", path);
+namespace {
+
+// A sound decoded whole (an effect) or read as it plays (`stream`), cached by path either way.
+std::shared_ptr<SoundData> LoadSound(const std::string& path, bool stream) {
+    const std::string key = Key(stream ? "sound\nstream" : "sound", path);
     if (auto hit = Cached<SoundData>(key)) return hit;
-    std::string file = Locate(path, {".wav", ".ogg"});
+    std::string file = Resources::Locate(path, {".wav", ".ogg"});
     if (file.empty()) return nullptr;
     if (!S().audio) {
         Report(path, "no audio device");
         return nullptr;
     }
-    auto sound = S().audio->Load(file);
+    std::error_code ec;
+    if (const auto bytes = fs::file_size(file, ec);
+        !ec && bytes > static_cast<uintmax_t>(kMaxSoundFileBytes)) {
+        Report(path, file + ": larger than " + std::to_string(kMaxSoundFileBytes) + " bytes");
+        return nullptr;
+    }
+    auto sound = stream ? S().audio->Open(file) : S().audio->Load(file);
     if (!sound) {
-        Report(path, "cannot decode " + file);
+        // The device has said why, in its one line.
+        std::lock_guard<std::mutex> lock(SharedMutex());
+        S().reported.insert(path);
         return nullptr;
     }
     Store(key, path, sound, false);
     return sound;
+}
+
+}  // namespace
+
+template <>
+std::shared_ptr<SoundData> Resources::Load<SoundData>(const std::string& path) {
+    return LoadSound(path, false);
+}
+
+std::shared_ptr<SoundData> Resources::LoadSoundStream(const std::string& path) {
+    return LoadSound(path, true);
 }
 
 std::shared_ptr<ResourceRequest<Sprite>> Resources::LoadSpriteAsync(const std::string& path, int pixelHeight,
@@ -514,12 +553,26 @@ void Resources::Release(const std::string& path) {
     std::erase_if(S().cache, [&](const auto& kv) { return kv.second.path == path; });
 }
 
+size_t Resources::cachedPictureBytes() {
+    size_t bytes = 0;
+    for (const auto& [key, entry] : S().cache) bytes += entry.pictureBytes;
+    return bytes;
+}
+
+void Resources::SetPictureBudget(size_t bytes) {
+    S().pictureBudget = bytes;
+}
+size_t Resources::pictureBudget() {
+    return S().pictureBudget;
+}
+
 size_t Resources::cachedCount() {
     return S().cache.size();
 }
 
 void Resources::Clear() {
     S().cache.clear();
+    S().pictureBudget = kMaxCachedPictureBytes;
     S().queue.clear();
     S().reported.clear();
 }

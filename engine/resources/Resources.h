@@ -63,6 +63,9 @@ class Resources {
     // of RGBA) and a side ratio within 1:32 .. 32:1.
     static constexpr double kMaxRasterPixels = 32.0 * 1024 * 1024;
     static constexpr double kMaxRasterAspect = 32;
+    // What the cached pictures (sprites, textures, images) may hold together, their pixels at 4
+    // bytes each: a picture that would pass it is refused like one too large.
+    static constexpr size_t kMaxCachedPictureBytes = 384u << 20;
 
     // The asset root. By default DefaultAssetRoot() (see AssetRoot.h).
     static void SetRoot(const std::string& dir);
@@ -102,6 +105,10 @@ class Resources {
     // from several threads at once (see ParallelFor), unlike the rest of this class.
     static Image LoadPixels(const std::string& path, int pixelHeight, float* rasterScale = nullptr);
 
+    // A sound read from its file as it plays (music: see AudioDevice::Open), like
+    // Load<SoundData> for effects. Sound files are bounded by WavInfo.h's limits.
+    static std::shared_ptr<SoundData> LoadSoundStream(const std::string& path);
+
     // A JSON asset like Load<JsonAsset>, for callers that name the file in their own words (a
     // map says "map: <file>: <reason>"): a failure prints nothing and says why in `error`
     // ("no such asset under assets", "not valid JSON at line 3, column 7", "nested deeper than 64
@@ -132,6 +139,11 @@ class Resources {
     // Forgets every cached asset of this path (holders keep theirs).
     static void Release(const std::string& path);
     static size_t cachedCount();
+    // The pixels of the cached pictures, in bytes, and what they may hold together (by default
+    // kMaxCachedPictureBytes; Clear restores it).
+    static size_t cachedPictureBytes();
+    static void SetPictureBudget(size_t bytes);
+    static size_t pictureBudget();
     // Forgets every cached asset, pending request and reported error (shutdown, tests).
     static void Clear();
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/sdk/EventLog.h"
 #include "engine/sdk/Sdk.h"
 
 namespace engine {
@@ -36,6 +37,23 @@ std::string LoadError() {
     return std::string();
 }
 
+const char* FormatName(AdKind kind) {
+    switch (kind) {
+        case AdKind::Rewarded:
+            return "rewarded";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::AppOpen:
+            return "app_open";
+    }
+    return "interstitial";
+}
+
+// What a real network would be sent: each ad asked for, and each one put on screen.
+void LogRequest(const char* format, const std::string& adUnit) {
+    EventLog::Append("ad_request", {{"format", format}, {"ad_unit", adUnit}});
+}
+
 class LocalFullscreenAds : public FullscreenAds {
   public:
     explicit LocalFullscreenAds(AdKind kind) : kind_(kind) {}
@@ -44,6 +62,7 @@ class LocalFullscreenAds : public FullscreenAds {
 
     void Load(const std::string& adUnit) override {
         if (ready_.count(adUnit) || !loading_.insert(adUnit).second) return;
+        LogRequest(FormatName(kind_), adUnit);
         Sdk::Post(AnswerDelay(), alive_, [this, adUnit] {
             loading_.erase(adUnit);
             std::string error = LoadError();
@@ -66,6 +85,8 @@ class LocalFullscreenAds : public FullscreenAds {
             });
             return;
         }
+        EventLog::Append("ad_shown",
+                         {{"format", FormatName(kind_)}, {"ad_unit", adUnit}, {"placement", placement}});
         Sdk::Post(0, alive_, [this, adUnit, placement] {
             if (listener_.shown) listener_.shown(adUnit);
             AdImpression impression{LocalAdNetwork::kNetworkName, adUnit, placement,
@@ -148,6 +169,7 @@ class LocalBanners : public BannerAds {
     };
 
     void Load(const std::string& adUnit, int generation) {
+        LogRequest("banner", adUnit);
         Sdk::Post(AnswerDelay(), alive_, [this, adUnit, generation] {
             auto it = units_.find(adUnit);
             if (it == units_.end() || it->second.generation != generation) return;

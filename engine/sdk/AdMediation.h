@@ -12,7 +12,9 @@
 // A loaded ad shows through the presenter the game installs (it draws the ad and tells when the
 // viewer closed it); without one the ad plays out unseen for its countdown. Showing reports
 // `shown` and one paid impression; closing reports the reward (rewarded ads watched to the end
-// only) and then `hidden`.
+// only) and then `hidden`. Every ad asked of the network and every full-screen ad shown is
+// written to the event log ("ad_request", "ad_shown"; see EventLog.h), as a real network would
+// see them.
 
 #include <functional>
 #include <memory>

@@ -23,6 +23,8 @@ struct ConsentRequest {
     std::vector<std::string> testDevices;  // device ids treated as test devices
 };
 
+enum class ConsentAnswer { None, Given, Denied };
+
 class ConsentService {
   public:
     virtual ~ConsentService() = default;
@@ -30,9 +32,9 @@ class ConsentService {
                                    std::function<void(const std::string&)> done) = 0;
     virtual void LoadAndShowFormIfRequired(std::function<void(const std::string&)> done) = 0;
     virtual bool canRequestAds() const = 0;
+    // The user's answer, None until there is one (the analytics upload waits for Given).
+    virtual ConsentAnswer answer() const { return ConsentAnswer::None; }
 };
-
-enum class ConsentAnswer { None, Given, Denied };
 enum class ConsentPolicy { Given, Denied, Ask };
 
 // "given", "denied", "ask"; false for anything else.
@@ -52,7 +54,7 @@ class LocalConsentService : public ConsentService {
     static void ResetSettings();
 
     // The stored answer (read from the data folder when first asked).
-    ConsentAnswer answer() const;
+    ConsentAnswer answer() const override;
     int formsShown() const { return formsShown_; }
 
     void RequestInfoUpdate(const ConsentRequest& request,

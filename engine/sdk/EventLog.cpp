@@ -1,10 +1,13 @@
 #include "engine/sdk/EventLog.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/sdk/AnalyticsUpload.h"
 #include "engine/sdk/Sdk.h"
 
 namespace engine {
@@ -25,9 +28,18 @@ void EventLog::Append(const std::string& type, const nlohmann::ordered_json& fie
     line["type"] = type;
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-    std::ofstream out(file, std::ios::app | std::ios::binary);
+    AnalyticsUpload::Enqueue(line);
     // Invalid UTF-8 in a name or value is replaced rather than aborting the write.
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size + text.size() > kMaxFileBytes) {
+        std::filesystem::rename(file, Sdk::DataFile(kOlderFileName), ec);
+        if (ec)
+            std::filesystem::resize_file(file, 0, ec);  // never past the bound, whatever the folder allows
+    }
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (out) out << text;
     out.flush();
     if (out) Platform::SyncDataFiles();
     if (!out) {

@@ -14,7 +14,9 @@
 #include "engine/core/FileReader.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/Platform.h"
+#include "engine/sdk/Http.h"
 #include "engine/sdk/Sdk.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ using ValueMap = std::map<std::string, std::string>;
 
 struct Settings {
     std::string serverFile;
+    std::string serverUrl;
+    LocalRemoteConfigService::AnswerFilter answerFilter;
     LocalRemoteConfigService::ServerFunction serverFunction;
     float fetchDelay = 0.5f;
 };
@@ -116,6 +120,15 @@ std::string MoveAside(const std::string& path) {
     return ec ? std::string() : aside;
 }
 
+// "application/json", "application/problem+json", with or without parameters, in any case.
+bool IsJsonType(const std::string& contentType) {
+    std::string type = Trim(contentType.substr(0, contentType.find(';')));
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (type == "application/json") return true;
+    return type.rfind("application/", 0) == 0 && type.size() > 5 &&
+           type.compare(type.size() - 5, 5, "+json") == 0;
+}
+
 }  // namespace
 
 std::optional<bool> RemoteValue::AsBool() const {
@@ -150,6 +163,14 @@ struct LocalRemoteConfigService::Values {
     bool hasPending = false;
 };
 
+// The HTTP server's last answer that came with an ETag, as it was sent (before the filter).
+struct LocalRemoteConfigService::HttpCopy {
+    bool loaded = false;
+    std::string url;
+    std::string etag;
+    Json answer;  // an object when there is a copy
+};
+
 void LocalRemoteConfigService::SetServerFile(const std::string& path) {
     Config().serverFile = path;
 }
@@ -158,6 +179,15 @@ void LocalRemoteConfigService::SetServerFunction(ServerFunction answer) {
 }
 const std::string& LocalRemoteConfigService::serverFile() {
     return Config().serverFile;
+}
+void LocalRemoteConfigService::SetServerUrl(const std::string& url) {
+    Config().serverUrl = url;
+}
+const std::string& LocalRemoteConfigService::serverUrl() {
+    return Config().serverUrl;
+}
+void LocalRemoteConfigService::SetAnswerFilter(AnswerFilter filter) {
+    Config().answerFilter = std::move(filter);
 }
 void LocalRemoteConfigService::SetFetchDelay(float seconds) {
     Config().fetchDelay = seconds;
@@ -169,7 +199,8 @@ void LocalRemoteConfigService::ResetSettings() {
     Config() = Settings{};
 }
 
-LocalRemoteConfigService::LocalRemoteConfigService() : values_(std::make_unique<Values>()) {
+LocalRemoteConfigService::LocalRemoteConfigService()
+    : values_(std::make_unique<Values>()), httpCopy_(std::make_unique<HttpCopy>()) {
     LoadCache();
 }
 LocalRemoteConfigService::~LocalRemoteConfigService() = default;
@@ -185,27 +216,41 @@ void LocalRemoteConfigService::Fetch(double /*maxCacheAgeSeconds*/, std::functio
 
 void LocalRemoteConfigService::CompleteFetch(std::function<void(bool)> done) {
     const std::string& file = serverFile();
+    const std::string& url = serverUrl();
     const ServerFunction& answer = Config().serverFunction;
-    const bool hasServer = !file.empty() || answer;
+    if (file.empty() && url.empty() && !answer) {
+        // No server at all: the fetch fails quietly.
+        status_ = RemoteFetchStatus::Failure;
+        if (done) done(false);
+        return;
+    }
     std::string error;
-    Json object;
+    std::string text;
+    std::string what = "the server's answer: ";
     if (!Sdk::IsNetworkReachable()) {
         error = "the network is unreachable";
     } else if (!file.empty()) {
-        if (!ReadObject(file, kMaxServerBytes, {}, object, error)) error = file + ": " + error;
-    } else if (answer) {
-        std::string text;
-        if (!answer(text, error)) {
-            if (error.empty()) error = "the server gave no answer";
-        } else if (text.size() > kMaxServerBytes) {
-            error = "the server's answer is " + std::to_string(text.size()) + " bytes, more than " +
-                    std::to_string(kMaxServerBytes);
-        } else {
-            if (!ParseObject(text, {}, object, error)) error = "the server's answer: " + error;
-        }
+        what = file + ": ";
+        if (!FileReader::ReadAll(file, kMaxServerBytes, text, error))
+            error = file + ": cannot read the file (" + error + ")";
+    } else if (!url.empty()) {
+        return FetchUrl(url, std::move(done));
+    } else if (!answer(text, error)) {
+        if (error.empty()) error = "the server gave no answer";
+    } else if (text.size() > kMaxServerBytes) {
+        error = "the server's answer is " + std::to_string(text.size()) + " bytes, more than " +
+                std::to_string(kMaxServerBytes);
     }
-    if (!hasServer || !error.empty()) {
-        if (!error.empty()) Log::Warning("remote config", "fetch failed: {}", error);
+    EndFetch(text, error, what, std::move(done));
+}
+
+void LocalRemoteConfigService::EndFetch(const std::string& answerText, const std::string& failure,
+                                        const std::string& what, std::function<void(bool)> done) {
+    std::string error = failure;
+    Json object;
+    if (error.empty() && !ParseObject(answerText, {}, object, error)) error = what + error;
+    if (!error.empty()) {
+        Log::Warning("remote config", "fetch failed: {}", error);
         status_ = RemoteFetchStatus::Failure;
         if (done) done(false);
         return;
@@ -215,6 +260,108 @@ void LocalRemoteConfigService::CompleteFetch(std::function<void(bool)> done) {
     status_ = RemoteFetchStatus::Success;
     SaveCache();
     if (done) done(true);
+}
+
+void LocalRemoteConfigService::FetchUrl(const std::string& url, std::function<void(bool)> done) {
+    LoadHttpCopy();
+    HttpRequest request;
+    request.url = url;
+    request.maxResponseBytes = kMaxServerBytes;
+    request.connectTimeoutMs = kConnectTimeoutMs;
+    request.timeoutMs = kFetchTimeoutMs;
+    request.maxRedirects = kMaxRedirects;
+    request.headers.push_back("Accept: application/json");
+    const HttpCopy& copy = *httpCopy_;
+    if (copy.url == url && !copy.etag.empty() && copy.answer.is_object())
+        request.headers.push_back("If-None-Match: " + copy.etag);
+    std::weak_ptr<int> alive = alive_;
+    Http::Send(std::move(request),
+               [this, alive, url, done = std::move(done)](const HttpResponse& answer) mutable {
+                   if (alive.expired()) return;  // the service was replaced meanwhile
+                   CompleteUrl(url, answer, std::move(done));
+               });
+}
+
+void LocalRemoteConfigService::CompleteUrl(const std::string& url, const HttpResponse& answer,
+                                           std::function<void(bool)> done) {
+    std::string error;
+    std::string text;
+    HttpCopy& copy = *httpCopy_;
+    if (!answer.ok()) {
+        error = answer.error;
+    } else if (answer.status == 304) {
+        if (copy.url == url && copy.answer.is_object())
+            text = copy.answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+        else
+            error = "answered 304 (not modified) but no copy is kept";
+    } else if (answer.status != 200) {
+        error = "answered HTTP " + std::to_string(answer.status);
+    } else if (!IsJsonType(answer.contentType)) {
+        error = "the answer is " +
+                (answer.contentType.empty() ? std::string("of no content type") : answer.contentType) +
+                ", not application/json";
+    } else {
+        Json object;
+        if (!ParseObject(answer.body, {}, object, error)) {
+            error = "the answer: " + error;
+        } else {
+            text = answer.body;
+            copy.url = url;
+            copy.etag = answer.etag;
+            copy.answer = answer.etag.empty() ? Json() : std::move(object);
+            SaveHttpCopy();
+        }
+    }
+    const std::string where = Printable(url) + ": ";
+    if (!error.empty()) return EndFetch({}, where + error, {}, std::move(done));
+    if (const AnswerFilter& filter = Config().answerFilter) text = filter(text);
+    EndFetch(text, {}, where + "the answer: ", std::move(done));
+}
+
+void LocalRemoteConfigService::LoadHttpCopy() {
+    HttpCopy& copy = *httpCopy_;
+    if (copy.loaded) return;
+    copy.loaded = true;
+    const std::string path = Sdk::DataFile(kHttpCacheFile);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
+    Json kept;
+    std::string error;
+    if (ReadObject(path, kMaxServerBytes + (64u << 10), {"answer"}, kept, error)) {
+        const auto url = kept.find("url"), etag = kept.find("etag"), answer = kept.find("answer");
+        if (url != kept.end() && url->is_string() && etag != kept.end() && etag->is_string() &&
+            answer != kept.end() && answer->is_object()) {
+            copy.url = url->get<std::string>();
+            copy.etag = etag->get<std::string>();
+            copy.answer = std::move(*answer);
+            return;
+        }
+        error = "not a kept answer";
+    }
+    const std::string aside = MoveAside(path);
+    if (aside.empty())
+        Log::Warning("remote config", "ignoring the kept answer {}: {}", path, error);
+    else
+        Log::Warning("remote config", "ignoring the kept answer {}: {}; moved it to {}", path, error, aside);
+}
+
+void LocalRemoteConfigService::SaveHttpCopy() const {
+    const std::string path = Sdk::DataFile(kHttpCacheFile);
+    if (path.empty()) return;
+    const HttpCopy& copy = *httpCopy_;
+    std::string why;
+    if (!copy.answer.is_object()) {
+        // No ETag this time: a copy kept from before must not be asked for again.
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        return;
+    }
+    Json kept = Json::object();
+    kept["url"] = copy.url;
+    kept["etag"] = copy.etag;
+    kept["answer"] = copy.answer;
+    if (!Platform::WriteFileReplacing(path, kept.dump(-1, ' ', false, Json::error_handler_t::replace), why))
+        Log::Warning("remote config", "cannot keep the answer in {}: {}", path, why);
 }
 
 void LocalRemoteConfigService::Activate(std::function<void(bool)> done) {

@@ -12,6 +12,17 @@
 // file is unreadable or not a JSON object (one line on stderr says which). With no server file
 // set, a fetch asks the server function (`SetServerFunction`) for the object's text instead, which
 // lets the game serve values it works out at fetch time; with neither, the fetch fails quietly.
+// A server reached over HTTP(S) (`SetServerUrl`, after a server file and before a server function)
+// is asked with a GET at each fetch; its answer must be a JSON object sent as application/json
+// (`+json` types too), within the same bounds, else the fetch fails. The answer goes through the
+// answer filter (`SetAnswerFilter`; the game works out its event windows there) before it is taken.
+// An answer with an ETag is kept in "remote_config_http.json" ({"url":..,"etag":..,"answer":{..}},
+// damaged copies moved aside like the cache below), and the next fetch of the same address sends
+// If-None-Match: a 304 then costs one small answer and the kept copy is filtered afresh. The GET
+// connects within kConnectTimeoutMs, ends within kFetchTimeoutMs and follows at most
+// kMaxRedirects redirects; it never starts while the network is unreachable. A failed fetch
+// (no answer, a timeout, another status, another type, too large) says why in one line and leaves
+// the values as they were.
 // Cache file: "remote_config.json" in the data folder, holding
 // {"active":{...},"pending":{...}}; a damaged cache (unreadable, not such an object, too large
 // or too deep) is moved aside as "remote_config.json.corrupt-<UTC stamp>" and ignored, said in
@@ -29,6 +40,8 @@
 #include <vector>
 
 namespace engine {
+
+struct HttpResponse;
 
 enum class RemoteValueSource { Static, Default, Remote };
 
@@ -79,6 +92,12 @@ class LocalRemoteConfigService : public RemoteConfigService {
     // with the server file's bounds), or false with the reason, and the fetch fails.
     using ServerFunction = std::function<bool(std::string& objectText, std::string& error)>;
     static void SetServerFunction(ServerFunction answer);
+    // The HTTP(S) server; empty means there is none.
+    static void SetServerUrl(const std::string& url);
+    static const std::string& serverUrl();
+    // Turns the server's answer (the text of a JSON object) into the object taken; empty: as it is.
+    using AnswerFilter = std::function<std::string(const std::string& answerText)>;
+    static void SetAnswerFilter(AnswerFilter filter);
     static void SetFetchDelay(float seconds);
     static float fetchDelay();
     static void ResetSettings();
@@ -94,16 +113,30 @@ class LocalRemoteConfigService : public RemoteConfigService {
     static constexpr const char* kCacheFile = "remote_config.json";
     static constexpr size_t kMaxServerBytes = 4u << 20;
     static constexpr size_t kMaxKeys = 10000;
+    static constexpr const char* kHttpCacheFile = "remote_config_http.json";
+    static constexpr int kConnectTimeoutMs = 3000;
+    static constexpr int kFetchTimeoutMs = 8000;
+    static constexpr int kMaxRedirects = 3;
 
   private:
     struct Values;
+    struct HttpCopy;
     void CompleteFetch(std::function<void(bool)> done);
+    void FetchUrl(const std::string& url, std::function<void(bool)> done);
+    void CompleteUrl(const std::string& url, const HttpResponse& answer, std::function<void(bool)> done);
+    // Ends a fetch: a failure saying `error` when it is not empty, else the pending values from the
+    // text of an answer within the size bound (`what` names it when it is no usable object).
+    void EndFetch(const std::string& answerText, const std::string& error, const std::string& what,
+                  std::function<void(bool)> done);
+    void LoadHttpCopy();
+    void SaveHttpCopy() const;
     void LoadCache();
     void SaveCache() const;
 
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // guards queued answers
     RemoteFetchStatus status_ = RemoteFetchStatus::NoFetchYet;
     std::unique_ptr<Values> values_;
+    std::unique_ptr<HttpCopy> httpCopy_;
 };
 
 }  // namespace engine

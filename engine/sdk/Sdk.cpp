@@ -8,8 +8,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Analytics.h"
+#include "engine/sdk/AnalyticsUpload.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/sdk/Consent.h"
+#include "engine/sdk/Http.h"
 #include "engine/sdk/InAppReview.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/sdk/SocialSignIn.h"
@@ -76,6 +78,7 @@ void Sdk::SetDataDirectory(const std::string& path) {
     }
     s.dataDirectory = path;
     DropServices();
+    AnalyticsUpload::Forget();
 }
 
 const std::string& Sdk::dataDirectory() {
@@ -91,6 +94,7 @@ std::string Sdk::DataFile(const std::string& name) {
 void Sdk::Update(float dt) {
     State& s = S();
     if (dt > 0) s.clock += dt;
+    Http::Deliver();
     // Tasks posted while running these wait for a later Update, even with no delay: an answer
     // never arrives inside the call that asked for it.
     const uint64_t lastBefore = s.lastOrder;
@@ -107,6 +111,7 @@ void Sdk::Update(float dt) {
         if (task.guarded && task.owner.expired()) continue;
         task.fn();
     }
+    AnalyticsUpload::Update(s.clock);
 }
 
 void Sdk::Post(float delaySeconds, std::function<void()> fn) {
@@ -202,6 +207,9 @@ void Sdk::SetReview(std::unique_ptr<InAppReviewService> service) {
 void Sdk::Reset() {
     State& s = S();
     DropServices();
+    Http::Shutdown();
+    Http::SetTransport(nullptr);
+    AnalyticsUpload::Reset();
     s.tasks.clear();
     s.clock = 0;
     s.networkCheck = nullptr;

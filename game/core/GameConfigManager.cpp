@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
@@ -28,6 +29,18 @@ int RemoteInt(const char* key, int defaultValue) {
 bool RemoteBool(const char* key, bool defaultValue) {
     IRemoteValues* source = IRemoteValues::Current();
     return source ? source->GetBoolConfig(key, defaultValue) : defaultValue;
+}
+
+// A member of a remote record held to its documented range: outside it, the key's default for
+// that member, said once per bad value (the settings are read every second by some callers).
+template <class T>
+void Bound(const char* key, const char* member, T& value, T lo, T hi, T fallback) {
+    if (value >= lo && value <= hi) return;
+    static std::set<std::tuple<std::string, std::string, int64_t>> reported;
+    if (reported.emplace(key, member, static_cast<int64_t>(value)).second)
+        engine::Log::Warning("GameConfigManager", "remote setting {}: {} {} is outside {}..{}; using {}", key,
+                             member, value, lo, hi, fallback);
+    value = fallback;
 }
 
 }  // namespace
@@ -67,7 +80,10 @@ std::string GameConfigManager::PRG_CONFIG_FLY_BUBBLE() {
     return RemoteString(Key::PRG_CONFIG_FLY_BUBBLE, Default::PRG_CONFIG_FLY_BUBBLE);
 }
 int GameConfigManager::PRG_CONFIG_ADS_LEVEL() {
-    return RemoteInt(Key::PRG_CONFIG_ADS_LEVEL, Default::PRG_CONFIG_ADS_LEVEL);
+    int level = RemoteInt(Key::PRG_CONFIG_ADS_LEVEL, Default::PRG_CONFIG_ADS_LEVEL);
+    Bound(Key::PRG_CONFIG_ADS_LEVEL, "level", level, Range::kLevelMin, Range::kLevelMax,
+          Default::PRG_CONFIG_ADS_LEVEL);
+    return level;
 }
 bool GameConfigManager::PRG_CONFIG_LOG_INFOMAP() {
     return RemoteBool(Key::PRG_CONFIG_LOG_INFOMAP, Default::PRG_CONFIG_LOG_INFOMAP);
@@ -92,12 +108,21 @@ T GameConfigManager::ParseSetting(const char* key, const std::string& text, cons
 }
 
 AdsConfigTime GameConfigManager::GetAdsConfigTime() {
-    return ParseSetting<AdsConfigTime>(Key::PRG_CONFIG_ADS_TIME, PRG_CONFIG_ADS_TIME(),
-                                       Default::PRG_CONFIG_ADS_TIME);
+    AdsConfigTime config = ParseSetting<AdsConfigTime>(Key::PRG_CONFIG_ADS_TIME, PRG_CONFIG_ADS_TIME(),
+                                                       Default::PRG_CONFIG_ADS_TIME);
+    const AdsConfigTime fallback;
+    Bound(Key::PRG_CONFIG_ADS_TIME, "QuantityTimeInter", config.QuantityTimeInter, Range::kAdsInterMin,
+          Range::kAdsInterMax, fallback.QuantityTimeInter);
+    Bound(Key::PRG_CONFIG_ADS_TIME, "QuantityTimeMaxWait", config.QuantityTimeMaxWait, Range::kAdsInterMin,
+          Range::kAdsMaxWaitMax, fallback.QuantityTimeMaxWait);
+    return config;
 }
 ConfigRate GameConfigManager::GetConfigRate() {
-    return ParseSetting<ConfigRate>(Key::PRG_CONFIG_RATE_POPUP, PRG_CONFIG_RATE_POPUP(),
-                                    Default::PRG_CONFIG_RATE_POPUP);
+    ConfigRate config = ParseSetting<ConfigRate>(Key::PRG_CONFIG_RATE_POPUP, PRG_CONFIG_RATE_POPUP(),
+                                                 Default::PRG_CONFIG_RATE_POPUP);
+    Bound(Key::PRG_CONFIG_RATE_POPUP, "IndexMap", config.IndexMap, Range::kLevelMin, Range::kLevelMax,
+          ConfigRate{}.IndexMap);
+    return config;
 }
 ConfigEvent GameConfigManager::GetConfigEvent() {
     return ParseSetting<ConfigEvent>(Key::PRG_CONFIG_EVENT, PRG_CONFIG_EVENT(), Default::PRG_CONFIG_EVENT);
@@ -107,8 +132,15 @@ ConfigEvent GameConfigManager::GetConfigEventEndless() {
                                      Default::PRG_CONFIG_EVENT_ENDLESS);
 }
 AdsConfigRate GameConfigManager::GetAdsConfigRate() {
-    return ParseSetting<AdsConfigRate>(Key::PRG_CONFIG_ADS_RATE, PRG_CONFIG_ADS_RATE(),
-                                       Default::PRG_CONFIG_ADS_RATE);
+    AdsConfigRate config = ParseSetting<AdsConfigRate>(Key::PRG_CONFIG_ADS_RATE, PRG_CONFIG_ADS_RATE(),
+                                                       Default::PRG_CONFIG_ADS_RATE);
+    const AdsConfigRate fallback;
+    Bound(Key::PRG_CONFIG_ADS_RATE, "rateKey", config.rateKey, 0, Range::kWeightMax, fallback.rateKey);
+    Bound(Key::PRG_CONFIG_ADS_RATE, "rateHintGlass", config.rateHintGlass, 0, Range::kWeightMax,
+          fallback.rateHintGlass);
+    Bound(Key::PRG_CONFIG_ADS_RATE, "rateHintDirection", config.rateHintDirection, 0, Range::kWeightMax,
+          fallback.rateHintDirection);
+    return config;
 }
 std::optional<AdsConfigRate> GameConfigManager::ReadAdsConfigRate() {
     const std::string text = PRG_CONFIG_ADS_RATE();
@@ -117,11 +149,23 @@ std::optional<AdsConfigRate> GameConfigManager::ReadAdsConfigRate() {
     return std::nullopt;
 }
 ConfigRemoteGift GameConfigManager::GetConfigRemoteGift() {
-    return ParseSetting<ConfigRemoteGift>(Key::PRG_CONFIG_GIFT, PRG_CONFIG_GIFT(), Default::PRG_CONFIG_GIFT);
+    ConfigRemoteGift config =
+        ParseSetting<ConfigRemoteGift>(Key::PRG_CONFIG_GIFT, PRG_CONFIG_GIFT(), Default::PRG_CONFIG_GIFT);
+    const ConfigRemoteGift fallback;
+    Bound(Key::PRG_CONFIG_GIFT, "countItemToGift", config.countItemToGift, 0, Range::kGiftCountMax,
+          fallback.countItemToGift);
+    Bound(Key::PRG_CONFIG_GIFT, "levelConfigStartGift", config.levelConfigStartGift, Range::kLevelMin,
+          Range::kLevelMax, fallback.levelConfigStartGift);
+    Bound(Key::PRG_CONFIG_GIFT, "levelConfigEndGift", config.levelConfigEndGift, Range::kLevelMin,
+          Range::kLevelMax, fallback.levelConfigEndGift);
+    return config;
 }
 ConfigShowObjectFlyInGame GameConfigManager::GetConfigShowObjectFlyInGame() {
-    return ParseSetting<ConfigShowObjectFlyInGame>(Key::PRG_CONFIG_FLY_BUBBLE, PRG_CONFIG_FLY_BUBBLE(),
-                                                   Default::PRG_CONFIG_FLY_BUBBLE);
+    ConfigShowObjectFlyInGame config = ParseSetting<ConfigShowObjectFlyInGame>(
+        Key::PRG_CONFIG_FLY_BUBBLE, PRG_CONFIG_FLY_BUBBLE(), Default::PRG_CONFIG_FLY_BUBBLE);
+    Bound(Key::PRG_CONFIG_FLY_BUBBLE, "TimeConfig", config.TimeConfig, Range::kFlyMin, Range::kFlyMax,
+          ConfigShowObjectFlyInGame{}.TimeConfig);
+    return config;
 }
 
 std::string GameConfigManager::UserFirstVersion() {

@@ -6,8 +6,9 @@
 // Each remote key has an accessor of the same name returning the served value (text for the JSON
 // settings). The Get... accessors also parse a JSON setting into its record; a value that is not
 // valid JSON or not an object falls back to the key's default, with one line on stderr per bad
-// value.
+// value, and each number is held to its range (`Range`).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -72,6 +73,23 @@ class GameConfigManager {
         static constexpr int PRG_CONFIG_ADS_LEVEL = 0;
         static constexpr bool PRG_CONFIG_LOG_INFOMAP = true;
         static constexpr bool PRG_CONFIG_SHOW_AOA_RU = false;
+    };
+
+    // The documented ranges of the remote numbers (README, "Remote settings"). A served member
+    // outside its range takes that member's default, with one line on stderr per bad value.
+    struct Range {
+        static constexpr int kAdsInterMin = 30;      // PRG_CONFIG_ADS_TIME, both members, seconds
+        static constexpr int kAdsInterMax = 3600;    // QuantityTimeInter
+        static constexpr int kAdsMaxWaitMax = 7200;  // QuantityTimeMaxWait
+        static constexpr int kWeightMax = 1000;      // PRG_CONFIG_ADS_RATE weights, from 0
+        static constexpr int kGiftCountMax = 10000;  // PRG_CONFIG_GIFT countItemToGift, from 0 (never)
+        static constexpr int kLevelMin = 0;          // level indices: PRG_CONFIG_ADS_LEVEL, the rate
+        static constexpr int kLevelMax = 100000;     // popup's IndexMap, the gift's level range
+        static constexpr int kFlyMin = 10;           // PRG_CONFIG_FLY_BUBBLE TimeConfig, seconds
+        static constexpr int kFlyMax = 3600;
+        // Event windows (PRG_CONFIG_EVENT, PRG_CONFIG_EVENT_ENDLESS): Unix seconds from 1970 to
+        // the end of 9999, the end not before the start, at most a year long (EventGameController).
+        static constexpr int64_t kTimeMax = 253402300799;
     };
 
     // Served values, or the defaults.

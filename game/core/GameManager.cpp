@@ -16,6 +16,7 @@
 #include "game/core/GameConfigManager.h"
 #include "game/core/ISavedController.h"
 #include "game/core/ModeRules.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
@@ -285,19 +286,26 @@ void GameManager::RegisterControllers() {
             return dailyLoginController.get();
         },
         [this] { return dailyLoginController.get(); });
-    Own(5, freeKeyAllowance, [] {
-        // The chest's free keys share the day's allowance with the shop's free-keys pack.
-        UIPopupOpenChest::FreeKeyOffersLeft = [] {
-            const GameManager* root = GameManager::Instance;
-            return root && root->freeKeyAllowance ? root->freeKeyAllowance->countFreeAdsKey : 0;
-        };
-        UIPopupOpenChest::UseFreeKeyOffer = [] {
-            if (GameManager* root = GameManager::Instance; root && root->freeKeyAllowance)
-                root->freeKeyAllowance->ViewAdsKey();
-        };
-    });
+    Own(5, freeKeyAllowance);
+    // The chest's free keys have their own allowance: a video watched at the chest never takes
+    // the shop's free claim.
+    Register(
+        5,
+        [this] {
+            chestKeyAllowance = std::make_unique<FreeKeyAllowance>(FreeKeyAllowance::kChest);
+            UIPopupOpenChest::FreeKeyOffersLeft = [] {
+                const GameManager* root = GameManager::Instance;
+                return root && root->chestKeyAllowance ? root->chestKeyAllowance->countFreeAdsKey : 0;
+            };
+            UIPopupOpenChest::UseFreeKeyOffer = [] {
+                if (GameManager* root = GameManager::Instance; root && root->chestKeyAllowance)
+                    root->chestKeyAllowance->ViewAdsKey();
+            };
+            return chestKeyAllowance.get();
+        },
+        [this] { return chestKeyAllowance.get(); });
     Own(5, dailyFindItemController);
-    // Until the daily login counts new days for it, the challenge counts its own.
+    // The challenge counts its own days, by the same rule as the login calendar.
     Register(
         5,
         [this] {
@@ -408,7 +416,12 @@ void GameManager::InitInfoAds() {
 }
 
 Routine GameManager::StartForceWhenDone() {
-    if (!initController) co_await LoadDataController();
+    // The start-up load may still be running (consent can finish first): wait for it rather than
+    // load every controller a second time over the first.
+    if (loadingControllers_)
+        co_await WaitUntil([this] { return !loadingControllers_; });
+    else if (!initController)
+        co_await LoadDataController();
     LoadGameStart();
 }
 
@@ -424,7 +437,11 @@ Routine GameManager::WaitHideLoading() {
 }
 
 bool GameManager::StartsInLobby() const {
-    return tutorialManager && tutorialManager->IsDoneAllTut;
+    if (tutorialManager && tutorialManager->IsDoneAllTut) return true;
+    // A player who cleared the first level with the glass lesson still to do is not sent back
+    // into that finished picture, where there is nothing to play: the lesson waits for the next
+    // level they pick.
+    return controllerItemModeGame && controllerItemModeGame->IsClearMap(EModeGamePlay::MAIN, 0);
 }
 
 void GameManager::LoadGameStart() {
@@ -566,7 +583,7 @@ bool GameManager::PlayLevelReset(EModeGamePlay mode, int index) {
     SelectModePlay(mode);
     SelectCurrentIndex(index);
     LoadSceneGamePlay(index, true, false);
-    int count = QXPlayerPrefs::GetInt(Count_Play, 0) + 1;
+    const int count = HelperTool::SaturatingAdd(QXPlayerPrefs::GetInt(Count_Play, 0), 1);
     QXPlayerPrefs::SetInt(Count_Play, count);
     SendLevelStart(mode, index, count);
     return true;
@@ -706,10 +723,10 @@ void GameManager::SaveDataController(int index) {
 
 void GameManager::SetWinLevelMax() {
     if (!ModeRules::Of(play.modeGame).recordsLevelReach) return;
-    int reach = QXPlayerPrefs::GetInt("level_reach", 1);
+    int reach = QXPlayerPrefs::GetInt(PrefKeys::LEVEL_REACH, 1);
     if (play.IndexCurrent + 1 > reach) {
         reach = play.IndexCurrent + 1;
-        QXPlayerPrefs::SetInt("level_reach", reach);
+        QXPlayerPrefs::SetInt(PrefKeys::LEVEL_REACH, reach);
     }
     AnalyticsManager::SetUserProperty("level_reach", std::to_string(reach));
 }
@@ -719,14 +736,14 @@ void GameManager::ShowLogLevelWin() {
 }
 
 bool GameManager::IsShowRate(int index) const {
-    bool shown = QXPlayerPrefs::GetBool("Pref_Show_Rate", false);
+    bool shown = QXPlayerPrefs::GetBool(PrefKeys::PREF_SHOW_RATE, false);
     auto config = HelperTool::JsonToObject<ConfigRate>(GameConfigManager::PRG_CONFIG_RATE_POPUP());
     if (config && (index < config->IndexMap || !config->IsOn)) return true;
     return shown;
 }
 
 void GameManager::SetShowRate(bool show) {
-    QXPlayerPrefs::SetBool("Pref_Show_Rate", show);
+    QXPlayerPrefs::SetBool(PrefKeys::PREF_SHOW_RATE, show);
 }
 
 void GameManager::DownloadImage(const std::string& placement) {
@@ -737,7 +754,7 @@ void GameManager::DownloadImage(const std::string& placement) {
             AnalyticsManager::LogEventByName("PGR_DOWNLOAD_IMAGE_" + placement);
             StartRoutine(SavePictureRoutine());
         },
-        "rw_image_download");
+        ConstantString::rw_image_download);
     // A refused video grants nothing; the notice says why, in the lobby when one is up.
     if (status != AdStatus::NoVideo && status != AdStatus::NoInternet) return;
     const bool noInternet = status == AdStatus::NoInternet;

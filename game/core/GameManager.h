@@ -18,6 +18,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameVocabulary.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/core/RootNotifications.h"
 #include "game/core/SceneNames.h"
@@ -55,7 +56,7 @@ class GameManager : public engine::Component, public IGameRoot {
     static constexpr const char* SCENE_GAME_DIY = scenes::kGamePlayDIY;
     static constexpr const char* SCENE_LOBBY = scenes::kLobby;
     static constexpr const char* SCENE_LOADING = scenes::kLoading;
-    static constexpr const char* Count_Play = "Count_Play_Level_";
+    static constexpr const char* Count_Play = PrefKeys::COUNT_PLAY_LEVEL;
     // Where saved pictures go, under the pictures folder.
     static constexpr const char* kPictureFolder = "Pagora Varnel Studio";
 
@@ -95,7 +96,8 @@ class GameManager : public engine::Component, public IGameRoot {
     std::unique_ptr<HintItemController> hintItemController;
     std::unique_ptr<KeyItemController> keyController;
     std::unique_ptr<DailyLoginRewardController> dailyLoginController;
-    std::unique_ptr<FreeKeyAllowance> freeKeyAllowance;  // the shop's free-key offers of the day
+    std::unique_ptr<FreeKeyAllowance> freeKeyAllowance;   // the shop's free-key offers of the day
+    std::unique_ptr<FreeKeyAllowance> chestKeyAllowance;  // the chest popup's, kept apart
     std::unique_ptr<OnlineRewardFindItemController> dailyFindItemController;
     std::unique_ptr<EventGameController> eventController;
     std::unique_ptr<ControllerInfoLevelToLog> controllerInfoLevelToLog;

@@ -16,5 +16,5 @@ class ISavedController {
     ISavedController() = default;
     ISavedController(const ISavedController&) = default;
     ISavedController& operator=(const ISavedController&) = default;
-    ~ISavedController() = default;
+    virtual ~ISavedController() = default;
 };

@@ -93,6 +93,7 @@ std::array<ModeRule, 11> MakeRules() {
     ModeRule challenge = Row(M::MODE_CHALLENGE, "MODE_CHALLENGE");
     challenge.list = ModeList::Challenge;
     challenge.itemsOfCurrentLevel = true;
+    challenge.levelsWrap = true;
     challenge.savesFoundItems = false;
     challenge.clearedByChallengeDays = true;
     challenge.page = ModePage::Challenge;

@@ -37,6 +37,7 @@ struct ModeRule {
     ModeList list = ModeList::None;
     bool countedList = true;           // LevelModeCount answers; the random map has no count
     bool itemsOfCurrentLevel = false;  // the item counts are looked up by the level being played
+    bool levelsWrap = false;           // its levels are days: past the list's end it starts over
     // Progress.
     ModeUnlocks unlocks = ModeUnlocks::None;
     bool winUnlocksNext = false;          // a win opens the next level of the list (or clone level 0)

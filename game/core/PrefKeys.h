@@ -59,6 +59,16 @@ struct PrefKeys {
     static constexpr const char* PREF_INFO_DAILY_LOGIN = "PREF_INFO_DAILY_LOGIN";
     static constexpr const char* PREF_INFO_DAILY_REWARD = "PREF_INFO_DAILY_REWARD";
     static constexpr const char* PREF_FREE_ADS_KEY = "PREF_FREE_ADS_KEY";
+    // The chest popup's free-key offers, apart from the shop's (FreeKeyAllowance).
+    static constexpr const char* PREF_CHEST_ADS_KEY = "PREF_CHEST_ADS_KEY";
+    static constexpr const char* PREF_CHEST_ADS_KEY_DAY = "PREF_CHEST_ADS_KEY_DAY";
+    // Each daily feature's last counted UTC day has a "behind" mark beside it: the earliest UTC
+    // day the clock has read while behind that day (game/core/DayClock.h). Absent when it is not.
+    static constexpr const char* PREF_INFO_DAILY_LOGIN_BEHIND = "PREF_INFO_DAILY_LOGIN_BEHIND";
+    static constexpr const char* PREF_INFO_ITEM_FIND_BEHIND = "PREF_INFO_ITEM_FIND_BEHIND";
+    static constexpr const char* PREF_FREE_ADS_KEY_BEHIND = "PREF_FREE_ADS_KEY_BEHIND";
+    static constexpr const char* PREF_CHEST_ADS_KEY_BEHIND = "PREF_CHEST_ADS_KEY_BEHIND";
+    static constexpr const char* CHALLENGE_BEHIND_UTC_DAY = "challenge_behind_utc_day";
     static constexpr const char* PREF_INFO_ITEM_FIND = "PREF_INFO_ITEM_FIND";
     static constexpr const char* PREF_INFO_ITEM_FIND_CURRENT_DAY = "PREF_INFO_ITEM_FIND_CURRENT_DAY";
     static constexpr const char* PREF_INFO_ITEM_FIND_COUNT = "PREF_INFO_ITEM_FIND_COUNT";
@@ -66,6 +76,31 @@ struct PrefKeys {
     static constexpr const char* FIRST_OPEN_CHEST = "first_open_chest";
     static constexpr const char* FIRST_INFO = "1st_Info";
     static constexpr const char* FIRST_INTER_RATE = "1st_inter_rate";
+    // The UTC day (days since 1970-01-01) the PREF_FREE_ADS_KEY count belongs to; a later day
+    // gives the full count again.
+    static constexpr const char* PREF_FREE_ADS_KEY_DAY = "PREF_FREE_ADS_KEY_DAY";
+    // The last UTC day a start of the game counted toward the challenge calendar.
+    static constexpr const char* CHALLENGE_LAST_UTC_DAY = "challenge_last_utc_day";
+    // Written by earlier versions (1 from a new login day until the challenge took it); no longer
+    // read or written: the challenge counts its own days. Old saves may still hold it.
+    static constexpr const char* PREF_CHALLENGE_NEW_DAY = "PREF_CHALLENGE_NEW_DAY";
+    // The ids of stickers won in play that the DIY new-sticker popup has not shown yet (a JSON
+    // array, in the order won).
+    static constexpr const char* PREF_DIY_NEW_STICKER = "PREF_DIY_NEW_STICKER";
+
     // Written straight to the store, without the facade's save after each write.
     static constexpr const char* FIRST_VERSION = "first_version";
+    // The sound settings: volumes as floats, mutes as 0/1 integers.
+    static constexpr const char* BG_MUSIC_VOL = "BGMusic_Vol";
+    static constexpr const char* FX_SOUND_VOL = "FXSound_Vol";
+    static constexpr const char* VIRBRATION_VOL = "Virbration_Vol";
+    static constexpr const char* KEY_SAVE_SETTING_SOUND = "Key_Save_Setting_Sound";
+    static constexpr const char* KEY_SAVE_SETTING_MUSIC = "Key_Save_Setting_Music";
+    static constexpr const char* KEY_SAVE_SETTING_VIBRATION = "Key_Save_Setting_Vibration";
+    // Attribution events sent once per installation: prefix + event name (int 1).
+    static constexpr const char* AF_ = "af_";
+    // Interstitial revenue not yet reported (float) and the time of the last report (text):
+    // prefix + the ad format's name ("interstitial").
+    static constexpr const char* REVENUE_AD_ = "revenueAd";
+    static constexpr const char* TIME_LOGIN_CHECK_REV_ = "time_login_check_rev";
 };

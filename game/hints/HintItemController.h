@@ -9,6 +9,7 @@
 #include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/util/Json.h"
 
 struct InfoItem {
@@ -19,7 +20,7 @@ PW_RECORD(InfoItem, EHint, quantityHint)
 
 class HintItemController : public ISavedController {
   public:
-    static constexpr const char* PREF_SAVE_ITEM_HINT = "PREF_SAVE_ITEM_HINT";
+    static constexpr const char* PREF_SAVE_ITEM_HINT = PrefKeys::PREF_SAVE_ITEM_HINT;
 
     engine::Signal<EItemHint> EV_ADD_ITEM_HINT;
     std::vector<InfoItem> lstItemHint;

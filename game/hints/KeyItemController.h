@@ -6,6 +6,7 @@
 // "PREF_SAVE_INFO_GEM_ITEM", at load and whenever the root saves every controller.
 
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/util/Json.h"
 
 struct InforItemBonus {
@@ -15,8 +16,8 @@ PW_RECORD(InforItemBonus, QuantityKey)
 
 class KeyItemController : public ISavedController {
   public:
-    static constexpr const char* PREF_SAVE_INFO_KEY_ITEM = "PREF_SAVE_INFO_KEY_ITEM";
-    static constexpr const char* PREF_SAVE_INFO_GEM_ITEM = "PREF_SAVE_INFO_GEM_ITEM";
+    static constexpr const char* PREF_SAVE_INFO_KEY_ITEM = PrefKeys::PREF_SAVE_INFO_KEY_ITEM;
+    static constexpr const char* PREF_SAVE_INFO_GEM_ITEM = PrefKeys::PREF_SAVE_INFO_GEM_ITEM;
 
     InforItemBonus inforItemBonus;
     int quantityGem = 0;

@@ -1,5 +1,7 @@
 #include "game/levels/ControllerItemModeNormal.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/ModeRules.h"
@@ -326,14 +328,15 @@ void ControllerItemModeNormal::SetNextMapUnlock(EModeGamePlay mode, int i) {
 
 void ControllerItemModeNormal::SeenAdsUnlockMapCollection(EModeGamePlay mode, int i, int quantityRequire) {
     const std::string key = KeyUnlockByAds(i);
-    const int seen = QXPlayerPrefs::GetInt(key, 0);
+    // A stored count below 0 is no count; one at the top of the range stays there.
+    const int seen = HelperTool::SaturatingAdd(std::max(0, QXPlayerPrefs::GetInt(key, 0)), 1);
     // The watched count and the unlock it earns land together or not at all.
     engine::Prefs::Batch batch;
-    if (seen + 1 >= quantityRequire) {
+    if (seen >= quantityRequire) {
         SetUnlockMap(mode, i);
         SaveDataUnlock(mode, i);
     }
-    QXPlayerPrefs::SetInt(key, seen + 1);
+    QXPlayerPrefs::SetInt(key, seen);
 }
 
 int ControllerItemModeNormal::GetQuantityAdsUnlock(EModeGamePlay, int i) const {

@@ -23,14 +23,15 @@
 #include "engine/core/Signal.h"
 #include "game/core/GameVocabulary.h"
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/levels/InforLevel.h"
 #include "game/levels/InforUnlockTable.h"
 
 class ControllerItemModeNormal : public ISavedController {
   public:
-    static constexpr const char* PREF_DATA_LEVEL_MODE = "PREF_DATA_LEVEL_MODE_";
-    static constexpr const char* PREF_INFOR_UNLOCK_LEVEL_MODE = "PREF_INFOR_UNLOCK_LEVEL_MODE_";
-    static constexpr const char* PREF_INFOR_UNLOCK_BY_ADS = "PREF_INFOR_UNLOCK_BY_ADS_";
+    static constexpr const char* PREF_DATA_LEVEL_MODE = PrefKeys::PREF_DATA_LEVEL_MODE_;
+    static constexpr const char* PREF_INFOR_UNLOCK_LEVEL_MODE = PrefKeys::PREF_INFOR_UNLOCK_LEVEL_MODE_;
+    static constexpr const char* PREF_INFOR_UNLOCK_BY_ADS = PrefKeys::PREF_INFOR_UNLOCK_BY_ADS_;
 
     // Record of the level being played, or of the last one played; none before the first.
     std::optional<InforLevel> levelCurrent;

@@ -25,7 +25,10 @@ const std::vector<InfoLevelShow>* DataConfigLevelInfo::ListOf(EModeGamePlay mode
 
 const InfoLevelShow* DataConfigLevelInfo::GetLevel(EModeGamePlay mode, int index) const {
     const auto* list = ListOf(mode);
-    if (!list || index < 0 || static_cast<size_t>(index) >= list->size()) return nullptr;
+    if (!list || index < 0) return nullptr;
+    // The challenge's days cycle through its list (DataSystem::MapIndexOf).
+    if (ModeRules::Of(mode).levelsWrap && !list->empty()) index %= static_cast<int>(list->size());
+    if (static_cast<size_t>(index) >= list->size()) return nullptr;
     return &(*list)[static_cast<size_t>(index)];
 }
 

@@ -18,6 +18,7 @@ class DataConfigLevelInfo {
 
     // The entry at position `index` of the mode's list; null for index -1 (or any negative), a
     // mode without a list (NONE, MODE_FIND, MODE_DIY) or an index at or beyond the list's count.
+    // The challenge's list is a cycle: any index from 0 names the entry index mod its count.
     const InfoLevelShow* GetLevel(EModeGamePlay mode, int index) const;
     // The mode's list, or null for a mode without one.
     const std::vector<InfoLevelShow>* ListOf(EModeGamePlay mode) const;

@@ -27,6 +27,10 @@ bool DataRankUser::HasValidStart() const {
 
 void DataRankUser::LoadDataDate(UtcDateTime fallback) {
     using namespace std::chrono;
+    if (!hasStart) {
+        TimeStart = fallback;
+        return;
+    }
     if (!HasValidStart()) {
         engine::Log::Warning("catalogue",
                              "DataRankUser: start moment {}-{}-{} {}:{}:{} is not a real moment; using the "
@@ -53,6 +57,9 @@ DataRankUser DataRankUser::Read(std::string_view text, const std::string& source
                                {"minute", &data.minute},
                                {"second", &data.second}})
         if (!ReadInt(*root, name, *field)) *field = -1;  // not a moment: LoadDataDate says so
+    data.hasStart = false;
+    for (const char* name : {"y", "m", "d", "hour", "minute", "second"})
+        if (json_detail::FindMember(*root, name)) data.hasStart = true;
 
     const Json* list = json_detail::FindMember(*root, "lstUser");
     if (!list || !list->is_array()) {

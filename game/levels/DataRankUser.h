@@ -5,9 +5,10 @@
 //
 // Reading it never fails: a user that is not a proper entry (not an object, an `IDUser` below 1 or
 // seen before, a blank or non-text `Name`, a `Point` or `PointRandom` that is not a whole number
-// from 0 to kMaxPoint) is left out, and a start moment that is missing or not a real date and time
-// gives way to the caller's fallback (the endless event's start). One line on stderr says what was
-// dropped or replaced.
+// from 0 to kMaxPoint) is left out, and a start moment that is not a real date and time gives way
+// to the caller's fallback (the endless event's start), with one line on stderr saying what was
+// dropped or replaced. A file without any start moment (no y, m, d, hour, minute, second) means
+// the fallback: that is how the shipped board counts from each event's start.
 
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ struct DataRankUser {
 
     std::vector<UserDataRank> lstUser;
     int y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    bool hasStart = true;  // the file names a start moment (false: none of its six members)
     // The start moment, set by LoadDataDate.
     UtcDateTime TimeStart{};
 

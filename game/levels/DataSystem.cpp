@@ -250,10 +250,17 @@ int DataSystem::LevelModeCount(EModeGamePlay mode) const {
 const DataLevelItem* DataSystem::FindItemLevelMode(EModeGamePlay mode, int index) const {
     const auto* list = ItemListOf(mode);
     if (!list) return nullptr;
-    const int wanted = ModeRules::Of(mode).itemsOfCurrentLevel ? GameContext::Current().level.index : index;
+    const int wanted = MapIndexOf(
+        mode, ModeRules::Of(mode).itemsOfCurrentLevel ? GameContext::Current().level.index : index);
     for (const auto& item : *list)
         if (item.indexLevel == wanted) return &item;
     return nullptr;
+}
+
+int DataSystem::MapIndexOf(EModeGamePlay mode, int index) const {
+    if (!ModeRules::Of(mode).levelsWrap || index < 0) return index;
+    const int count = LevelModeCount(mode);
+    return count > 0 ? index % count : index;
 }
 
 const DataLevelItem* DataSystem::GetItemLevelMode(EModeGamePlay mode, int index) const {
@@ -303,7 +310,7 @@ engine::Routine DataSystem::GetMap(int index, EModeGamePlay mode,
                                    std::function<void(std::shared_ptr<MapTemplate>)> callback) {
     UnloadCurrentMap();
     const int serial = ++mapLoadSerial_;
-    auto request = engine::Resources::LoadJsonAsync(MapPath(mode, index));
+    auto request = engine::Resources::LoadJsonAsync(MapPath(mode, MapIndexOf(mode, index)));
     while (!request->isDone) co_await engine::NextFrame();
     std::shared_ptr<MapTemplate> map = CheckedTemplate(*request);
     if (serial == mapLoadSerial_) prefMap = map;

@@ -78,12 +78,18 @@ class DataSystem : public engine::Component {
     // The same lookup without the fallback: null when the list does not have the level.
     const DataLevelItem* FindItemLevelMode(EModeGamePlay mode, int index) const;
 
+    // The challenge has a level for every day (level d - 1 on day d) and its list is a cycle:
+    // level `index` plays the list's map `index` mod the list's length (itself for other modes,
+    // and for a negative index or an empty list).
+    int MapIndexOf(EModeGamePlay mode, int index) const;
+
     // "MAP/<folder>/Map_<index>"; MAIN, MODE_HARD and MODE_RANDOM_MAP share the MAIN folder.
     static std::string MapPath(EModeGamePlay mode, int index);
     static std::string MapPathDIY(EModeGamePlay mode, int index);
 
     // Routines (start them on this component): release the held template, load the level's
-    // template asynchronously, keep it and call back with it (null when missing or not a map).
+    // template (the map of MapIndexOf) asynchronously, keep it and call back with it (null when missing or
+    // not a map).
     engine::Routine GetMap(int index, EModeGamePlay mode,
                            std::function<void(std::shared_ptr<MapTemplate>)> callback);
     engine::Routine GetMapDIY(int index, EModeGamePlay mode,

@@ -8,6 +8,7 @@
 
 #include "game/core/GameVocabulary.h"
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/util/Json.h"
 
 struct TutInfo {
@@ -19,7 +20,7 @@ PW_RECORD(TutInfo, state, IsActive, IsDone)
 
 class TutorialManager : public ISavedController {
   public:
-    static constexpr const char* PREF_KEY_TUTORIAL = "PREF_KEY_TUTORIAL";
+    static constexpr const char* PREF_KEY_TUTORIAL = PrefKeys::PREF_KEY_TUTORIAL;
 
     std::vector<TutInfo> lstTut;
     bool IsDoneAllTut = false;

@@ -7,20 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/DayClock.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
 #include "game/hints/KeyItemController.h"
 #include "game/modes/ChestPackTable.h"
-
-namespace {
-constexpr int64_t kMsPerDay = 86'400'000;
-
-// Days since 1970-01-01, UTC; floor division, so a moment before 1970 is no day 0.
-int64_t UtcDay(int64_t utcMs) {
-    return utcMs >= 0 ? utcMs / kMsPerDay : -((-utcMs + kMsPerDay - 1) / kMsPerDay);
-}
-}  // namespace
 
 int ControllerChallenge::GetCurrentDayMapChallenge() {
     return QXPlayerPrefs::GetInt(PrefKeys::DAY_MAP_CHALLENGE, 0);
@@ -117,15 +109,13 @@ std::optional<PackageReward> ControllerChallenge::ClaimQuest(const QuestChalleng
 }
 
 bool ControllerChallenge::CheckNewDay(int64_t utcMs) {
-    const int64_t today = UtcDay(utcMs);
+    const int64_t today = dayclock::UtcDay(utcMs);
     if (!QXPlayerPrefs::HasKey(kPrefLastDay)) {
         QXPlayerPrefs::SetInt(kPrefLastDay, static_cast<int>(today));
         return false;
     }
-    // Only a day later than every one seen counts; an earlier one (a clock put back) is ignored
-    // and leaves the furthest day in place, so going forward again cannot count a day twice.
-    if (today <= QXPlayerPrefs::GetInt(kPrefLastDay, 0)) return false;
     engine::Prefs::Batch batch;
+    if (!dayclock::NewDay(today, QXPlayerPrefs::GetInt(kPrefLastDay, 0), kPrefBehindDay)) return false;
     QXPlayerPrefs::SetInt(kPrefLastDay, static_cast<int>(today));
     NextDayMapChallenge();
     return true;

@@ -4,9 +4,12 @@
 // preference store (each write durable at once), and what a day tile shows for a given counter.
 //
 // The counter starts at 1 the first time the challenge page loads and grows by one on a start of
-// the game on a later UTC day than any start before it (`CheckNewDay`), however many days were
-// skipped. A clock put back never moves the counter back, and one put forward moves it once; going
-// back to the true date after that waits for the true date to pass the furthest one seen.
+// the game on a new UTC day (`CheckNewDay`), however many days were skipped, by the daily
+// features' shared rule (game/core/DayClock.h): a clock put back never moves the counter, one put
+// forward moves it once, and one put right after running ahead moves it again once it has moved on
+// a day from where it came back. The counter has no end: the page shows the week it falls in, and
+// day d plays challenge level d - 1, whose map is the challenge list's map (d - 1) mod its length
+// (DataSystem), so every day has a fresh picture to play for free.
 //
 // Milestones pay a random pack of the low-rate chest table (ChestPackTable's
 // `PackOpenChestLowRate`): the glasses, compasses and keys are added; gems are only shown.
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/hints/PackageReward.h"
 
 class HintItemController;
@@ -33,7 +37,9 @@ struct QuestChallenge {
 class ControllerChallenge : public ISavedController {
   public:
     // The last UTC day (days since 1970-01-01) a start of the game counted.
-    static constexpr const char* kPrefLastDay = "challenge_last_utc_day";
+    static constexpr const char* kPrefLastDay = PrefKeys::CHALLENGE_LAST_UTC_DAY;
+    // The earliest UTC day the clock has read behind it (DayClock).
+    static constexpr const char* kPrefBehindDay = PrefKeys::CHALLENGE_BEHIND_UTC_DAY;
     // Nine days fill the milestone bar.
     static constexpr int kDaysFullBar = 9;
 

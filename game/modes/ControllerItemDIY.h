@@ -17,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/util/Json.h"
 
 class DataItemDIY;
@@ -50,7 +51,7 @@ class ControllerItemDIY : public ISavedController {
     static constexpr int kMaxItemsPerMap = 500;
     // Distinct stickers the inventory keeps (the catalogue has a few dozen).
     static constexpr int kMaxInventoryEntries = 1000;
-    static constexpr const char* PREF_DIY_NEW_STICKER = "PREF_DIY_NEW_STICKER";
+    static constexpr const char* PREF_DIY_NEW_STICKER = PrefKeys::PREF_DIY_NEW_STICKER;
     static constexpr int kMaxNewStickers = 100;  // a longer queue keeps its latest entries
 
     // Raised after every change of a sticker count / of a background's bought flag.

@@ -23,6 +23,12 @@ void EventEndlessController::LoadData() {
     if (EventConfig.StartTime <= 0 || EventConfig.EndTime <= 0) {
         engine::Log::Warning("endless", "the event window has no start or end time; the event stays closed");
         refused = true;
+    } else if (EventConfig.StartTime > GameConfigManager::Range::kTimeMax ||
+               EventConfig.EndTime > GameConfigManager::Range::kTimeMax) {
+        engine::Log::Warning("endless",
+                             "the event window ({} .. {}) lies past the year 9999; the event stays closed",
+                             EventConfig.StartTime, EventConfig.EndTime);
+        refused = true;
     } else if (length < 0) {
         engine::Log::Warning("endless",
                              "the event window ends before it starts ({} .. {}); the event stays closed",

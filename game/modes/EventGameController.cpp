@@ -14,7 +14,11 @@ EventGameController::~EventGameController() {
 ConfigEvent EventGameController::UsableWindow(const char* key, const ConfigEvent& read,
                                               const char* defaultText) {
     const char* why = nullptr;
-    if (read.EndTime < read.StartTime)
+    // Each time is checked on its own first, so the length below cannot overflow.
+    if (read.StartTime < 0 || read.StartTime > GameConfigManager::Range::kTimeMax || read.EndTime < 0 ||
+        read.EndTime > GameConfigManager::Range::kTimeMax)
+        why = "has a time outside 1970..9999";
+    else if (read.EndTime < read.StartTime)
         why = "ends before it starts";
     else if (read.EndTime - read.StartTime > kMaxWindowSeconds)
         why = "is longer than a year";

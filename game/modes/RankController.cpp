@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -68,9 +69,13 @@ void RankController::LoadData() {
 
     cacheData = data ? *data : DataRankUser{};
     cacheData.LoadDataDate(GameConfigManager::GetConfigEventEndless().TimeStart());
-    // Whole hours since the board's start; none before it, so a clock set back never makes a
-    // made-up time smaller than its base.
-    const auto elapsed = TimerSystem::UTCNow() - cacheData.TimeStart;
+    // Whole hours since the board's start, and never more than a week's: the made-up players are
+    // as fast as a player who plays this week, however old the start moment (a weekend event
+    // meets them within two days of their base times). None before the start, so a clock set
+    // back never makes a made-up time smaller than its base.
+    const UtcDateTime now = TimerSystem::UTCNow();
+    const UtcDateTime start = std::max(cacheData.TimeStart, now - kMaxBoardAge);
+    const auto elapsed = now - start;
     const int64_t hours =
         std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::hours>(elapsed).count());
 
@@ -127,12 +132,52 @@ int RankController::PriceChangeName() const {
     return static_cast<int>(std::min<int64_t>(price, kMaxPriceChangeName));
 }
 
+namespace {
+
+// The code point of the well-formed sequence of `n` bytes at `i`.
+char32_t CodePoint(std::string_view s, size_t i, size_t n) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    if (n == 1) return byte(0);
+    char32_t cp = byte(0) & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (byte(k) & 0x3F);
+    return cp;
+}
+
+// Characters that draw nothing: spaces of every width, zero-width marks and joiners, fillers.
+bool IsInvisible(char32_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0xAD || c == 0x34F || c == 0x115F || c == 0x1160 || c == 0x1680 ||
+           c == 0x180E || (c >= 0x2000 && c <= 0x200D) || c == 0x202F || c == 0x205F ||
+           (c >= 0x2060 && c <= 0x2064) || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFEFF || c == 0xFFA0;
+}
+
+// Characters that change how the text around them is laid out rather than drawing: direction
+// marks, embeddings, overrides and isolates, line and paragraph separators, annotation marks.
+bool IsLayoutControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
+}  // namespace
+
 std::string RankController::AcceptName(const std::string& typed) {
-    const size_t first = typed.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const std::string name = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
-    if (!engine::Utf8IsClean(name) || engine::Utf8Length(name) > static_cast<size_t>(kMaxNameLength))
-        return {};
+    // Broken UTF-8 and control characters (C0, DEL, C1) refuse the name as a whole.
+    if (!engine::Utf8IsClean(typed)) return {};
+    size_t begin = std::string::npos, end = 0;
+    for (size_t i = 0; i < typed.size();) {
+        const size_t n = engine::Utf8SequenceLength(typed, i);
+        const char32_t c = CodePoint(typed, i, n);
+        if (IsLayoutControl(c)) return {};
+        if (!IsInvisible(c)) {
+            if (begin == std::string::npos) begin = i;
+            end = i + n;
+        }
+        i += n;
+    }
+    if (begin == std::string::npos) return {};  // blank: no visible character
+    // Trimmed of what draws nothing at either end; inside, joiners and spaces stay (emoji, words).
+    std::string name = typed.substr(begin, end - begin);
+    if (engine::Utf8Length(name) > static_cast<size_t>(kMaxNameLength)) return {};
     return name;
 }
 

@@ -7,8 +7,11 @@
 // changes (the endless clock adds to `userCurrent.Point`).
 //
 // Names: the first change is free, the n-th costs n-1 times QUANTITY_KEY_CHANGE_NAME keys, at most
-// 100 (`PriceChangeName`). A name is taken trimmed of spaces and refused, changing nothing, when it
-// is blank, longer than kMaxNameLength characters, or holds control characters or broken UTF-8.
+// 100 (`PriceChangeName`). A name is taken trimmed, at both ends, of characters that draw nothing
+// (spaces of any width such as U+00A0 and U+3000, zero-width marks such as U+200B, fillers), and
+// refused, changing nothing, when it is blank (no visible character at all), longer than
+// kMaxNameLength characters, or holds broken UTF-8, a control character or a layout control
+// (direction marks, embeddings, overrides such as U+202E, isolates, line separators).
 //
 // Bad saved input: a player's record that does not parse makes a fresh player (random name and
 // rank); a negative time reads as 0 and one beyond DataRankUser::kMaxPoint as that, a name that
@@ -18,6 +21,7 @@
 // Scene fields (set by the root controller before Init): `progress` (whether the endless map is
 // cleared), `data` (the made-up players; none when null).
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,9 @@ PW_RECORD(UserDataRankView, Name, Point, IsSelf, Rank)
 class RankController : public ISavedController {
   public:
     static constexpr int kMaxNameLength = 16;
+    // The made-up times grow from the board's start moment, but from no earlier than this long
+    // before now.
+    static constexpr std::chrono::hours kMaxBoardAge{7 * 24};
     static constexpr int kMaxPriceChangeName = 100;
     static constexpr int kNewRank = 9999;
 
@@ -77,7 +84,7 @@ class RankController : public ISavedController {
 
     int QuantityChangeName() const;
     int PriceChangeName() const;
-    // `typed` trimmed of spaces when it may be a name, else empty.
+    // `typed` trimmed of invisible characters when it may be a name, else empty.
     static std::string AcceptName(const std::string& typed);
     // Stores the name (trimmed), counts the change, saves and raises ChangeNameAction. False, and
     // nothing changed, for a refused name.

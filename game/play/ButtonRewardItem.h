@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "game/core/PrefKeys.h"
 
 namespace engine {
 class Button;
@@ -17,7 +18,7 @@ class GameObject;
 
 class ButtonRewardItem : public engine::Component {
   public:
-    static constexpr const char* PREF_SHOW_TUT = "ShowTut_Reward_Popup";
+    static constexpr const char* PREF_SHOW_TUT = PrefKeys::SHOW_TUT_REWARD_POPUP;
     static constexpr int kPressesForDeveloper = 12;
 
     // Whether the daily quest has something to claim; the quest plugs itself in here.

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/ModeRules.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
@@ -30,7 +31,7 @@
 #include "game/util/TimerSystem.h"
 
 namespace {
-constexpr const char* kPrefShowPopupBonusTut = "Pref_Show_Popup_Bonus_Tut";
+constexpr const char* kPrefShowPopupBonusTut = PrefKeys::PREF_SHOW_POPUP_BONUS_TUT;
 constexpr float kDefaultMaxZoomOut = 25;
 }  // namespace
 
@@ -188,6 +189,12 @@ void GameplayManager::ShowNewStickers() {
 
 void GameplayManager::InitMapDIY(int index) {
     if (ControllerItemDIY* diy = PlayServices::DIY()) diy->LoadDataMap(index);
+    // DIY has no play log: the record of the level played before is stored as it stands and let
+    // go, so time spent decorating never counts toward that level's play time.
+    if (ControllerInfoLevelToLog* log = PlayServices::LevelLog()) {
+        if (log->IsLog) log->SaveData();
+        log->DropLevelCurrent();
+    }
     InitUIGame();
     if (mapDIY) mapDIY->InitMap();
     // The camera never pans or zooms in DIY: it shows the whole background clear of the HUD and

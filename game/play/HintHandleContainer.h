@@ -71,7 +71,7 @@ class BaseButtonHint : public engine::Component {
 
 class ButtonHintGlass : public BaseButtonHint {
   public:
-    static constexpr const char* kPlacementVideo = "rw_hint_glass";
+    static constexpr const char* kPlacementVideo = ConstantString::rw_hint_glass;
 
     engine::GameObject* hintHandTime = nullptr;  // the reminder hand
     ObjectHint* cacheObjectHint = nullptr;       // the marker now shown

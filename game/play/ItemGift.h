@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
+#include "game/core/PrefKeys.h"
 #include "game/util/ObjectPooler.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class ItemGift : public engine::Component, public IPoolable {
     // The pool's holder takes the path's last part: it must not share the gift's name.
     static constexpr const char* kTemplatePath = "Play/Gifts";
     static constexpr const char* kObjectName = "Gift";
-    static constexpr const char* kPrefFirstGift = "First_gift_in_map";
+    static constexpr const char* kPrefFirstGift = PrefKeys::FIRST_GIFT_IN_MAP;
 
     std::vector<engine::GameObject*> iconADS;        // video badges
     std::vector<engine::GameObject*> lstRandomIcon;  // alternative looks, one shown

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Sequence.h"
@@ -155,12 +156,42 @@ void UIGamePlay::SelectItem(int) {
 
 Routine UIGamePlay::WaitForShowTut() {
     co_await WaitSeconds(1);
-    if (hintButtons) hintButtons->RunTutHint();
+    // The glass lesson only runs where the glass can be pressed: not over a won or cleared
+    // picture, nor where the hint buttons are hidden. Otherwise it waits for the next level.
+    if (!GlassLessonPossible()) co_return;
+    hintButtons->RunTutHint();
     TutorialManager* tut = PlayServices::Tutorial();
-    if (!tut || !tut->IsActive(EStateTutorial::USE_HINT) || !hintButtons || !hintButtons->buttonHintGlass)
-        co_return;
-    if (auto r = UiScreenRect(hintButtons->buttonHintGlass->gameObject())) SetupBlackMask(*r);
+    if (!tut || !tut->IsActive(EStateTutorial::USE_HINT)) co_return;
+    maskHole_ = {};
     SetActiveBlackMask(true);
+    FollowGlassWithMask();
+}
+
+bool UIGamePlay::GlassLessonPossible() const {
+    if (!hintButtons || !hintButtons->buttonHintGlass) return false;
+    if (!hintButtons->buttonHintGlass->gameObject()->activeInHierarchy()) return false;
+    return !PlayServices::IsCurrentLevelCleared();
+}
+
+// While the mask shows it keeps its hole on the glass button (the window may change shape). It
+// only points the way: a press anywhere but the glass lets it go, and the glass lesson waits for
+// the next level; the glass itself ends the lesson. Should the glass go away (the level is won),
+// the mask goes with it.
+void UIGamePlay::FollowGlassWithMask() {
+    if (!MaskBlack || !MaskBlack->activeSelf()) return;
+    if (!GlassLessonPossible()) {
+        SetActiveBlackMask(false);
+        return;
+    }
+    auto hole = UiScreenRect(hintButtons->buttonHintGlass->gameObject());
+    if (!hole) return;
+    if (Input::pointerDown() && !hole->Contains(Input::pointerPosition())) {
+        SetActiveBlackMask(false);
+        return;
+    }
+    if (*hole == maskHole_) return;
+    maskHole_ = *hole;
+    SetupBlackMask(*hole);
 }
 
 void UIGamePlay::SetupBlackMask(Rect hole) {
@@ -189,6 +220,7 @@ void UIGamePlay::SetupBlackMask(Rect hole) {
 
 void UIGamePlay::Update() {
     if (isActiveTut) MoveHand();
+    FollowGlassWithMask();
 }
 
 void UIGamePlay::MoveHand() {
@@ -249,8 +281,9 @@ void UIGamePlay::InitUIGame() {
     if (rewardItem) rewardItem->LoadData();
     if (hintButtons) hintButtons->InitHintContainer();
 
+    // A cleared picture is only looked at: no lesson runs over it.
     TutorialManager* tut = PlayServices::Tutorial();
-    if (tut && !tut->IsDoneAllTut && rule.showsTutorial) {
+    if (tut && !tut->IsDoneAllTut && rule.showsTutorial && !PlayServices::IsCurrentLevelCleared()) {
         if (!InitEvet && !tut->IsDoneTutState(EStateTutorial::USE_HINT)) {
             InitEvet = true;
             findHandle_ = GameplayManager::EV_FIND_ITEM.Subscribe([this](int index) { SelectItem(index); });
@@ -447,7 +480,7 @@ UIGamePlay* UIGamePlay::Create() {
                          hud->buttonShop->gameObject()};
 
     // The lesson's mask dims all but the glass button; it only shows the way and takes no
-    // presses, so nothing under it stops working.
+    // presses, so nothing under it stops working, and it lets go at the first press elsewhere.
     GameObject* mask = Group(kMaskName, t);
     for (int i = 0; i < 4; ++i) {
         UIImage* shade = uishell::MakeImage("Shade", &mask->transform(), {}, {0, 0}, Color(0, 0, 0, 0.6f));

@@ -12,7 +12,9 @@
 //
 // The lesson of a new player: the hand ("Tutorial Hand") drags from the first bar slot to the
 // first sticker's spot while the camera stays on it; after the first find, a second later, the
-// mask ("Tutorial Mask") dims everything but the glass button until the glass is used.
+// mask ("Tutorial Mask") dims everything but the glass button. Using the glass ends the lesson;
+// a press anywhere else lets the mask go and the glass lesson waits for the next level where the
+// glass button is there to press (never over a cleared or won picture).
 //
 // Object layout (made by Create): the canvas "UI Game Play" with "Button Home", "Button Shop",
 // "Button Download", "Button Quest", "Key Counter", "Gem Counter", "Hearts", "Endless Clock", "Mode Normal"
@@ -50,7 +52,7 @@ class UIGamePlay : public engine::Component {
   public:
     static constexpr const char* kHandName = "Tutorial Hand";
     static constexpr const char* kMaskName = "Tutorial Mask";
-    static constexpr const char* kPlacementDownload = "ui_ingame";
+    static constexpr const char* kPlacementDownload = ConstantString::ui_ingame;
     static constexpr const char* kWarningTitle = "WARNING";
     static constexpr const char* kWarningLeaveChallenge = "If you exit, your progress will not be saved.";
 
@@ -128,5 +130,8 @@ class UIGamePlay : public engine::Component {
   private:
     void Listen(engine::Button* button, void (UIGamePlay::*action)());
     void MoveHand();
+    bool GlassLessonPossible() const;
+    void FollowGlassWithMask();
     engine::SignalHandle findHandle_;
+    engine::Rect maskHole_;  // where the mask's hole was last put
 };

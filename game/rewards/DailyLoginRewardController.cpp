@@ -5,8 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/DayClock.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/TutorialManager.h"
+#include "game/util/HelperTool.h"
 
 namespace {
 
@@ -14,17 +16,10 @@ void Report(const std::string& what) {
     engine::Log::Warning("rewards", "daily login: {}", what);
 }
 
-// Floor division, so a moment before 1970 still lands in its own day.
-int64_t DayOf(int64_t unixSeconds) {
-    int64_t day = unixSeconds / DailyLoginRewardController::kDaySeconds;
-    if (unixSeconds % DailyLoginRewardController::kDaySeconds < 0) --day;
-    return day;
-}
-
 }  // namespace
 
 int64_t DailyLoginRewardController::NextUtcMidnight(int64_t unixSeconds) {
-    return (DayOf(unixSeconds) + 1) * kDaySeconds;
+    return (dayclock::UtcDayOfSeconds(unixSeconds) + 1) * kDaySeconds;
 }
 
 int64_t DailyLoginRewardController::NowSeconds() {
@@ -32,8 +27,9 @@ int64_t DailyLoginRewardController::NowSeconds() {
     return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
-bool InfoDailyLogin::CheckNewDay(int64_t nowSeconds) {
-    if (nowSeconds < CurrentNextDay) return false;
+bool InfoDailyLogin::CheckNewDay(int64_t nowSeconds, const std::string& behindKey) {
+    const int64_t lastDay = dayclock::UtcDayOfSeconds(CurrentNextDay) - 1;
+    if (!dayclock::NewDay(dayclock::UtcDayOfSeconds(nowSeconds), lastDay, behindKey)) return false;
     CurrentNextDay = DailyLoginRewardController::NextUtcMidnight(nowSeconds);
     RealLoginDay += 1;
     return true;
@@ -77,9 +73,11 @@ void DailyLoginRewardController::LoadData() {
         infoLogin = {1, NextUtcMidnight(now)};
         lstRewardClaim = FreshClaims();
     }
-    if (infoLogin.RealLoginDay > kDays)
+    if (infoLogin.RealLoginDay > kDays) {
         Report("stored cycle day " + std::to_string(infoLogin.RealLoginDay) +
                " is past day 7; starting a new cycle");
+        infoLogin.RealLoginDay = kDays + 1;  // past the cycle, and far from the top of the range
+    }
     if (infoLogin.CurrentNextDay <= 0 || infoLogin.CurrentNextDay % kDaySeconds != 0) {
         // Not a midnight: no moment to compare with. Today counts as the day already recorded.
         Report("stored next day " + std::to_string(infoLogin.CurrentNextDay) +
@@ -94,15 +92,15 @@ void DailyLoginRewardController::LoadData() {
         RealityLoginDay = 0;
     }
 
-    const bool newDay = infoLogin.CheckNewDay(now);
+    // The day is written at once: a start killed before its first save must neither count the
+    // same day again at the next start nor forget that this day was reached.
+    engine::Prefs::Batch batch;
+    const bool newDay = infoLogin.CheckNewDay(now, PREF_INFO_DAILY_LOGIN_BEHIND);
     if (infoLogin.RealLoginDay > kDays) {
         infoLogin = {1, NextUtcMidnight(now)};
         lstRewardClaim = FreshClaims();
     }
     MarkReached();
-    // The day is written at once: a start killed before its first save must neither count the
-    // same day again at the next start nor forget that this day was reached.
-    engine::Prefs::Batch batch;
     if (newDay) RunNewDayActions();
     SaveData();
 }
@@ -110,9 +108,8 @@ void DailyLoginRewardController::LoadData() {
 void DailyLoginRewardController::RunNewDayActions() {
     if (isResetNewDay) return;
     isResetNewDay = true;
-    RealityLoginDay += 1;
+    RealityLoginDay = HelperTool::SaturatingAdd(RealityLoginDay, 1);
     QXPlayerPrefs::SetInt(PREF_LOGIN_DAY, RealityLoginDay);
-    QXPlayerPrefs::SetInt(PREF_CHALLENGE_NEW_DAY, 1);
 }
 
 void DailyLoginRewardController::MarkReached() {
@@ -152,10 +149,4 @@ bool DailyLoginRewardController::ClaimRewardDay(int indexDay) {
 std::optional<RewardClaim> DailyLoginRewardController::GetRewardDay(int indexDay) const {
     if (indexDay < 0 || indexDay >= static_cast<int>(lstRewardClaim.size())) return std::nullopt;
     return lstRewardClaim[static_cast<size_t>(indexDay)];
-}
-
-bool DailyLoginRewardController::TakeChallengeNewDay() {
-    if (QXPlayerPrefs::GetInt(PREF_CHALLENGE_NEW_DAY, 0) == 0) return false;
-    QXPlayerPrefs::SetInt(PREF_CHALLENGE_NEW_DAY, 0);
-    return true;
 }

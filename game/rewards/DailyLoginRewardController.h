@@ -5,14 +5,14 @@
 // the old cycle's unclaimed days are gone.
 //
 // Time: a day is a UTC calendar day of the game's clock (engine::Time::UtcNowMs, pinned by
-// `--now`). The record keeps the next UTC midnight; a start at or after it is a new day, however
-// many days have passed (a week away is one day). A clock moved back stays on the day already
-// counted until it passes that midnight again, so no day is paid twice; a clock moved forward
-// counts one new day, as a real day would.
+// `--now`). The record keeps the next UTC midnight, so the day last counted is the one before it.
+// Whether a start is a new day is the daily features' shared rule (game/core/DayClock.h): a later
+// day counts one (a week away is one day), the same or an earlier day counts none, and a clock
+// that reads behind the day counted (set back, or put right after running ahead) counts again
+// once it has moved on a day from where it came back ("PREF_INFO_DAILY_LOGIN_BEHIND").
 //
-// The new day also drives others: the challenge's day (stored here as a pending mark the
-// challenge takes once, `TakeChallengeNewDay`) and the free-key allowance (its owner asks
-// `StartedNewDay`).
+// The challenge and the free-key allowances count their own days by the same rule; nothing here
+// is handed to them.
 //
 // Records: "PREF_INFO_DAILY_LOGIN" (`InfoDailyLogin`), "PREF_INFO_DAILY_REWARD" (seven
 // `RewardClaim`), "PREF_LOGIN_DAY" (total days), written at each start, each claim and on pause. Impossible
@@ -21,9 +21,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/util/Json.h"
 
 struct DataDailyLoginReward;
@@ -33,8 +35,9 @@ struct InfoDailyLogin {
     int RealLoginDay = 1;
     int64_t CurrentNextDay = 0;  // Unix seconds of the next UTC midnight
 
-    // A start at `nowSeconds`: true (and the record moved on by one day) when it is a new day.
-    bool CheckNewDay(int64_t nowSeconds);
+    // A start at `nowSeconds`: true (and the record moved on by one day) when it is a new day by
+    // the shared day rule, the clock's "behind" mark kept under `behindKey`.
+    bool CheckNewDay(int64_t nowSeconds, const std::string& behindKey);
 };
 PW_RECORD(InfoDailyLogin, RealLoginDay, CurrentNextDay)
 
@@ -47,11 +50,11 @@ PW_RECORD(RewardClaim, indexDay, isLogin, isClaim)
 
 class DailyLoginRewardController : public ISavedController {
   public:
-    static constexpr const char* PREF_INFO_DAILY_LOGIN = "PREF_INFO_DAILY_LOGIN";
-    static constexpr const char* PREF_INFO_DAILY_REWARD = "PREF_INFO_DAILY_REWARD";
-    static constexpr const char* PREF_LOGIN_DAY = "PREF_LOGIN_DAY";
-    // 1 from a new day until the challenge has moved its day on.
-    static constexpr const char* PREF_CHALLENGE_NEW_DAY = "PREF_CHALLENGE_NEW_DAY";
+    static constexpr const char* PREF_INFO_DAILY_LOGIN = PrefKeys::PREF_INFO_DAILY_LOGIN;
+    static constexpr const char* PREF_INFO_DAILY_REWARD = PrefKeys::PREF_INFO_DAILY_REWARD;
+    static constexpr const char* PREF_LOGIN_DAY = PrefKeys::PREF_LOGIN_DAY;
+    // The earliest UTC day the clock has read behind the day last counted (DayClock).
+    static constexpr const char* PREF_INFO_DAILY_LOGIN_BEHIND = PrefKeys::PREF_INFO_DAILY_LOGIN_BEHIND;
     static constexpr int kDays = 7;
     static constexpr int64_t kDaySeconds = 86400;
 
@@ -79,8 +82,6 @@ class DailyLoginRewardController : public ISavedController {
     int RealLoginDay() const { return infoLogin.RealLoginDay; }
 
     bool StartedNewDay() const { return isResetNewDay; }
-    // True once per new day: the challenge calls it when it loads and moves its day on when true.
-    bool TakeChallengeNewDay();
 
     static int64_t NextUtcMidnight(int64_t unixSeconds);
     static int64_t NowSeconds();

@@ -4,24 +4,22 @@
 
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/DayClock.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/core/RootNotifications.h"
 
-namespace {
-constexpr int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
-}
-
 int64_t FreeKeyAllowance::DayOf(int64_t utcMs) {
-    return utcMs >= 0 ? utcMs / kMsPerDay : -((-utcMs + kMsPerDay - 1) / kMsPerDay);
+    return dayclock::UtcDay(utcMs);
 }
 
 void FreeKeyAllowance::LoadData() {
-    countFreeAdsKey = std::clamp(QXPlayerPrefs::GetInt(PREF_FREE_ADS_KEY, kFreshCount), 0, kFreshCount);
-    const bool known = QXPlayerPrefs::HasKey(PREF_FREE_ADS_KEY_DAY);
-    const int storedDay = QXPlayerPrefs::GetInt(PREF_FREE_ADS_KEY_DAY, -1);
+    engine::Prefs::Batch batch;
+    countFreeAdsKey = std::clamp(QXPlayerPrefs::GetInt(kind_.countKey, kind_.fresh), 0, kind_.fresh);
+    const bool known = QXPlayerPrefs::HasKey(kind_.dayKey);
+    const int storedDay = QXPlayerPrefs::GetInt(kind_.dayKey, -1);
     const int today = static_cast<int>(DayOf(engine::Time::UtcNowMs()));
-    if (!known || today > storedDay) {
-        countFreeAdsKey = kFreshCount;
+    if (!known || dayclock::NewDay(today, storedDay, kind_.behindKey)) {
+        countFreeAdsKey = kind_.fresh;
         day = today;
     } else {
         day = storedDay;
@@ -31,8 +29,8 @@ void FreeKeyAllowance::LoadData() {
 
 void FreeKeyAllowance::SaveData() const {
     engine::Prefs::Batch batch;
-    QXPlayerPrefs::SetInt(PREF_FREE_ADS_KEY, countFreeAdsKey);
-    QXPlayerPrefs::SetInt(PREF_FREE_ADS_KEY_DAY, day);
+    QXPlayerPrefs::SetInt(kind_.countKey, countFreeAdsKey);
+    QXPlayerPrefs::SetInt(kind_.dayKey, day);
 }
 
 void FreeKeyAllowance::ViewAdsKey() {

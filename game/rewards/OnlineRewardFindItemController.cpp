@@ -5,12 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/DayClock.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameContext.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/core/RootNotifications.h"
 #include "game/levels/DataSystem.h"
 #include "game/rewards/DailyLoginRewardController.h"
+#include "game/util/HelperTool.h"
 
 namespace {
 
@@ -64,10 +66,14 @@ void OnlineRewardFindItemController::LoadData(const DataDailyLoginReward* data) 
         infoLoginItem.CurrentNextDay = DailyLoginRewardController::NextUtcMidnight(now);
     }
 
-    if (now >= infoLoginItem.CurrentNextDay) {
-        infoLoginItem = {0, DailyLoginRewardController::NextUtcMidnight(now)};
-        lstReward = FreshLadder();
-        SaveData();  // the new day is written at once, as the login calendar's is
+    {
+        engine::Prefs::Batch batch;
+        const int64_t lastDay = dayclock::UtcDayOfSeconds(infoLoginItem.CurrentNextDay) - 1;
+        if (dayclock::NewDay(dayclock::UtcDayOfSeconds(now), lastDay, PREF_INFO_ITEM_FIND_BEHIND)) {
+            infoLoginItem = {0, DailyLoginRewardController::NextUtcMidnight(now)};
+            lstReward = FreshLadder();
+            SaveData();  // the new day is written at once, as the login calendar's is
+        }
     }
 
     countItemFind = QXPlayerPrefs::GetInt(PREF_INFO_ITEM_FIND_COUNT, 0);
@@ -90,13 +96,13 @@ void OnlineRewardFindItemController::SaveData() const {
 }
 
 void OnlineRewardFindItemController::Find1Item() {
-    infoLoginItem.CountItemFind += 1;
+    infoLoginItem.CountItemFind = HelperTool::SaturatingAdd(infoLoginItem.CountItemFind, 1);
     RootNotifications::EV_FIND_ITEM_UPDATE_UI.Raise();
 }
 
 void OnlineRewardFindItemController::FindItemCountToGift(float x, float y, float) {
     if (!remoteConfigGift.IsOn) return;
-    countItemFind += 1;
+    countItemFind = HelperTool::SaturatingAdd(countItemFind, 1);
     if (remoteConfigGift.countItemToGift <= 0 || countItemFind % remoteConfigGift.countItemToGift != 0)
         return;
     const int level = GameContext::Current().level.index;

@@ -2,9 +2,10 @@
 // The daily find-item quest: every sticker placed, in any mode, counts toward today's ladder of
 // thresholds (designer data, e.g. 10, 30, 60, 100); each rung reached pays a low-rate chest pack
 // once, claimed with a video from the play scene's quest popup. The count and the ladder start
-// afresh at the first start on a new UTC day (the same clock and rule as the login calendar: a
-// game left running across midnight keeps counting into the old day; a clock moved back keeps
-// today's count and claims until it passes the recorded midnight again).
+// afresh at the first start on a new UTC day, by the daily features' shared rule
+// (game/core/DayClock.h): a game left running across midnight keeps counting into the old day; a
+// clock that reads behind the recorded day keeps today's count and claims, and starts a fresh day
+// once it has moved on a day from where it came back ("PREF_INFO_ITEM_FIND_BEHIND").
 //
 // The same controller runs the in-map gift drop of the remote setting "PRG_CONFIG_GIFT": every
 // `countItemToGift` items found, within the configured levels, a gift drops where the item was
@@ -22,6 +23,7 @@
 
 #include "engine/core/Math.h"
 #include "game/core/ISavedController.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/util/Json.h"
 
@@ -42,9 +44,11 @@ PW_RECORD(InfoItemFindCurrentDay, CountItemFind, CurrentNextDay)
 
 class OnlineRewardFindItemController : public ISavedController {
   public:
-    static constexpr const char* PREF_INFO_ITEM_FIND = "PREF_INFO_ITEM_FIND";
-    static constexpr const char* PREF_INFO_ITEM_FIND_CURRENT_DAY = "PREF_INFO_ITEM_FIND_CURRENT_DAY";
-    static constexpr const char* PREF_INFO_ITEM_FIND_COUNT = "PREF_INFO_ITEM_FIND_COUNT";
+    static constexpr const char* PREF_INFO_ITEM_FIND = PrefKeys::PREF_INFO_ITEM_FIND;
+    static constexpr const char* PREF_INFO_ITEM_FIND_CURRENT_DAY = PrefKeys::PREF_INFO_ITEM_FIND_CURRENT_DAY;
+    static constexpr const char* PREF_INFO_ITEM_FIND_COUNT = PrefKeys::PREF_INFO_ITEM_FIND_COUNT;
+    // The earliest UTC day the clock has read behind today's record (DayClock).
+    static constexpr const char* PREF_INFO_ITEM_FIND_BEHIND = PrefKeys::PREF_INFO_ITEM_FIND_BEHIND;
 
     std::vector<InfoItemFindReward> lstReward;
     const DataDailyLoginReward* cacheData = nullptr;  // the ladder's thresholds

@@ -7,14 +7,15 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/sdk/Sdk.h"
+#include "game/core/PrefKeys.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/RemoteConfigReader.h"
 
 namespace {
 
 const std::string kFormatName = "interstitial";
-const std::string kRevenueKey = "revenueAd" + kFormatName;
-const std::string kTimeKey = "time_login_check_rev" + kFormatName;
+const std::string kRevenueKey = PrefKeys::REVENUE_AD_ + kFormatName;
+const std::string kTimeKey = PrefKeys::TIME_LOGIN_CHECK_REV_ + kFormatName;
 constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
 AnalyticsManager::Parameters RevenueParameters(const ImpressionData& data, const char* platform,

@@ -56,7 +56,7 @@ void AnalyticsManager::LogFirstWinMap(int map) {
 }
 
 void AnalyticsManager::LogEventByNameFilter(const std::string& key) {
-    const std::string flag = "af_" + key;
+    const std::string flag = PrefKeys::AF_ + key;
     if (engine::Prefs::HasKey(flag)) return;
     engine::Sdk::attribution().LogEvent(key, {{"af_quantity", "1"}});
     engine::Prefs::SetInt(flag, 1);

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Sdk.h"
 #include "game/core/GameContext.h"
+#include "game/services/RequestConsent.h"
 
 namespace {
 engine::BannerAds& Network() {
@@ -28,9 +30,20 @@ void CollapsibleBanner::Awake() {
         engine::Sdk::Post(kRetrySeconds, alive_, [this] { ShowAd(); });
     };
     Network().SetListener(std::move(listener));
+    consentHandle_ = RequestConsent::InitSuccess().Subscribe([this, alive] {
+        if (alive.expired() || !wanted_) return;
+        wanted_ = false;
+        ShowAd();
+    });
+}
+
+bool CollapsibleBanner::ConsentSettled() const {
+    const RequestConsent* consent = gameObject()->GetComponent<RequestConsent>();
+    return consent && consent->finished();
 }
 
 void CollapsibleBanner::OnDestroy() {
+    RequestConsent::InitSuccess().Unsubscribe(consentHandle_);
     alive_.reset();
     if (bannerView_) Network().Destroy(BannerAdUnitId);
     bannerView_ = false;
@@ -39,6 +52,12 @@ void CollapsibleBanner::OnDestroy() {
 
 void CollapsibleBanner::ShowAd() {
     if (_isShowing) return;
+    // No ad is asked for before the player has answered the consent form: the wish is kept and
+    // the banner comes once the answer is in (unless something hid it meanwhile).
+    if (!ConsentSettled()) {
+        wanted_ = true;
+        return;
+    }
     if (!bannerView_) {
         LoadAd();  // it shows once it has loaded
         return;
@@ -57,11 +76,13 @@ void CollapsibleBanner::LoadAd() {
 }
 
 void CollapsibleBanner::HideAd() {
+    wanted_ = false;
     if (bannerView_) Network().Hide(BannerAdUnitId);
     _isShowing = false;
 }
 
 void CollapsibleBanner::DestroyAd() {
+    wanted_ = false;
     if (bannerView_) Network().Destroy(BannerAdUnitId);
     bannerView_ = false;
     _isShowing = false;

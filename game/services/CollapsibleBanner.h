@@ -5,12 +5,14 @@
 //
 // Each load is a fresh banner object asked for with "collapsible" = "bottom" and a new
 // "collapsible_request_id" (a random GUID). A load that fails while the game is in the lobby is
-// tried again 3 s later.
+// tried again 3 s later. Nothing is asked for before the consent step has ended: a banner wanted
+// earlier comes when it ends.
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 
 class CollapsibleBanner : public engine::Component {
   public:
@@ -36,7 +38,10 @@ class CollapsibleBanner : public engine::Component {
     void OnDestroy() override;
 
   private:
+    bool ConsentSettled() const;
     bool bannerView_ = false;
+    bool wanted_ = false;  // asked to show before consent was settled
+    engine::SignalHandle consentHandle_;
     std::string requestId_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -288,3 +288,14 @@ void RemoteSchedule::Install() {
         return true;
     });
 }
+
+void RemoteSchedule::InstallAnswerFilter() {
+    engine::LocalRemoteConfigService::SetAnswerFilter([](const std::string& text) {
+        std::vector<std::string> problems;
+        std::string served = Serve(text, FloorDiv(engine::Time::UtcNowMs(), 1000), problems);
+        for (const std::string& problem : problems)
+            engine::Log::Warning("remote schedule", "{}: {}", engine::LocalRemoteConfigService::serverUrl(),
+                                 problem);
+        return served;
+    });
+}

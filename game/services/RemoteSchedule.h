@@ -49,4 +49,8 @@ class RemoteSchedule {
     // asset folder and works it out at the game's UTC clock. Said on stderr: a missing or
     // malformed file, a key left out. A server file, when one is set, still comes first.
     static void Install();
+    // Works out, in the same way, the windows of what a remote-settings server answers over HTTP
+    // (LocalRemoteConfigService::SetServerUrl), at the game's UTC clock at each fetch; a key left
+    // out is said in one line.
+    static void InstallAnswerFilter();
 };

@@ -47,6 +47,15 @@ class HelperTool {
         return record;
     }
 
+    // --- Numbers ---------------------------------------------------------------------------
+
+    // a + b held to the int range: stored and remote counters never wrap (a crafted INT_MAX + 1
+    // stays INT_MAX).
+    static constexpr int SaturatingAdd(int a, int b) {
+        const int64_t sum = static_cast<int64_t>(a) + b;
+        return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
+    }
+
     // --- Time -----------------------------------------------------------------------------
 
     // Whole seconds since 1970-01-01 00:00 UTC, truncated toward zero.

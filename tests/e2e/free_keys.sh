@@ -6,10 +6,17 @@ use_test_garden
 DATA="$WORK/data"
 returning_player "$WORK/returning.txt"
 
-# open_pack: script lines from the lobby to the mini shop scrolled up to its free-keys pack.
+# open_pack: script lines from the lobby to the mini shop scrolled up to its free-keys pack. With
+# "new_day", the day's login calendar opens first (the player's record lies far ahead of the
+# clock, which counts a day again once it has moved on a day) and is closed.
 open_pack() {
     echo "wait 11"
     echo "expect scene Lobby"
+    if [ "${1:-}" = new_day ]; then
+        echo "expect visible @\"UI Popup Daily Login\""
+        echo "key Escape"
+        echo "wait 0.5"
+    fi
     echo "tap @\"Level MAIN 0\""
     echo "wait 4"
     echo "tap @\"Key Counter\""
@@ -48,7 +55,7 @@ echo "$OUT" | grep -q "^PREF_FREE_ADS_KEY	3$" || fail "the claim was not stored:
 expect_exit 0 "$GAME" --headless --now 2026-12-24T23:55:00Z --data-dir "$DATA" --script "$WORK/same_day.txt"
 
 {
-    open_pack
+    open_pack new_day
     echo "expect visible @\"Button Free Keys\""
     echo "expect text @\"Key Counter/Text\" \"3\""
     echo "quit"

@@ -1,12 +1,18 @@
 // The web build in headless Chromium, loaded from the loopback server:
-//   node browser_test.mjs URL          a new player's start reaches main level 0, a touch drag
-//                                      (real touch events, through the browser and SDL) places
-//                                      the first sticker, and a reload keeps it
+//   node browser_test.mjs URL          a player's visits in one browser profile: a new player's
+//                                      start reaches main level 0, a tap (real touch events,
+//                                      through the browser and SDL) starts the sound, a touch drag
+//                                      places the first sticker; after a reload the mouse places
+//                                      the second; a reload and a browser restart keep both
 //   node browser_test.mjs URL --bench [RUNS]
 //                                      load to first frame and first interactive frame, frame work
 //                                      in the level, and the compressed download; medians
 // The game's own automation script rides in the address (?script=data:...); touches come from the
 // DevTools protocol. Exits non-zero, saying why, on any failure.
+
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 import { Browser } from './cdp.mjs';
 
@@ -122,69 +128,152 @@ function check(ok, why, page) {
   throw new Error(why + tail);
 }
 
+// What the page's audio context is doing ('none' before the game opened its sound).
+const soundState = (page) => page.evaluate(
+  "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'");
+
+// Every console line from `from` on that the store printed (it never should).
+function expectNoPrefsWarning(page, from, visit) {
+  const warnings = page.console.slice(from).filter((l) => /^prefs: /.test(l));
+  check(warnings.length === 0, `${visit}: the store complained:\n${warnings.join('\n')}`, page);
+}
+
+// Nothing quits: a reload or a closed browser cuts the running game off, as a player's does, and
+// only what reached IndexedDB can come back. This waits until what was written got there.
+async function expectSynced(page, from, visit) {
+  await page.waitFor('Module.peelworksSynced() && Module.peelworksSync.done > 0', 10000);
+  check(page.console.slice(from).every((l) => !/could not be written/.test(l)), `${visit}: a sync failed`, page);
+}
+
+// The lines of a scene script in landscape that, with the mouse, drop the stickers `items` (the
+// first in the bar each time, as the level fills it in order). Each find glides the view to it:
+// before each drop the wheel zooms the picture out.
+function mouseDropLines(items) {
+  const lines = [];
+  for (const i of items) lines.push('locate @"Progress Text"', 'wait 1.5', 'locate @"Slot 0"', `locate @"Item ${i}"`, 'wait 2.5');
+  return lines;
+}
+
+async function mouseDrops(page, items, from) {
+  for (const i of items) {
+    const mark = await located(page, 'Progress Text', from);
+    for (let n = 0; n < 6; n++) {
+      await page.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x: kHeight / 2, y: kWidth * 0.4, deltaX: 0, deltaY: 120 });
+      await sleep(30);
+    }
+    const bar = await located(page, 'Slot 0', mark.at + 1);
+    const spot = await located(page, `Item ${i}`, bar.at);
+    await mouseDrag(page, bar, spot);
+    from = spot.at + 1;
+  }
+  return from;
+}
+
+// The placed stickers of main level 0 in a dump of the store (from the console at `from`).
+function placedInDump(page, from) {
+  const record = page.console.slice(from).find((l) => l.startsWith('PREF_DATA_LEVEL_MODE_MAIN_0\t'));
+  if (!record) return null;
+  return [...record.matchAll(/\{"index":(\d+),"isFound":true\}/g)].map((m) => Number(m[1])).sort();
+}
+
+const kLandscape = { width: kHeight, height: kWidth, deviceScaleFactor: 1, mobile: false };
+
 async function test() {
-  const browser = await Browser.launch({ width: kWidth, height: kHeight });
+  const profile = mkdtempSync(join(tmpdir(), 'peelworks-profile-'));
+  let browser = await Browser.launch({ width: kWidth, height: kHeight, profile });
   try {
-    const page = await openPage(browser);
-    // A new player: the consent form over main level 0, answered with a tap; then the first
-    // sticker dragged from the bar onto its spot. The script only waits and reports where things
-    // are; the fingers are the browser's.
+    let page = await openPage(browser);
+    // Visit 1, a new player: the consent form over main level 0, answered with a tap; then the
+    // first sticker dragged from the bar onto its spot. The script only waits and reports where
+    // things are; the fingers are the browser's. The browser's own autoplay rule holds: the sound
+    // waits for the player's first touch.
     const first = [
       'wait 11', 'expect scene GamePlay', 'locate @"Button Accept"', 'wait 3',
       'expect hidden @"Button Accept"', 'expect visible @"Tutorial Hand"', 'locate @"Slot 0"', 'locate @"Item 0"',
       'wait 4', 'expect hidden @"Tutorial Hand"', 'locate @"Progress Text"', 'wait 600',
     ].join('\n');
     let from = await load(page, pageUrl({ script: first }));
-    await tap(page, await located(page, 'Button Accept', from));
+    const accept = await located(page, 'Button Accept', from);
+    check(await soundState(page) === 'suspended', `visit 1: the sound ran before any touch (${await soundState(page)})`, page);
+    await tap(page, accept);
+    await page.waitFor("Module.SDL2.audioContext.state === 'running'", 3000).catch(async () => {
+      check(false, `visit 1: a tap did not start the sound (${await soundState(page)})`, page);
+    });
     const slot = await located(page, 'Slot 0', from);
     const item = await located(page, 'Item 0', from);
     await drag(page, slot, item);
     await located(page, 'Progress Text', from);  // the script got past its checks
-    check(page.errors.length === 0, 'the page threw', page);
-    // Nothing quits: the reload cuts the running game off, as a player's reload does. Only what
-    // reached IndexedDB can come back.
-    await page.waitFor('Module.peelworksSynced() && Module.peelworksSync.done > 0', 10000);
-    check(page.console.slice(from).every((l) => !/could not be written/.test(l)), 'a sync failed', page);
+    check(page.errors.length === 0, 'visit 1: the page threw', page);
+    await expectSynced(page, from, 'visit 1');
+    expectNoPrefsWarning(page, from, 'visit 1');
 
-    from = await load(page, pageUrl({ args: ['--dump-prefs'] }));
-    check(await exitCode(page, from) === 0, 'the dump after the reload failed', page);
-    const dump = page.console.slice(from);
-    const record = dump.find((l) => l.startsWith('PREF_DATA_LEVEL_MODE_MAIN_0\t'));
-    check(record && record.includes('{"index":0,"isFound":true}'),
-          'the reload lost the placed sticker: ' + (record || 'no record of main level 0'), page);
-
-    // The game itself, started again, is back in main level 0 past the first drag, in the glass
-    // lesson that follows it; the mouse takes the lesson and drops the other four stickers (the
-    // first in the bar each time, as the level fills it in order), up to the win.
-    const rest = ['wait 11', 'expect scene GamePlay', 'expect hidden @"Tutorial Hand"', 'wait 1.5',
-                  'expect visible @"Tutorial Mask"', 'locate @"Button Hint Glass"', 'wait 3',
-                  'expect hidden @"Tutorial Mask"'];
-    // Each find glides the view to it: before each drop the wheel zooms the picture out.
-    for (let i = 1; i < 5; i++) {
-      rest.push('locate @"Progress Text"', 'wait 1.5', 'locate @"Slot 0"', `locate @"Item ${i}"`, 'wait 2.5');
-    }
-    rest.push('wait 6', 'expect visible @"UI Popup Win"', 'quit');
-    // In landscape, as a desktop window: the whole picture shows.
-    await page.send('Emulation.setDeviceMetricsOverride', { width: kHeight, height: kWidth, deviceScaleFactor: 1, mobile: false });
-    from = await load(page, pageUrl({ script: rest.join('\n') }));
+    // Visit 2, a reload: back in main level 0 past the first drag, in the glass lesson that
+    // follows it. In landscape, as a desktop window (the whole picture shows), the mouse takes the
+    // lesson and drops the second sticker.
+    await page.send('Emulation.setDeviceMetricsOverride', kLandscape);
+    const second = ['wait 11', 'expect scene GamePlay', 'expect hidden @"Tutorial Hand"', 'wait 1.5',
+                    'expect visible @"Tutorial Mask"', 'locate @"Button Hint Glass"', 'wait 3',
+                    'expect hidden @"Tutorial Mask"', ...mouseDropLines([1]), 'locate @"Progress Text"', 'wait 600'];
+    from = await load(page, pageUrl({ script: second.join('\n') }));
     await click(page, await located(page, 'Button Hint Glass', from));
-    for (let i = 1; i < 5; i++) {
-      const mark = await located(page, 'Progress Text', from);
-      for (let n = 0; n < 6; n++) {
-        await page.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x: kHeight / 2, y: kWidth * 0.4, deltaX: 0, deltaY: 120 });
-        await sleep(30);
-      }
-      const bar = await located(page, 'Slot 0', mark.at + 1);
-      const spot = await located(page, `Item ${i}`, bar.at);
-      await mouseDrag(page, bar, spot);
-      from = spot.at + 1;
-    }
-    check(await exitCode(page, from, 30000) === 0, 'the level was not won with the mouse after the reload', page);
+    const at = await mouseDrops(page, [1], from);
+    await located(page, 'Progress Text', at);  // a moment after the drop
+    await expectSynced(page, from, 'visit 2');
+    expectNoPrefsWarning(page, from, 'visit 2');
+
+    // Another reload: the dump has both stickers; then the browser is closed.
+    const dumped = async (visit) => {
+      from = await load(page, pageUrl({ args: ['--dump-prefs'] }));
+      check(await exitCode(page, from) === 0, `the dump ${visit} failed`, page);
+      const placed = placedInDump(page, from);
+      check(JSON.stringify(placed) === '[0,1]', `${visit}: the visits did not keep every sticker: placed ` +
+            JSON.stringify(placed), page);
+      expectNoPrefsWarning(page, from, `the dump ${visit}`);
+    };
+    await dumped('after the reload');
     check(page.errors.length === 0, 'the page threw', page);
-    console.log('browser test: passed (a new player reaches main level 0, a touch drag places a sticker, ' +
-                'a reload keeps it, the mouse plays on to the win)');
+    await browser.close();
+
+    // The browser started again on the same profile: still both.
+    browser = await Browser.launch({ width: kWidth, height: kHeight, profile });
+    page = await openPage(browser);
+    await dumped('after the browser restart');
+
+    // The page is an app: installable, and with the network cut it starts from the service
+    // worker's copy (past the lessons the game starts in the lobby).
+    await page.waitFor('navigator.serviceWorker.controller !== null', 30000);
+    const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, 'not installable: ' + JSON.stringify(installabilityErrors), page);
+    await page.send('Network.enable');
+    await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    from = await load(page, pageUrl({ script: ['wait 11', 'expect scene Lobby', 'quit'].join('\n') }));
+    check(await exitCode(page, from) === 0, 'the game did not start offline', page);
+    expectNoPrefsWarning(page, from, 'offline');
+    await page.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
+    // A second tab while the game runs: it says so and loads nothing until asked to play there;
+    // then the first tab stops and the second starts with what the first saved.
+    from = await load(page, pageUrl({ script: ['wait 11', 'expect scene Lobby', 'wait 600'].join('\n') }));
+    await page.waitForConsole(/^peelworks-start/, kStartTimeoutMs, from);
+    const other = await openPage(browser);
+    await load(other, pageUrl({ args: ['--dump-prefs'] }));
+    await other.waitForConsole(/^peelworks-owner Peelworks is open in another tab/, 20000);
+    await sleep(500);
+    check(!other.console.some((l) => /^peelworks-start/.test(l)), 'the second tab started a game beside the first', other);
+    await other.evaluate("document.getElementById('owner-button').click(), true");
+    await page.waitForConsole(/^peelworks-owner Peelworks is now open in another tab/, 20000, from);
+    check(await exitCode(other, 0) === 0, 'the second tab did not start after taking over', other);
+    const takenOver = placedInDump(other, 0);
+    check(JSON.stringify(takenOver) === '[0,1]', 'the second tab does not start from what the first saved: ' +
+          JSON.stringify(takenOver), other);
+    expectNoPrefsWarning(other, 0, 'the second tab');
+    console.log('browser test: passed (a new player reaches main level 0, a tap starts the sound, a touch drag ' +
+                'places a sticker; after a reload the mouse takes the glass lesson and places the second; ' +
+                'another reload and a browser restart keep both; installable, starts offline; a second tab ' +
+                'waits, takes over and starts from what the first saved)');
   } finally {
     await browser.close();
+    rmSync(profile, { recursive: true, force: true });
   }
 }
 

@@ -6,18 +6,35 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
+// Browsers still running when this process ends (a failure, Ctrl-C) go with it.
+const running = new Set();
+process.on('exit', () => {
+  for (const proc of running) {
+    try {
+      process.kill(-proc.pid, 'SIGKILL');
+    } catch {
+      // already gone
+    }
+  }
+});
+for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(130));
+
 export class Browser {
-  static async launch({ binary = 'chromium', width = 540, height = 960, extraArgs = [] } = {}) {
-    const profile = mkdtempSync(join(tmpdir(), 'peelworks-chromium-'));
+  // `profile`: a user-data folder to use and keep (a browser restarted on it is the same
+  // browser to the page); without one, a fresh folder removed at close. The browser's own
+  // autoplay rule applies unless `extraArgs` says otherwise.
+  static async launch({ binary = 'chromium', width = 540, height = 960, extraArgs = [], profile = null } = {}) {
+    const dir = profile || mkdtempSync(join(tmpdir(), 'peelworks-chromium-'));
     const args = [
       '--headless=new', '--no-sandbox', '--no-first-run', '--no-default-browser-check',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--mute-audio', '--autoplay-policy=no-user-gesture-required',
-      `--user-data-dir=${profile}`, `--window-size=${width},${height}`,
+      '--mute-audio', `--user-data-dir=${dir}`, `--window-size=${width},${height}`,
       '--remote-debugging-pipe', ...extraArgs, 'about:blank',
     ];
-    const proc = spawn(binary, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
-    const browser = new Browser(proc, profile);
+    // A process group of its own, so closing can wait for every process the browser started.
+    const proc = spawn(binary, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
+    running.add(proc);
+    const browser = new Browser(proc, profile ? null : dir);
     proc.stderr.on('data', (d) => { browser.stderr += d.toString(); });
     await browser.send('Browser.getVersion');
     return browser;
@@ -82,6 +99,8 @@ export class Browser {
     return new Page(this, sessionId);
   }
 
+  // Closes the browser and waits until none of its processes is left: the browser's helpers
+  // still write to the profile for a moment after the browser itself has gone.
   async close() {
     if (!this.exited) {
       try {
@@ -92,7 +111,20 @@ export class Browser {
       if (!this.exited) this.proc.kill('SIGKILL');
     }
     await new Promise((r) => (this.exited ? r() : this.proc.on('exit', r)));
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    const group = -this.proc.pid;
+    const alive = () => {
+      try {
+        process.kill(group, 0);
+        return true;
+      } catch {
+        return false;
+      }
+    };
+    for (let waited = 0; alive() && waited < 5000; waited += 50) await new Promise((r) => setTimeout(r, 50));
+    if (alive()) process.kill(group, 'SIGKILL');
+    for (let waited = 0; alive() && waited < 2000; waited += 50) await new Promise((r) => setTimeout(r, 50));
+    running.delete(this.proc);
+    if (this.profile) rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 

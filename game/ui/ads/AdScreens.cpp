@@ -66,8 +66,8 @@ void AdScreens::Awake() {
     LocalConsentService::SetFormPresenter([self](std::function<void(bool)> answered) {
         if (AdScreens* screens = self.Get()) screens->AskConsent(std::move(answered));
     });
-    // Banners: a level shows the standard one; the lobby the collapsible one until the player's
-    // first press there; nowhere else either. Both layouts leave a banner's strip free.
+    // Banners: a level (DIY included) shows the standard one; the lobby the collapsible one until
+    // the player's first press there; nowhere else either. Both layouts leave a banner's strip free.
     sceneHandle_ = SceneManager::sceneLoaded().Subscribe([self](Scene& scene) {
         if (AdScreens* screens = self.Get()) screens->OnSceneLoaded(scene.name());
     });
@@ -79,7 +79,7 @@ void AdScreens::OnSceneLoaded(const std::string& scene) {
     CollapsibleBanner* collapsible = root ? root->GetCollapsibleBanner() : nullptr;
     inLobby_ = scene == scenes::kLobby;
     firstPressDone_ = false;
-    if (scene == scenes::kGamePlay) {
+    if (scene == scenes::kGamePlay || scene == scenes::kGamePlayDIY) {
         if (ads) ads->ActiveBanner(true);
         if (collapsible) collapsible->DestroyAd();
     } else if (inLobby_) {
@@ -248,7 +248,7 @@ AdScreens* AdScreens::Create() {
     screens->adKind->raycastTarget = false;
     screens->countdown = uishell::MakeText("Countdown", c, {0, -360}, {700, 110}, "", 70, uishell::kBrown);
     screens->countdown->raycastTarget = false;
-    UIImage* close = popupkit::MakeIcon("Button Close Ad", c, "icon_close", {420, 520}, 130);
+    UIImage* close = popupkit::MakeIcon("Button Close Ad", c, "icon_close", {420, 520}, 140);
     close->raycastTarget = true;
     screens->buttonCloseAd = close->gameObject()->AddComponent<Button>();
     screens->buttonCloseAd->onClick.AddListener([screens] { screens->Finish(screens->remaining() <= 0); });

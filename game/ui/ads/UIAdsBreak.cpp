@@ -197,7 +197,7 @@ UIAdsBreak* UIAdsBreak::Create(Transform* parent) {
     popup->claimButton =
         popupkit::MakeButton("Button Claim", p, "Watch", "ui/play/button_green", {0, -220}, {460, 150});
     popup->NoThankButton = popupkit::MakeButton("Button No Thanks", p, "No thanks", "ui/play/button_blue",
-                                                {0, -390}, {460, 130});
+                                                {0, -390}, {460, 140});
     popup->quantityStock = uishell::MakeText("Stock", &popup->NoThankButton->transform(), {0, -95}, {460, 50},
                                              "", 34, uishell::kBrown);
     popup->claimButton->onClick.AddListener([popup] { popup->ReceiverReward(); });

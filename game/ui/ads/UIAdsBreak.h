@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "engine/routine/Routine.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/RemoteConfigRecords.h"
 #include "game/hints/PackageReward.h"
 #include "game/ui/kit/UIBase.h"
@@ -32,7 +33,7 @@ class UIImage;
 class UIAdsBreak : public UIBase {
   public:
     static constexpr const char* kObjectName = "UI Popup Ads Break";
-    static constexpr const char* kPrefFirst = "1st_inter_rate";
+    static constexpr const char* kPrefFirst = PrefKeys::FIRST_INTER_RATE;
     static constexpr float kNoThanksDelay = 0.5f;
 
     engine::Text* quantityAds = nullptr;

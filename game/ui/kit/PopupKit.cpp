@@ -50,11 +50,20 @@ Frame MakeFrame(const std::string& name, Transform* parent, Vec2 size, const std
                                 Color::White());
     f.title->raycastTarget = false;
 
-    UIImage* close = MakeIcon("Button Close", p, "icon_close", {size.x / 2 - 30, top - 30}, 120);
+    // 140 units: a finger's 44 px on the smallest phone the game serves (360x640).
+    UIImage* close = MakeIcon("Button Close", p, "icon_close", {size.x / 2 - 30, top - 30}, 140);
     close->raycastTarget = true;
     f.close = close->gameObject()->AddComponent<Button>();
     close->gameObject()->AddComponent<SoundButton>();
     return f;
+}
+
+Button* MakeRoundButton(const char* name, Transform* parent, const char* icon, Vec2 pos) {
+    UIImage* bg = uishell::MakeImage(name, parent, pos, {140, 140}, Color::White());
+    bg->sprite = Resources::LoadSprite("ui/play/round_button", 140);
+    MakeIcon("Icon", &bg->transform(), icon, {0, 6}, 80);
+    bg->gameObject()->AddComponent<SoundButton>();
+    return bg->gameObject()->AddComponent<Button>();
 }
 
 Button* MakeButton(const char* name, Transform* parent, const std::string& label, const char* art, Vec2 pos,

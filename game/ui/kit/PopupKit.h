@@ -36,6 +36,11 @@ Frame MakeFrame(const std::string& name, engine::Transform* parent, engine::Vec2
 engine::Button* MakeButton(const char* name, engine::Transform* parent, const std::string& label,
                            const char* art, engine::Vec2 pos, engine::Vec2 size = {360, 150});
 
+// A round icon button named `name` (the win and play-again popups' View and Download), with the
+// icon "ui/play/<icon>"; it plays the button sound when clicked.
+engine::Button* MakeRoundButton(const char* name, engine::Transform* parent, const char* icon,
+                                engine::Vec2 pos);
+
 // A 0..1 slider named `name`, `width` long.
 engine::Slider* MakeSlider(const char* name, engine::Transform* parent, engine::Vec2 pos, float width);
 

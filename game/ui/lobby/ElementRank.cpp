@@ -61,7 +61,11 @@ void ElementRank::SetData(const UserDataRankView& info, bool fakeAnim) {
         userName->color = self ? kNameSelf : uishell::kBrown;
     }
     if (background) background->color = self ? kRowSelf : top ? kRowTop : kRowNormal;
-    if (avatar) avatar->color = self ? uishell::kCoral : uishell::kSky;
+    if (avatar) {
+        avatar->color = self ? uishell::kCoral : uishell::kSky;
+        // Only the player's own avatar does something (it renames); the others are pictures.
+        if (auto* button = avatar->gameObject()->GetComponent<Button>()) button->interactable = self;
+    }
     if (initial) initial->text = std::string(Utf8Prefix(info.Name, 1));
     if (userScore) {
         userScore->color = self ? kTimeSelf : uishell::kBrown;

@@ -25,7 +25,7 @@ using M = EModeGamePlay;
 namespace {
 
 constexpr float kTabsHeight = 150;
-constexpr Vec2 kTabSize{380, 116};
+constexpr Vec2 kTabSize{380, 136};  // 136: a finger's 44 px on a 360x640 phone
 
 int Count(M mode) {
     return DataSystem::Instance ? std::max(0, DataSystem::Instance->LevelModeCount(mode)) : 0;

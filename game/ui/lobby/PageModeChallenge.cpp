@@ -1,6 +1,7 @@
 #include "game/ui/lobby/PageModeChallenge.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -68,6 +69,15 @@ GameObject* Badge(const char* name, Transform* parent, const char* art, const ch
 
 void UIItemMapChallenge::InitInfo(int day) {
     _day = day;
+    index = day - 1;
+    gameObject()->name = "Level " + ModeName(modeCache) + " " + std::to_string(index);
+    // The day's picture: the challenge list's map for this day (the list is a cycle).
+    const DataSystem* data = DataSystem::Instance;
+    if (const InfoLevelShow* info = data ? data->DataConfigLevelInfo.GetLevel(modeCache, index) : nullptr) {
+        _sprUnLock = Resources::LoadSprite(info->imageMapMono, 190);
+        _sprComplete = Resources::LoadSprite(info->imageMapFull, 190);
+        _sprLock = _sprUnLock;
+    }
     if (_txtDay) _txtDay->text = "Day " + std::to_string(day);
     for (GameObject* marker : {_gVideo, _gComplete, _gActive, _gLock}) Show(marker, false);
     const int current = pageModeChallenge ? pageModeChallenge->CurrentDay() : 0;
@@ -183,9 +193,16 @@ void PageModeChallenge::LoadData() {
     InitMap();
 }
 
+int PageModeChallenge::FirstDayShown(int currentDay) {
+    // A crafted counter near the top of the int range still leaves room for its week's tiles.
+    currentDay = std::clamp(currentDay, 1, std::numeric_limits<int>::max() - kDaysPerWeek);
+    return (currentDay - 1) / kDaysPerWeek * kDaysPerWeek + 1;
+}
+
 void PageModeChallenge::InitMap() {
+    const int first = FirstDayShown(_currentDay);
     for (size_t k = 0; k < _maps.size(); ++k)
-        if (_maps[k]) _maps[k]->InitInfo(static_cast<int>(k) + 1);
+        if (_maps[k]) _maps[k]->InitInfo(first + static_cast<int>(k));
     InitUIQuest();
 }
 
@@ -208,9 +225,11 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
     title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1};
     title->rectTransform()->pivot = {0.5f, 1};
 
-    // One tile a day of the challenge list, four to a line, the last line centred.
+    // One tile a day of the week, four to a line, the last line centred (with no challenge maps,
+    // no tiles). Which days they show is set at each load.
     const DataSystem* data = DataSystem::Instance;
-    const int days = data ? std::max(0, data->LevelModeCount(EModeGamePlay::MODE_CHALLENGE)) : 0;
+    const bool hasMaps = data && data->LevelModeCount(EModeGamePlay::MODE_CHALLENGE) > 0;
+    const int days = hasMaps ? kDaysPerWeek : 0;
     for (int k = 0; k < days; ++k) {
         const int row = k / kColumns, col = k % kColumns;
         const int inRow = std::min(kColumns, days - row * kColumns);
@@ -227,12 +246,6 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
         auto* tile = go->AddComponent<UIItemMapChallenge>();
         tile->index = k;
         tile->pageModeChallenge = self;
-        const InfoLevelShow* info = data->DataConfigLevelInfo.GetLevel(EModeGamePlay::MODE_CHALLENGE, k);
-        if (info) {
-            tile->_sprUnLock = Resources::LoadSprite(info->imageMapMono, 190);
-            tile->_sprComplete = Resources::LoadSprite(info->imageMapFull, 190);
-            tile->_sprLock = tile->_sprUnLock;
-        }
         tile->_iconMap = uishell::MakeImage("Icon Map", t, {0, 35}, {190, 190}, Color::White());
         tile->_iconMap->preserveAspect = true;
         tile->_iconMap->raycastTarget = false;

@@ -1,7 +1,10 @@
 #pragma once
 // The lobby's challenge page: a calendar of daily maps and the day-count milestones under it.
-// Tile k ("Level MODE_CHALLENGE <k>") shows "Day k+1" and plays challenge level k; what a tile
-// shows and does follows its state (ControllerChallenge::TileState):
+// The calendar shows the week the day counter is in (days 1-7, then 8-14, ...), one tile a day:
+// the tile of day d ("Level MODE_CHALLENGE <d-1>") shows "Day d" and plays challenge level d - 1,
+// whose picture is the challenge list's map (d - 1) mod its length, so the day of the counter
+// always has its free map however long the player keeps coming. What a tile shows and does
+// follows its state (ControllerChallenge::TileState):
 //   ACTIVE   the current day, not yet started: plays at once (its first, free start);
 //   VIDEO    a missed day, or the current day started before: plays after a rewarded video
 //            ("rw_replay_challenge");
@@ -94,7 +97,11 @@ class PageModeChallenge : public LobbyPage {
     std::function<AdStatus(const std::string&, std::function<void()>)> showRewarded;
     std::function<AdStatus(const std::string&, std::function<void()>)> showInterstitial;
 
+    static constexpr int kDaysPerWeek = 7;
+
     int CurrentDay() const { return _currentDay; }
+    // The first day of the week the calendar shows for a counter value (1, 8, 15, ...).
+    static int FirstDayShown(int currentDay);
 
     // Reads the counter (starting it at 1 on the first visit) and refreshes tiles and milestones.
     // Unlike a page built once, it refreshes on every call: the lobby calls it on each return.

@@ -9,6 +9,8 @@
 #include "game/core/GameConfigManager.h"
 #include "game/ui/kit/PopupKit.h"
 #include "game/ui/kit/UiShellStyle.h"
+#include "game/ui/lobby/UILobbyController.h"
+#include "game/ui/popups/UIGameplayController.h"
 
 using namespace engine;
 
@@ -42,4 +44,11 @@ UINoInternet* UINoInternet::Create(Transform* parent) {
     UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
     f.root->SetActive(false);
     return popup;
+}
+
+void UINoInternet::OpenInScene(bool isNoInternet) {
+    if (UILobbyController::Instance)
+        UILobbyController::Instance->OpenUINoInternet(isNoInternet);
+    else if (UIGameplayController::Instance)
+        UIGameplayController::Instance->OpenUINoInternet(isNoInternet);
 }

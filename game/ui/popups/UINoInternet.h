@@ -24,4 +24,8 @@ class UINoInternet : public UIBase {
 
     // Builds the notice, hidden, under `parent`.
     static UINoInternet* Create(engine::Transform* parent);
+
+    // Opens the notice of the scene that is loaded: the lobby's if there is one, else the play
+    // scene's; nothing without either.
+    static void OpenInScene(bool isNoInternet);
 };

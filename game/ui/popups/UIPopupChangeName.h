@@ -5,7 +5,9 @@
 // has fewer keys. Confirming with too few keys sends the player to buy keys (the lobby's mini
 // shop), tells the leaderboard (`RankController::GoToShop`) and closes; otherwise a name that the
 // leaderboard refuses (blank, longer than its row allows, control characters) leaves the popup
-// open and changes nothing, and an accepted one is paid for, stored, and closes the popup.
+// open and changes nothing, and an accepted one is paid for, stored, and closes the popup. A name
+// with no visible character (only U+200B, U+3000, U+00A0 and the like) is blank; control and
+// direction characters (U+202E and its kin) are refused (RankController::AcceptName).
 //
 // Object layout (RegisterPrefab): "UI Popup Change Name" (backdrop and "Panel" with "Title",
 // "Button Close", "Name Field" with "Text", "Placeholder" and "Text/Caret", and "Button Confirm"

@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "game/core/GameVocabulary.h"
 #include "game/levels/DataRewardTables.h"
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/ui/kit/UIBase.h"
@@ -46,7 +47,7 @@ class UIPopupDailyLogin : public UIBase {
   public:
     static constexpr const char* kPath = "Popup/UI Popup Daily Login";
     static constexpr const char* kObjectName = "UI Popup Daily Login";
-    static constexpr const char* kPlacementX2 = "rw_ads_x2_daily_login";
+    static constexpr const char* kPlacementX2 = ConstantString::rw_ads_x2_daily_login;
 
     std::vector<LoginElement*> loginElements;
     engine::GameObject* handleButton = nullptr;

@@ -148,7 +148,7 @@ void UIPopupLoseChallege::RegisterPrefab() {
         VideoBadge(popup->btnRevive);
         VideoBadge(popup->btnReplay);
         popup->btnGoHome =
-            popupkit::MakeButton("Button Home", p, "Home", "ui/play/button_blue", {0, -320}, {300, 120});
+            popupkit::MakeButton("Button Home", p, "Home", "ui/play/button_blue", {0, -320}, {300, 140});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;

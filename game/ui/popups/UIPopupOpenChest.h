@@ -37,6 +37,8 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "game/core/GameVocabulary.h"
+#include "game/core/PrefKeys.h"
 #include "game/hints/PackageReward.h"
 #include "game/levels/DataRewardTables.h"
 #include "game/ui/kit/RewardRows.h"
@@ -53,7 +55,7 @@ class UIPopupOpenChest : public UIBase {
   public:
     static constexpr const char* kPath = "Popup/UI Popup Open Chest";
     static constexpr const char* kObjectName = "UI Popup Open Chest";
-    static constexpr const char* kPlacementAddKey = "rw_ads_add_key";
+    static constexpr const char* kPlacementAddKey = ConstantString::rw_ads_add_key;
 
     // The day's free-key offers belong to the ads allowance; its owner plugs them in here. With
     // nothing plugged in there is no offer (the button stays hidden).
@@ -119,8 +121,8 @@ class UIPopupRewardChest : public UIBase, public RewardRows {
   public:
     static constexpr const char* kPath = "Popup/UI Popup CHEST REWARD";
     static constexpr const char* kObjectName = "UI Popup CHEST REWARD";
-    static constexpr const char* kPrefFirstOpenChest = "first_open_chest";
-    static constexpr const char* kPlacementX2 = "rw_ads_x2_chest";
+    static constexpr const char* kPrefFirstOpenChest = PrefKeys::FIRST_OPEN_CHEST;
+    static constexpr const char* kPlacementX2 = ConstantString::rw_ads_x2_chest;
 
     engine::GameObject* NoThankButton = nullptr;
     engine::Button* buttonNoThanks = nullptr;

@@ -13,6 +13,7 @@
 #include "game/services/SDKQXManager.h"
 #include "game/ui/kit/PopupKit.h"
 #include "game/ui/kit/UiShellStyle.h"
+#include "game/ui/popups/UINoInternet.h"
 
 using namespace engine;
 
@@ -20,11 +21,13 @@ void UIPopupPlayAgain::OnEnable() {
     UIBase::OnEnable();
     if (buttonView) buttonView->onClick.AddListener([this] { ClickPreview(); });
     if (buttonReplay) buttonReplay->onClick.AddListener([this] { ClickPlayAgain(); });
+    if (buttonDownload) buttonDownload->onClick.AddListener([this] { ClickDownloadMap(); });
 }
 
 void UIPopupPlayAgain::OnDisable() {
     if (buttonView) buttonView->onClick.RemoveAllListeners();
     if (buttonReplay) buttonReplay->onClick.RemoveAllListeners();
+    if (buttonDownload) buttonDownload->onClick.RemoveAllListeners();
     leaving_ = false;
     UIBase::OnDisable();
 }
@@ -61,11 +64,20 @@ void UIPopupPlayAgain::ClickPlayAgain() {
     StartRoutine(ReplayRoutine());
 }
 
+// The same path as the win popup's Download: the root plays the rewarded video and saves the
+// picture of the level this popup set as current; a replay after it shows no interstitial.
+void UIPopupPlayAgain::ClickDownloadMap() {
+    if (leaving_) return;
+    if (IGameRoot* root = GameContext::Current().root) root->DownloadImage(ConstantString::ui_home);
+    ShowVid = true;
+}
+
 Routine UIPopupPlayAgain::ReplayRoutine() {
     co_await NextFrame();
     if (!ShowVid) {
         AdsManager* ads = SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr;
-        if (ads) ads->ShowInterAdsStatus([] {}, kPlacementInter, true);
+        if (ads && ads->ShowInterAdsStatus([] {}, kPlacementInter, true) == AdStatus::NoInternet)
+            UINoInternet::OpenInScene(true);
         co_await WaitSeconds(0.5f);
     }
     if (IGameRoot* root = GameContext::Current().root) root->PlayLevelReset(cacheMode, cacheLevel);
@@ -81,11 +93,12 @@ void UIPopupPlayAgain::RegisterPrefab() {
         popup->iconMap = uishell::MakeImage("Icon Map", p, {0, 110}, {760, 570}, uishell::kSand);
         popup->iconMap->preserveAspect = true;
         popup->iconMap->raycastTarget = false;
-        popup->nameMap = uishell::MakeText("Name Map", p, {0, -250}, {800, 90}, "", 56, uishell::kBrown);
+        popup->nameMap = uishell::MakeText("Name Map", p, {0, -250}, {560, 90}, "", 56, uishell::kBrown);
         popup->buttonView =
             popupkit::MakeButton("Button View", p, "View", "ui/play/button_blue", {-200, -440});
         popup->buttonReplay =
             popupkit::MakeButton("Button Replay", p, "Replay", "ui/play/button_green", {200, -440});
+        popup->buttonDownload = popupkit::MakeRoundButton("Button Download", p, "icon_download", {360, -250});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;

@@ -1,7 +1,8 @@
 #pragma once
 // Opened from the lobby for a level already cleared ("Popup/UI Popup Play Again"): the finished
-// picture with its name, "Button View" to look at the level as it was won, and "Button Replay" to
-// play it again from the start (after an interstitial try).
+// picture with its name, "Button View" to look at the level as it was won, "Button Replay" to
+// play it again from the start (after an interstitial try, none once the picture was saved) and
+// "Button Download" to save the finished picture after a rewarded video, as the win popup does.
 
 #include "engine/routine/Routine.h"
 #include "game/core/GameVocabulary.h"
@@ -18,7 +19,7 @@ class UIPopupPlayAgain : public UIBase {
   public:
     static constexpr const char* kPath = "Popup/UI Popup Play Again";
     static constexpr const char* kObjectName = "UI Popup Play Again";
-    static constexpr const char* kPlacementInter = "inter_play_again";
+    static constexpr const char* kPlacementInter = ConstantString::inter_play_again;
 
     EModeGamePlay cacheMode = EModeGamePlay::NONE;
     int cacheLevel = 0;
@@ -27,11 +28,13 @@ class UIPopupPlayAgain : public UIBase {
     engine::Text* nameMap = nullptr;
     engine::Button* buttonView = nullptr;
     engine::Button* buttonReplay = nullptr;
+    engine::Button* buttonDownload = nullptr;
     bool ShowVid = false;
 
     void LoadData(EModeGamePlay mode, int level);
     void ClickPreview();
     void ClickPlayAgain();
+    void ClickDownloadMap();
 
     static void RegisterPrefab();
 

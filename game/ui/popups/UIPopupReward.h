@@ -9,6 +9,7 @@
 // Close", the rows "Reward Glass", "Reward Compass", "Reward Key", "Reward Gem", each with its
 // "Icon" and "Quantity", and "Button Claim").
 
+#include "game/core/PrefKeys.h"
 #include "game/hints/PackageReward.h"
 #include "game/ui/kit/RewardRows.h"
 #include "game/ui/kit/UIBase.h"
@@ -24,7 +25,7 @@ class UIPopupReward : public UIBase, public RewardRows {
     static constexpr const char* kPath = "Popup/UI Popup REWARD";
     static constexpr const char* kObjectName = "UI Popup REWARD";
     // Set once the key-info popup has been offered.
-    static constexpr const char* kPrefFirstInfo = "1st_Info";
+    static constexpr const char* kPrefFirstInfo = PrefKeys::FIRST_INFO;
 
     engine::Button* buttonClaim = nullptr;
     PackageReward cachePack;

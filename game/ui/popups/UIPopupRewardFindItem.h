@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/GameVocabulary.h"
 #include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/ui/kit/UIBase.h"
 
@@ -49,7 +50,7 @@ class UIPopupRewardFindItem : public UIBase {
   public:
     static constexpr const char* kPath = "Popup/UI Popup Item Find Reward";
     static constexpr const char* kObjectName = "UI Popup Item Find Reward";
-    static constexpr const char* kPlacement = "rw_ads_x2_find_item";
+    static constexpr const char* kPlacement = ConstantString::rw_ads_x2_find_item;
 
     std::vector<ElementRewardFindItem*> lstElement;
     engine::RectTransform* progress = nullptr;

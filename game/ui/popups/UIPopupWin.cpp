@@ -12,6 +12,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameContext.h"
 #include "game/core/ModeRules.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/KeyItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
@@ -24,12 +25,13 @@
 #include "game/ui/kit/SoundButton.h"
 #include "game/ui/kit/UiShellStyle.h"
 #include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UINoInternet.h"
 #include "game/ui/sound/SoundManager.h"
 
 using namespace engine;
 
 std::string UIPopupWin::KeyWinLogged(EModeGamePlay mode, int level) {
-    return "key_save_" + ModeName(mode) + "_" + std::to_string(level);
+    return PrefKeys::ModeIndex(PrefKeys::KEY_SAVE_, mode, level);
 }
 
 void UIPopupWin::OnEnable() {
@@ -116,7 +118,7 @@ void UIPopupWin::ClickMapEvent() {
             context.store->SeenAdsUnlockMapCollection(EModeGamePlay::MODE_COLLECT, kEventMapIndex, require);
             context.root->PlayLevelNormal(EModeGamePlay::MODE_COLLECT, kEventMapIndex);
         },
-        "rw_ads_unlock_map");
+        ConstantString::rw_ads_unlock_map);
     if ((status == AdStatus::NoVideo || status == AdStatus::NoInternet) && UIGameplayController::Instance)
         UIGameplayController::Instance->OpenUINoInternet(status == AdStatus::NoInternet);
 }
@@ -194,8 +196,9 @@ void UIPopupWin::BackToHomeScreen() {
 Routine UIPopupWin::LeaveRoutine(bool nextLevel) {
     co_await NextFrame();
     if (!ShowVid) {
-        if (AdsManager* ads = SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr)
-            ads->ShowInterAdsStatus([] {}, kPlacementInter, true);
+        AdsManager* ads = SDKQXManager::Instance() ? SDKQXManager::Instance()->GetAdsManager() : nullptr;
+        if (ads && ads->ShowInterAdsStatus([] {}, kPlacementInter, true) == AdStatus::NoInternet)
+            UINoInternet::OpenInScene(true);
         co_await WaitSeconds(0.5f);
     }
     if (nextLevel) {
@@ -252,7 +255,7 @@ void UIPopupWin::ViewMapCurrent() {
 }
 
 void UIPopupWin::ClickDownloadImage() {
-    if (IGameRoot* root = GameContext::Current().root) root->DownloadImage(kPlacementDownload);
+    if (IGameRoot* root = GameContext::Current().root) root->DownloadImage(ConstantString::image_win);
     ShowVid = true;
 }
 
@@ -297,13 +300,6 @@ void UIPopupWin::RegisterPrefab() {
         popup->iconMap->preserveAspect = true;
         popup->iconMap->raycastTarget = false;
         popup->nameMap = uishell::MakeText("Name Map", p, {0, -250}, {560, 90}, "", 56, uishell::kBrown);
-        auto roundButton = [p](const char* name, const char* icon, Vec2 pos) {
-            UIImage* bg = uishell::MakeImage(name, p, pos, {140, 140}, Color::White());
-            bg->sprite = Resources::LoadSprite("ui/play/round_button", 140);
-            popupkit::MakeIcon("Icon", &bg->transform(), icon, {0, 6}, 80);
-            bg->gameObject()->AddComponent<SoundButton>();
-            return bg->gameObject()->AddComponent<Button>();
-        };
         UIImage* gem = uishell::MakeImage("Gem Reward", p, {0, -335}, {200, 70}, uishell::kSand);
         gem->raycastTarget = false;
         popupkit::MakeIcon("Icon", &gem->transform(), "icon_gem", {-55, 0}, 56);
@@ -320,8 +316,8 @@ void UIPopupWin::RegisterPrefab() {
         uishell::MakeText("Text", &sticker->transform(), {30, 2}, {110, 60}, "+1", 44, uishell::kBrown);
         popup->stickerReward = sticker->gameObject();
         sticker->gameObject()->SetActive(false);
-        popup->buttonView = roundButton("Button View", "icon_view", {-360, -250});
-        popup->buttonDownload = roundButton("Button Download", "icon_download", {360, -250});
+        popup->buttonView = popupkit::MakeRoundButton("Button View", p, "icon_view", {-360, -250});
+        popup->buttonDownload = popupkit::MakeRoundButton("Button Download", p, "icon_download", {360, -250});
 
         auto makeButton = [p](const char* name, const char* label, const char* art, Vec2 pos) {
             UIImage* bg = uishell::MakeImage(name, p, pos, {360, 150}, Color::White());

@@ -42,8 +42,7 @@ class UIPopupWin : public UIBase {
 
     static constexpr const char* kPath = "Popup/UI Popup Win";
     static constexpr const char* kObjectName = "UI Popup Win";
-    static constexpr const char* kPlacementInter = "inter_win_game";
-    static constexpr const char* kPlacementDownload = "image_win";
+    static constexpr const char* kPlacementInter = ConstantString::inter_win_game;
     // The seasonal event's form, opened above the plain one: it invites the player to the event's
     // map (collection level 3), unlocked by watching a video. Its buttons appear 2 seconds in.
     static constexpr const char* kPathEvent = "Popup/UI Popup Win Event";

@@ -46,9 +46,9 @@ void SoundManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::shared_ptr<AudioClip> SoundManager::LoadClip(const std::string& name) {
+std::shared_ptr<AudioClip> SoundManager::LoadClip(const std::string& name, bool stream) {
     const std::string path = "sounds/" + name;
-    auto data = Resources::Load<SoundData>(path);
+    auto data = stream ? Resources::LoadSoundStream(path) : Resources::Load<SoundData>(path);
     if (!data) return nullptr;
     return std::make_shared<AudioClip>(std::move(data), path);
 }
@@ -65,7 +65,7 @@ void SoundManager::LoadClips() {
     OpenChestSound = LoadClip("open_chest");
     SoundBG.clear();
     for (const char* track : {"bg_1", "bg_2", "bg_3"})
-        if (auto clip = LoadClip(track)) SoundBG.push_back(std::move(clip));
+        if (auto clip = LoadClip(track, /*stream=*/true)) SoundBG.push_back(std::move(clip));
 }
 
 // --- Settings --------------------------------------------------------------------------------
@@ -123,7 +123,7 @@ void SoundManager::PlaySoundBG() {
     if (const DataSystem* data = DataSystem::Instance; data && data->EventOpen && data->EventOpen()) {
         const std::string& season = data->DataEventSeason.musicBG;
         if (!season.empty()) {
-            if (auto sound = Resources::Load<SoundData>(season))
+            if (auto sound = Resources::LoadSoundStream(season))
                 clip = std::make_shared<AudioClip>(std::move(sound), season);
         }
     }

@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/PrefKeys.h"
 #include "game/util/Singletons.h"
 
 namespace engine {
@@ -30,12 +31,12 @@ class SoundManager : public engine::Component {
     static inline SoundManager* Instance = nullptr;
     static inline const bool instanceRegistered_ = singletons::Register("SoundManager", &Instance);
 
-    static constexpr const char* KEY_BG_MUSIC_VOL = "BGMusic_Vol";
-    static constexpr const char* KEY_FX_SOUND_VOL = "FXSound_Vol";
-    static constexpr const char* KEY_VIBRATION_VOL = "Virbration_Vol";
-    static constexpr const char* Key_Save_Setting_Sound = "Key_Save_Setting_Sound";
-    static constexpr const char* Key_Save_Setting_Music = "Key_Save_Setting_Music";
-    static constexpr const char* Key_Save_Setting_Vibration = "Key_Save_Setting_Vibration";
+    static constexpr const char* KEY_BG_MUSIC_VOL = PrefKeys::BG_MUSIC_VOL;
+    static constexpr const char* KEY_FX_SOUND_VOL = PrefKeys::FX_SOUND_VOL;
+    static constexpr const char* KEY_VIBRATION_VOL = PrefKeys::VIRBRATION_VOL;
+    static constexpr const char* Key_Save_Setting_Sound = PrefKeys::KEY_SAVE_SETTING_SOUND;
+    static constexpr const char* Key_Save_Setting_Music = PrefKeys::KEY_SAVE_SETTING_MUSIC;
+    static constexpr const char* Key_Save_Setting_Vibration = PrefKeys::KEY_SAVE_SETTING_VIBRATION;
     static constexpr float DEFAULT_BG_MUSIC_VOL = 0.5f;
     static constexpr float DEFAULT_FX_SOUND_VOL = 1.0f;
     static constexpr float DEFAULT_VIBRATION_VOL = 1.0f;
@@ -91,9 +92,12 @@ class SoundManager : public engine::Component {
     void SaveData();
 
     // Loads every clip from "sounds/": button, paper, choice, select_bar, miss, win, coin,
-    // popup_reward, open_chest and the tracks bg_1..bg_3.
+    // popup_reward, open_chest and the tracks bg_1..bg_3. This reads their headers only: an
+    // effect is decoded when it first plays, and a track is read from its file while it plays
+    // (only the one playing holds a decoder), so the start does not wait for sound.
     void LoadClips();
-    static std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name);
+    // `stream`: read as it plays (music), else decoded whole when first played (effects).
+    static std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name, bool stream = false);
 
   protected:
     void Awake() override;

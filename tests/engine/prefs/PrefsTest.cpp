@@ -134,9 +134,14 @@ TEST_F(PrefsStore, WholeFloatsComeBackFromTheDumpAsFloats) {
     struct Case {
         float value;
         const char* dumped;
-    } cases[] = {
-        {1.0f, "1.0"},    {0.0f, "0.0"},  {-3.0f, "-3.0"}, {-0.0f, "-0.0"}, {16777216.0f, "16777216.0"},
-        {1e20f, "1e+20"}, {0.25f, "0.25"}};
+    } cases[] = {{1.0f, "1.0"},
+                 {0.0f, "0.0"},
+                 {-3.0f, "-3.0"},
+                 {-0.0f, "-0.0"},
+                 {16777216.0f, "16777216.0"},
+                 {1e20f, "1e+20"},
+                 {0.25f, "0.25"},
+                 {21474830336.0f, "21474830336.0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dumped);
         Prefs::DeleteAll();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <csignal>
 #include <thread>
 #include <vector>
 
+#include "engine/backend/QuitSignals.h"
 #include "engine/resources/ParallelFor.h"
 
 using namespace engine;
@@ -36,3 +40,50 @@ TEST(ParallelFor, RunsEachPieceOnceAndFinishesItOnTheCallingThread) {
     }
     ParallelFor(0, [](size_t) { FAIL() << "no work"; });
 }
+
+namespace {
+
+// SIGTERM (or SIGINT) while pictures load: what has not started is left undone, so the frame
+// loop gets to its quit at once; every done(i) still runs, on the results it has.
+TEST(ParallelForQuit, AQuitSignalLeavesTheRestUndone) {
+    engine::InstallQuitSignals();
+    std::atomic<int> worked{0}, finished{0};
+    engine::ParallelFor(
+        100,
+        [&](size_t i) {
+            ++worked;
+            if (i == 0) std::raise(SIGTERM);
+        },
+        [&](size_t) { ++finished; }, 1);
+    const bool signalled = engine::quitSignalled();
+    engine::ResetQuitSignal();  // and the deadline it set
+    EXPECT_TRUE(signalled);
+    EXPECT_EQ(worked, 1);
+    EXPECT_EQ(finished, 100);
+    // Without a signal everything runs again.
+    worked = 0;
+    engine::ParallelFor(10, [&](size_t) { ++worked; });
+    EXPECT_EQ(worked, 10);
+}
+
+// A load that cannot stop (a helper thread stuck in a decoder) does not keep the process: it
+// ends a few seconds after the signal, with the signal's exit status; a second signal ends it at
+// once.
+TEST(ParallelForQuitDeathTest, AStuckLoadEndsAfterTheGraceAndASecondSignalAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto stuck = [](int signals) {
+        engine::InstallQuitSignals();
+        engine::ParallelFor(
+            2,
+            [signals](size_t i) {
+                if (i != 0) return;
+                for (int s = 0; s < signals; ++s) std::raise(SIGTERM);
+                for (;;) pause();
+            },
+            {}, 2);
+    };
+    EXPECT_EXIT(stuck(1), testing::ExitedWithCode(128 + SIGTERM), "");
+    EXPECT_EXIT(stuck(2), testing::ExitedWithCode(128 + SIGTERM), "");
+}
+
+}  // namespace

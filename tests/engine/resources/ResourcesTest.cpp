@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/WavInfo.h"
 #include "engine/backend/Backend.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
@@ -34,6 +35,18 @@ void WriteWav(const fs::path& p) {
     std::string wav = "RIFF" + u32(36 + data) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(8000) +
                       u32(16000) + u16(2) + u16(16) + "data" + u32(data) + std::string(data, '\0');
     WriteFile(p, wav);
+}
+
+// The first bytes of a JPEG whose frame header claims `width` x `height` (its image data is
+// missing: only the header is read before such a file is refused).
+std::string JpegClaiming(int width, int height) {
+    std::string jpeg("\xFF\xD8", 2);
+    jpeg += std::string("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
+    jpeg += std::string("\xFF\xC0\x00\x11\x08", 5);
+    jpeg += {static_cast<char>(height >> 8), static_cast<char>(height & 0xFF), static_cast<char>(width >> 8),
+             static_cast<char>(width & 0xFF)};
+    jpeg += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    return jpeg + std::string(240, '\0');  // some 290 bytes, like the one found
 }
 
 class ResourcesTest : public testutil::CleanWorld {
@@ -137,6 +150,12 @@ TEST_F(ResourcesTest, InputsPastTheirLimitsAreRefusedWithOneLineBeforeTheyCostMe
         {"no size in pixels", "art/inches", svg("width=\"1in\" height=\"1in\""), ".svg", 64,
          "declares no size in pixels"},
         {"PNG bomb", "art/bomb", bomb, ".png", 0, "a 100000x100000 raster is more than"},
+        {"JPEG bomb named as a PNG", "art/jpegbomb", JpegClaiming(16000, 12000), ".png", 0,
+         "a 16000x12000 raster is more than"},
+        {"JPEG without a frame", "art/noframe", std::string("\xFF\xD8\xFF\xD9", 4), ".jpg", 0,
+         "a JPEG without a frame header"},
+        {"GIF named as a PNG", "art/gif", "GIF89a\x10\x00\x10\x00" + std::string(32, '\0'), ".png", 0,
+         "not a PNG or JPEG picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,6 +280,90 @@ TEST_F(ResourcesTest, SoundsComeFromTheAudioDevice) {
     EXPECT_NEAR(pop->length(), 0.1f, 1e-4f);
     EXPECT_EQ(Resources::Load<SoundData>("Sound/pop"), pop);
     EXPECT_EQ(Resources::Load<SoundData>("Sound/none"), nullptr);
+}
+
+TEST_F(ResourcesTest, CachedPicturesShareOneBudget) {
+    // A lobby of tiles, each within the limit of one picture: past the budget the next is refused
+    // with its one line, and loads again once the others are let go.
+    for (int i = 0; i < 4; ++i) WriteFile(root / ("LOBBY/tile_" + std::to_string(i) + ".svg"), kSquareSvg);
+    const size_t tile = 200 * 100 * 4;  // kSquareSvg at 100 pixels high
+    Resources::SetPictureBudget(3 * tile);
+    std::vector<std::shared_ptr<Sprite>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(Resources::LoadSprite("LOBBY/tile_" + std::to_string(i), 100));
+        ASSERT_NE(held.back(), nullptr) << i;
+    }
+    EXPECT_EQ(Resources::cachedPictureBytes(), 3 * tile);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Resources::LoadSprite("LOBBY/tile_3", 100), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("LOBBY/tile_3", 100), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("would pass the 0.2 MB that loaded pictures may hold"), std::string::npos) << err;
+    // The same picture again is the cached one, at no cost.
+    EXPECT_EQ(Resources::LoadSprite("LOBBY/tile_0", 100), held[0]);
+    // Uncached pixels (the map loader's own) are not counted.
+    EXPECT_FALSE(Resources::LoadPixels("LOBBY/tile_3", 100).empty());
+
+    held.pop_back();
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Resources::cachedPictureBytes(), 2 * tile);
+    EXPECT_NE(Resources::LoadSprite("LOBBY/tile_3", 100), nullptr);
+}
+
+TEST_F(ResourcesTest, SoundsPastTheirBoundsAreRefusedWithOneLine) {
+    auto audio = CreateSilentAudioDevice();
+    Resources::SetAudioDevice(audio.get());
+    auto wav = [](uint32_t rate, uint16_t channels, uint32_t dataBytes, uint32_t declared) {
+        auto u32 = [](uint32_t v) {
+            return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        };
+        auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+        const uint16_t block = static_cast<uint16_t>(2 * channels);
+        return "RIFF" + u32(36 + dataBytes) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(channels) + u32(rate) +
+               u32(rate * block) + u16(block) + u16(16) + "data" + u32(declared) +
+               std::string(dataBytes, '\0');
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* reason;  // empty: loads as an effect
+        bool streams;        // loads as music
+    };
+    const Case cases[] = {
+        {"1 KB at 1 Hz", wav(1, 1, 1000, 1000), "its rate of 1 Hz is outside 4000..192000", false},
+        {"10 KB claiming 4 GB", wav(8000, 1, 10000, 0xFFFFFFF0u), "it declares 4294967280 bytes of samples",
+         true},
+        {"20 channels", wav(8000, 20, 400, 400), "it has 20 channels, more than 8", false},
+        {"four minutes as an effect", wav(8000, 1, 8000 * 2 * 240, 8000 * 2 * 240),
+         "its 240 s would decode to 41 MB", true},
+        {"a short effect", wav(44100, 2, 44100 * 4, 44100 * 4), "", true},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = "Sound/hostile_" + std::to_string(i++);
+        WriteFile(root / (path + ".wav"), c.file);
+        testing::internal::CaptureStderr();
+        auto effect = Resources::Load<SoundData>(path);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*c.reason) {
+            EXPECT_EQ(effect, nullptr);
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        } else {
+            EXPECT_NE(effect, nullptr) << err;
+        }
+        // Music is read as it plays: a long track is fine, a rate or channels no device plays are not.
+        EXPECT_EQ(Resources::LoadSoundStream(path) != nullptr, c.streams);
+    }
+    // A file past the size bound is refused before it is opened.
+    WriteFile(root / "Sound/huge.wav", wav(8000, 1, 1600, 1600));
+    fs::resize_file(root / "Sound/huge.wav", static_cast<uintmax_t>(kMaxSoundFileBytes) + 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Resources::LoadSoundStream("Sound/huge"), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("larger than 33554432 bytes"), std::string::npos) << err;
 }
 
 TEST_F(ResourcesTest, AsyncLoadsCompleteInPollABoundedNumberAtATime) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/IRemoteValues.h"
@@ -113,6 +118,88 @@ TEST_F(GameConfigManagerTest, ABadServedRecordFallsBackToTheDefault) {
     EXPECT_EQ(gift.countItemToGift, 102);
     EXPECT_EQ(gift.levelConfigStartGift, 1);
     EXPECT_EQ(gift.levelConfigEndGift, 9);
+}
+
+// Every remote timing and rate has a range; outside it the member takes its default, said once.
+TEST_F(GameConfigManagerTest, RemoteNumbersOutOfRangeTakeTheDefaultWithOneLine) {
+    IRemoteValues::Install(&remote);
+    std::string lines;
+    engine::Log::SetSink([&](engine::LogLevel, std::string_view tag, std::string_view text) {
+        lines += std::string(tag) + ": " + std::string(text) + "\n";
+    });
+    struct Case {
+        const char* key;
+        const char* served;
+        std::function<std::vector<int>()> read;
+        std::vector<int> expected;
+        int lines;
+    };
+    auto adsTime = [] {
+        AdsConfigTime t = GameConfigManager::GetAdsConfigTime();
+        return std::vector<int>{t.QuantityTimeInter, t.QuantityTimeMaxWait};
+    };
+    auto gift = [] {
+        ConfigRemoteGift g = GameConfigManager::GetConfigRemoteGift();
+        return std::vector<int>{g.countItemToGift, g.levelConfigStartGift, g.levelConfigEndGift};
+    };
+    auto rate = [] {
+        AdsConfigRate r = GameConfigManager::GetAdsConfigRate();
+        return std::vector<int>{r.rateKey, r.rateHintGlass, r.rateHintDirection};
+    };
+    auto fly = [] { return std::vector<int>{GameConfigManager::GetConfigShowObjectFlyInGame().TimeConfig}; };
+    auto popup = [] { return std::vector<int>{GameConfigManager::GetConfigRate().IndexMap}; };
+    const Case cases[] = {
+        {"PRG_CONFIG_ADS_TIME", R"({"QuantityTimeInter":0,"QuantityTimeMaxWait":-5})", adsTime, {60, 200}, 2},
+        {"PRG_CONFIG_ADS_TIME",
+         R"({"QuantityTimeInter":-2147483648,"QuantityTimeMaxWait":2147483647})",
+         adsTime,
+         {60, 200},
+         2},
+        {"PRG_CONFIG_ADS_TIME",
+         R"({"QuantityTimeInter":30,"QuantityTimeMaxWait":7200})",
+         adsTime,
+         {30, 7200},
+         0},
+        {"PRG_CONFIG_ADS_TIME",
+         R"({"QuantityTimeInter":29,"QuantityTimeMaxWait":7201})",
+         adsTime,
+         {60, 200},
+         2},
+        {"PRG_CONFIG_GIFT",
+         R"({"IsOn":true,"countItemToGift":-1,"levelConfigStartGift":-3,"levelConfigEndGift":2147483647})",
+         gift,
+         {102, 1, 3},
+         3},
+        {"PRG_CONFIG_GIFT",
+         R"({"IsOn":true,"countItemToGift":0,"levelConfigStartGift":0,"levelConfigEndGift":100000})",
+         gift,
+         {0, 0, 100000},
+         0},
+        {"PRG_CONFIG_ADS_RATE",
+         R"({"rateKey":2147483647,"rateHintGlass":-2147483648,"rateHintDirection":0})",
+         rate,
+         {50, 25, 0},
+         2},
+        {"PRG_CONFIG_FLY_BUBBLE", R"({"IsOn":true,"TimeConfig":0})", fly, {102}, 1},
+        {"PRG_CONFIG_FLY_BUBBLE", R"({"IsOn":true,"TimeConfig":10})", fly, {10}, 0},
+        {"PRG_CONFIG_RATE_POPUP", R"({"IsOn":true,"IndexMap":-1})", popup, {2}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.served);
+        lines.clear();
+        remote.texts[c.key] = c.served;
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), c.lines) << lines;
+        lines.clear();
+        c.read();
+        EXPECT_EQ(lines, "") << "said once per bad value";
+        remote.texts.erase(c.key);
+    }
+    remote.ints["PRG_CONFIG_ADS_LEVEL"] = -7;
+    EXPECT_EQ(GameConfigManager::PRG_CONFIG_ADS_LEVEL(), 0);
+    remote.ints["PRG_CONFIG_ADS_LEVEL"] = 12;
+    EXPECT_EQ(GameConfigManager::PRG_CONFIG_ADS_LEVEL(), 12);
+    engine::Log::Reset();
 }
 
 TEST_F(GameConfigManagerTest, FixedNumbersAndVersion) {

@@ -19,6 +19,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/hints/HintItemController.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
 #include "game/ui/toasts/ToastElement.h"
@@ -90,6 +91,50 @@ TEST_F(GameManagerTest, ReturningPlayerStartsInTheLobbyAndPauseBeforeLoadingSave
     RunSeconds(12);
     EXPECT_EQ(lobbyLoads, 1);
     EXPECT_EQ(playLoads, 0);
+}
+
+// Consent that settles while the start-up load is still running waits for that load: the
+// controllers are loaded once, and the ones the game holds are the ones it keeps.
+TEST_F(GameManagerTest, ConsentDuringTheStartUpLoadDoesNotLoadEverythingTwice) {
+    LocalConsentService::SetSettleDelay(0);
+    StartGame();
+    GameManager* root = nullptr;
+    const HintItemController* hints = nullptr;  // the first one made
+    for (int i = 0; i < 200 && !hints; ++i) {
+        Engine::Step(Engine::kHeadlessDelta);
+        root = GameManager::Instance;
+        if (root) hints = root->hintItemController.get();
+    }
+    ASSERT_TRUE(hints);
+    RunSeconds(2);
+    EXPECT_TRUE(root->initConsentSucceed);
+    EXPECT_EQ(root->hintItemController.get(), hints) << "a second load replaced the hint inventory";
+    EXPECT_EQ(playLoads, 1);
+}
+
+// A player who won the first level without pressing the glass still has the glass lesson to do;
+// they are never sent back into that finished picture (where the glass is not there to press),
+// while one who left the first level unfinished is.
+TEST_F(GameManagerTest, AnUnfinishedLessonStartsInTheFirstLevelOnlyWhileThatLevelIsUnwon) {
+    for (bool firstLevelWon : {true, false}) {
+        SCOPED_TRACE(firstLevelWon ? "first level won" : "first level not won");
+        TearDown();
+        SetUp();
+        QXPlayerPrefs::SetString(
+            TutorialManager::PREF_KEY_TUTORIAL,
+            R"([{"state":0,"IsActive":false,"IsDone":true},{"state":1,"IsActive":true,"IsDone":false}])");
+        QXPlayerPrefs::SetString("PREF_INFOR_UNLOCK_LEVEL_MODE_MAIN_0",
+                                 std::string(R"({"index":0,"isUnlock":true,"isClearLevel":)") +
+                                     (firstLevelWon ? "true" : "false") +
+                                     R"(,"CountCurrent":0,"CountAll":5})");
+        lobbyLoads = playLoads = 0;
+        StartGame();
+        RunSeconds(12);
+        EXPECT_EQ(lobbyLoads, firstLevelWon ? 1 : 0);
+        EXPECT_EQ(playLoads, firstLevelWon ? 0 : 1);
+        ASSERT_TRUE(GameManager::Instance);
+        EXPECT_FALSE(GameManager::Instance->tutorialManager->IsDoneAllTut) << "the lesson still waits";
+    }
 }
 
 TEST_F(GameManagerTest, RateGateAndWinLevelMax) {

@@ -367,12 +367,11 @@ TEST_F(AssetCheck, EveryTableHasTheShapeItsReadersExpect) {
         s.Int(users[i], "Point", where, 1);
         s.Int(users[i], "PointRandom", where);
     }
-    const int y = s.Int(rank, "y", "DataRankUser", 2000), m = s.Int(rank, "m", "DataRankUser", 1),
-              d = s.Int(rank, "d", "DataRankUser", 1), h = s.Int(rank, "hour", "DataRankUser"),
-              mi = s.Int(rank, "minute", "DataRankUser"), se = s.Int(rank, "second", "DataRankUser");
-    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y > 2100 || m > 12 || d > kDays[std::min(m, 12) - 1] || h > 23 || mi > 59 || se > 59)
-        s.errors.push_back("DataRankUser: the start moment is no date");
+    // The shipped board counts from each event's start: a fixed start moment ages the board.
+    for (const char* member : {"y", "m", "d", "hour", "minute", "second"})
+        if (rank.contains(member))
+            s.errors.push_back(std::string("DataRankUser: ") + member +
+                               ": the board's times would grow from a fixed date, not the event's start");
 
     const json diy = ReadJson(kAssets / "data" / "DataItemDIY.json");
     const json& stickers = s.List(diy, "DictItem", "DataItemDIY", 24);

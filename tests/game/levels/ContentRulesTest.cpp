@@ -152,22 +152,13 @@ TEST_F(ContentRules, EveryLoginDayGivesWhatItsIconShows) {
 
 // --- Leaderboard --------------------------------------------------------------------------
 
-// The asset's start moment is local time: it must lie inside the default endless window in every
-// time zone, so the fallback never counts hours from before the event.
-TEST_F(ContentRules, TheLeaderboardStartLiesInsideTheEndlessWindowInEveryTimeZone) {
-    using namespace std::chrono;
+// The leaderboard counts its made-up players' hours from each endless window's start, never
+// from a fixed date that would age the board (RankController caps it at a week as well).
+TEST_F(ContentRules, TheLeaderboardHasNoFixedStartMoment) {
     const json rank = ReadData("DataRankUser");
-    const ConfigEvent window = GameConfigManager::GetConfigEventEndless();
-    const sys_days day{year{rank.value("y", 0)} / rank.value("m", 0) / rank.value("d", 0)};
-    ASSERT_TRUE(year_month_day{day}.ok());
-    const int64_t local = duration_cast<seconds>(day.time_since_epoch()).count() +
-                          rank.value("hour", 0) * 3600 + rank.value("minute", 0) * 60 +
-                          rank.value("second", 0);
-    for (int offsetHours = -12; offsetHours <= 14; ++offsetHours) {
-        const int64_t utc = local - offsetHours * 3600;
-        EXPECT_GE(utc, window.StartTime) << "UTC" << offsetHours;
-        EXPECT_LE(utc, window.EndTime) << "UTC" << offsetHours;
-    }
+    for (const char* member : {"y", "m", "d", "hour", "minute", "second"})
+        EXPECT_FALSE(rank.contains(member)) << member;
+    EXPECT_FALSE(data->DataRank.hasStart);
 }
 
 // Hours counted from the window's start: at every hour of the window the made-up times keep a

@@ -343,6 +343,26 @@ TEST_F(ProgressStore, ACollectionLevelOpensOnItsThirdAd) {
     EXPECT_EQ(QXPlayerPrefs::GetInt("PREF_INFOR_UNLOCK_BY_ADS_1"), 3);
 }
 
+// A crafted watched count: at the top of the int range it stays there and the level opens (a
+// wrapped count went negative and kept it locked); below zero it counts as none.
+TEST_F(ProgressStore, ACraftedWatchedCountNeitherWrapsNorKeepsTheLevelShut) {
+    struct Case {
+        int stored;
+        int after;
+        bool open;
+    };
+    for (const Case& c : {Case{INT32_MAX, INT32_MAX, true}, Case{INT32_MAX - 1, INT32_MAX, true},
+                          Case{INT32_MIN, 1, false}, Case{-5, 1, false}}) {
+        SCOPED_TRACE(c.stored);
+        QXPlayerPrefs::DeleteKey("PREF_INFOR_UNLOCK_LEVEL_MODE_MODE_COLLECT_1");  // shut again
+        QXPlayerPrefs::SetInt("PREF_INFOR_UNLOCK_BY_ADS_1", c.stored);
+        auto store = Load();
+        store->SeenAdsUnlockMapCollection(M::MODE_COLLECT, 1, 3);
+        EXPECT_EQ(store->IsUnlockMap(M::MODE_COLLECT, 1), c.open);
+        EXPECT_EQ(QXPlayerPrefs::GetInt("PREF_INFOR_UNLOCK_BY_ADS_1"), c.after);
+    }
+}
+
 TEST_F(ProgressStore, UnlockingAskingAndLevelMinusOne) {
     auto store = Load();
     EXPECT_FALSE(store->IsUnlockMap(M::MAIN, -1));

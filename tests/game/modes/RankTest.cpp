@@ -1,6 +1,8 @@
 // The leaderboard: made-up players against the player's clearing time, the saved entry and its
 // bad forms, the made-up players' file, and the prices of name changes.
 
+#include <algorithm>
+
 #include "EndlessFixture.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/KeyItemController.h"
@@ -195,8 +197,37 @@ TEST_F(Rank, TheMadeUpPlayersFileLeavesOutBadUsersWithOneLine) {
 TEST_F(Rank, ShippedMadeUpPlayersAllRead) {
     data->LoadDesignerData();
     EXPECT_GE(data->DataRank.lstUser.size(), 10u);
-    EXPECT_TRUE(data->DataRank.HasValidStart());
+    EXPECT_FALSE(data->DataRank.hasStart) << "the shipped board counts from the event's start";
     EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
+// Years after any start moment, the shipped made-up players are a week old at most: the top
+// three are still minutes apart and a ten-minute clearing ranks mid-board, not last.
+TEST_F(Rank, TheShippedBoardIsAsYoungAsTheWeekWhateverTheDate) {
+    data->LoadDesignerData();
+    made = data->DataRank;
+    for (int64_t now : {int64_t{1798156800}, int64_t{1893456000}}) {  // 2026-12-25, 2030-01-01
+        SCOPED_TRACE(now);
+        nowSeconds = now;
+        auto board = Board();
+        const std::vector<UserDataRankView>& rows = board->GetlstUser();
+        ASSERT_GE(rows.size(), 10u);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const UserDataRank& user =
+                *std::find_if(made.lstUser.begin(), made.lstUser.end(),
+                              [&](const UserDataRank& u) { return u.Name == rows[i].Name; });
+            EXPECT_LE(rows[i].Point, user.Point + user.PointRandom * 7 * 24) << rows[i].Name;
+        }
+        EXPECT_LE(rows[2].Point, 15 * 60) << "third place within a quarter of an hour";
+        EXPECT_GT(rows.back().Point, 10 * 60) << "ten minutes is not last";
+    }
+    // A start moment in the file still counts when it is recent.
+    made.hasStart = true;
+    made.y = 2026, made.m = 12, made.d = 25;
+    nowSeconds = 1798156800 + 10 * 3600;
+    auto board = Board();
+    const UserDataRank& first = made.lstUser.front();
+    EXPECT_EQ(board->lstUser.front().Point, first.Point + first.PointRandom * 10);
 }
 
 TEST_F(Rank, NameChangesCostMoreEachTimeUpToAHundredKeysAcrossRestarts) {
@@ -264,6 +295,35 @@ TEST_F(Rank, RefusedNamesAndTooFewKeysChangeNothing) {
     EXPECT_EQ(board->userCurrent.Name, sixteen);
     EXPECT_EQ(keys.QuantityKey(), 9);
     EXPECT_EQ(raised, 1);
+}
+
+// Names that draw nothing are blank, and layout controls (direction marks and overrides) are
+// refused; invisible characters at the ends are trimmed, inside a name they stay.
+TEST(RankNames, BlankAndLayoutControlNames) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string accepted;  // empty: refused
+    };
+    const Case cases[] = {
+        {"zero-width spaces", "\u200B\u200B\u200B", ""},
+        {"ideographic spaces", "\u3000\u3000", ""},
+        {"no-break spaces", "\u00A0\u00A0", ""},
+        {"a mix with a word joiner and fillers", " \u2060\u3164\uFEFF\u00AD ", ""},
+        {"right-to-left override", "Eve\u202Eliam", ""},
+        {"a direction mark", "\u200FAda", ""},
+        {"an isolate", "Ada\u2066x\u2069", ""},
+        {"a line separator", "Ada\u2028Lo", ""},
+        {"trimmed of wide spaces", "\u3000Mia\u00A0", "Mia"},
+        {"trimmed of zero-width spaces", "\u200BLeo\u200B", "Leo"},
+        {"a space inside stays", "Ada Lo", "Ada Lo"},
+        {"an emoji joined by ZWJ", "Ada\U0001F469\u200D\U0001F52C", "Ada\U0001F469\u200D\U0001F52C"},
+        {"accented letters", "Zo\u00E9", "Zo\u00E9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RankController::AcceptName(c.typed), c.accepted);
+    }
 }
 
 TEST_F(Rank, SavingNeverWritesBackAStaleRateFlag) {

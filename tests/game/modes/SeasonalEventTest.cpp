@@ -163,6 +163,9 @@ TEST_F(SeasonalEvent, UnusableWindowsFallBackToTheBuiltInOne) {
     const Case cases[] = {
         {"reversed", Window(kStart + 100, kStart), "ends before it starts"},
         {"years long", Window(kStart - 3 * 365 * 86400, kStart + 3 * 365 * 86400), "longer than a year"},
+        {"the whole int64 range", Window(INT64_MIN, INT64_MAX), "outside 1970..9999"},
+        {"ends past 9999", Window(kStart, 300000000000), "outside 1970..9999"},
+        {"starts before 1970", Window(-86400, kStart), "outside 1970..9999"},
         {"not JSON", "{\"IsOn\":tru", "not a valid record"},
         {"not an object", "[1,2]", "not a valid record"},
     };

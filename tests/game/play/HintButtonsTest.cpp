@@ -314,6 +314,63 @@ TEST_F(LessonTest, TheGlassLessonGivesAGlassOnlyToAPlayerWithout) {
     }
 }
 
+TEST_F(LessonTest, APressElsewhereLetsTheMaskGoAndTheGlassLessonWaitsForTheNextLevel) {
+    BuildScene(10);
+    Drag(SlotCentre(0), ItemOnScreen(0));
+    play_test::Frames(1.2f);
+    ASSERT_TRUE(MaskShown());
+
+    // The player plays on instead: the first press lets the mask go, and the drag still works.
+    Drag(SlotCentre(0), ItemOnScreen(1));
+    Step();
+    EXPECT_FALSE(MaskShown());
+    EXPECT_EQ(store.GetCountFoundCurrent(), 2) << "the press that let the mask go placed its sticker";
+    EXPECT_FALSE(tutorial.IsDoneTutState(EStateTutorial::USE_HINT));
+    play_test::Frames(3);
+    EXPECT_FALSE(MaskShown()) << "not again in the same level";
+
+    // The next level (a new scene over the same saved state) brings the lesson back, and the
+    // glass ends it.
+    tutorial.SaveData();
+    ResetEverything();
+    SetUp();
+    BuildScene(10);
+    EXPECT_FALSE(hud->handTutorial->activeInHierarchy());
+    play_test::Frames(1.2f);
+    ASSERT_TRUE(MaskShown());
+    Glass()->ExcuteItem();
+    EXPECT_FALSE(MaskShown());
+    EXPECT_TRUE(tutorial.IsDoneAllTut);
+}
+
+TEST_F(LessonTest, NoGlassLessonWhereTheGlassCannotBePressed) {
+    struct Case {
+        const char* name;
+        bool cleared;      // the level is a cleared picture being looked at
+        bool hideButtons;  // the hint buttons go away while the mask is up
+    };
+    for (Case c : {Case{"a cleared picture", true, false}, Case{"the glass button goes away", false, true}}) {
+        SCOPED_TRACE(c.name);
+        ResetEverything();
+        SetUp();
+        tutorial.DoneState(EStateTutorial::SELECT_ITEM_FIRST);
+        store.SetClearMap(EModeGamePlay::MAIN, 2, c.cleared);
+        BuildScene(10);
+        play_test::Frames(c.hideButtons ? 1.2f : 3);
+        if (c.cleared) {
+            EXPECT_FALSE(MaskShown());
+            EXPECT_FALSE(tutorial.IsActive(EStateTutorial::USE_HINT));
+            EXPECT_EQ(Count(EItemHint::Glass), 0) << "no free glass for a lesson that does not run";
+        } else {
+            ASSERT_TRUE(MaskShown());
+            hud->hintHandleContainer->SetActive(false);
+            Step();
+            EXPECT_FALSE(MaskShown()) << "no dim pointing at nothing";
+        }
+        EXPECT_FALSE(tutorial.IsDoneTutState(EStateTutorial::USE_HINT)) << "the lesson waits";
+    }
+}
+
 TEST_F(LessonTest, WithEveryStickerFoundTheStepRunsWithoutAHand) {
     BuildScene(3, {0, 1, 2});
     EXPECT_TRUE(tutorial.IsActive(EStateTutorial::SELECT_ITEM_FIRST));

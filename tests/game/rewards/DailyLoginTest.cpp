@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {0},
                   8},
         LoginCase{"ClockMovedBackPaysNothing", {{At(0)}, {At(1)}, {At(-3)}, {At(1, 20)}}, 2, {0, 1}, 2},
-        // Forward to day 5 counts one day; back to the real days 0 and 1 counts none, since day 5
-        // is already counted; the day after it counts again.
-        LoginCase{"ClockForwardThenBack", {{At(0)}, {At(5)}, {At(0, 12)}, {At(1)}}, 2, {0, 1}, 2},
+        // Forward to day 5 counts one day; back to the real day 0 counts none (day 5 is already
+        // counted); once the clock has moved on a day from there (day 1), a day counts again.
+        LoginCase{"ClockForwardThenBack", {{At(0)}, {At(5)}, {At(0, 12)}, {At(1)}}, 3, {0, 1, 2}, 3},
         LoginCase{"ClockForwardThenBackThenOn", {{At(0)}, {At(5)}, {At(1)}, {At(6)}}, 3, {0, 1, 2}, 3},
         LoginCase{"ClaimEveryDay", {{At(0), 1}, {At(1), 1}, {At(2), 1}}, 3, {}, 3}),
     [](const testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
@@ -112,24 +112,6 @@ TEST_F(DailyLogin, PopupWaitsForTheTutorialButTheDotDoesNot) {
     c.ClaimRewardDay(0);
     EXPECT_FALSE(c.NotiButtonDaily());
     EXPECT_FALSE(c.CanShowPopupDaily());
-}
-
-TEST_F(DailyLogin, ANewDayIsHandedToTheChallengeOnce) {
-    DailyLoginRewardController first;
-    first.LoadData();
-    EXPECT_FALSE(first.StartedNewDay());
-    EXPECT_FALSE(first.TakeChallengeNewDay()) << "a first launch is no new day";
-
-    nowSeconds = At(1);
-    DailyLoginRewardController next;
-    next.LoadData();
-    EXPECT_TRUE(next.StartedNewDay());
-    EXPECT_TRUE(next.TakeChallengeNewDay());
-    EXPECT_FALSE(next.TakeChallengeNewDay());
-
-    DailyLoginRewardController sameDay;  // the pending mark survives only until taken
-    sameDay.LoadData();
-    EXPECT_FALSE(sameDay.TakeChallengeNewDay());
 }
 
 TEST_F(DailyLogin, TheNewDayIsWrittenAtOnce) {

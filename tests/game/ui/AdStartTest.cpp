@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "EconomyFixture.h"
 #include "engine/input/Input.h"
+#include "engine/sdk/Consent.h"
+#include "engine/sdk/EventLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdsManager.h"
@@ -97,6 +103,58 @@ TEST_F(AdStart, TheLobbyShowsTheCollapsibleBannerUntilTheFirstPressThenTheStanda
     EXPECT_TRUE(Collapsible().IsVisible());
     EXPECT_FALSE(StandardBannerShown());
     EXPECT_NE(Collapsible().requestId(), id);
+}
+
+// The local network's log of what it was asked for (one entry per "ad_request" line).
+std::vector<std::string> AdRequests() {
+    std::vector<std::string> formats;
+    std::ifstream in(EventLog::path());
+    for (std::string line; std::getline(in, line);) {
+        auto j = nlohmann::ordered_json::parse(line);
+        if (j["type"] == "ad_request") formats.push_back(j["format"].get<std::string>());
+    }
+    return formats;
+}
+
+TEST_F(AdStart, NoAdIsAskedForBeforeTheConsentFormIsAnswered) {
+    LocalConsentService::SetPolicy(ConsentPolicy::Ask);
+    StartInLobby(AdNetworkMode::Fill, true);
+    ASSERT_TRUE(AdScreens::Instance->consentOnScreen());
+    RunSeconds(5);
+    EXPECT_EQ(AdRequests(), std::vector<std::string>{}) << "the lobby asked for ads";
+    EXPECT_FALSE(Collapsible().hasBannerView());
+    EXPECT_FALSE(AdScreens::Instance->bannerShown());
+    // Nor a level, nor a return from the background, nor the lobby again.
+    AdScreens::Instance->OnSceneLoaded(GameManager::SCENE_GAME_PLAY);
+    RunSeconds(1);
+    Engine::SimulatePause(true);
+    Engine::SimulatePause(false);
+    AdScreens::Instance->OnSceneLoaded(GameManager::SCENE_LOBBY);
+    RunSeconds(5);
+    EXPECT_EQ(AdRequests(), std::vector<std::string>{});
+    EXPECT_TRUE(playing.empty());
+
+    AdScreens::Instance->buttonAccept->Click();
+    RunSeconds(2);
+    EXPECT_FALSE(AdScreens::Instance->consentOnScreen());
+    const std::vector<std::string> asked = AdRequests();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "banner"), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "rewarded"), asked.end());
+    EXPECT_TRUE(Collapsible().IsVisible()) << "the lobby's banner, wanted all along, comes with the answer";
+}
+
+TEST_F(AdStart, BothPlayScenesShowTheStandardBanner) {
+    StartInLobby();
+    for (const char* scene : {GameManager::SCENE_GAME_PLAY, GameManager::SCENE_GAME_DIY}) {
+        SCOPED_TRACE(scene);
+        AdScreens::Instance->OnSceneLoaded(GameManager::SCENE_LOBBY);
+        RunSeconds(1);
+        AdScreens::Instance->OnSceneLoaded(scene);
+        RunSeconds(1);
+        EXPECT_TRUE(StandardBannerShown());
+        EXPECT_FALSE(Collapsible().hasBannerView());
+        EXPECT_TRUE(AdScreens::Instance->banner->activeSelf());
+    }
 }
 
 TEST_F(AdStart, ACollapsibleBannerThatFailsInTheLobbyIsAskedForAgain) {

@@ -15,6 +15,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -145,7 +146,7 @@ TEST_F(ChallengeLobby, FirstVisitPlaysDayOneFreeThenAsksForAVideo) {
     StartGame();
     Page()->LoadData();
     EXPECT_EQ(Page()->CurrentDay(), 1);
-    ASSERT_EQ(Page()->_maps.size(), 7u) << "one tile per challenge level shipped";
+    ASSERT_EQ(Page()->_maps.size(), 7u) << "a week of tiles";
     EXPECT_EQ(States(), (std::vector<S>{S::ACTIVE, S::LOCK, S::LOCK, S::LOCK, S::LOCK, S::LOCK, S::LOCK}));
     EXPECT_EQ(Tile(0)->_txtDay->text, "Day 1");
     EXPECT_TRUE(Tile(0)->_gActive->activeSelf());
@@ -310,6 +311,60 @@ TEST_F(ChallengeLobby, TheCalendarMovesOnWithTheDaysBetweenStarts) {
         }
         EXPECT_EQ(Tile(s.day)->_state, S::LOCK);
     }
+}
+
+// Past the first week the calendar shows the counter's week, the day of the counter always has
+// its free map (the challenge maps in a cycle: day 8 plays level 7, the first map's picture, as a
+// day of its own), and the milestones stay reachable.
+TEST_F(ChallengeLobby, TheCalendarFollowsTheCounterOnDayEightAndDayThirty) {
+    constexpr int64_t kDay = 86'400'000, kChristmas = 1798156800000;  // 2026-12-25 00:00 UTC
+    const int christmasDay = static_cast<int>(kChristmas / kDay);
+    // A week played: day 1 won, the last start yesterday.
+    QXPlayerPrefs::SetInt("day_map_challenge", 7);
+    QXPlayerPrefs::SetInt("challenge_last_utc_day", christmasDay - 1);
+    QXPlayerPrefs::SetInt("map_challenge_0", 1);
+    Time::SetUtcStart(kChristmas + 9 * 3600'000);
+    StartGame();
+    Page()->LoadData();
+    ASSERT_EQ(Page()->CurrentDay(), 8);
+    ASSERT_EQ(Page()->_maps.size(), 7u);
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(Page()->_maps[static_cast<size_t>(k)]->_txtDay->text, "Day " + std::to_string(8 + k));
+        EXPECT_EQ(Page()->_maps[static_cast<size_t>(k)]->index, 7 + k);
+    }
+    EXPECT_EQ(States(), (std::vector<S>{S::ACTIVE, S::LOCK, S::LOCK, S::LOCK, S::LOCK, S::LOCK, S::LOCK}))
+        << "day 8 is free although day 1, the same picture, was won";
+    EXPECT_EQ(Tile(0), nullptr) << "the first week's tiles are gone";
+    EXPECT_EQ(DataSystem::Instance->MapIndexOf(M::MODE_CHALLENGE, 7), 0);
+    EXPECT_EQ(DataSystem::Instance->MapIndexOf(M::MODE_CHALLENGE, 29), 1);
+    EXPECT_EQ(
+        Tile(7)->_sprUnLock,
+        Resources::LoadSprite(
+            DataSystem::Instance->DataConfigLevelInfo.GetLevel(M::MODE_CHALLENGE, 0)->imageMapMono, 190));
+
+    Tap("Level MODE_CHALLENGE 7");
+    RunSeconds(0.5f);
+    EXPECT_EQ(playLoads, 1) << "the free start of the day";
+    EXPECT_EQ(GameManager::Instance->play.IndexCurrent, 7);
+    ReturnToLobby();
+    EXPECT_EQ(Tile(7)->_state, S::VIDEO);
+    EXPECT_TRUE(Find<ElementQuestModeChallenge>("Milestone 1")->canClaim);
+    EXPECT_FALSE(Find<ElementQuestModeChallenge>("Milestone 2")->canClaim);
+
+    // Day 30, after three weeks more (one start a day; the last one yesterday).
+    QXPlayerPrefs::SetInt("day_map_challenge", 29);
+    QXPlayerPrefs::SetInt("challenge_last_utc_day", christmasDay + 21);
+    RestartAt(kChristmas + 22 * kDay + 10 * 3600'000);
+    Page()->LoadData();
+    ASSERT_EQ(Page()->CurrentDay(), 30);
+    EXPECT_EQ(Page()->_maps.front()->_txtDay->text, "Day 29");
+    EXPECT_EQ(States(), (std::vector<S>{S::VIDEO, S::ACTIVE, S::LOCK, S::LOCK, S::LOCK, S::LOCK, S::LOCK}));
+    EXPECT_NEAR(Page()->progress->rectTransform()->sizeDelta.x, Page()->sizeStock, 1e-3f);
+    EXPECT_TRUE(Find<ElementQuestModeChallenge>("Milestone 2")->canClaim) << "the 9-day milestone came";
+    Tap("Level MODE_CHALLENGE 29");
+    RunSeconds(0.5f);
+    EXPECT_EQ(playLoads, 1);
+    EXPECT_EQ(GameManager::Instance->play.IndexCurrent, 29);
 }
 
 // Inside the built-in seasonal window (its last half minute), with no remote settings at all.

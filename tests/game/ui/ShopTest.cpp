@@ -209,6 +209,36 @@ TEST_F(Shop, ADayOfClaimsOneFreeThenThreeByVideoEachOfThreeKeys) {
     EXPECT_EQ(stored.QuantityKey(), start + 12);
 }
 
+// The chest's "Keys Free" offer has its own allowance: three videos a day that never take the
+// shop's free claim (or its video claims).
+TEST_F(Shop, TheChestsFreeKeysLeaveTheShopsOffersAsTheyWere) {
+    StartInLobby();
+    PageShop* page = BuildShopPage();
+    const int start = Keys();
+    registry->OpenUIOpenChest();
+    RunSeconds(0.5f);
+    for (int claim = 1; claim <= 3; ++claim) {
+        SCOPED_TRACE(claim);
+        GameObject* offer = Active("Button Chest Free Keys");
+        ASSERT_TRUE(offer);
+        offer->GetComponent<Button>()->Click();
+        EndAd(true);
+        EXPECT_EQ(Keys(), start + 3 * claim);
+        EXPECT_EQ(GameManager::Instance->chestKeyAllowance->countFreeAdsKey, 3 - claim);
+        EXPECT_EQ(Day().countFreeAdsKey, FreeKeyAllowance::kFreshCount) << "the shop's offers are untouched";
+        while (GameObject* popup = Active("UI Popup REWARD")) {
+            Destroy(popup);
+            Step();
+        }
+        RunSeconds(1);  // the next video loads
+    }
+    EXPECT_EQ(Active("Button Chest Free Keys"), nullptr) << "the chest's offers of the day are used";
+    page->LoadData();
+    EXPECT_TRUE(page->keyPackAds->objectFree->activeInHierarchy()) << "the shop's free claim still waits";
+    EXPECT_EQ(QXPlayerPrefs::GetInt(FreeKeyAllowance::PREF_CHEST_ADS_KEY, -1), 0);
+    EXPECT_EQ(QXPlayerPrefs::GetInt(FreeKeyAllowance::PREF_FREE_ADS_KEY, -1), FreeKeyAllowance::kFreshCount);
+}
+
 // How a rewarded video for keys ends, and what the player then has.
 struct VideoCase {
     const char* name;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -284,6 +285,66 @@ TEST_F(Sounds, MuteFlagsAreWrittenAndMuteMusicStopsAndRestartsTheTrack) {
     sound->SetMuteVibration(true);
     EXPECT_EQ(Prefs::GetInt("Key_Save_Setting_Sound", -1), 1);
     EXPECT_EQ(Prefs::GetInt("Key_Save_Setting_Vibration", -1), 1);
+}
+
+// The silent device, noting which files were asked for as streams and which to decode whole.
+class NotingDevice : public AudioDevice {
+  public:
+    std::shared_ptr<SoundData> Load(const std::string& path) override {
+        decoded.insert(fs::path(path).stem().string());
+        return inner->Load(path);
+    }
+    std::shared_ptr<SoundData> Open(const std::string& path) override {
+        streamed.insert(fs::path(path).stem().string());
+        return inner->Open(path);
+    }
+    int Play(const SoundData& s, float volume, bool loop) override { return inner->Play(s, volume, loop); }
+    void Stop(int voice) override { inner->Stop(voice); }
+    bool IsPlaying(int voice) const override { return inner->IsPlaying(voice); }
+    void SetVolume(int voice, float volume) override { inner->SetVolume(voice, volume); }
+    void PlayMusic(const std::string& path, float volume) override { inner->PlayMusic(path, volume); }
+    void StopMusic() override { inner->StopMusic(); }
+    void SetMusicVolume(float volume) override { inner->SetMusicVolume(volume); }
+    bool silent() const override { return true; }
+    void Update(float dt) override { inner->Update(dt); }
+
+    std::unique_ptr<AudioDevice> inner = CreateSilentAudioDevice();
+    std::set<std::string> decoded, streamed;
+};
+
+// The start reads the clips' headers only: the tracks are streams (only the playing one is ever
+// read), the effects are decoded whole, and a track the device refuses (a modded one at 1 Hz)
+// leaves the others to choose from, with its one line.
+TEST_F(Sounds, TheTracksStreamAndABrokenOneLeavesTheOthers) {
+    {
+        std::ifstream in(root / "sounds" / "bg_1.wav", std::ios::binary);
+        std::string wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        wav[24] = 1, wav[25] = wav[26] = wav[27] = 0;  // the sample rate: 1 Hz
+        std::ofstream(root / "sounds" / "bg_2.wav", std::ios::binary) << wav;
+    }
+    NotingDevice noting;
+    Audio::SetDevice(&noting);
+    Resources::SetAudioDevice(&noting);
+    testing::internal::CaptureStderr();
+    SoundManager* sound = Manager();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(noting.streamed, (std::set<std::string>{"bg_1", "bg_2", "bg_3"}));
+    EXPECT_EQ(noting.decoded, (std::set<std::string>(std::begin(kEffects), std::end(kEffects))));
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("bg_2.wav\": its rate of 1 Hz"), std::string::npos) << err;
+    ASSERT_EQ(sound->SoundBG.size(), 2u);
+    for (int i = 0; i < 6; ++i) {
+        sound->PlaySoundBG();
+        ASSERT_TRUE(sound->objectBG);
+        EXPECT_TRUE(sound->objectBG->audioSource->isPlaying());
+        EXPECT_NE(sound->objectBG->audioSource->clip->name(), "sounds/bg_2");
+    }
+    sound->PlaySoundWinGame();
+    EXPECT_EQ(Playing().size(), 2u);  // the track and the effect
+    Destroy(sound->gameObject());
+    testutil::Frame();
+    Audio::SetDevice(device.get());
+    Resources::SetAudioDevice(device.get());
 }
 
 TEST_F(Sounds, MissingSoundFilesAreSilent) {
