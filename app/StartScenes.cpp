@@ -1,5 +1,6 @@
 #include "app/StartScenes.h"
 
+#include "engine/automation/Script.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/FrameStats.h"
@@ -11,7 +12,8 @@
 #include "game/play/GamePlayDIYScene.h"
 #include "game/play/GamePlayScene.h"
 #include "game/services/RemoteSchedule.h"
-#include "game/ui/LobbyScene.h"
+#include "game/ui/lobby/LobbyScene.h"
+#include "game/ui/lobby/UILobbyController.h"
 
 using namespace engine;
 
@@ -39,4 +41,9 @@ void RegisterStartScenes(const StartOptions& options) {
     SceneManager::sceneLoaded().Subscribe([](Scene& scene) {
         if (scene.name() != GameManager::SCENE_LOADING) Engine::stats().MarkInputReady();
     });
+}
+
+void RegisterScriptConditions() {
+    engine::RegisterScriptCondition("lobby-clear",
+                                    [](std::string& why) { return UILobbyController::IsLobbyClear(&why); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the game's scenes and queues the first one.
+// Registers the game's scenes and queues the first one, and the conditions scripts can wait for.
 
 #include <string>
 
@@ -11,3 +11,7 @@ struct StartOptions {
 };
 
 void RegisterStartScenes(const StartOptions& options);
+
+// The game's conditions for `wait NAME` in scripts: "lobby-clear" (the lobby on screen, nothing
+// open and nothing left to open by itself).
+void RegisterScriptConditions();

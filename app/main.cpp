@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
 
     // The script is read and checked before anything starts, so a bad line costs nothing.
     std::vector<engine::ScriptCommand> script;
+    RegisterScriptConditions();
     if (!opt.scriptPath.empty()) {
         std::string text;
         if (!ReadInput("script ", opt.scriptPath, kMaxScriptBytes, text)) return 2;

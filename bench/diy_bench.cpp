@@ -18,8 +18,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "game/core/GameContext.h"
 #include "game/levels/DataSystem.h"
-#include "game/levels/RootPlayState.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/play/GamePlayDIYScene.h"
 #include "game/play/GameplayManager.h"
@@ -35,7 +35,11 @@ const char* kSource = "MAP/MODE_DIY/Map_0.json";
 
 struct Setting {
     std::filesystem::path dir;
-    RootPlayState play{EModeGamePlay::MODE_DIY, 0};
+    GameContext context = [] {
+        GameContext c;
+        c.level = {EModeGamePlay::MODE_DIY, 0};
+        return c;
+    }();
     ControllerItemDIY diy;
     DataSystem* catalogue = nullptr;
 };
@@ -64,7 +68,7 @@ bool Start() {
     if (!mkdtemp(pattern)) return false;
     s.dir = pattern;
     if (!Prefs::Open((s.dir / "prefs.db").string())) return false;
-    RootPlayState::Publish(&s.play);
+    GameContext::Install(&s.context);
     s.diy.LoadData();
     PlayServices::InstallDIY(&s.diy);
     return true;

@@ -23,8 +23,8 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/TutorialManager.h"
-#include "game/ui/LobbyScene.h"
-#include "game/ui/UILobbyController.h"
+#include "game/ui/lobby/LobbyScene.h"
+#include "game/ui/lobby/UILobbyController.h"
 
 using namespace engine;
 

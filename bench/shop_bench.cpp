@@ -13,10 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
-#include "game/ui/PageShop.h"
-#include "game/ui/PopupTemplates.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UIPopupMiniShop.h"
+#include "game/ui/kit/PopupTemplates.h"
+#include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/shop/PageShop.h"
+#include "game/ui/shop/UIPopupMiniShop.h"
 
 using namespace engine;
 

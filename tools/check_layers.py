@@ -6,7 +6,8 @@ checks every source file under engine/, game/ and app/:
 
   * an #include of another layer's header must follow the table (what a layer may include,
     and what those may include in turn); the composition-root files listed there may include
-    every game layer;
+    every game layer; a folder inside a layer (game/ui/lobby/) is a room of that layer, under
+    its rules;
   * an engine module's includes must also be known to CMake: reachable through the DEPS and
     PRIVATE_DEPS of its engine_module() line in engine/CMakeLists.txt;
   * a game file reaches the long-lived controllers one way: through the play-services seam
@@ -17,9 +18,7 @@ checks every source file under engine/, game/ and app/:
   * project headers are spelled "engine/x/Y.h", "game/x/Y.h", "app/Y.h": never relative ("../x/Y.h")
     nor in angle brackets (<game/x/Y.h>), which would slip past the rules above;
   * only the root's files, the scene builders and the app include GameManager.h or name
-    `GameManager::Instance`; everything else reaches shared things through GameContext. The files
-    written before the context (ROOT_REACH_NOT_YET_MOVED) may keep doing so until they move; the
-    list only shrinks.
+    `GameManager::Instance`; everything else reaches shared things through GameContext.
 
 Usage: check_layers.py [SOURCE_DIR]     (python3 standard library only)
        check_layers.py --self-test      (the rules against a small made-up tree)
@@ -44,17 +43,6 @@ ROOT_HEADER = re.compile(r'^\s*#\s*include\s+"game/core/GameManager\.h"', re.M)
 ROOT_INSTANCE = re.compile(r'\bGameManager::Instance\b')
 # The scene builders are handed the root's context and may reach the root itself.
 SCENE_BUILDER = re.compile(r'^game/(?:[^/]+/)+\w*Scene\.(?:h|cpp)$')
-ROOT_REACH_NOT_YET_MOVED = frozenset("""
-    game/hints/KeyItemController.cpp game/rewards/FreeKeyAllowance.cpp
-    game/rewards/OnlineRewardFindItemController.cpp game/play/ButtonRewardItem.cpp
-    game/services/CollapsibleBanner.cpp game/ui/AdScreens.cpp game/ui/ButtonDailyLogin.cpp
-    game/ui/ButtonEventEndless.cpp game/ui/ButtonSelectMap.cpp game/ui/IconShopController.cpp
-    game/ui/InventoryCounters.cpp game/ui/PackAdsFree.cpp game/ui/PageModeChallenge.cpp
-    game/ui/PageModeKey.cpp game/ui/PopupRate.cpp game/ui/UIGameplayController.cpp
-    game/ui/UILobbyController.cpp game/ui/UIPopupDailyLogin.cpp game/ui/UIPopupMoreKey.cpp
-    game/ui/UIPopupPlayAgain.cpp game/ui/UIPopupRewardFindItem.cpp game/ui/UIPopupWin.cpp
-    game/ui/UIHomeController.cpp
-""".split())
 INSTANCE_DECL = re.compile(r'\bstatic\s+inline\s+[\w:<>]+\s*\*?\s*(?:Instance|instance_)\s*[=;{]')
 INSTANCE_REGISTERED = re.compile(r'\bsingletons::Register\s*\(')
 
@@ -114,7 +102,7 @@ def code_only(text):
     return STRING.sub('""', COMMENT.sub('', text))
 
 
-def check(files, conventions_text, cmake_text, not_yet_moved=ROOT_REACH_NOT_YET_MOVED):
+def check(files, conventions_text, cmake_text):
     """files: {relative path: text}. Returns a list of one-line problems."""
     allowed, roots = read_table(conventions_text)
     reach = closure(allowed)
@@ -146,7 +134,7 @@ def check(files, conventions_text, cmake_text, not_yet_moved=ROOT_REACH_NOT_YET_
             problems.append(f'{path}: writes to stderr directly; use engine::Log')
         for spelling in BAD_SPELLING.findall(text):
             problems.append(f'{path}: spell the include {spelling} as "engine/...", "game/..." or "app/..."')
-        if (layer.startswith('game/') and not root and not SCENE_BUILDER.match(path) and path not in not_yet_moved
+        if (layer.startswith('game/') and not root and not SCENE_BUILDER.match(path)
                 and (ROOT_HEADER.search(COMMENT.sub('', text)) or ROOT_INSTANCE.search(code))):
             problems.append(f'{path}: reaches into the root (GameManager); use GameContext::Current()')
         if layer.startswith('game/') and INSTANCE_DECL.search(code) and not INSTANCE_REGISTERED.search(code):
@@ -200,7 +188,11 @@ def self_test():
         ('the root reached from a scene builder',
          {'game/play/PlayScene.cpp': '#include "game/core/GameManager.h"\nx = GameManager::Instance;'}, []),
         ('the root reached from its own files', {'game/core/Root.cpp': 'x = GameManager::Instance;'}, []),
-        ('the root reached from a file not yet moved', {'game/play/Old.cpp': 'x = GameManager::Instance;'}, []),
+        ('a room of a layer is that layer', {'game/play/hud/A.cpp': '#include "game/core/B.h"\n#include "game/play/kit/C.h"'},
+         []),
+        ('a room of a layer keeps its rules', {'game/core/kit/A.cpp': '#include "game/play/B.h"'},
+         ['game/core may not include game/play']),
+        ('a scene builder in a room', {'game/play/rooms/PlayScene.cpp': '#include "game/core/GameManager.h"'}, []),
         ('an Instance nobody resets', {'game/play/A.h': 'struct A { static inline A* Instance = nullptr; };'},
          ['without singletons::Register']),
         ('an Instance registered for the reset',
@@ -215,7 +207,7 @@ def self_test():
     ]
     failed = 0
     for name, files, expected in cases:
-        got = check(files, table, cmake, not_yet_moved={'game/play/Old.cpp'})
+        got = check(files, table, cmake)
         ok = len(got) == len(expected) and all(e in g for e, g in zip(expected, got))
         if not ok:
             failed += 1

@@ -2,9 +2,29 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 namespace engine {
+
+namespace {
+std::map<std::string, ScriptCondition>& Conditions() {
+    static std::map<std::string, ScriptCondition> conditions;
+    return conditions;
+}
+}  // namespace
+
+void RegisterScriptCondition(const std::string& name, ScriptCondition condition) {
+    if (condition)
+        Conditions()[name] = std::move(condition);
+    else
+        Conditions().erase(name);
+}
+
+const ScriptCondition* FindScriptCondition(const std::string& name) {
+    auto it = Conditions().find(name);
+    return it == Conditions().end() ? nullptr : &it->second;
+}
 namespace {
 
 // Splits a line into tokens; "quoted text" and @"quoted names" are single tokens.
@@ -118,6 +138,12 @@ ScriptParseResult ParseScript(const std::string& source) {
         bool ok = true;
         if (verb == "wait" && tok.size() == 2 && tok[1] == "network") {
             c.kind = K::WaitNetwork;
+        } else if (verb == "wait" && tok.size() >= 2 && FindScriptCondition(tok[1])) {
+            // A named condition, with an optional limit in seconds.
+            c.kind = K::WaitFor;
+            c.text = tok[1];
+            c.number = kWaitForDefaultSeconds;
+            ok = args(1, 2) && (tok.size() == 2 || (ParseNumber(tok[2], c.number) && c.number >= 0));
         } else if (verb == "wait" || verb == "frames") {
             c.kind = verb == "wait" ? K::Wait : K::Frames;
             ok = args(1, 1) && ParseNumber(tok[1], c.number) && c.number >= 0 &&

@@ -22,6 +22,15 @@ constexpr float kPinchStartDistance = 120;  // pixels between the two synthetic 
 constexpr int kPinchFrames = 12;
 }  // namespace
 
+bool ScriptRunner::ConditionHolds(const ScriptCommand& c, std::string& why) const {
+    const ScriptCondition* condition = FindScriptCondition(c.text);
+    if (!condition) {
+        why = "no condition named \"" + c.text + "\"";
+        return false;
+    }
+    return (*condition)(why);
+}
+
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::FILE* out)
     : commands_(std::move(commands)), out_(out) {}
 
@@ -126,6 +135,17 @@ void ScriptRunner::OnFrameStart() {
         if (Time::unscaledTime() < waitUntil_ - 1e-6) return;
         waitUntil_ = -1;
     }
+    if (waitFor_) {
+        std::string why;
+        if (!ConditionHolds(*waitFor_, why)) {
+            if (Time::unscaledTime() < waitForUntil_ - 1e-6 && FindScriptCondition(waitFor_->text)) return;
+            const ScriptCommand& c = *waitFor_;
+            waitFor_ = nullptr;
+            Fail(c, why.empty() ? "still waiting" : why);
+            return;
+        }
+        waitFor_ = nullptr;
+    }
     if (waitNetwork_) {
         // Real time, not game time: the network answers in it. Each request ends by its own
         // timeout, so this ends too; the bound only catches a game that keeps asking.
@@ -160,6 +180,17 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         case K::Wait:
             waitUntil_ = Time::unscaledTime() + c.number;
             return false;
+        case K::WaitFor: {
+            std::string why;
+            if (ConditionHolds(c, why)) return true;
+            if (!FindScriptCondition(c.text)) {
+                Fail(c, why);
+                return false;
+            }
+            waitFor_ = &c;
+            waitForUntil_ = Time::unscaledTime() + c.number;
+            return false;
+        }
         case K::WaitNetwork:
             waitNetwork_ = &c;
             waitNetworkSince_ = std::chrono::steady_clock::now();

@@ -62,6 +62,10 @@ class ScriptRunner {
     // Waiting
     int64_t waitFrames_ = 0;
     double waitUntil_ = -1;
+    // A `wait CONDITION` in progress: the command, and the time it gives up at.
+    const ScriptCommand* waitFor_ = nullptr;
+    double waitForUntil_ = 0;
+    bool ConditionHolds(const ScriptCommand& c, std::string& why) const;
     const ScriptCommand* waitNetwork_ = nullptr;  // `wait network` in progress
     std::chrono::steady_clock::time_point waitNetworkSince_;
     // A gesture in progress (drag, tap, pinch): per-frame steps.

@@ -64,6 +64,26 @@ class IGameRoot {
     virtual void ShowGiftInPos(engine::Vec2 position) = 0;
     virtual void ShowFxStar(engine::Vec2 from, engine::Transform* end) = 0;
 
+    // The root's run state as the shell reads and sets it. A root that does not keep one (a
+    // test's) reads false and ignores the setting.
+    virtual void SelectModePlay(EModeGamePlay) {}
+    virtual void SelectCurrentIndex(int) {}
+    // The lobby has finished loading (LoadGameLobbySucceed).
+    virtual bool LobbyLoaded() const { return false; }
+    // The tester's tools are shown (isTester); once set, for the rest of the run.
+    virtual bool IsTester() const { return false; }
+    virtual void SetTester() {}
+    // The seasonal event's invitation above the win popup was shown since the root last cleared
+    // it (isShowPopupEventNoel; cleared every third level start).
+    virtual bool EventInviteShown() const { return false; }
+    virtual void SetEventInviteShown() {}
+    // The transition loading screen (uILoading) for `seconds`, with no callbacks.
+    virtual void ShowTransitionLoading(float) {}
+    // A loading screen (the start-up or the transition one) covers the scene.
+    virtual bool LoadingShown() const { return false; }
+    // ShowBannerEventOnce would open the seasonal banner now.
+    virtual bool BannerEventDue() const { return false; }
+
   protected:
     ~IGameRoot() = default;
 };

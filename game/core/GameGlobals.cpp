@@ -3,7 +3,7 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/IRemoteValues.h"
-#include "game/levels/RootPlayState.h"
+#include "game/core/RootNotifications.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/modes/RankController.h"
 #include "game/play/ButtonRewardItem.h"
@@ -13,8 +13,8 @@
 #include "game/services/QXEventManager.h"
 #include "game/services/RemoteConfigReader.h"
 #include "game/services/RequestConsent.h"
-#include "game/ui/RewardGrant.h"
-#include "game/ui/UIPopupOpenChest.h"
+#include "game/ui/kit/RewardGrant.h"
+#include "game/ui/popups/UIPopupOpenChest.h"
 #include "game/util/Singletons.h"
 
 namespace game {
@@ -23,13 +23,7 @@ void ResetGlobals() {
     singletons::ResetAll();
     RankController::GoToShop.Clear();
 
-    GameManager::EV_ADD_KEY_ITEM.Clear();
-    GameManager::EV_ADD_GEM_ITEM.Clear();
-    GameManager::EV_CLAIM_DAILY_LOGIN.Clear();
-    GameManager::EV_CLAIM_FIND_ITEM_REWARD.Clear();
-    GameManager::EV_FIND_ITEM_UPDATE_UI.Clear();
-    GameManager::EV_RELOAD_EVENT_REMOTE_EVENT.Clear();
-    GameManager::EV_VIEW_ADS_KEY.Clear();
+    RootNotifications::ClearAll();
     GameplayManager::EV_SELECT_ITEM_IN_BAR.Clear();
     GameplayManager::EV_FIND_ITEM.Clear();
     GameplayManager::EV_OPEN_POPUP_BONUS.Clear();
@@ -44,7 +38,6 @@ void ResetGlobals() {
     rewardgrant::EV_REWARD_RECEIVED.Clear();
     rewardgrant::RestartAdBreakCount = nullptr;
 
-    RootPlayState::Publish(nullptr);
     GameContext::Provide({});
     GameContext::Install(nullptr);
     PlayServices::InstallStore(nullptr);

@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/ISavedController.h"
+#include "game/core/ModeRules.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/hints/HintItemController.h"
@@ -43,13 +44,13 @@
 #include "game/services/QXEventManager.h"
 #include "game/services/RequestConsent.h"
 #include "game/services/SDKQXManager.h"
-#include "game/ui/RewardGrant.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/ToastManager.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UILoading.h"
-#include "game/ui/UILobbyController.h"
-#include "game/ui/UIPopupOpenChest.h"
+#include "game/ui/kit/RewardGrant.h"
+#include "game/ui/loading/UILoading.h"
+#include "game/ui/lobby/UILobbyController.h"
+#include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UIPopupOpenChest.h"
+#include "game/ui/sound/SoundManager.h"
+#include "game/ui/toasts/ToastManager.h"
 #include "game/util/HelperTool.h"
 #include "game/util/TimerSystem.h"
 
@@ -65,17 +66,7 @@ MediationController* AdLayer() {
 
 // The folder name of a mode's finished pictures: some modes show the main run's pictures.
 std::string DownloadFolder(EModeGamePlay mode) {
-    switch (mode) {
-        // A hard level's finished picture is its main level's (the same art, in colour): one
-        // copy ships.
-        case EModeGamePlay::MODE_HARD:
-        case EModeGamePlay::MODE_CLONE_LEVEL:
-        case EModeGamePlay::MODE_RANDOM_MAP:
-        case EModeGamePlay::MODE_ENDLESS:
-            return ModeName(EModeGamePlay::MAIN);
-        default:
-            return ModeName(mode);
-    }
+    return ModeName(ModeRules::Of(mode).picturesInMainFolder ? EModeGamePlay::MAIN : mode);
 }
 }  // namespace
 
@@ -98,7 +89,6 @@ void GameManager::Awake() {
     startGameCheck = false;
     initController = false;
     Instance = this;
-    RootPlayState::Publish(&play);
     GameContext::Provide([this] { return Context(); });
     controllerItemModeGame = std::make_unique<ControllerItemModeNormal>();
     // The challenge keeps its own record of the days won.
@@ -154,7 +144,6 @@ void GameManager::OnDestroy() {
     }
     ButtonRewardItem::NotiButtonDaily = nullptr;
     rewardgrant::RestartAdBreakCount = nullptr;
-    if (RootPlayState::Published() == &play) RootPlayState::Publish(nullptr);
     if (Instance == this) {
         Instance = nullptr;
         GameContext::Provide({});
@@ -189,6 +178,16 @@ GameContext GameManager::Context() {
     context.configTime = configTime;
     context.level = {play.modeGame, play.IndexCurrent};
     return context;
+}
+
+void GameManager::ShowTransitionLoading(float seconds) {
+    if (uILoading) uILoading->Loading(seconds, nullptr, nullptr, nullptr);
+}
+
+bool GameManager::LoadingShown() const {
+    for (const UILoading* screen : {uILoading, uILoading2})
+        if (screen && screen->gameObject()->activeInHierarchy()) return true;
+    return false;
 }
 
 void GameManager::ChangeStateGame(EStateGame state) {
@@ -516,13 +515,21 @@ void GameManager::ShowEventLook(bool wasOpen) {
     // The lobby's music is the season's while the event is on.
     if (soundManager && initController && wasOpen != eventController->EventOpen())
         soundManager->PlaySoundBG();
-    ShowBannerEventOnce();
+    ShowFirstVisitPopups();
+}
+
+void GameManager::ShowFirstVisitPopups() {
+    // The banner takes its turn in the lobby's first-visit queue.
+    if (UILobbyController::Instance) UILobbyController::Instance->PumpFirstVisit();
+}
+
+bool GameManager::BannerEventDue() const {
+    return !isShowPopupBannerEventNoel && UILobbyController::Instance && eventController &&
+           eventController->EventOpen();
 }
 
 bool GameManager::ShowBannerEventOnce() {
-    if (isShowPopupBannerEventNoel || !UILobbyController::Instance || !eventController ||
-        !eventController->EventOpen())
-        return false;
+    if (!BannerEventDue()) return false;
     isShowPopupBannerEventNoel = true;
     UILobbyController::Instance->OpenUIBannerEvent();
     return true;
@@ -551,7 +558,7 @@ bool GameManager::IsLevelOpen(EModeGamePlay mode, int index) const {
 
 bool GameManager::PlayLevelNormal(EModeGamePlay mode, int index) {
     // A DIY background opens once bought: whichever button asked, the player is offered it.
-    if (mode == EModeGamePlay::MODE_DIY &&
+    if (ModeRules::Of(mode).diy &&
         !ControllerItemDIY::IsMapOpen(index, dataSystem ? &dataSystem->DataDIY : nullptr)) {
         if (UILobbyController::Instance) UILobbyController::Instance->OpenUIBuyMapDIY(index);
         return false;
@@ -621,10 +628,9 @@ void GameManager::LoadSceneGamePlay(int index, bool isResetMapWin, bool isTutLoa
 }
 
 Routine GameManager::LoadSceneGamePlayRoutine(int index, bool isResetMapWin, bool isTutLoad) {
-    bool diy = play.modeGame == EModeGamePlay::MODE_DIY;
-    if (!isTutLoad && uILoading)
-        uILoading->Loading(play.modeGame == EModeGamePlay::MODE_ENDLESS ? 3.5f : 2.5f, nullptr, nullptr,
-                           nullptr);
+    const ModeRule& rule = ModeRules::Of(play.modeGame);
+    const bool diy = rule.diy;
+    if (!isTutLoad && uILoading) uILoading->Loading(rule.transitionSeconds, nullptr, nullptr, nullptr);
     auto op = SceneManager::LoadSceneAsync(diy ? SCENE_GAME_DIY : SCENE_GAME_PLAY);
     if (!op) co_return;
     while (!op->isDone) co_await NextFrame();
@@ -668,7 +674,7 @@ Routine GameManager::BannerWhenLoaded(std::shared_ptr<AsyncOperation> op) {
     if (!op) co_return;
     while (!op->isDone) co_await NextFrame();
     co_await NextFrame();
-    ShowBannerEventOnce();
+    ShowFirstVisitPopups();
 }
 
 Routine GameManager::LoadSceneLobbyRoutine() {
@@ -690,7 +696,7 @@ Routine GameManager::LoadSceneLobbyRoutine() {
     co_await NextFrame();
     stateGame = EStateGame::InLobby;
     ChangeState.Raise();
-    ShowBannerEventOnce();
+    ShowFirstVisitPopups();
 }
 
 // ---- saving ----
@@ -717,7 +723,7 @@ void GameManager::SaveDataController(int index) {
 // ---- shared services ----
 
 void GameManager::SetWinLevelMax() {
-    if (play.modeGame != EModeGamePlay::MAIN) return;
+    if (!ModeRules::Of(play.modeGame).recordsLevelReach) return;
     int reach = QXPlayerPrefs::GetInt(PrefKeys::LEVEL_REACH, 1);
     if (play.IndexCurrent + 1 > reach) {
         reach = play.IndexCurrent + 1;

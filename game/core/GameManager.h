@@ -20,7 +20,8 @@
 #include "game/core/GameVocabulary.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/RemoteConfigRecords.h"
-#include "game/levels/RootPlayState.h"
+#include "game/core/RootNotifications.h"
+#include "game/core/SceneNames.h"
 #include "game/util/Singletons.h"
 
 namespace engine {
@@ -51,10 +52,10 @@ class ISavedController;
 
 class GameManager : public engine::Component, public IGameRoot {
   public:
-    static constexpr const char* SCENE_GAME_PLAY = "GamePlay";
-    static constexpr const char* SCENE_GAME_DIY = "GamePlay DIY";
-    static constexpr const char* SCENE_LOBBY = "Lobby";
-    static constexpr const char* SCENE_LOADING = "LoadingScene";
+    static constexpr const char* SCENE_GAME_PLAY = scenes::kGamePlay;
+    static constexpr const char* SCENE_GAME_DIY = scenes::kGamePlayDIY;
+    static constexpr const char* SCENE_LOBBY = scenes::kLobby;
+    static constexpr const char* SCENE_LOADING = scenes::kLoading;
     static constexpr const char* Count_Play = PrefKeys::COUNT_PLAY_LEVEL;
     // Where saved pictures go, under the pictures folder.
     static constexpr const char* kPictureFolder = "Pagora Varnel Studio";
@@ -63,14 +64,16 @@ class GameManager : public engine::Component, public IGameRoot {
 
     static inline const bool instanceRegistered_ = singletons::Register("GameManager", &Instance);
 
-    // Static notifications connecting inventories, rewards and lobby widgets.
-    static inline engine::Signal<> EV_ADD_KEY_ITEM;
-    static inline engine::Signal<> EV_ADD_GEM_ITEM;
-    static inline engine::Signal<> EV_CLAIM_DAILY_LOGIN;
-    static inline engine::Signal<> EV_CLAIM_FIND_ITEM_REWARD;
-    static inline engine::Signal<> EV_FIND_ITEM_UPDATE_UI;
-    static inline engine::Signal<> EV_RELOAD_EVENT_REMOTE_EVENT;
-    static inline engine::Signal<> EV_VIEW_ADS_KEY;
+    // Static notifications connecting inventories, rewards and lobby widgets; they live in
+    // RootNotifications so the widgets need not include the root.
+    static inline engine::Signal<>& EV_ADD_KEY_ITEM = RootNotifications::EV_ADD_KEY_ITEM;
+    static inline engine::Signal<>& EV_ADD_GEM_ITEM = RootNotifications::EV_ADD_GEM_ITEM;
+    static inline engine::Signal<>& EV_CLAIM_DAILY_LOGIN = RootNotifications::EV_CLAIM_DAILY_LOGIN;
+    static inline engine::Signal<>& EV_CLAIM_FIND_ITEM_REWARD = RootNotifications::EV_CLAIM_FIND_ITEM_REWARD;
+    static inline engine::Signal<>& EV_FIND_ITEM_UPDATE_UI = RootNotifications::EV_FIND_ITEM_UPDATE_UI;
+    static inline engine::Signal<>& EV_RELOAD_EVENT_REMOTE_EVENT =
+        RootNotifications::EV_RELOAD_EVENT_REMOTE_EVENT;
+    static inline engine::Signal<>& EV_VIEW_ADS_KEY = RootNotifications::EV_VIEW_ADS_KEY;
 
     GameManager();
     ~GameManager() override;
@@ -104,7 +107,13 @@ class GameManager : public engine::Component, public IGameRoot {
     std::unique_ptr<ControllerChallenge> challengeController;
 
     EStateGame stateGame = EStateGame::InLobby;
-    RootPlayState play;  // modeGame and IndexCurrent, published for the catalogue and progress store
+    // The mode and level being played (modeGame, IndexCurrent); the rest of the game sees them
+    // as the context's level.
+    struct PlayState {
+        EModeGamePlay modeGame = EModeGamePlay::NONE;
+        int IndexCurrent = 0;
+    };
+    PlayState play;
     bool isLogOnDevice = false;
     bool initController = false;
     AdsConfigTime configTime;
@@ -127,8 +136,16 @@ class GameManager : public engine::Component, public IGameRoot {
     // What the root hands the rest of the game: its controllers, catalogue, ticker, ads, flow and
     // the level being played, as they are now (provided as GameContext::Current while it lives).
     GameContext Context();
-    void SelectModePlay(EModeGamePlay mode) { play.modeGame = mode; }
-    void SelectCurrentIndex(int index) { play.IndexCurrent = index; }
+    void SelectModePlay(EModeGamePlay mode) override { play.modeGame = mode; }
+    void SelectCurrentIndex(int index) override { play.IndexCurrent = index; }
+    bool LobbyLoaded() const override { return LoadGameLobbySucceed; }
+    bool IsTester() const override { return isTester; }
+    void SetTester() override { isTester = true; }
+    bool EventInviteShown() const override { return isShowPopupEventNoel; }
+    void SetEventInviteShown() override { isShowPopupEventNoel = true; }
+    void ShowTransitionLoading(float seconds) override;
+    bool LoadingShown() const override;
+    bool BannerEventDue() const override;
 
     // A locked level of a mode that keeps unlock records never opens, whoever asks: each of
     // these refuses it with one line and returns false. Callers that unlock first (the win
@@ -218,6 +235,8 @@ class GameManager : public engine::Component, public IGameRoot {
     void NewEventController();
     // The seasonal effect, music and banner for the event's state (after it was `wasOpen`).
     void ShowEventLook(bool wasOpen);
+    // The lobby's self-opening popups get their turn (the seasonal banner among them).
+    void ShowFirstVisitPopups();
     void SendLevelStart(EModeGamePlay mode, int index, int playCount);
     bool OpenOrRefuse(EModeGamePlay mode, int index) const;
 

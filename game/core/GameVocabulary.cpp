@@ -1,31 +1,10 @@
 #include "game/core/GameVocabulary.h"
 
+#include "game/core/ModeRules.h"
+
 std::string ModeName(EModeGamePlay mode) {
-    switch (mode) {
-        case EModeGamePlay::NONE:
-            return "NONE";
-        case EModeGamePlay::MAIN:
-            return "MAIN";
-        case EModeGamePlay::MODE_COLLECT:
-            return "MODE_COLLECT";
-        case EModeGamePlay::MODE_HARD:
-            return "MODE_HARD";
-        case EModeGamePlay::MODE_CLONE_LEVEL:
-            return "MODE_CLONE_LEVEL";
-        case EModeGamePlay::MODE_RANDOM_MAP:
-            return "MODE_RANDOM_MAP";
-        case EModeGamePlay::MODE_TEST:
-            return "MODE_TEST";
-        case EModeGamePlay::MODE_FIND:
-            return "MODE_FIND";
-        case EModeGamePlay::MODE_CHALLENGE:
-            return "MODE_CHALLENGE";
-        case EModeGamePlay::MODE_ENDLESS:
-            return "MODE_ENDLESS";
-        case EModeGamePlay::MODE_DIY:
-            return "MODE_DIY";
-    }
-    return std::to_string(static_cast<int32_t>(mode));
+    if (!ModeRules::Known(mode)) return std::to_string(static_cast<int32_t>(mode));
+    return ModeRules::Of(mode).name;
 }
 
 std::string TypeAnimName(TypeAnim anim) {
@@ -55,21 +34,7 @@ std::string TypeAnimName(TypeAnim anim) {
 }
 
 std::string ModeMapFolder(EModeGamePlay mode) {
-    switch (mode) {
-        case EModeGamePlay::MAIN:
-        case EModeGamePlay::MODE_HARD:
-        case EModeGamePlay::MODE_RANDOM_MAP:
-            return "MAIN";
-        case EModeGamePlay::MODE_COLLECT:
-        case EModeGamePlay::MODE_CLONE_LEVEL:
-        case EModeGamePlay::MODE_TEST:
-        case EModeGamePlay::MODE_CHALLENGE:
-        case EModeGamePlay::MODE_ENDLESS:
-        case EModeGamePlay::MODE_DIY:
-            return ModeName(mode);
-        case EModeGamePlay::NONE:
-        case EModeGamePlay::MODE_FIND:
-            break;
-    }
-    return "";
+    const ModeRule& rule = ModeRules::Of(mode);
+    if (!rule.hasMaps) return "";
+    return rule.mapsInMainFolder ? ModeName(EModeGamePlay::MAIN) : ModeName(mode);
 }

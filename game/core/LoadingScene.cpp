@@ -8,11 +8,11 @@
 #include "game/play/EffectManager.h"
 #include "game/services/SDKQXManager.h"
 #include "game/services/SocialSignInStarter.h"
-#include "game/ui/AdScreens.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/ToastManager.h"
-#include "game/ui/UIFakeLoading.h"
-#include "game/ui/UILoading.h"
+#include "game/ui/ads/AdScreens.h"
+#include "game/ui/loading/UIFakeLoading.h"
+#include "game/ui/loading/UILoading.h"
+#include "game/ui/sound/SoundManager.h"
+#include "game/ui/toasts/ToastManager.h"
 #include "game/util/TimerSystem.h"
 
 using namespace engine;

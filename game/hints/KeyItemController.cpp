@@ -1,7 +1,7 @@
 #include "game/hints/KeyItemController.h"
 
-#include "game/core/GameManager.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/core/RootNotifications.h"
 #include "game/hints/InventoryCount.h"
 
 void KeyItemController::LoadData() {
@@ -19,12 +19,12 @@ void KeyItemController::SaveData() const {
 
 void KeyItemController::AddKey(int quantity) {
     inforItemBonus.QuantityKey = inventory::AddClamped(inforItemBonus.QuantityKey, quantity);
-    GameManager::EV_ADD_KEY_ITEM.Raise();
+    RootNotifications::EV_ADD_KEY_ITEM.Raise();
 }
 
 void KeyItemController::AddGem(int quantity) {
     quantityGem = inventory::AddClamped(quantityGem, quantity);
-    GameManager::EV_ADD_GEM_ITEM.Raise();
+    RootNotifications::EV_ADD_GEM_ITEM.Raise();
 }
 
 int KeyItemController::QuantityKey() {

@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/ModeRules.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/DataSystem.h"
-#include "game/levels/RootPlayState.h"
 #include "game/util/HelperTool.h"
 
 namespace {
@@ -37,22 +37,23 @@ InforUnlockTable* ControllerItemModeNormal::TableOf(EModeGamePlay mode) {
 }
 
 const InforUnlockTable* ControllerItemModeNormal::TableOf(EModeGamePlay mode) const {
-    switch (mode) {
-        case EModeGamePlay::MAIN:
+    switch (ModeRules::Of(mode).unlocks) {
+        case ModeUnlocks::Main:
             return &inforUnlockLevelsMain;
-        case EModeGamePlay::MODE_COLLECT:
+        case ModeUnlocks::Collect:
             return &inforUnlockLevelsCollect;
-        case EModeGamePlay::MODE_HARD:
+        case ModeUnlocks::Hard:
             return &inforUnlockLevelsHard;
-        case EModeGamePlay::MODE_CLONE_LEVEL:
+        case ModeUnlocks::Clone:
             return &inforUnlockLevelsClone;
-        case EModeGamePlay::MODE_TEST:
+        case ModeUnlocks::Test:
             return &inforUnlockLevelsTestNew;
-        case EModeGamePlay::MODE_ENDLESS:
+        case ModeUnlocks::Endless:
             return &inforUnlockLevelsEndless;
-        default:
-            return nullptr;
+        case ModeUnlocks::None:
+            break;
     }
+    return nullptr;
 }
 
 // --- Loading -------------------------------------------------------------------------------
@@ -154,7 +155,7 @@ void ControllerItemModeNormal::FitLevelCurrent(int count) {
 // --- Saving --------------------------------------------------------------------------------
 
 void ControllerItemModeNormal::SaveData() const {
-    if (!levelCurrent || levelCurrentMode == EModeGamePlay::MODE_CHALLENGE) return;
+    if (!levelCurrent || !ModeRules::Of(levelCurrentMode).savesFoundItems) return;
     QXPlayerPrefs::SaveRecord(KeyDataLevel(levelCurrentMode, levelCurrent->index), levelCurrent->Saved());
 }
 
@@ -176,10 +177,8 @@ void ControllerItemModeNormal::SaveDataUnlock(EModeGamePlay Emode, int index) {
 
     engine::Prefs::Batch batch;  // one transaction, however many records (see WriteRecord)
     if (Emode == EModeGamePlay::NONE) {
-        for (EModeGamePlay mode :
-             {EModeGamePlay::MAIN, EModeGamePlay::MODE_COLLECT, EModeGamePlay::MODE_HARD,
-              EModeGamePlay::MODE_CLONE_LEVEL, EModeGamePlay::MODE_TEST, EModeGamePlay::MODE_ENDLESS})
-            WriteTable(mode, *TableOf(mode));
+        for (const ModeRule& rule : ModeRules::All())
+            if (const InforUnlockTable* table = TableOf(rule.mode)) WriteTable(rule.mode, *table);
         return;
     }
     const InforUnlockTable* table = TableOf(Emode);
@@ -238,7 +237,7 @@ int ControllerItemModeNormal::GetCountFoundItem(EModeGamePlay mode, int i) const
 }
 
 int ControllerItemModeNormal::GetCountAllItem(EModeGamePlay mode, int i) const {
-    if (mode == EModeGamePlay::MODE_ENDLESS) return 0;
+    if (!ModeRules::Of(mode).countsItemsInLobby) return 0;
     const InforUnlockTable* table = TableOf(mode);
     const InforUnlockLevel* record = table ? table->Find(i) : nullptr;
     return record ? record->CountAll : 0;
@@ -252,7 +251,7 @@ void ControllerItemModeNormal::SetCountItem(EModeGamePlay mode, int i, int count
     record->CountAll = countAll;
     if (countCurrent != countAll) return;
     record->isClearLevel = true;
-    if (mode != EModeGamePlay::MODE_COLLECT)
+    if (ModeRules::Of(mode).fullCountUnlocksNext)
         if (InforUnlockLevel* next = table->Find(i + 1)) next->isUnlock = true;
 }
 
@@ -278,7 +277,7 @@ void ControllerItemModeNormal::ResetMapWin() {
 }
 
 void ControllerItemModeNormal::SetClearMap(EModeGamePlay mode, int i, bool isClear) {
-    if (mode == EModeGamePlay::MODE_CHALLENGE) {
+    if (ModeRules::Of(mode).clearedByChallengeDays) {
         if (SetDoneMapChallenge) SetDoneMapChallenge(i, true);
         return;
     }
@@ -287,7 +286,7 @@ void ControllerItemModeNormal::SetClearMap(EModeGamePlay mode, int i, bool isCle
 }
 
 bool ControllerItemModeNormal::IsClearMap(EModeGamePlay mode, int i) const {
-    if (mode == EModeGamePlay::MODE_CHALLENGE) return IsDoneMapChallenge && IsDoneMapChallenge(i);
+    if (ModeRules::Of(mode).clearedByChallengeDays) return IsDoneMapChallenge && IsDoneMapChallenge(i);
     const InforUnlockTable* table = TableOf(mode);
     const InforUnlockLevel* record = table ? table->Find(i) : nullptr;
     return record && record->isClearLevel;
@@ -319,9 +318,7 @@ void ControllerItemModeNormal::SetUnlockMap(EModeGamePlay mode, int i) {
 }
 
 void ControllerItemModeNormal::SetNextMapUnlock(EModeGamePlay mode, int i) {
-    if (mode != EModeGamePlay::MAIN && mode != EModeGamePlay::MODE_HARD &&
-        mode != EModeGamePlay::MODE_CLONE_LEVEL && mode != EModeGamePlay::MODE_TEST)
-        return;
+    if (!ModeRules::Of(mode).winUnlocksNext) return;
     const DataConfigLevelInfo* info = LevelInfo();
     if (info && info->IsLastestLevelMain(i))
         SetUnlockMap(EModeGamePlay::MODE_CLONE_LEVEL, 0);

@@ -11,8 +11,8 @@
 // Everything here is in memory until a save: `SaveData` writes the current level's record,
 // `SaveDataUnlock` the unlock records. Saves of more than one record run as one transaction.
 //
-// The catalogue (`DataSystem::Instance`) supplies level counts and item counts; the root's
-// current mode and level come from `RootPlayState`.
+// The catalogue (`DataSystem::Instance`) supplies level counts and item counts; the level being
+// played is the context's (`GameContext::level`).
 
 #include <functional>
 #include <optional>

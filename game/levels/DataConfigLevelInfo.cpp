@@ -1,26 +1,23 @@
 #include "game/levels/DataConfigLevelInfo.h"
 
-#include "game/levels/RootPlayState.h"
+#include "game/core/GameContext.h"
+#include "game/core/ModeRules.h"
 
 const std::vector<InfoLevelShow>* DataConfigLevelInfo::ListOf(EModeGamePlay mode) const {
-    switch (mode) {
-        case EModeGamePlay::MAIN:
-        case EModeGamePlay::MODE_HARD:
-        case EModeGamePlay::MODE_RANDOM_MAP:
+    switch (ModeRules::Of(mode).list) {
+        case ModeList::Main:
             return &lstLevelMain;
-        case EModeGamePlay::MODE_COLLECT:
+        case ModeList::Collect:
             return &lstLevelKey;
-        case EModeGamePlay::MODE_CLONE_LEVEL:
+        case ModeList::Clone:
             return &lstLevelClone;
-        case EModeGamePlay::MODE_TEST:
+        case ModeList::Test:
             return &lstLevelTest;
-        case EModeGamePlay::MODE_CHALLENGE:
+        case ModeList::Challenge:
             return &lstLevelChallenge;
-        case EModeGamePlay::MODE_ENDLESS:
+        case ModeList::Endless:
             return &lstLevelEndless;
-        case EModeGamePlay::NONE:
-        case EModeGamePlay::MODE_FIND:
-        case EModeGamePlay::MODE_DIY:
+        case ModeList::None:
             break;
     }
     return nullptr;
@@ -30,23 +27,23 @@ const InfoLevelShow* DataConfigLevelInfo::GetLevel(EModeGamePlay mode, int index
     const auto* list = ListOf(mode);
     if (!list || index < 0) return nullptr;
     // The challenge's days cycle through its list (DataSystem::MapIndexOf).
-    if (mode == EModeGamePlay::MODE_CHALLENGE && !list->empty()) index %= static_cast<int>(list->size());
+    if (ModeRules::Of(mode).levelsWrap && !list->empty()) index %= static_cast<int>(list->size());
     if (static_cast<size_t>(index) >= list->size()) return nullptr;
     return &(*list)[static_cast<size_t>(index)];
 }
 
 bool DataConfigLevelInfo::IsLastestLevelMain(int index) const {
     return static_cast<long>(lstLevelMain.size()) == static_cast<long>(index) + 1 &&
-           RootPlayState::CurrentMode() == EModeGamePlay::MAIN;
+           GameContext::Current().level.mode == EModeGamePlay::MAIN;
 }
 
 bool DataConfigLevelInfo::IsLastestLevelTest(int index) const {
     return static_cast<long>(lstLevelTest.size()) == static_cast<long>(index) + 1 &&
-           RootPlayState::CurrentMode() == EModeGamePlay::MODE_TEST;
+           GameContext::Current().level.mode == EModeGamePlay::MODE_TEST;
 }
 
 bool DataConfigLevelInfo::IsEndLeveMain(int index) const {
-    return !lstLevelClone.empty() && RootPlayState::CurrentMode() == EModeGamePlay::MODE_CLONE_LEVEL &&
+    return !lstLevelClone.empty() && GameContext::Current().level.mode == EModeGamePlay::MODE_CLONE_LEVEL &&
            static_cast<long>(index) >= static_cast<long>(lstLevelClone.size()) - 1;
 }
 

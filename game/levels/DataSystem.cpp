@@ -5,7 +5,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "game/levels/RootPlayState.h"
+#include "game/core/GameContext.h"
+#include "game/core/ModeRules.h"
 
 namespace {
 
@@ -221,28 +222,27 @@ DataEventUI DataSystem::ReadDataEventUI(std::string_view text, const std::string
 // --- Queries -------------------------------------------------------------------------------
 
 const std::vector<DataLevelItem>* DataSystem::ItemListOf(EModeGamePlay mode) const {
-    switch (mode) {
-        case EModeGamePlay::MAIN:
-        case EModeGamePlay::MODE_HARD:
-        case EModeGamePlay::MODE_RANDOM_MAP:
+    switch (ModeRules::Of(mode).list) {
+        case ModeList::Main:
             return &lstDataLevelNormal;
-        case EModeGamePlay::MODE_COLLECT:
+        case ModeList::Collect:
             return &lstDataLevelCollect;
-        case EModeGamePlay::MODE_CLONE_LEVEL:
+        case ModeList::Clone:
             return &lstDataLevelClone;
-        case EModeGamePlay::MODE_TEST:
+        case ModeList::Test:
             return &lstDataLevelTest;
-        case EModeGamePlay::MODE_CHALLENGE:
+        case ModeList::Challenge:
             return &lstDataLevelChallege;
-        case EModeGamePlay::MODE_ENDLESS:
+        case ModeList::Endless:
             return &lstDataLevelEndless;
-        default:
-            return nullptr;
+        case ModeList::None:
+            break;
     }
+    return nullptr;
 }
 
 int DataSystem::LevelModeCount(EModeGamePlay mode) const {
-    if (mode == EModeGamePlay::MODE_RANDOM_MAP) return -1;
+    if (!ModeRules::Of(mode).countedList) return -1;
     const auto* list = ItemListOf(mode);
     return list ? static_cast<int>(list->size()) : -1;
 }
@@ -250,16 +250,15 @@ int DataSystem::LevelModeCount(EModeGamePlay mode) const {
 const DataLevelItem* DataSystem::FindItemLevelMode(EModeGamePlay mode, int index) const {
     const auto* list = ItemListOf(mode);
     if (!list) return nullptr;
-    const bool byCurrent = mode == EModeGamePlay::MODE_RANDOM_MAP || mode == EModeGamePlay::MODE_TEST ||
-                           mode == EModeGamePlay::MODE_CHALLENGE || mode == EModeGamePlay::MODE_ENDLESS;
-    const int wanted = MapIndexOf(mode, byCurrent ? RootPlayState::CurrentIndex() : index);
+    const int wanted = MapIndexOf(
+        mode, ModeRules::Of(mode).itemsOfCurrentLevel ? GameContext::Current().level.index : index);
     for (const auto& item : *list)
         if (item.indexLevel == wanted) return &item;
     return nullptr;
 }
 
 int DataSystem::MapIndexOf(EModeGamePlay mode, int index) const {
-    if (mode != EModeGamePlay::MODE_CHALLENGE || index < 0) return index;
+    if (!ModeRules::Of(mode).levelsWrap || index < 0) return index;
     const int count = LevelModeCount(mode);
     return count > 0 ? index % count : index;
 }
@@ -276,8 +275,7 @@ const DataEventUI& DataSystem::GetEventCurrent() const {
 // --- Map templates -------------------------------------------------------------------------
 
 std::string DataSystem::MapPath(EModeGamePlay mode, int index) {
-    const bool mainFolder = mode == EModeGamePlay::MAIN || mode == EModeGamePlay::MODE_HARD ||
-                            mode == EModeGamePlay::MODE_RANDOM_MAP;
+    const bool mainFolder = ModeRules::Of(mode).mapsInMainFolder;
     return "MAP/" + (mainFolder ? std::string("MAIN") : ModeName(mode)) + "/Map_" + std::to_string(index);
 }
 

@@ -6,10 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/GameContext.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/DataItemDIY.h"
-#include "game/levels/RootPlayState.h"
 
 void MapDIYSaveKey::AddItem(int itemID, float posX, float posY) {
     LstItem.push_back({static_cast<int>(LstItem.size()), itemID, posX, posY});
@@ -89,7 +89,7 @@ void ControllerItemDIY::LoadDataMap(int index) {
 
 MapDIYSaveKey& ControllerItemDIY::GetMapCurrent() {
     if (!hasMapCurrent) {
-        mapCurrent = MapDIYSaveKey{RootPlayState::CurrentIndex(), {}};
+        mapCurrent = MapDIYSaveKey{GameContext::Current().level.index, {}};
         hasMapCurrent = true;
     }
     return mapCurrent;

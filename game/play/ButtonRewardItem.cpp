@@ -2,9 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/QXPlayerPrefs.h"
-#include "game/ui/UIGameplayController.h"
+#include "game/core/RootNotifications.h"
+#include "game/ui/popups/UIGameplayController.h"
 
 bool ButtonRewardItem::HasReward() {
     return NotiButtonDaily && NotiButtonDaily();
@@ -13,15 +14,18 @@ bool ButtonRewardItem::HasReward() {
 void ButtonRewardItem::OnEnable() {
     if (!initCheck) {
         initCheck = true;
-        findHandle_ = GameManager::EV_FIND_ITEM_UPDATE_UI.Subscribe([this] {
+        findHandle_ = RootNotifications::EV_FIND_ITEM_UPDATE_UI.Subscribe([this] {
             ResetCount();
             LoadData();
             ShowTut();
         });
-        claimHandle_ = GameManager::EV_CLAIM_FIND_ITEM_REWARD.Subscribe([this] { LoadData(); });
+        claimHandle_ = RootNotifications::EV_CLAIM_FIND_ITEM_REWARD.Subscribe([this] { LoadData(); });
     }
     countHack = 0;
-    if (objectHack) objectHack->SetActive(GameManager::Instance && GameManager::Instance->isTester);
+    if (objectHack) {
+        const IGameRoot* root = GameContext::Current().root;
+        objectHack->SetActive(root && root->IsTester());
+    }
     if (button) button->onClick.AddListener([this] { ClickShowPopupReward(); });
 }
 
@@ -37,8 +41,8 @@ void ButtonRewardItem::OnDestroy() {
 void ButtonRewardItem::Unsubscribe() {
     if (!initCheck) return;
     initCheck = false;
-    GameManager::EV_FIND_ITEM_UPDATE_UI.Unsubscribe(findHandle_);
-    GameManager::EV_CLAIM_FIND_ITEM_REWARD.Unsubscribe(claimHandle_);
+    RootNotifications::EV_FIND_ITEM_UPDATE_UI.Unsubscribe(findHandle_);
+    RootNotifications::EV_CLAIM_FIND_ITEM_REWARD.Unsubscribe(claimHandle_);
 }
 
 void ButtonRewardItem::LoadData() {
@@ -59,6 +63,6 @@ void ButtonRewardItem::ClickShowPopupReward() {
     if (handleTut) handleTut->SetActive(false);
     if (UIGameplayController::Instance) UIGameplayController::Instance->OpenUIRewardFindItem();
     if (++countHack < kPressesForDeveloper) return;
-    if (GameManager::Instance) GameManager::Instance->isTester = true;
+    if (IGameRoot* root = GameContext::Current().root) root->SetTester();
     if (objectHack) objectHack->SetActive(true);
 }

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/ModeRules.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/PlayServices.h"
@@ -298,8 +299,7 @@ void CameraController::LateUpdate() {
         return;
     }
     GameplayManager* play = GameplayManager::Instance;
-    if (PlayServices::Mode() == EModeGamePlay::MODE_DIY || breakCamera || (play && play->isExistPopup))
-        return;
+    if (ModeRules::Of(PlayServices::Mode()).diy || breakCamera || (play && play->isExistPopup)) return;
     // A resize, or the HUD laid out anew, moves the bounds: the view follows once it is the
     // player's again.
     if (hasLimits_ && moved) Reclamp();

@@ -14,10 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "game/play/ItemGift.h"
-#include "game/ui/FlightTarget.h"
-#include "game/ui/RewardGrant.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/UiShellStyle.h"
+#include "game/ui/kit/FlightTarget.h"
+#include "game/ui/kit/RewardGrant.h"
+#include "game/ui/kit/UiShellStyle.h"
+#include "game/ui/sound/SoundManager.h"
 #include "game/util/HelperTool.h"
 
 using namespace engine;

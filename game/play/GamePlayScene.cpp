@@ -17,12 +17,12 @@
 #include "game/play/XNoneButton.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
-#include "game/ui/PopupRate.h"
-#include "game/ui/PopupTemplates.h"
-#include "game/ui/UIAdsBreak.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UINoInternet.h"
-#include "game/ui/UIPopupWin.h"
+#include "game/ui/ads/UIAdsBreak.h"
+#include "game/ui/kit/PopupTemplates.h"
+#include "game/ui/popups/PopupRate.h"
+#include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UINoInternet.h"
+#include "game/ui/popups/UIPopupWin.h"
 #include "game/util/TimerSystem.h"
 
 using engine::GameObject;

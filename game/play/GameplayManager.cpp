@@ -7,6 +7,7 @@
 #include "engine/loop/FrameStats.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameConfigManager.h"
+#include "game/core/ModeRules.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/ControllerItemModeNormal.h"
@@ -23,9 +24,9 @@
 #include "game/play/UIGamePlay.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ControllerInfoLevelToLog.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UIPopupLoseChallege.h"
-#include "game/ui/UIPopupNewSticker.h"
+#include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UIPopupLoseChallege.h"
+#include "game/ui/popups/UIPopupNewSticker.h"
 #include "game/util/HelperTool.h"
 #include "game/util/TimerSystem.h"
 
@@ -43,7 +44,7 @@ void GameplayManager::Awake() {
     timeCount = 0;
     SubscribeTick();
     CountAds = true;
-    if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE) {
+    if (ModeRules::Of(PlayServices::Mode()).heartsOnMiss) {
         CountTurnModeChallenge = 3;
         isFirstLose = false;
     }

@@ -14,10 +14,10 @@
 #include "game/core/GameVocabulary.h"
 #include "game/levels/DataSystem.h"
 #include "game/play/GameplayManager.h"
-#include "game/ui/OpenRegistry.h"
-#include "game/ui/RewardGrant.h"
-#include "game/ui/SoundButton.h"
-#include "game/ui/UiShellStyle.h"
+#include "game/ui/kit/OpenRegistry.h"
+#include "game/ui/kit/RewardGrant.h"
+#include "game/ui/kit/SoundButton.h"
+#include "game/ui/kit/UiShellStyle.h"
 
 using namespace engine;
 

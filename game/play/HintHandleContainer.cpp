@@ -28,11 +28,11 @@
 #include "game/play/UIGamePlay.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ControllerInfoLevelToLog.h"
-#include "game/ui/FlightTarget.h"
-#include "game/ui/InventoryCounters.h"
-#include "game/ui/OpenRegistry.h"
-#include "game/ui/SoundButton.h"
-#include "game/ui/UiShellStyle.h"
+#include "game/ui/kit/FlightTarget.h"
+#include "game/ui/kit/InventoryCounters.h"
+#include "game/ui/kit/OpenRegistry.h"
+#include "game/ui/kit/SoundButton.h"
+#include "game/ui/kit/UiShellStyle.h"
 #include "game/util/TimerSystem.h"
 
 using namespace engine;

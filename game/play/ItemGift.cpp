@@ -17,8 +17,8 @@
 #include "game/levels/DataSystem.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/ItemInMap.h"
-#include "game/ui/RewardGrant.h"
-#include "game/ui/UIGameplayController.h"
+#include "game/ui/kit/RewardGrant.h"
+#include "game/ui/popups/UIGameplayController.h"
 #include "game/util/HelperTool.h"
 
 using namespace engine;

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/ModeRules.h"
 #include "game/play/AnimSticker.h"
 #include "game/play/ButtonRewardItem.h"
 #include "game/play/ControllerAnimItem.h"
@@ -14,7 +15,7 @@
 #include "game/play/PlayServices.h"
 #include "game/play/TouchSelectController.h"
 #include "game/play/UIGamePlay.h"
-#include "game/ui/SoundManager.h"
+#include "game/ui/sound/SoundManager.h"
 
 bool PressedOnCollider(const engine::Collider2D* collider) {
     if (!collider || !collider->isActiveAndEnabled() || !engine::Input::pointerDown()) return false;
@@ -35,7 +36,7 @@ void ItemInMap::Update() {
 }
 
 void ItemInMap::ApplyModeLook(bool found) {
-    const bool hard = PlayServices::Mode() == EModeGamePlay::MODE_HARD;
+    const bool hard = !ModeRules::Of(PlayServices::Mode()).showsNumbers;
     if (hard) {
         if (IgnoreItem) return;
         if (IconMonoClone) {

@@ -8,6 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ModeRules.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/PlayServices.h"
@@ -82,7 +83,7 @@ void ItemInSelectBar::InitItemSelect(ItemInMap* item, int bar) {
     if (item) {
         if (iconFull) iconFull->sprite = item->IconFullOutline;
         if (iconMono) iconMono->sprite = item->IconFullOutline;
-        if (handleNumber) handleNumber->SetActive(PlayServices::Mode() != EModeGamePlay::MODE_HARD);
+        if (handleNumber) handleNumber->SetActive(ModeRules::Of(PlayServices::Mode()).showsNumbers);
         if (number) number->text = std::to_string(item->index + 1);
         bool small = item->scaleOffset.x < SizeCheck.x && item->scaleOffset.z < SizeCheck.y;
         Vec2 size = small ? SizeMini : SizeBig;

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/core/ModeRules.h"
 #include "game/play/CameraController.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/ItemSelectDIY.h"
@@ -19,7 +20,7 @@ void ItemSelect::InitItem(ItemInMap* item) {
     if (icon) icon->sprite = item->IconFullOutline;
     if (Number) {
         Number->text = std::to_string(item->index + 1);
-        Number->gameObject()->SetActive(PlayServices::Mode() != EModeGamePlay::MODE_HARD);
+        Number->gameObject()->SetActive(ModeRules::Of(PlayServices::Mode()).showsNumbers);
         // The label sits at the lower right of the sticker, wherever its pivot is.
         // and stands about a third as high as the sticker.
         if (icon && icon->sprite) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/ModeRules.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/ItemInMap.h"
@@ -44,7 +45,8 @@ void Map::InitMap() {
     ControllerItemModeNormal* store = PlayServices::Store();
     const EModeGamePlay mode = PlayServices::Mode();
     bool allFound = false;
-    if (mode == EModeGamePlay::MODE_CHALLENGE && store && store->IsDoneMapChallenge && store->levelCurrent)
+    if (ModeRules::Of(mode).clearedByChallengeDays && store && store->IsDoneMapChallenge &&
+        store->levelCurrent)
         allFound = store->IsDoneMapChallenge(store->levelCurrent->index);
     for (ItemInMap* item : lstItem)
         if (item) item->SetIconFull(allFound || !store || store->IsFindItem(item->index), true);

@@ -13,7 +13,7 @@
 #include "game/play/MapLoader.h"
 #include "game/play/PlayServices.h"
 #include "game/play/TouchSelectController.h"
-#include "game/ui/SoundManager.h"
+#include "game/ui/sound/SoundManager.h"
 
 using namespace engine;
 

@@ -5,7 +5,6 @@
 #include "game/hints/HintItemController.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
-#include "game/levels/RootPlayState.h"
 #include "game/modes/ControllerItemDIY.h"
 #include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/services/ControllerInfoLevelToLog.h"
@@ -76,10 +75,10 @@ DataSystem* Catalogue() {
 }
 
 EModeGamePlay Mode() {
-    return RootPlayState::CurrentMode();
+    return GameContext::Current().level.mode;
 }
 int IndexCurrent() {
-    return RootPlayState::CurrentIndex();
+    return GameContext::Current().level.index;
 }
 
 AdsConfigTime ConfigTime() {

@@ -20,7 +20,7 @@
 #include "game/play/ItemInSelectBar.h"
 #include "game/play/Map.h"
 #include "game/play/PlayServices.h"
-#include "game/ui/UiShellStyle.h"
+#include "game/ui/kit/UiShellStyle.h"
 
 using namespace engine;
 

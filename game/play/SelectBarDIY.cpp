@@ -14,8 +14,8 @@
 #include "game/modes/ControllerItemDIY.h"
 #include "game/play/ItemSelectDIY.h"
 #include "game/play/PlayServices.h"
-#include "game/ui/SoundButton.h"
-#include "game/ui/UiShellStyle.h"
+#include "game/ui/kit/SoundButton.h"
+#include "game/ui/kit/UiShellStyle.h"
 
 using namespace engine;
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/ModeRules.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/AnimSticker.h"
@@ -18,7 +19,7 @@
 #include "game/play/MapDIY.h"
 #include "game/play/PlayServices.h"
 #include "game/play/XNoneButton.h"
-#include "game/ui/SoundManager.h"
+#include "game/ui/sound/SoundManager.h"
 #include "game/util/HelperTool.h"
 
 using namespace engine;
@@ -74,7 +75,7 @@ Vec2 TouchSelectController::StickerPositionFor(Vec2 screen) const {
 }
 
 void TouchSelectController::SelectItem(int slot) {
-    if (PlayServices::Mode() == EModeGamePlay::MODE_DIY) {
+    if (ModeRules::Of(PlayServices::Mode()).diy) {
         SelectItemDiy(slot);
         return;
     }
@@ -119,7 +120,7 @@ void TouchSelectController::Update() {
 
 void TouchSelectController::Release() {
     SelectingItem = false;
-    if (PlayServices::Mode() == EModeGamePlay::MODE_DIY) {
+    if (ModeRules::Of(PlayServices::Mode()).diy) {
         OnMouseUpModeDIY();
     } else {
         OnMouseUpSelect();
@@ -182,7 +183,7 @@ void TouchSelectController::OnMouseUpSelect() {
 
     if (!matched) {
         ShowMiss();
-        if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE && play) play->PickErrorItem();
+        if (ModeRules::Of(PlayServices::Mode()).heartsOnMiss && play) play->PickErrorItem();
     }
     ClearBarHighlights();
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/ModeRules.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/ButtonRewardItem.h"
@@ -32,11 +33,11 @@
 #include "game/play/PlayServices.h"
 #include "game/play/SelectBar.h"
 #include "game/play/SelectBarDIY.h"
-#include "game/ui/AdScreens.h"
-#include "game/ui/InventoryCounters.h"
-#include "game/ui/SoundButton.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UiShellStyle.h"
+#include "game/ui/ads/AdScreens.h"
+#include "game/ui/kit/InventoryCounters.h"
+#include "game/ui/kit/SoundButton.h"
+#include "game/ui/kit/UiShellStyle.h"
+#include "game/ui/popups/UIGameplayController.h"
 
 using namespace engine;
 
@@ -266,8 +267,8 @@ void UIGamePlay::InitUIGame() {
     InitHideView();
     if (keyCounter) keyCounter->LoadDataKeyItem();
     if (gemCounter) gemCounter->LoadDataGemItem();
-    EModeGamePlay mode = PlayServices::Mode();
-    if (mode == EModeGamePlay::MODE_DIY) {
+    const ModeRule& rule = ModeRules::Of(PlayServices::Mode());
+    if (rule.diy) {
         SetActive(normalModeAll, false);
         SetActive(normalModeDIY, true);
         if (selectBarDIY) selectBarDIY->LoadData();
@@ -284,8 +285,7 @@ void UIGamePlay::InitUIGame() {
 
     // A cleared picture is only looked at: no lesson runs over it.
     TutorialManager* tut = PlayServices::Tutorial();
-    if (tut && !tut->IsDoneAllTut && mode != EModeGamePlay::MODE_DIY &&
-        !PlayServices::IsCurrentLevelCleared()) {
+    if (tut && !tut->IsDoneAllTut && rule.showsTutorial && !PlayServices::IsCurrentLevelCleared()) {
         if (!InitEvet && !tut->IsDoneTutState(EStateTutorial::USE_HINT)) {
             InitEvet = true;
             findHandle_ = GameplayManager::EV_FIND_ITEM.Subscribe([this](int index) { SelectItem(index); });
@@ -299,10 +299,10 @@ void UIGamePlay::InitUIGame() {
     ControllerItemModeNormal* store = PlayServices::Store();
     bool challengeDone =
         store && store->IsClearMap(EModeGamePlay::MODE_CHALLENGE, PlayServices::IndexCurrent());
-    SetActive(controllerHear, mode == EModeGamePlay::MODE_CHALLENGE && !challengeDone);
-    if (heartUI && mode == EModeGamePlay::MODE_CHALLENGE && !challengeDone) heartUI->UpdateUI();
-    SetActive(controllerEndless, mode == EModeGamePlay::MODE_ENDLESS);
-    if (mode == EModeGamePlay::MODE_ENDLESS && countEndless)
+    SetActive(controllerHear, rule.heartsOnMiss && !challengeDone);
+    if (heartUI && rule.heartsOnMiss && !challengeDone) heartUI->UpdateUI();
+    SetActive(controllerEndless, rule.endlessClock);
+    if (rule.endlessClock && countEndless)
         countEndless->LoadData(!(store && store->IsClearMap(EModeGamePlay::MODE_ENDLESS, 0)));
 }
 
@@ -355,7 +355,7 @@ void UIGamePlay::SetActiveBlackMask(bool on) {
 }
 
 void UIGamePlay::ButtonHomeClick() {
-    if (PlayServices::Mode() == EModeGamePlay::MODE_CHALLENGE && UIGameplayController::Instance &&
+    if (ModeRules::Of(PlayServices::Mode()).warnsOnLeave && UIGameplayController::Instance &&
         UIGameplayController::Instance->OpenUIWarning(
             engine::Strings::Get(kWarningTitleKey), engine::Strings::Get(kWarningLeaveChallengeKey),
             [] { PlayServices::LoadSceneLobby(); }, [] {}))

@@ -2,7 +2,7 @@
 
 #include "game/play/GameplayManager.h"
 #include "game/play/ItemInMap.h"
-#include "game/ui/SoundManager.h"
+#include "game/ui/sound/SoundManager.h"
 
 void XButtonHidePopupBonus::Update() {
     if (PressedOnCollider(collider)) OnMouseDown();

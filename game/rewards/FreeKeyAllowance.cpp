@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/DayClock.h"
-#include "game/core/GameManager.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/core/RootNotifications.h"
 
 int64_t FreeKeyAllowance::DayOf(int64_t utcMs) {
     return dayclock::UtcDay(utcMs);
@@ -36,5 +36,5 @@ void FreeKeyAllowance::SaveData() const {
 void FreeKeyAllowance::ViewAdsKey() {
     countFreeAdsKey = std::max(0, countFreeAdsKey - 1);
     SaveData();
-    GameManager::EV_VIEW_ADS_KEY.Raise();
+    RootNotifications::EV_VIEW_ADS_KEY.Raise();
 }

@@ -7,10 +7,10 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/DayClock.h"
 #include "game/core/GameConfigManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/QXPlayerPrefs.h"
+#include "game/core/RootNotifications.h"
 #include "game/levels/DataSystem.h"
-#include "game/levels/RootPlayState.h"
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/util/HelperTool.h"
 
@@ -97,7 +97,7 @@ void OnlineRewardFindItemController::SaveData() const {
 
 void OnlineRewardFindItemController::Find1Item() {
     infoLoginItem.CountItemFind = HelperTool::SaturatingAdd(infoLoginItem.CountItemFind, 1);
-    GameManager::EV_FIND_ITEM_UPDATE_UI.Raise();
+    RootNotifications::EV_FIND_ITEM_UPDATE_UI.Raise();
 }
 
 void OnlineRewardFindItemController::FindItemCountToGift(float x, float y, float) {
@@ -105,7 +105,7 @@ void OnlineRewardFindItemController::FindItemCountToGift(float x, float y, float
     countItemFind = HelperTool::SaturatingAdd(countItemFind, 1);
     if (remoteConfigGift.countItemToGift <= 0 || countItemFind % remoteConfigGift.countItemToGift != 0)
         return;
-    const int level = RootPlayState::CurrentIndex();
+    const int level = GameContext::Current().level.index;
     if (level >= remoteConfigGift.levelConfigStartGift && level <= remoteConfigGift.levelConfigEndGift) {
         const bool flying = engine::Random::Range(0, 3) != 0;
         if (onDropGift) onDropGift({x, y}, flying);

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Sdk.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/services/RequestConsent.h"
 
 namespace {
@@ -25,7 +25,7 @@ void CollapsibleBanner::Awake() {
     };
     listener.loadFailed = [this, alive](const std::string& unit, const std::string&) {
         if (alive.expired() || unit != BannerAdUnitId) return;
-        const GameManager* root = GameManager::Instance;
+        const IGameRoot* root = GameContext::Current().root;
         if (!root || root->CurrentState() != EStateGame::InLobby) return;
         engine::Sdk::Post(kRetrySeconds, alive_, [this] { ShowAd(); });
     };

@@ -37,9 +37,10 @@ returning_player() {
 }
 
 # first_lobby_visit: script lines that close what the lobby opens by itself when a new player
-# first comes in (the day's login calendar, then the challenge introduction after it).
+# first comes in (the day's login calendar, then the challenge introduction after it), then wait
+# until nothing is open and nothing is left to open (the first-visit queue, LobbyFirstVisit).
 first_lobby_visit() {
-    printf 'key Escape\nwait 0.3\nkey Escape\nwait 0.3\n'
+    printf 'key Escape\nwait 0.3\nkey Escape\nwait lobby-clear\n'
 }
 
 fail() {

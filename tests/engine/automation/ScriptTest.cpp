@@ -69,6 +69,23 @@ TEST(ScriptParse, LineEndsOfOtherSystemsAreNotPartOfTheLastWord) {
     }
 }
 
+TEST(ScriptParse, WaitForARegisteredCondition) {
+    RegisterScriptCondition("all-quiet", [](std::string&) { return true; });
+    auto r = ParseScript("wait all-quiet\nwait all-quiet 2.5\nwait 1\n");
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.commands.size(), 3u);
+    EXPECT_EQ(r.commands[0].kind, ScriptCommand::Kind::WaitFor);
+    EXPECT_EQ(r.commands[0].text, "all-quiet");
+    EXPECT_EQ(r.commands[0].number, kWaitForDefaultSeconds);
+    EXPECT_EQ(r.commands[1].number, 2.5);
+    EXPECT_EQ(r.commands[2].kind, ScriptCommand::Kind::Wait);
+    for (const char* bad :
+         {"wait all-quiet soon", "wait all-quiet -1", "wait all-quiet 1 2", "wait all-loud"})
+        EXPECT_FALSE(ParseScript(bad).ok()) << bad;
+    RegisterScriptCondition("all-quiet", {});
+    EXPECT_FALSE(ParseScript("wait all-quiet").ok()) << "removed";
+}
+
 TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
     struct Case {
         const char* line;

@@ -1,6 +1,6 @@
 #pragma once
 // A clean world with a real preference file in a temporary folder, a published catalogue with
-// a small fixed set of levels, and a published root play state.
+// a small fixed set of levels, and an installed context holding the level being played.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/GameContext.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/DataSystem.h"
-#include "game/levels/RootPlayState.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
 
@@ -54,7 +54,7 @@ class LevelsFixture : public testutil::GameTest {
         data->DataConfigLevelInfo.lstLevelTest = Shows(2);
         data->DataConfigLevelInfo.lstLevelChallenge = Shows(1);
         data->DataConfigLevelInfo.lstLevelEndless = Shows(2);
-        RootPlayState::Publish(&root);
+        GameContext::Install(&context);
     }
 
     // Closes the store and opens the same file again, as a restart does.
@@ -63,15 +63,12 @@ class LevelsFixture : public testutil::GameTest {
         ASSERT_TRUE(engine::Prefs::Open(dir + "/prefs.db"));
     }
 
-    void Play(EModeGamePlay mode, int index) {
-        root.modeGame = mode;
-        root.IndexCurrent = index;
-    }
+    void Play(EModeGamePlay mode, int index) { context.level = {mode, index}; }
 
     testutil::TempDir temp{"levels_test"};
     std::string dir;
     DataSystem* data = nullptr;
-    RootPlayState root;
+    GameContext context;  // the level being played
 };
 
 }  // namespace levels_test

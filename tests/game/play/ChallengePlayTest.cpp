@@ -26,10 +26,10 @@
 #include "game/play/SelectBar.h"
 #include "game/play/UIGamePlay.h"
 #include "game/services/AdsManager.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UINoInternet.h"
-#include "game/ui/UIPopupLoseChallege.h"
-#include "game/ui/UIPopupWarning.h"
+#include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UINoInternet.h"
+#include "game/ui/popups/UIPopupLoseChallege.h"
+#include "game/ui/popups/UIPopupWarning.h"
 
 using engine::Input;
 using engine::Vec2;

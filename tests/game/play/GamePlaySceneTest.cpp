@@ -19,8 +19,8 @@
 #include "game/play/PopupBonusItem.h"
 #include "game/play/TouchSelectController.h"
 #include "game/play/UIGamePlay.h"
-#include "game/ui/UIAdsBreak.h"
-#include "game/ui/UIGameplayController.h"
+#include "game/ui/ads/UIAdsBreak.h"
+#include "game/ui/popups/UIGameplayController.h"
 
 using engine::Input;
 

@@ -12,7 +12,7 @@
 #include "game/levels/TutorialManager.h"
 #include "game/play/HintHandleContainer.h"
 #include "game/play/ItemInSelectBar.h"
-#include "game/ui/InventoryCounters.h"
+#include "game/ui/kit/InventoryCounters.h"
 
 namespace hud_test {
 namespace {

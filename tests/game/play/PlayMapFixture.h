@@ -13,9 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "game/core/GameContext.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/levels/DataSystem.h"
-#include "game/levels/RootPlayState.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/PlayServices.h"
 #include "support/GameTest.h"
@@ -58,21 +58,18 @@ class PlayMapFixture : public testutil::GameTest {
         data->LoadData();
         data->lstDataLevelNormal = {{0, 3}, {1, 3}, {2, 10}};
         data->lstDataLevelChallege = {{0, 3}};
-        RootPlayState::Publish(&root);
+        GameContext::Install(&context);
         Play(EModeGamePlay::MAIN, 0);
         store.LoadData();
         PlayServices::InstallStore(&store);
     }
 
-    void Play(EModeGamePlay mode, int index) {
-        root.modeGame = mode;
-        root.IndexCurrent = index;
-    }
+    void Play(EModeGamePlay mode, int index) { context.level = {mode, index}; }
 
     testutil::TempDir temp{"playmap_test"};
     std::string dir;
     DataSystem* data = nullptr;
-    RootPlayState root;
+    GameContext context;  // the level being played
     ControllerItemModeNormal store;
 };
 

@@ -5,9 +5,9 @@
 
 #include "RewardsFixture.h"
 #include "engine/core/Random.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/QXPlayerPrefs.h"
-#include "game/levels/RootPlayState.h"
 #include "game/rewards/OnlineRewardFindItemController.h"
 
 using namespace rewards_test;
@@ -100,9 +100,9 @@ class GiftDrop : public FindItemQuest, public testing::WithParamInterface<GiftCa
 
 TEST_P(GiftDrop, DropsAtEveryMultipleWithinTheLevelRange) {
     const GiftCase& c = GetParam();
-    RootPlayState play;
-    play.IndexCurrent = c.level;
-    RootPlayState::Publish(&play);
+    GameContext playing;
+    playing.level.index = c.level;
+    GameContext::Install(&playing);
     OnlineRewardFindItemController quest = Launch();
     quest.remoteConfigGift = {c.on, c.every, 1, 3};
     std::vector<engine::Vec2> at;
@@ -113,7 +113,7 @@ TEST_P(GiftDrop, DropsAtEveryMultipleWithinTheLevelRange) {
         EXPECT_EQ(at.front(), (engine::Vec2{1.5f, -2}));
     }
     EXPECT_EQ(quest.countItemFind, c.counterAfter);
-    RootPlayState::Publish(nullptr);
+    GameContext::Install(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GiftDrop,
@@ -130,16 +130,16 @@ INSTANTIATE_TEST_SUITE_P(Table, GiftDrop,
 TEST_F(FindItemQuest, GiftsFlyTwiceInThreeDrops) {
     engine::Random::Seed(7);
     OnlineRewardFindItemController quest = Launch();
-    RootPlayState play;
-    play.IndexCurrent = 1;
-    RootPlayState::Publish(&play);
+    GameContext playing;
+    playing.level.index = 1;
+    GameContext::Install(&playing);
     quest.remoteConfigGift = {true, 1, 1, 3};
     int flying = 0, standing = 0;
     quest.onDropGift = [&](engine::Vec2, bool fly) { ++(fly ? flying : standing); };
     for (int i = 0; i < 3000; ++i) quest.FindItemCountToGift(0, 0, 0);
     EXPECT_NEAR(flying / 3000.0, 2.0 / 3, 0.04);
     EXPECT_EQ(flying + standing, 3000);
-    RootPlayState::Publish(nullptr);
+    GameContext::Install(nullptr);
 }
 
 struct BadQuestCase {

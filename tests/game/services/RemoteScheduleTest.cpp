@@ -16,7 +16,7 @@
 #include "game/levels/TutorialManager.h"
 #include "game/modes/EventEndlessController.h"
 #include "game/services/RemoteSchedule.h"
-#include "game/ui/LobbyScene.h"
+#include "game/ui/lobby/LobbyScene.h"
 
 namespace services_test {
 namespace {

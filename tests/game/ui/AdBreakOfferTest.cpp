@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "game/ui/UIAdsBreak.h"
+#include "game/ui/ads/UIAdsBreak.h"
 
 namespace {
 

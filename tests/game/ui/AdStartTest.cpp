@@ -21,8 +21,8 @@
 #include "game/services/CollapsibleBanner.h"
 #include "game/services/MediationController.h"
 #include "game/services/SDKQXManager.h"
-#include "game/ui/AdScreens.h"
-#include "game/ui/UIFakeLoading.h"
+#include "game/ui/ads/AdScreens.h"
+#include "game/ui/loading/UIFakeLoading.h"
 
 using namespace engine;
 

@@ -17,9 +17,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
-#include "game/ui/ToastManager.h"
-#include "game/ui/UILoading.h"
-#include "game/ui/UiShellStyle.h"
+#include "game/ui/kit/UiShellStyle.h"
+#include "game/ui/loading/UILoading.h"
+#include "game/ui/toasts/ToastManager.h"
 #include "support/GameTest.h"
 
 using namespace engine;

@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/levels/DataSystem.h"
-#include "game/ui/UIFakeLoading.h"
-#include "game/ui/UILoading.h"
+#include "game/ui/loading/UIFakeLoading.h"
+#include "game/ui/loading/UILoading.h"
 #include "support/GameTest.h"
 
 using namespace engine;

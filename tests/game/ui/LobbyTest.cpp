@@ -33,18 +33,18 @@
 #include "game/modes/EventGameController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SDKQXManager.h"
-#include "game/ui/AdScreens.h"
-#include "game/ui/ButtonSelectMap.h"
-#include "game/ui/InventoryCounters.h"
-#include "game/ui/LobbyGrid.h"
-#include "game/ui/LobbyScene.h"
-#include "game/ui/PageGameMode.h"
-#include "game/ui/PopupTemplates.h"
-#include "game/ui/UIBase.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UILobbyController.h"
-#include "game/ui/UINoInternet.h"
-#include "game/ui/UIPopupWin.h"
+#include "game/ui/ads/AdScreens.h"
+#include "game/ui/kit/InventoryCounters.h"
+#include "game/ui/kit/PopupTemplates.h"
+#include "game/ui/kit/UIBase.h"
+#include "game/ui/lobby/ButtonSelectMap.h"
+#include "game/ui/lobby/LobbyGrid.h"
+#include "game/ui/lobby/LobbyScene.h"
+#include "game/ui/lobby/PageGameMode.h"
+#include "game/ui/lobby/UILobbyController.h"
+#include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UINoInternet.h"
+#include "game/ui/popups/UIPopupWin.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
 
@@ -617,6 +617,46 @@ TEST_F(LobbyInTheGame, TheFirstVisitPopupsOpenInTheirOrder) {
     GameManager::Instance->LoadSceneLobby();
     RunSeconds(3);
     EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"UI Popup Daily Login", "UI Popup Event Banner"}));
+}
+
+// A popup that opens by itself waits for the one the player opened: the season opening while the
+// mini shop is up brings its banner only when the shop closes. Scripts see the lobby clear only
+// with nothing open and nothing left to open.
+TEST_F(LobbyInTheGame, AFirstVisitPopupWaitsForThePlayersPopup) {
+    Start();
+    std::string why;
+    EXPECT_TRUE(UILobbyController::IsLobbyClear(&why)) << why;
+    ASSERT_NE(Lobby()->OpenUIMiniShop(), nullptr);
+    EXPECT_FALSE(UILobbyController::IsLobbyClear(&why));
+    GameManager::Instance->eventController->eventState = EStateEvent::OPEN;
+    Lobby()->PumpFirstVisit();  // as the remote settings arriving do
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Popup Mini Shop"});
+    Lobby()->TopUI()->Hide();
+    RunSeconds(1);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Popup Event Banner"});
+    EXPECT_FALSE(UILobbyController::IsLobbyClear(&why));
+    EXPECT_NE(why.find("UI Popup Event Banner"), std::string::npos) << why;
+    Lobby()->TopUI()->Hide();
+    RunSeconds(1);
+    EXPECT_TRUE(UILobbyController::IsLobbyClear(&why)) << why;
+}
+
+// On a new player's first visit the lobby is not clear until the calendar and the introduction
+// after it have both been closed.
+TEST_F(LobbyInTheGame, TheLobbyIsClearOnlyOnceTheFirstVisitIsOver) {
+    for (const char* key :
+         {PrefKeys::PREF_INFO_DAILY_LOGIN, PrefKeys::PREF_INFO_DAILY_REWARD, PrefKeys::FIRST_PLAY_CHALLENGE})
+        QXPlayerPrefs::DeleteKey(key);
+    Start();
+    std::string why;
+    EXPECT_FALSE(UILobbyController::IsLobbyClear(&why));
+    Lobby()->TopUI()->Hide();
+    EXPECT_FALSE(UILobbyController::IsLobbyClear(&why)) << "the calendar is closing, the introduction next";
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"UI Introduce Feature"});
+    Lobby()->TopUI()->Hide();
+    RunSeconds(2);
+    EXPECT_TRUE(UILobbyController::IsLobbyClear(&why)) << why;
 }
 
 // Built with no catalogue at all, the lobby still has its bar, pages and tabs, and no tiles.

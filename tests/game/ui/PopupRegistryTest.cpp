@@ -23,9 +23,9 @@
 #include "engine/ui/UiQuery.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/DataSystem.h"
-#include "game/ui/UIBase.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UIPopupWin.h"
+#include "game/ui/kit/UIBase.h"
+#include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UIPopupWin.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
 

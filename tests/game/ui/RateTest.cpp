@@ -14,9 +14,9 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/IRemoteValues.h"
-#include "game/ui/PopupRate.h"
-#include "game/ui/UIGameplayController.h"
-#include "game/ui/UIPopupWin.h"
+#include "game/ui/popups/PopupRate.h"
+#include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UIPopupWin.h"
 
 using namespace engine;
 

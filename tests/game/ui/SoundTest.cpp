@@ -21,9 +21,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/levels/DataSystem.h"
-#include "game/ui/SoundButton.h"
-#include "game/ui/SoundManager.h"
-#include "game/ui/SoundObject.h"
+#include "game/ui/kit/SoundButton.h"
+#include "game/ui/sound/SoundManager.h"
+#include "game/ui/sound/SoundObject.h"
 #include "support/GameTest.h"
 #include "support/TempDir.h"
 

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
 #include "game/levels/DataSystem.h"
-#include "game/ui/ControllerToggleSelect.h"
-#include "game/ui/UpdateIcon.h"
+#include "game/ui/kit/ControllerToggleSelect.h"
+#include "game/ui/kit/UpdateIcon.h"
 #include "support/GameTest.h"
 
 using namespace engine;

@@ -12,7 +12,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/levels/DataSystem.h"
-#include "game/ui/ThemeImage.h"
+#include "game/ui/kit/ThemeImage.h"
 #include "support/GameTest.h"
 
 using namespace engine;

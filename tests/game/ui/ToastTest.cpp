@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
-#include "game/ui/ToastElement.h"
-#include "game/ui/ToastManager.h"
+#include "game/ui/toasts/ToastElement.h"
+#include "game/ui/toasts/ToastManager.h"
 #include "support/GameTest.h"
 
 using namespace engine;
