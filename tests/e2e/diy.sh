@@ -74,7 +74,7 @@ if command -v xvfb-run >/dev/null; then
     printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libxcb.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n' \
         >"$WORK/lsan.supp"
     expect_exit 0 env "LSAN_OPTIONS=suppressions=$WORK/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$GAME" --consent given --data-dir "$WORK/data" --script "$WORK/again.txt"
+        xvfb-run -a -n "$((200 + $$ % 3000))" -s "-screen 0 1280x1024x24" "$GAME" --consent given --data-dir "$WORK/data" --script "$WORK/again.txt"
     [ "$(echo "$OUT" | grep -o '[0-9]*,[0-9]*')" = "$PLACED" ] ||
         fail "in a window the stickers moved: before $PLACED, after $(echo "$OUT" | grep -o '[0-9]*,[0-9]*')"
 fi

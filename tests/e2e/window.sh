@@ -36,7 +36,7 @@ for driver in default opengl; do
     # Mesa unloads its driver before the process ends, so what that leaves behind cannot be told
     # from the game's by library: the OpenGL run is checked for memory errors, not for leaks.
     [ "$driver" = opengl ] && envs=(SDL_RENDER_DRIVER=opengl "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
-    expect_exit 0 env "${envs[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" "$GAME" --fps 0 --consent given --data-dir "$WORK/data-$driver" \
+    expect_exit 0 env "${envs[@]}" xvfb-run -a -n "$((200 + $$ % 3000))" -s "-screen 0 1280x1024x24" "$GAME" --fps 0 --consent given --data-dir "$WORK/data-$driver" \
         --import-prefs "$WORK/tut.txt" --script "$WORK/play.txt" --stats "$WORK/$driver.json"
     [ -s "$WORK/shot.png" ] || fail "$driver: no screenshot from the window"
     jq -e '.level_loads[0].mode == "MAIN" and .level_loads[0].index == 0 and

@@ -70,6 +70,6 @@ sleep 2
 quit "ok" 0
 INSIDE
 
-expect_exit 0 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/inside.sh" "$GAME" "$WORK"
+expect_exit 0 xvfb-run -a -n "$((200 + $$ % 3000))" -s "-screen 0 1280x1024x24" bash "$WORK/inside.sh" "$GAME" "$WORK"
 [ "$OUT" = ok ] || fail "$OUT"
 exit 0

@@ -19,8 +19,8 @@
 #include "engine/core/Strings.h"
 #include "game/core/GameManager.h"
 #include "game/play/UIGamePlay.h"
-#include "game/ui/UINoInternet.h"
-#include "game/ui/UiShellStyle.h"
+#include "game/ui/kit/UiShellStyle.h"
+#include "game/ui/popups/UINoInternet.h"
 
 using engine::Strings;
 
