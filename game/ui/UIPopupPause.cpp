@@ -1,5 +1,7 @@
 #include "game/ui/UIPopupPause.h"
 
+#include <utility>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Prefabs.h"
@@ -40,6 +42,7 @@ void UIPopupPause::Show() {
         if (sliderSound) sliderSound->SetValue(sound->ValueFXSound(), false);
         if (sliderVibration) sliderVibration->SetValue(sound->ValueVibration(), false);
     }
+    ShowMuted();
     if (versionText) versionText->text = GameConfigManager::VersionText();
     // Home is where a level leads; the lobby is already there.
     if (buttonLobby) {
@@ -49,16 +52,26 @@ void UIPopupPause::Show() {
     }
 }
 
+void UIPopupPause::ShowMuted() {
+    const std::pair<Slider*, GameObject*> rows[] = {
+        {sliderMusic, mutedMusic}, {sliderSound, mutedSound}, {sliderVibration, mutedVibration}};
+    for (const auto& [slider, mark] : rows)
+        if (slider && mark) mark->SetActive(slider->value() <= 0);
+}
+
 void UIPopupPause::OnMusicValueChanged(float value) {
     if (SoundManager::Instance) SoundManager::Instance->SettingMusic(value);
+    ShowMuted();
 }
 
 void UIPopupPause::OnSoundValueChanged(float value) {
     if (SoundManager::Instance) SoundManager::Instance->SettingFxSound(value);
+    ShowMuted();
 }
 
 void UIPopupPause::OnVibrationValueChanged(float value) {
     if (SoundManager::Instance) SoundManager::Instance->SettingVirbration(value);
+    ShowMuted();
 }
 
 void UIPopupPause::BackToHomeScreen() {
@@ -78,17 +91,22 @@ void UIPopupPause::RegisterPrefab() {
             const char* icon;
             const char* label;
             Slider** field;
+            GameObject** muted;
         };
         const Row rows[] = {
-            {"Slider Music", "icon_music", "Music", &popup->sliderMusic},
-            {"Slider Sound", "icon_sound", "Sound", &popup->sliderSound},
-            {"Slider Vibration", "icon_vibration", "Vibration", &popup->sliderVibration},
+            {"Slider Music", "icon_music", "Music", &popup->sliderMusic, &popup->mutedMusic},
+            {"Slider Sound", "icon_sound", "Sound", &popup->sliderSound, &popup->mutedSound},
+            {"Slider Vibration", "icon_vibration", "Vibration", &popup->sliderVibration,
+             &popup->mutedVibration},
         };
         float y = 260;
         for (const Row& row : rows) {
             UIImage* badge = uishell::MakeImage(row.label, p, {-320, y}, {120, 120}, uishell::kSky);
             badge->sprite = Resources::LoadSprite("ui/play/round_button", 120);
             popupkit::MakeIcon("Icon", &badge->transform(), row.icon, {0, 4}, 80);
+            *row.muted =
+                popupkit::MakeIcon("Muted", &badge->transform(), "icon_muted", {0, 4}, 96)->gameObject();
+            (*row.muted)->SetActive(false);
             Text* label =
                 uishell::MakeText("Label", p, {60, y + 48}, {560, 60}, row.label, 44, uishell::kBrown);
             label->alignment = TextAnchor::MiddleLeft;

@@ -77,7 +77,7 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
     Show();
     // The rate offer is used up only when its popup really opened.
     GameManager* root = GameManager::Instance;
-    if (root && !root->IsShowRate(level) && UIGameplayController::Instance &&
+    if (offerRate && root && !root->IsShowRate(level) && UIGameplayController::Instance &&
         UIGameplayController::Instance->OpenUIRate())
         root->SetShowRate(true);
     // A challenge day, or the event's own map while the event is on, ends with a free chest.
