@@ -312,14 +312,14 @@ void UIPopupWin::RegisterPrefab() {
         popup->iconMap->preserveAspect = true;
         popup->iconMap->raycastTarget = false;
         popup->nameMap = uishell::MakeText("Name Map", p, {0, -250}, {560, 90}, "", 56, uishell::kBrown);
-        UIImage* gem = uishell::MakeImage("Gem Reward", p, {0, -335}, {200, 70}, uishell::kSand);
+        UIImage* gem = uishell::MakeImage("Gem Reward", p, {0, -330}, {200, 70}, uishell::kSand);
         gem->raycastTarget = false;
         popupkit::MakeIcon("Icon", &gem->transform(), "icon_gem", {-55, 0}, 56);
         popup->gemRewardText =
             uishell::MakeText("Text", &gem->transform(), {30, 2}, {110, 60}, "", 44, uishell::kBrown);
         popup->gemReward = gem->gameObject();
         gem->gameObject()->SetActive(false);
-        UIImage* sticker = uishell::MakeImage("Sticker Reward", p, {0, -335}, {200, 70}, uishell::kSand);
+        UIImage* sticker = uishell::MakeImage("Sticker Reward", p, {0, -330}, {200, 70}, uishell::kSand);
         sticker->raycastTarget = false;
         popup->stickerRewardIcon =
             uishell::MakeImage("Icon", &sticker->transform(), {-55, 0}, {60, 60}, Color::White());
@@ -342,8 +342,9 @@ void UIPopupWin::RegisterPrefab() {
             bg->gameObject()->AddComponent<SoundButton>();
             return bg->gameObject()->AddComponent<Button>();
         };
-        popup->buttonLobby = makeButton("Button Lobby", "Lobby", "ui/play/button_blue", {-200, -440});
-        popup->buttonNextMap = makeButton("Button Next", "Next", "ui/play/button_green", {200, -440});
+        // A clear gap between the reward chips (to -365) and the buttons (from -390).
+        popup->buttonLobby = makeButton("Button Lobby", "Lobby", "ui/play/button_blue", {-200, -465});
+        popup->buttonNextMap = makeButton("Button Next", "Next", "ui/play/button_green", {200, -465});
 
         popup->Anim = root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, panel->gameObject());
