@@ -92,6 +92,15 @@ void UIPopupWin::LoadDataEvent(EModeGamePlay mode, int level) {
     cacheMode = mode;
     cacheLevel = level;
     if (handleButton) handleButton->SetActive(false);
+    // The invitation shows the event's picture it leads to.
+    const DataSystem* catalogue = DataSystem::Instance;
+    const InfoLevelShow* event =
+        catalogue ? catalogue->DataConfigLevelInfo.GetLevel(EModeGamePlay::MODE_COLLECT, kEventMapIndex)
+                  : nullptr;
+    if (iconMap && event && !event->imageMapFull.empty()) {
+        iconMap->sprite = Resources::LoadSprite(event->imageMapFull, 512);
+        if (iconMap->sprite) iconMap->color = Color::White();
+    }
     StartRoutine(ShowEventButtonsLater());
     Show();
 }
@@ -273,17 +282,20 @@ void UIPopupWin::ClickDownloadImage() {
 
 void UIPopupWin::RegisterPrefabEvent() {
     Prefabs::Register(kPathEvent, [](Transform* parent) {
-        popupkit::Frame f = popupkit::MakeFrame(kObjectNameEvent, parent, {900, 760}, "SEASON EVENT");
+        popupkit::Frame f = popupkit::MakeFrame(kObjectNameEvent, parent, {900, 1000}, "SEASON EVENT");
         auto* popup = f.root->AddComponent<UIPopupWin>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
-        uishell::MakeText("Message", p, {0, 100}, {780, 200}, "A special picture is waiting for you!", 50,
+        uishell::MakeText("Message", p, {0, 320}, {780, 130}, "A special picture is waiting for you!", 50,
                           uishell::kBrown);
+        popup->iconMap = uishell::MakeImage("Icon Map", p, {0, 50}, {640, 380}, uishell::kSand);
+        popup->iconMap->preserveAspect = true;
+        popup->iconMap->raycastTarget = false;
         GameObject* buttons = CreateUiObject("Buttons", p);
         buttons->GetComponent<RectTransform>()->Stretch();
         popup->handleButton = buttons;
         popup->buttonPlayEvent_ = popupkit::MakeButton("Button Play Event", &buttons->transform(), "Play",
-                                                       "ui/play/button_green", {0, -200});
+                                                       "ui/play/button_green", {0, -300});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;
