@@ -186,6 +186,9 @@ script_win() {  # the five-sticker test picture won: the win moment and the popu
     echo "shot win-moment"
     echo "wait 5"
     echo "shot popup-win"
+    # In the season the picture is the event's invitation; the win popup opens as it closes.
+    echo "season tap @\"UI Popup Win Event/Panel/Button Close\""
+    echo "season wait 0.5"
     echo "tap @\"UI Popup Win/Panel/Button View\""
     echo "wait 2.5"
     echo "shot win-view"

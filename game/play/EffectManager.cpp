@@ -66,22 +66,40 @@ void EffectManager::LoadData() {
 void EffectManager::OnDestroy() {
     rewardgrant::EV_REWARD_RECEIVED.Unsubscribe(receivedHandle_);
     if (GameObject* canvas = canvas_.Get()) Destroy(canvas);
+    if (GameObject* canvas = pictureCanvas_.Get()) Destroy(canvas);
     if (Instance == this) Instance = nullptr;
 }
 
-void EffectManager::EnsureCanvas() {
-    if (canvas_) return;
-    GameObject* root = GameObject::Create("Effects");
-    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    DontDestroyOnLoad(root);
-    canvas_ = root;
-    coinHolder = &root->transform();
-    UIImage* burst = uishell::MakeImage("Burst", coinHolder, {}, {260, 260}, Color(1, 0.93f, 0.6f, 0.9f));
+namespace {
+
+GameObject* MakeBurst(Transform* parent) {
+    UIImage* burst = uishell::MakeImage("Burst", parent, {}, {260, 260}, Color(1, 0.93f, 0.6f, 0.9f));
     burst->sprite = Resources::LoadSprite("stickers/star", 260);
     burst->preserveAspect = true;
     burst->raycastTarget = false;
     burst->gameObject()->SetActive(false);
-    _fxCoin = burst->gameObject();
+    return burst->gameObject();
+}
+
+}  // namespace
+
+void EffectManager::EnsureCanvas() {
+    if (!canvas_) {
+        GameObject* root = GameObject::Create("Effects");
+        root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+        DontDestroyOnLoad(root);
+        canvas_ = root;
+        coinHolder = &root->transform();
+        _fxCoin = MakeBurst(coinHolder);
+    }
+    if (!pictureCanvas_) {
+        GameObject* root = GameObject::Create("Picture Effects");
+        root->AddComponent<Canvas>()->sortingOrder = kPictureSortingOrder;
+        DontDestroyOnLoad(root);
+        pictureCanvas_ = root;
+        pictureHolder = &root->transform();
+        _fxStar = MakeBurst(pictureHolder);
+    }
 }
 
 float EffectManager::Unit() const {
@@ -89,32 +107,31 @@ float EffectManager::Unit() const {
     return kUnit * (canvas ? canvas->scaleFactor() : 1.0f);
 }
 
-void EffectManager::PlayBurst(Vec2 at) {
-    EnsureCanvas();
-    if (!_fxCoin) return;
+void EffectManager::PlayBurst(GameObject* burst, Vec2 at) {
+    if (!burst) return;
     // The burst: a quick flash that swells and fades where the reward appeared.
-    _fxCoin->SetActive(true);
-    Transform& t = _fxCoin->transform();
+    burst->SetActive(true);
+    Transform& t = burst->transform();
     t.SetPosition(at);
     t.localScale = {0.3f, 0.3f};
-    UIImage* image = _fxCoin->GetComponent<UIImage>();
+    UIImage* image = burst->GetComponent<UIImage>();
     if (image) image->color.a = 0.9f;
-    Tweens::Kill(_fxCoin);
+    Tweens::Kill(burst);
     Tween::Scale(t, 1.2f, 0.35f).SetEase(Ease::OutBack);
     if (image)
         Tween::To<float>(
-            _fxCoin, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 0.0f,
-            0.45f)
+            burst, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 0.0f, 0.45f)
             .SetEase(Ease::InQuad)
-            .OnComplete([burst = Ref<GameObject>(_fxCoin)] {
-                if (burst) burst->SetActive(false);
+            .OnComplete([done = Ref<GameObject>(burst)] {
+                if (done) done->SetActive(false);
             });
 }
 
 void EffectManager::ShowEffectEarnStar(Vec2 from, Transform* end, int quantityShow,
                                        std::function<void()> onStart, std::function<void()> onFinish) {
-    ShowEffectEarnCurrency(prfEarnStar, from, end, std::min(quantityShow, kMaxIcons), std::move(onStart),
-                           std::move(onFinish));
+    EnsureCanvas();
+    Fly(prfEarnStar, from, end, std::min(quantityShow, kMaxIcons), std::move(onStart), std::move(onFinish),
+        pictureHolder, _fxStar);
 }
 
 void EffectManager::ShowEffectEarnHint(EItemHint hint, Transform* from, Transform* end, int quantityShow,
@@ -165,8 +182,15 @@ void EffectManager::FlyReceived(const rewardgrant::Received& received) {
 void EffectManager::ShowEffectEarnCurrency(const std::string& prefab, Vec2 from, Transform* transDes,
                                            int quantityShow, std::function<void()> onStart,
                                            std::function<void()> onFinish) {
-    PlayBurst(from);
-    if (quantityShow <= 0 || !transDes || !coinHolder) return;
+    EnsureCanvas();
+    Fly(prefab, from, transDes, quantityShow, std::move(onStart), std::move(onFinish), coinHolder, _fxCoin);
+}
+
+void EffectManager::Fly(const std::string& prefab, Vec2 from, Transform* transDes, int quantityShow,
+                        std::function<void()> onStart, std::function<void()> onFinish, Transform* holder,
+                        GameObject* burst) {
+    PlayBurst(burst, from);
+    if (quantityShow <= 0 || !transDes || !holder) return;
     const float unit = Unit();
     const float speed = std::max(_speedMoveCoin, 0.01f) * unit;
     Ref<GameObject> dest(transDes->gameObject());
@@ -177,7 +201,7 @@ void EffectManager::ShowEffectEarnCurrency(const std::string& prefab, Vec2 from,
         const bool last = i == quantityShow - 1;
         const Vec2 spread{from.x + Random::Range(-0.6f, 0.6f) * unit,
                           from.y + Random::Range(-0.6f, 0.6f) * unit};
-        GameObject* copy = HelperTool::SpawnObject(prefab, from, 0, coinHolder);
+        GameObject* copy = HelperTool::SpawnObject(prefab, from, 0, holder);
         if (!copy) continue;
         ++inFlight_;
         Ref<GameObject> icon(copy);

@@ -7,7 +7,9 @@
 // Distances and speeds are in effect units of 100 canvas units (about a finger's width on a
 // phone): the spread is ±0.6 units, the flight `_speedMoveCoin` units a second. The icons live on
 // the manager's own canvas "Effects", above the HUD and the popups and below the loading screens,
-// and come from the object pool.
+// and come from the object pool. The stars a found sticker sends up belong to the picture: they
+// live on a second canvas, "Picture Effects", under the HUD and the popups, so a popup or a hint
+// button is never covered by them.
 //
 // Every reward handed over on screen (rewardgrant::EV_REWARD_RECEIVED) flies from where it was
 // shown to the counters registered as flight targets (FlightTarget), with the receive sound;
@@ -48,11 +50,14 @@ class EffectManager : public engine::Component {
     static constexpr int kMaxIcons = 15;
     static constexpr float kUnit = 100;  // canvas units per effect unit
     static constexpr int kSortingOrder = 900;
+    static constexpr int kPictureSortingOrder = -10;  // under the HUD (0) and the popups
 
     float _timeOutCoint = 0.55f;  // seconds of the spread-out move
     float _speedMoveCoin = 10;    // effect units per second of the flight
     engine::Transform* coinHolder = nullptr;
-    engine::GameObject* _fxCoin = nullptr;  // the burst at the origin
+    engine::GameObject* _fxCoin = nullptr;       // the burst at the origin
+    engine::Transform* pictureHolder = nullptr;  // the picture's stars ("Picture Effects")
+    engine::GameObject* _fxStar = nullptr;       // their burst
 
     // Publishes the manager, makes its canvas and registers the icon and gift templates.
     void LoadData();
@@ -91,13 +96,17 @@ class EffectManager : public engine::Component {
 
   private:
     void EnsureCanvas();
-    void PlayBurst(engine::Vec2 at);
+    void PlayBurst(engine::GameObject* burst, engine::Vec2 at);
     float Unit() const;
+    void Fly(const std::string& prefab, engine::Vec2 from, engine::Transform* transDes, int quantityShow,
+             std::function<void()> onStart, std::function<void()> onFinish, engine::Transform* holder,
+             engine::GameObject* burst);
 
     void Earn(const char* prefab, engine::Vec2 from, engine::Transform* end, int quantityShow,
               std::function<void()> onStart, std::function<void()> onFinish);
 
     engine::Ref<engine::GameObject> canvas_;
+    engine::Ref<engine::GameObject> pictureCanvas_;
     int inFlight_ = 0;
     engine::SignalHandle receivedHandle_;
 };

@@ -24,6 +24,7 @@
 #include "game/play/UIGamePlay.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ControllerInfoLevelToLog.h"
+#include "game/ui/kit/UIBase.h"
 #include "game/ui/popups/UIGameplayController.h"
 #include "game/ui/popups/UIPopupLoseChallege.h"
 #include "game/ui/popups/UIPopupNewSticker.h"
@@ -288,7 +289,10 @@ void GameplayManager::InitMap(int index, bool isResetMapWin) {
 void GameplayManager::Tick() {
     if (!showAdsInter && CountAds) {
         timeCount += 1;
-        if ((timeCount > timeCountConfig || timeCount > timeCountConfigMax) && !handleItemInTouch) {
+        // A due break waits for a sticker in the finger and for the player's popup (the mini
+        // shop, a reward, the settings) to close: it is never laid over another popup.
+        if ((timeCount > timeCountConfig || timeCount > timeCountConfigMax) && !handleItemInTouch &&
+            !PopupOpen()) {
             showAdsInter = true;
             ShowAdsBreak();
         }
@@ -301,6 +305,14 @@ void GameplayManager::Tick() {
         }
     }
     if (ControllerInfoLevelToLog* log = PlayServices::LevelLog()) log->AddTime(1);
+}
+
+bool GameplayManager::PopupOpen() const {
+    const UIGameplayController* registry = UIGameplayController::Instance;
+    if (!registry) return false;
+    for (const auto& ui : registry->lstUI)
+        if (ui && ui->gameObject()->activeInHierarchy()) return true;
+    return false;
 }
 
 void GameplayManager::ShowAdsBreak() {

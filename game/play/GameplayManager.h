@@ -85,6 +85,8 @@ class GameplayManager : public engine::Component {
     void InitMapDIY(int index);
     void Tick();
     void ShowAdsBreak();
+    // A popup of the play scene is open (the ad break, when due, waits for it to close).
+    bool PopupOpen() const;
     void ResetAdsCount();
     void LoadDataInter();
     void ResetTurnMapChallenge();

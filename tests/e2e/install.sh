@@ -39,7 +39,8 @@ n0="$(grep -o '"index"' "$WORK/moved/share/peelworks/MAP/MAIN/Map_0.json" | wc -
     echo "expect visible @\"UI Popup Win\""
     echo "quit"
 } >"$WORK/win.txt"
-expect_exit 0 "$INSTALLED" --headless --data-dir "$DATA" --script "$WORK/win.txt"
+# On a June day: in the seasonal event its invitation would come before the win popup.
+expect_exit 0 "$INSTALLED" --headless --data-dir "$DATA" --now 2026-06-13T09:00:00Z --script "$WORK/win.txt"
 expect_exit 0 "$INSTALLED" --data-dir "$DATA" --dump-prefs
 echo "$OUT" | grep "^PREF_INFOR_UNLOCK_LEVEL_MODE_MAIN_0	" | grep -q '"isClearLevel":true' ||
     fail "main level 0 is not cleared: $(echo "$OUT" | grep MODE_MAIN_0)"

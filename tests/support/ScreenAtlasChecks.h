@@ -4,6 +4,7 @@
 //   - a text drawn larger than its box, or smaller than `minTextPx` window pixels tall;
 //   - a pressable control outside the window, under the ad strip, narrower than `minTouchPx` on
 //     its short side, or overlapping another pressable control of the same screen;
+//   - a text drawn over (or under) a pressable control it does not belong to;
 //   - a picture (a level tile's, a bar slot's, a popup's icon) drawn as one flat colour.
 // Each finding is one line naming the element by its path, so a failure reads as a to-do list;
 // the size rules' findings (a finger's width, a readable text) start with kSizeFinding.
@@ -85,6 +86,7 @@ inline std::vector<std::string> CheckScreen(const std::vector<engine::GameObject
         engine::Rect r;
     };
     std::vector<Control> controls;
+    std::vector<Control> texts;  // where each text's letters are drawn, in window pixels
     const float slack = 0.5f;
     for (engine::GameObject* root : roots)
         ForEachActive(root, [&](engine::GameObject* go) {
@@ -98,6 +100,19 @@ inline std::vector<std::string> CheckScreen(const std::vector<engine::GameObject
                                     " in a box of " + num(box.w) + "x" + num(box.h));
                     // The drawn text's height in window pixels: its box's share of the screen.
                     const float px = box.h > 0 ? size.y * screen->h / box.h : 0;
+                    // The letters' rect inside the box, placed by the text's alignment.
+                    if (box.w > 0 && box.h > 0) {
+                        const float w = std::min(size.x, box.w) * screen->w / box.w;
+                        const float h = std::min(size.y, box.h) * screen->h / box.h;
+                        const int a = static_cast<int>(t->alignment);
+                        const float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
+                        engine::Rect letters{screen->x + (screen->w - w) * fx,
+                                             screen->y + (screen->h - h) * fy, w, h};
+                        // In a scrolling list only what the list shows is drawn.
+                        if (engine::Rect clip; engine::Mask::ClipRectFor(go, clip))
+                            letters = engine::Intersect(letters, clip);
+                        if (letters.w > 0 && letters.h > 0) texts.push_back({go, letters});
+                    }
                     const std::string plain = t->PlainText();
                     const float lineCount =
                         1.0f + static_cast<float>(std::count(plain.begin(), plain.end(), '\n'));
@@ -136,6 +151,16 @@ inline std::vector<std::string> CheckScreen(const std::vector<engine::GameObject
                 b.go->transform().IsChildOf(&a.go->transform()))
                 continue;
             if (Overlaps(a.r, b.r, 2.0f)) say(a.go, "overlaps " + PathOf(b.go));
+        }
+    // A text a control does not own, drawn where the control is: one hides the other.
+    for (const Control& text : texts)
+        for (const Control& control : controls) {
+            if (text.go->transform().IsChildOf(&control.go->transform()) ||
+                control.go->transform().IsChildOf(&text.go->transform()))
+                continue;
+            if (Overlaps(text.r, control.r, 2.0f))
+                say(text.go, "\"" + text.go->GetComponent<engine::Text>()->PlainText() +
+                                 "\" is drawn across " + PathOf(control.go));
         }
     if (!drawn.empty())
         for (engine::UIImage* image : pictures) {

@@ -192,16 +192,17 @@ UIAdsBreak* UIAdsBreak::Create(Transform* parent) {
     popup->KeepInScene = true;
     f.close->gameObject()->SetActive(false);  // the choice is claim or decline
     Transform* p = &f.panel->transform();
-    popup->quantityAds = uishell::MakeText("Offer", p, {0, 250}, {760, 100}, "", 64, uishell::kBrown);
-    popup->iconHint = popupkit::MakeIcon("Icon", p, "icon_gift", {0, 100}, 200);
+    popup->quantityAds = uishell::MakeText("Offer", p, {0, 270}, {760, 100}, "", 64, uishell::kBrown);
+    popup->iconHint = popupkit::MakeIcon("Icon", p, "icon_gift", {0, 120}, 200);
     popup->iconHint->preserveAspect = true;
     popup->quantityMultiply2 =
-        uishell::MakeText("Multiply Badge", p, {150, 20}, {220, 70}, "", 44, uishell::kCoral);
-    popup->quantityMultiply = uishell::MakeText("Multiply", p, {0, -80}, {780, 80}, "", 46, uishell::kBrown);
+        uishell::MakeText("Multiply Badge", p, {150, 40}, {220, 70}, "", 44, uishell::kCoral);
+    popup->quantityMultiply = uishell::MakeText("Multiply", p, {0, -60}, {780, 80}, "", 46, uishell::kBrown);
     popup->claimButton = popupkit::MakeButton("Button Claim", p, engine::TextKey("button.watch"),
-                                              "ui/play/button_green", {0, -220}, {460, 150});
+                                              "ui/play/button_green", {0, -200}, {460, 150});
     popup->NoThankButton = popupkit::MakeButton("Button No Thanks", p, engine::TextKey("button.no_thanks"),
-                                                "ui/play/button_blue", {0, -390}, {460, 140});
+                                                "ui/play/button_blue", {0, -365}, {460, 140});
+    // "Get 1 glass" under No thanks, inside the panel (its bottom edge is at -500).
     popup->quantityStock = uishell::MakeText("Stock", &popup->NoThankButton->transform(), {0, -95}, {460, 50},
                                              "", 34, uishell::kBrown);
     popup->claimButton->onClick.AddListener([popup] { popup->ReceiverReward(); });

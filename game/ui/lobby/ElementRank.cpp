@@ -139,11 +139,12 @@ ElementRank* ElementRank::Create(const std::string& name, Transform* parent) {
     row->initial =
         uishell::MakeText("Initial", &row->avatar->transform(), {0, 4}, {80, 80}, "", 52, Color::White());
     row->initial->richText = false;
-    row->userName = uishell::MakeText("Name", t, {-10, 0}, {300, 80}, "", 48, uishell::kBrown);
+    // Name, time and gift side by side with a gap between each (the gift from 330).
+    row->userName = uishell::MakeText("Name", t, {-20, 0}, {280, 80}, "", 48, uishell::kBrown);
     row->userName->alignment = TextAnchor::MiddleLeft;
     row->userName->shrinkToFit = true;
     row->userName->richText = false;
-    row->userScore = uishell::MakeText("Score", t, {240, 0}, {200, 80}, "", 46, uishell::kBrown);
+    row->userScore = uishell::MakeText("Score", t, {225, 0}, {190, 80}, "", 46, uishell::kBrown);
     row->userScore->shrinkToFit = true;
     row->iconChest = popupkit::MakeIcon("Chest", t, "icon_gift", {kWidth / 2 - 70, 0}, 100);
     row->iconChest->raycastTarget = true;

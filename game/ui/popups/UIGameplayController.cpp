@@ -47,11 +47,24 @@ UIPopupWin* UIGameplayController::OpenUIPopupWin(EModeGamePlay mode, int level) 
     for (int i = 3; invite && i <= 5; ++i) invite = !store->IsUnlockMap(EModeGamePlay::MODE_COLLECT, i);
     UIPopupWin* win = Open<UIPopupWin>(kPopupWin, canvasDialogPopup);
     if (!win) return nullptr;
+    // With the invitation, the rate request waits for a later win: one popup opens by itself here.
+    win->offerRate = !invite;
     win->LoadData(mode, level);
     if (invite) {
         root->SetEventInviteShown();
-        if (UIPopupWin* event = Open<UIPopupWin>(kPopupWinEvent, canvasDialogPopup))
+        if (UIPopupWin* event = Open<UIPopupWin>(kPopupWinEvent, canvasDialogPopup)) {
+            // The invitation is shown alone. The win popup has paid what the win gives and waits
+            // out of sight; it opens when the invitation closes (and stays paid if the player goes
+            // to the event map from there).
+            win->gameObject()->SetActive(false);
+            event->AnimationCloseDone.Subscribe([parked = Ref<UIPopupWin>(win)](UIBase*) {
+                UIPopupWin* back = parked.Get();
+                if (!back) return;
+                back->gameObject()->SetActive(true);
+                back->UIBase::Show();  // only the opening: the win was counted once already
+            });
             event->LoadDataEvent(mode, level);
+        }
     }
     return win;
 }

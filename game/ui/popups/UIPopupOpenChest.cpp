@@ -421,8 +421,9 @@ void UIPopupRewardChest::Hide() {
 
 void UIPopupRewardChest::RegisterPrefab() {
     Prefabs::Register(kPath, [](Transform* parent) {
+        // Tall enough that "No, thanks" sits inside the panel, clear of its edge.
         popupkit::Frame f =
-            popupkit::MakeFrame(kObjectName, parent, {960, 800}, engine::TextKey("title.chest_reward"));
+            popupkit::MakeFrame(kObjectName, parent, {960, 880}, engine::TextKey("title.chest_reward"));
         auto* popup = f.root->AddComponent<UIPopupRewardChest>();
         // Taken with one of the two buttons (the back key takes them plainly).
         if (f.close) f.close->gameObject()->SetActive(false);

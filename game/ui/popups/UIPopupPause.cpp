@@ -1,5 +1,7 @@
 #include "game/ui/popups/UIPopupPause.h"
 
+#include <utility>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Prefabs.h"
@@ -47,6 +49,7 @@ void UIPopupPause::Show() {
         if (sliderSound) sliderSound->SetValue(sound->ValueFXSound(), false);
         if (sliderVibration) sliderVibration->SetValue(sound->ValueVibration(), false);
     }
+    ShowMuted();
     if (versionText) versionText->text = GameConfigManager::VersionText();
     if (textLanguage) textLanguage->text = engine::Strings::NativeName(engine::Strings::Language());
     ShowComfort();
@@ -58,16 +61,26 @@ void UIPopupPause::Show() {
     }
 }
 
+void UIPopupPause::ShowMuted() {
+    const std::pair<Slider*, GameObject*> rows[] = {
+        {sliderMusic, mutedMusic}, {sliderSound, mutedSound}, {sliderVibration, mutedVibration}};
+    for (const auto& [slider, mark] : rows)
+        if (slider && mark) mark->SetActive(slider->value() <= 0);
+}
+
 void UIPopupPause::OnMusicValueChanged(float value) {
     if (SoundManager::Instance) SoundManager::Instance->SettingMusic(value);
+    ShowMuted();
 }
 
 void UIPopupPause::OnSoundValueChanged(float value) {
     if (SoundManager::Instance) SoundManager::Instance->SettingFxSound(value);
+    ShowMuted();
 }
 
 void UIPopupPause::OnVibrationValueChanged(float value) {
     if (SoundManager::Instance) SoundManager::Instance->SettingVirbration(value);
+    ShowMuted();
 }
 
 void UIPopupPause::OnLanguageClicked() {
@@ -112,18 +125,24 @@ void UIPopupPause::RegisterPrefab() {
             const char* icon;
             const char* label;
             Slider** field;
+            GameObject** muted;
         };
         const Row rows[] = {
-            {"Slider Music", "Music", "icon_music", "settings.music", &popup->sliderMusic},
-            {"Slider Sound", "Sound", "icon_sound", "settings.sound", &popup->sliderSound},
-            {"Slider Vibration", "Vibration", "icon_vibration", "settings.vibration",
-             &popup->sliderVibration},
+            {"Slider Music", "Music", "icon_music", "settings.music", &popup->sliderMusic,
+             &popup->mutedMusic},
+            {"Slider Sound", "Sound", "icon_sound", "settings.sound", &popup->sliderSound,
+             &popup->mutedSound},
+            {"Slider Vibration", "Vibration", "icon_vibration", "settings.vibration", &popup->sliderVibration,
+             &popup->mutedVibration},
         };
         float y = 390;
         for (const Row& row : rows) {
             UIImage* badge = uishell::MakeImage(row.badge, p, {-320, y}, {120, 120}, uishell::kSky);
             badge->sprite = Resources::LoadSprite("ui/play/round_button", 120);
             popupkit::MakeIcon("Icon", &badge->transform(), row.icon, {0, 4}, 80);
+            *row.muted =
+                popupkit::MakeIcon("Muted", &badge->transform(), "icon_muted", {0, 4}, 96)->gameObject();
+            (*row.muted)->SetActive(false);
             Text* label = uishell::MakeText("Label", p, {60, y + 48}, {560, 60}, engine::TextKey(row.label),
                                             44, uishell::kBrown);
             label->alignment = TextAnchor::MiddleLeft;

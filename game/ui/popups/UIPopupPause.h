@@ -24,6 +24,10 @@ class UIPopupPause : public UIBase {
     engine::Slider* sliderMusic = nullptr;
     engine::Slider* sliderSound = nullptr;
     engine::Slider* sliderVibration = nullptr;
+    // "Muted" marks across the music, sound and vibration icons, shown while their slider is at 0.
+    engine::GameObject* mutedMusic = nullptr;
+    engine::GameObject* mutedSound = nullptr;
+    engine::GameObject* mutedVibration = nullptr;
     engine::Text* versionText = nullptr;
     engine::Button* buttonLobby = nullptr;     // shown in a level only
     engine::Button* buttonLanguage = nullptr;  // the next shipped language, shown at once and saved
@@ -35,6 +39,8 @@ class UIPopupPause : public UIBase {
     engine::Text* textHighContrast = nullptr;
 
     void Show() override;
+    // Shows each "Muted" mark whose slider is at 0.
+    void ShowMuted();
     void OnMusicValueChanged(float value);
     void OnSoundValueChanged(float value);
     void OnVibrationValueChanged(float value);

@@ -77,7 +77,7 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
     Show();
     // The rate offer is used up only when its popup really opened.
     IGameRoot* root = GameContext::Current().root;
-    if (root && !root->IsShowRate(level) && UIGameplayController::Instance &&
+    if (offerRate && root && !root->IsShowRate(level) && UIGameplayController::Instance &&
         UIGameplayController::Instance->OpenUIRate())
         root->SetShowRate(true);
     // A challenge day, or the event's own map while the event is on, ends with a free chest.
@@ -92,6 +92,15 @@ void UIPopupWin::LoadDataEvent(EModeGamePlay mode, int level) {
     cacheMode = mode;
     cacheLevel = level;
     if (handleButton) handleButton->SetActive(false);
+    // The invitation shows the event's picture it leads to.
+    const DataSystem* catalogue = DataSystem::Instance;
+    const InfoLevelShow* event =
+        catalogue ? catalogue->DataConfigLevelInfo.GetLevel(EModeGamePlay::MODE_COLLECT, kEventMapIndex)
+                  : nullptr;
+    if (iconMap && event && !event->imageMapFull.empty()) {
+        iconMap->sprite = Resources::LoadSprite(event->imageMapFull, 512);
+        if (iconMap->sprite) iconMap->color = Color::White();
+    }
     StartRoutine(ShowEventButtonsLater());
     Show();
 }
@@ -262,18 +271,21 @@ void UIPopupWin::ClickDownloadImage() {
 void UIPopupWin::RegisterPrefabEvent() {
     Prefabs::Register(kPathEvent, [](Transform* parent) {
         popupkit::Frame f =
-            popupkit::MakeFrame(kObjectNameEvent, parent, {900, 760}, engine::TextKey("title.season_event"));
+            popupkit::MakeFrame(kObjectNameEvent, parent, {900, 1000}, engine::TextKey("title.season_event"));
         auto* popup = f.root->AddComponent<UIPopupWin>();
         popup->ButtonClose = f.close;
         Transform* p = &f.panel->transform();
-        uishell::MakeText("Message", p, {0, 100}, {780, 200},
+        uishell::MakeText("Message", p, {0, 320}, {780, 130},
                           engine::TextKey("popup_win.a_special_picture_is_waiting"), 50, uishell::kBrown);
+        popup->iconMap = uishell::MakeImage("Icon Map", p, {0, 50}, {640, 380}, uishell::kSand);
+        popup->iconMap->preserveAspect = true;
+        popup->iconMap->raycastTarget = false;
         GameObject* buttons = CreateUiObject("Buttons", p);
         buttons->GetComponent<RectTransform>()->Stretch();
         popup->handleButton = buttons;
         popup->buttonPlayEvent_ =
             popupkit::MakeButton("Button Play Event", &buttons->transform(), engine::TextKey("button.play"),
-                                 "ui/play/button_green", {0, -200});
+                                 "ui/play/button_green", {0, -300});
         popup->Anim = f.root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, f.panel->gameObject());
         return f.root;
@@ -303,14 +315,14 @@ void UIPopupWin::RegisterPrefab() {
         popup->iconMap->preserveAspect = true;
         popup->iconMap->raycastTarget = false;
         popup->nameMap = uishell::MakeText("Name Map", p, {0, -250}, {560, 90}, "", 56, uishell::kBrown);
-        UIImage* gem = uishell::MakeImage("Gem Reward", p, {0, -335}, {200, 70}, uishell::kSand);
+        UIImage* gem = uishell::MakeImage("Gem Reward", p, {0, -330}, {200, 70}, uishell::kSand);
         gem->raycastTarget = false;
         popupkit::MakeIcon("Icon", &gem->transform(), "icon_gem", {-55, 0}, 56);
         popup->gemRewardText =
             uishell::MakeText("Text", &gem->transform(), {30, 2}, {110, 60}, "", 44, uishell::kBrown);
         popup->gemReward = gem->gameObject();
         gem->gameObject()->SetActive(false);
-        UIImage* sticker = uishell::MakeImage("Sticker Reward", p, {0, -335}, {200, 70}, uishell::kSand);
+        UIImage* sticker = uishell::MakeImage("Sticker Reward", p, {0, -330}, {200, 70}, uishell::kSand);
         sticker->raycastTarget = false;
         popup->stickerRewardIcon =
             uishell::MakeImage("Icon", &sticker->transform(), {-55, 0}, {60, 60}, Color::White());
@@ -333,8 +345,9 @@ void UIPopupWin::RegisterPrefab() {
             bg->gameObject()->AddComponent<SoundButton>();
             return bg->gameObject()->AddComponent<Button>();
         };
-        popup->buttonLobby = makeButton("Button Lobby", "button.lobby", "ui/play/button_blue", {-200, -440});
-        popup->buttonNextMap = makeButton("Button Next", "button.next", "ui/play/button_green", {200, -440});
+        // A clear gap between the reward chips (to -365) and the buttons (from -390).
+        popup->buttonLobby = makeButton("Button Lobby", "button.lobby", "ui/play/button_blue", {-200, -465});
+        popup->buttonNextMap = makeButton("Button Next", "button.next", "ui/play/button_green", {200, -465});
 
         popup->Anim = root->AddComponent<Animator>();
         UIBase::AddDefaultAnimations(*popup->Anim, panel->gameObject());

@@ -66,7 +66,8 @@ class UIPopupWin : public UIBase {
     engine::Text* gemRewardText = nullptr;
     engine::GameObject* stickerReward = nullptr;  // "Sticker Reward": the DIY sticker a first main win paid
     engine::UIImage* stickerRewardIcon = nullptr;
-    bool ShowVid = false;  // the picture was saved: no interstitial follows
+    bool ShowVid = false;   // the picture was saved: no interstitial follows
+    bool offerRate = true;  // LoadData may open the rate popup above it (not under the event's invitation)
 
     void LoadData(EModeGamePlay mode, int level);
     void LoadDataEvent(EModeGamePlay mode, int level);

@@ -97,12 +97,15 @@ PackAdsFree* PackAdsFree::Create(Transform* parent, Vec2 pos) {
         uishell::MakeText("Quantity", &disc->transform(), {0, -78}, {200, 70}, "+3", 56, uishell::kCoral);
     pack->quantityKey->raycastTarget = false;
 
-    uishell::MakeText("Title", c, {0, 80}, {340, 80}, engine::TextKey("pack_ads_free.free_keys"), 58,
+    // The texts' column runs between the key's disc (to -215) and the buttons (from 160), clear of
+    // both, and "Remaining: 3/3" shrinks rather than run under the Watch button.
+    uishell::MakeText("Title", c, {-25, 80}, {360, 80}, engine::TextKey("pack_ads_free.free_keys"), 58,
                       uishell::kBrown)
         ->raycastTarget = false;
-    pack->quantityRemaining = uishell::MakeText("Remaining", c, {0, 0}, {340, 60}, "", 42, uishell::kBrown);
+    pack->quantityRemaining = uishell::MakeText("Remaining", c, {-25, 0}, {360, 60}, "", 42, uishell::kBrown);
     pack->quantityRemaining->raycastTarget = false;
-    uishell::MakeText("Note", c, {0, -80}, {340, 60}, engine::TextKey("pack_ads_free.every_day"), 38,
+    pack->quantityRemaining->shrinkToFit = true;
+    uishell::MakeText("Note", c, {-25, -80}, {360, 60}, engine::TextKey("pack_ads_free.every_day"), 38,
                       uishell::kSky)
         ->raycastTarget = false;
 

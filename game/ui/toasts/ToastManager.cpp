@@ -119,7 +119,7 @@ ToastManager* CreateToastManager(Transform* parent) {
     GameObject* root = CreateUiObject("Toast Manager", parent);
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = uishell::kToastSortingOrder;
-    // The toasts' heights (start 540, settle 500 above the centre) are laid out on a 720x1280
+    // The toasts' heights (start 460, settle 420 above the centre) are laid out on a 720x1280
     // canvas: there they sit near the top of the screen, in portrait and in landscape.
     canvas->referenceResolution = {720, 1280};
     return root->AddComponent<ToastManager>();

@@ -26,8 +26,9 @@ class ToastManager : public engine::Component {
     // paths when nothing else has.
     std::string element = "UI/Toast";
     std::string elementMiddle = "UI/Toast Middle";
-    float topStartPosY = 540;
-    float topDesPosY = 500;
+    // Below the top bar's key and gem counters, in portrait and in landscape.
+    float topStartPosY = 460;
+    float topDesPosY = 420;
     float timeDestroy = 2;
     std::vector<engine::Ref<ToastElement>> lstToastElement;  // the toasts on screen
 

@@ -8,6 +8,8 @@
 #include "game/core/QXPlayerPrefs.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
+#include "game/ui/kit/UIBase.h"
+#include "game/ui/popups/UIGameplayController.h"
 
 using play_test::Frame;
 
@@ -67,6 +69,22 @@ TEST_F(GameplayManagerTest, HoldingAStickerDelaysTheBreakToTheFirstTickAfterRele
     gm->SetHandleItemInTouch(false);
     gm->Tick();
     EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(GameplayManagerTest, ADueBreakWaitsForThePlayersPopupToClose) {
+    GameplayManager* gm = Make(EModeGamePlay::MAIN, 1);
+    UIGameplayController* registry = UIGameplayController::Create();
+    UIBase* shop = engine::GameObject::Create("Mini Shop")->AddComponent<UIBase>();
+    Frame();
+    ASSERT_NE(registry->GetUI(shop), nullptr);
+    Ticks(gm, 70);
+    EXPECT_EQ(breaks, 0) << "not laid over the open popup";
+    EXPECT_FALSE(gm->showAdsInter);
+    shop->Hide();  // no animator: closes and leaves the registry at once
+    Frame();
+    ASSERT_TRUE(registry->lstUI.empty());
+    gm->Tick();
+    EXPECT_EQ(breaks, 1) << "the first tick after it closed";
 }
 
 TEST_F(GameplayManagerTest, NoBreakOnTheFirstLevelOrWithoutAnAdOrAfterAWin) {

@@ -588,6 +588,19 @@ TEST_F(RewardsInTheGame, FiveStarsFlyToTheQuestButton) {
     GameObject* to = GameObject::Create("Quest", &canvasObject->transform());
     root->ShowFxStar({0, 0}, &to->transform());
     EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 5);
+    // They belong to the picture: drawn under the HUD (canvas order 0) and every popup, while a
+    // reward's icons fly above both.
+    UIImage* star = ShownWith<UIImage>("Earn Star");
+    ASSERT_NE(star, nullptr);
+    const Canvas* starCanvas = RootCanvasOf(star->gameObject());
+    ASSERT_NE(starCanvas, nullptr);
+    EXPECT_LT(starCanvas->sortingOrder, 0);
+    EXPECT_LT(starCanvas->sortingOrder, UIGameplayController::kSortingOrder);
+    GameObject* from = GameObject::Create("From", &canvasObject->transform());
+    EffectManager::Instance->ShowEffectEarnKey(&from->transform(), &to->transform(), 1);
+    UIImage* key = ShownWith<UIImage>("Earn Key");
+    ASSERT_NE(key, nullptr);
+    EXPECT_GT(RootCanvasOf(key->gameObject())->sortingOrder, UIGameplayController::kSortingOrder);
     RunSeconds(4);
     EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 0);
 }

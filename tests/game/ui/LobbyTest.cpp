@@ -539,7 +539,7 @@ TEST_F(LobbyInTheGame, TheTabsLeadToTheirPages) {
     }
 }
 
-// While the seasonal event is on, the win popup gains the event's invitation above it, once until
+// While the seasonal event is on, the event's invitation comes before the win popup, once until
 // the root clears its flag; its buttons come 2 seconds in. A challenge win ends with a free chest.
 TEST_F(LobbyInTheGame, TheWinPopupInvitesToTheEventAndAChallengeWinGivesAChest) {
     Start();
@@ -560,7 +560,17 @@ TEST_F(LobbyInTheGame, TheWinPopupInvitesToTheEventAndAChallengeWinGivesAChest) 
     RunSeconds(2.2f);
     EXPECT_TRUE(buttons->gameObject()->activeSelf());
     EXPECT_TRUE(root->isShowPopupEventNoel);
-    for (const Ref<UIBase>& ui : registry->lstUI) ui->Hide();
+    // The invitation is shown alone; the win popup comes when it closes.
+    UIBase* win = registry->lstUI[0].Get();
+    EXPECT_EQ(win->gameObject()->name, UIPopupWin::kObjectName);
+    EXPECT_FALSE(win->gameObject()->activeInHierarchy()) << "not under the invitation";
+    EXPECT_EQ(registry->TopUI(), event);
+    event->Hide();
+    RunSeconds(0.5f);
+    ASSERT_EQ(registry->lstUI.size(), 1u);
+    EXPECT_TRUE(UiIsVisible(win->gameObject()));
+    EXPECT_EQ(registry->TopUI(), win);
+    win->Hide();
     RunSeconds(0.5f);
 
     ASSERT_NE(registry->OpenUIPopupWin(M::MAIN, 3), nullptr);

@@ -13,6 +13,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Prefabs.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -177,6 +178,22 @@ TEST_F(RegistryTable, TheBackKeyClosesTheTopPopupThenOpensTheSettingsInALevel) {
     Step(20);
     ASSERT_EQ(r->lstUI.size(), 1u);
     EXPECT_NE(dynamic_cast<UIPopupPause*>(r->lstUI[0].Get()), nullptr);
+}
+
+TEST_F(RegistryTable, ASettingsSliderAtZeroShowsItsIconMuted) {
+    UIGameplayController* r = UIGameplayController::Create();
+    Step();
+    UIPopupPause* pause = r->OpenUIPause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(pause->mutedSound, nullptr);
+    pause->sliderMusic->SetValue(0.5f);
+    pause->sliderSound->SetValue(0);
+    EXPECT_TRUE(pause->mutedSound->activeSelf());
+    EXPECT_FALSE(pause->mutedMusic->activeSelf());
+    pause->sliderSound->SetValue(0.3f);
+    EXPECT_FALSE(pause->mutedSound->activeSelf());
+    pause->sliderVibration->SetValue(0);
+    EXPECT_TRUE(pause->mutedVibration->activeSelf());
 }
 
 TEST_F(RegistryTable, InTheLobbyTheBackKeyWithNothingOpenDoesNothing) {

@@ -35,6 +35,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/GameManager.h"
@@ -295,6 +296,28 @@ TEST_P(ScreenAtlas, EveryLobbyScreenPassesTheLayoutCheck) {
     CheckPopup("no internet", [&] { return lobby->OpenUINoInternet(true); });
     EXPECT_GE(screens, 20);
     ExpectEveryOwedSizeStillOwed("lobby");
+
+    // The check sees a text laid across a control it is no part of: the shop's free-keys card with
+    // its title moved onto its own Free button.
+    Press("Tab Shop");
+    RunSeconds(1.2f);
+    GameObject* card = Object("Pack Ads Free");
+    ASSERT_NE(card, nullptr);
+    Transform* title = card->transform().Find("Title");
+    ASSERT_NE(title, nullptr);
+    testutil::AtlasRules rules;
+    rules.width = GetParam().w;
+    rules.height = GetParam().h;
+    rules.minTouchPx = rules.minTextPx = 0;
+    auto across = [&] {
+        Canvas::ForceUpdateCanvases();
+        for (const std::string& finding : testutil::CheckScreen({card}, {}, Image{}, rules))
+            if (finding.find("\"Free keys\" is drawn across") != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_FALSE(across()) << "where it belongs";
+    title->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {300, 0};
+    EXPECT_TRUE(across()) << "on the button";
 }
 
 TEST_P(ScreenAtlas, EveryPlayScreenPassesTheLayoutCheck) {

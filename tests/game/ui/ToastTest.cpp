@@ -58,7 +58,7 @@ class Toasts : public testutil::GameTest {
     ToastManager* manager = nullptr;
 };
 
-TEST_F(Toasts, ATopToastStartsAt540SettlesAt500AndIsGoneAfterAbout2Point2Seconds) {
+TEST_F(Toasts, ATopToastStartsAt460SettlesAt420AndIsGoneAfterAbout2Point2Seconds) {
     ASSERT_EQ(ToastManager::Instance, manager);
     ToastManager::Instance->ShowMessage("Photo saved to gallery");
     ASSERT_EQ(OnScreen().size(), 1u);
@@ -66,7 +66,7 @@ TEST_F(Toasts, ATopToastStartsAt540SettlesAt500AndIsGoneAfterAbout2Point2Seconds
     EXPECT_EQ(toast->gameObject()->name, "Toast");
     EXPECT_EQ(toast->txtContent->text, "Photo saved to gallery");
     EXPECT_EQ(toast->txtContent->gameObject()->name, "Text");
-    EXPECT_FLOAT_EQ(Y(toast), 540);
+    EXPECT_FLOAT_EQ(Y(toast), 460);
     EXPECT_FLOAT_EQ(toast->imgBackground->color.a, 0);
     EXPECT_FLOAT_EQ(toast->txtContent->color.a, 0);
     EXPECT_EQ(manager->lstToastElement.size(), 1u);
@@ -74,11 +74,11 @@ TEST_F(Toasts, ATopToastStartsAt540SettlesAt500AndIsGoneAfterAbout2Point2Seconds
     RunFor(0.25f);
     EXPECT_GT(toast->imgBackground->color.a, 0);
     EXPECT_LT(toast->imgBackground->color.a, 1);
-    EXPECT_LT(Y(toast), 540);
-    EXPECT_GT(Y(toast), 500);
+    EXPECT_LT(Y(toast), 460);
+    EXPECT_GT(Y(toast), 420);
 
     RunFor(0.8f);  // past the glide: faded in and in place
-    EXPECT_FLOAT_EQ(Y(toast), 500);
+    EXPECT_FLOAT_EQ(Y(toast), 420);
     EXPECT_FLOAT_EQ(toast->imgBackground->color.a, 1);
     EXPECT_FLOAT_EQ(toast->txtContent->color.a, 1);
 
@@ -104,7 +104,7 @@ TEST_F(Toasts, TwoToastsInQuickSuccessionShowAndGoEachOnItsOwn) {
     ASSERT_EQ(OnScreen().size(), 1u);
     EXPECT_EQ(OnScreen()[0], second);
     EXPECT_EQ(manager->lstToastElement.size(), 1u);
-    EXPECT_FLOAT_EQ(Y(second), 500);
+    EXPECT_FLOAT_EQ(Y(second), 420);
     RunFor(0.5f);
     EXPECT_TRUE(OnScreen().empty());
     EXPECT_TRUE(manager->lstToastElement.empty());
@@ -115,7 +115,7 @@ TEST_F(Toasts, RunOnRealTimeWhileTheGameIsFrozen) {
     manager->ShowMessage("paused");
     RunFor(1.1f);
     ASSERT_EQ(OnScreen().size(), 1u);
-    EXPECT_FLOAT_EQ(Y(OnScreen()[0]), 500);
+    EXPECT_FLOAT_EQ(Y(OnScreen()[0]), 420);
     RunFor(1.2f);
     EXPECT_TRUE(OnScreen().empty());
 }
