@@ -37,11 +37,18 @@ quit() { kill "$GAME_PID" "$OTHER_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null
 
 "$GAME" --consent given --fps 30 --data-dir "$WORK/data" --import-prefs "$WORK/seed.txt" --frames 100000 &
 GAME_PID=$!
-xmessage -name peelworks-other -geometry +700+0 "another window" &
-OTHER_PID=$!
+OTHER_PID=
 wait_for 20 xdotool search --pid "$GAME_PID" >/dev/null || quit "FAIL: no game window"
 WIN="$(xdotool search --pid "$GAME_PID" | head -n 1)"
-wait_for 20 xdotool search --classname peelworks-other >/dev/null || quit "FAIL: no other window"
+# The other window once the server has shown the game's (on a loaded machine a client started
+# with the server could find it not yet taking connections); tried again should it still fail.
+for try in 1 2 3; do
+    xmessage -name peelworks-other -geometry +700+0 "another window" &
+    OTHER_PID=$!
+    wait_for 10 xdotool search --classname peelworks-other >/dev/null && break
+    kill "$OTHER_PID" 2>/dev/null
+done
+wait_for 1 xdotool search --classname peelworks-other >/dev/null || quit "FAIL: no other window"
 OTHER="$(xdotool search --classname peelworks-other | head -n 1)"
 
 # The start's app-open ad: watch it to its end, then close it (its close button is at 480,220).
