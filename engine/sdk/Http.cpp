@@ -254,11 +254,6 @@ struct PageFetch {
     std::vector<const char*> headers;
     std::string body;
 };
-uint64_t& PageGeneration() {
-    static uint64_t generation = 0;
-    return generation;
-}
-
 std::string HeaderValue(const std::string& all, const char* name) {
     const size_t n = std::strlen(name);
     size_t at = 0;

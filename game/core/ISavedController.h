@@ -16,5 +16,7 @@ class ISavedController {
     ISavedController() = default;
     ISavedController(const ISavedController&) = default;
     ISavedController& operator=(const ISavedController&) = default;
-    ~ISavedController() = default;
+    // Virtual, so that deleting a controller through its own type is sound for any subclass
+    // (clang warns otherwise: the web build fails with warnings as errors).
+    virtual ~ISavedController() = default;
 };

@@ -3,7 +3,9 @@
 //                                      start reaches main level 0, a tap (real touch events,
 //                                      through the browser and SDL) starts the sound, a touch drag
 //                                      places the first sticker; after a reload the mouse places
-//                                      the second; a reload and a browser restart keep both
+//                                      the second; after another a tap on the lobby's tile starts
+//                                      the level, where the third is placed; a reload and a
+//                                      browser restart keep all three
 //   node browser_test.mjs URL --bench [RUNS]
 //                                      load to first frame and first interactive frame, frame work
 //                                      in the level, and the compressed download; medians
@@ -25,8 +27,18 @@ const kWidth = 540;
 const kHeight = 960;
 const kStartTimeoutMs = 60000;
 
+// Every visit starts its clock at one weekday outside every event's window, so what the lobby
+// opens by itself on a first visit is the same whatever the day the test runs (an open event
+// adds its banner over the level tiles). PEELWORKS_WEB_NOW sets another start; empty: the
+// browser's own clock.
+const kNow = process.env.PEELWORKS_WEB_NOW ?? '2026-03-04T10:00:00Z';
+
 function pageUrl({ script, args = [], stats = false }) {
   const q = new URLSearchParams();
+  if (kNow) {
+    q.append('arg', '--now');
+    q.append('arg', kNow);
+  }
   if (script) q.set('script', 'data:text/plain,' + encodeURIComponent(script));
   if (stats) q.set('stats', '1');
   for (const a of args) q.append('arg', a);
@@ -221,12 +233,34 @@ async function test() {
     await expectSynced(page, from, 'visit 2');
     expectNoPrefsWarning(page, from, 'visit 2');
 
-    // Another reload: the dump has both stickers; then the browser is closed.
+    // Visit 3, a reload, the phone upright again: past the lessons the game starts in the lobby,
+    // whose first visit opens the day's login calendar and the challenge introduction (the
+    // clock is fixed outside every event's window, which would add its banner); the back key
+    // closes both. A tap on main level 0's tile starts it; the phone turns while the level
+    // loads, and the mouse drops the third sticker.
+    await page.send('Emulation.setDeviceMetricsOverride',
+                    { width: kWidth, height: kHeight, deviceScaleFactor: 1, mobile: true });
+    const third = ['wait 11', 'expect scene Lobby', 'key Escape', 'wait 0.5', 'key Escape', 'wait 1',
+                   'expect hidden @"UI Introduce Feature"', 'expect visible @"Level MAIN 0/Picture Mono"',
+                   'locate @"Level MAIN 0"', 'wait 8', 'expect scene GamePlay', ...mouseDropLines([2]),
+                   'locate @"Progress Text"', 'wait 600'];
+    from = await load(page, pageUrl({ script: third.join('\n') }));
+    const tile = await located(page, 'Level MAIN 0', from);
+    await tap(page, tile);
+    await sleep(1000);
+    await page.send('Emulation.setDeviceMetricsOverride', kLandscape);
+    const dropped = await mouseDrops(page, [2], tile.at + 1);
+    await located(page, 'Progress Text', dropped);
+    check(page.errors.length === 0, 'visit 3: the page threw', page);
+    await expectSynced(page, from, 'visit 3');
+    expectNoPrefsWarning(page, from, 'visit 3');
+
+    // Another reload: the dump has the three stickers; then the browser is closed.
     const dumped = async (visit) => {
       from = await load(page, pageUrl({ args: ['--dump-prefs'] }));
       check(await exitCode(page, from) === 0, `the dump ${visit} failed`, page);
       const placed = placedInDump(page, from);
-      check(JSON.stringify(placed) === '[0,1]', `${visit}: the visits did not keep every sticker: placed ` +
+      check(JSON.stringify(placed) === '[0,1,2]', `${visit}: the visits did not keep every sticker: placed ` +
             JSON.stringify(placed), page);
       expectNoPrefsWarning(page, from, `the dump ${visit}`);
     };
@@ -264,12 +298,13 @@ async function test() {
     await page.waitForConsole(/^peelworks-owner Peelworks is now open in another tab/, 20000, from);
     check(await exitCode(other, 0) === 0, 'the second tab did not start after taking over', other);
     const takenOver = placedInDump(other, 0);
-    check(JSON.stringify(takenOver) === '[0,1]', 'the second tab does not start from what the first saved: ' +
+    check(JSON.stringify(takenOver) === '[0,1,2]', 'the second tab does not start from what the first saved: ' +
           JSON.stringify(takenOver), other);
     expectNoPrefsWarning(other, 0, 'the second tab');
     console.log('browser test: passed (a new player reaches main level 0, a tap starts the sound, a touch drag ' +
                 'places a sticker; after a reload the mouse takes the glass lesson and places the second; ' +
-                'another reload and a browser restart keep both; installable, starts offline; a second tab ' +
+                'after another the lobby\'s tile starts the level, which takes the third across a rotation; ' +
+                'a reload and a browser restart keep all three; installable, starts offline; a second tab ' +
                 'waits, takes over and starts from what the first saved)');
   } finally {
     await browser.close();
