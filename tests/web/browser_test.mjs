@@ -220,14 +220,19 @@ async function test() {
     expectNoPrefsWarning(page, from, 'visit 1');
 
     // Visit 2, a reload: back in main level 0 past the first drag, in the glass lesson that
-    // follows it. In landscape, as a desktop window (the whole picture shows), the mouse takes the
-    // lesson and drops the second sticker.
-    await page.send('Emulation.setDeviceMetricsOverride', kLandscape);
+    // follows it. The phone turns while the mask shows: its hole follows the glass, which the
+    // mouse presses where the new layout put it (pressing a shade would end nothing), and the
+    // lesson ends with the free glass spent. In landscape, as a desktop window (the whole
+    // picture shows), the mouse drops the second sticker.
     const second = ['wait 11', 'expect scene GamePlay', 'expect hidden @"Tutorial Hand"', 'wait 1.5',
+                    'expect visible @"Tutorial Mask"', 'locate @"Tutorial Mask"', 'wait 2',
                     'expect visible @"Tutorial Mask"', 'locate @"Button Hint Glass"', 'wait 3',
-                    'expect hidden @"Tutorial Mask"', ...mouseDropLines([1]), 'locate @"Progress Text"', 'wait 600'];
+                    'expect hidden @"Tutorial Mask"', 'expect visible @"Button Hint Glass/Video Badge"',
+                    ...mouseDropLines([1]), 'locate @"Progress Text"', 'wait 600'];
     from = await load(page, pageUrl({ script: second.join('\n') }));
-    await click(page, await located(page, 'Button Hint Glass', from));
+    const mask = await located(page, 'Tutorial Mask', from);
+    await page.send('Emulation.setDeviceMetricsOverride', kLandscape);
+    await click(page, await located(page, 'Button Hint Glass', mask.at + 1));
     const at = await mouseDrops(page, [1], from);
     await located(page, 'Progress Text', at);  // a moment after the drop
     await expectSynced(page, from, 'visit 2');
@@ -302,7 +307,7 @@ async function test() {
           JSON.stringify(takenOver), other);
     expectNoPrefsWarning(other, 0, 'the second tab');
     console.log('browser test: passed (a new player reaches main level 0, a tap starts the sound, a touch drag ' +
-                'places a sticker; after a reload the mouse takes the glass lesson and places the second; ' +
+                'places a sticker; after a reload the phone turns during the glass lesson, the mouse takes it and places the second; ' +
                 'after another the lobby\'s tile starts the level, which takes the third across a rotation; ' +
                 'a reload and a browser restart keep all three; installable, starts offline; a second tab ' +
                 'waits, takes over and starts from what the first saved)');
