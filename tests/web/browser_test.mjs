@@ -256,6 +256,10 @@ async function test() {
     await page.send('Emulation.setDeviceMetricsOverride', kLandscape);
     const dropped = await mouseDrops(page, [2], tile.at + 1);
     await located(page, 'Progress Text', dropped);
+    // What the start left for later (the pictures a player saves) has arrived by now.
+    await page.waitFor("FS.analyzePath('/assets/DOWNLOAD/MAIN/Map 0.png').exists", 20000).catch(() => {
+      check(false, 'visit 3: the package loaded after the start did not arrive', page);
+    });
     check(page.errors.length === 0, 'visit 3: the page threw', page);
     await expectSynced(page, from, 'visit 3');
     expectNoPrefsWarning(page, from, 'visit 3');
@@ -333,14 +337,21 @@ async function benchOnce() {
     const start = Number((await page.waitForConsole(/^peelworks-start ([\d.]+)/, 1000, from))[1]);
     const stats = JSON.parse((await page.waitForConsole(/^peelworks-stats (.*)$/, 1000, from))[1]);
     const level = stats.scenes.filter((s) => s.name === 'GamePlay').pop();
-    const bytes = await page.evaluate(`performance.getEntriesByType('resource')
-        .filter((e) => /peelworks\\.(js|wasm|data)$/.test(e.name))
-        .reduce((sum, e) => sum + e.encodedBodySize, 0)`);
+    const firstInputFrameMs = stats.first_input_frame_ms === null ? NaN : start + stats.first_input_frame_ms;
+    // The game's files (the page, its script, the code, the packed assets), in all and those that
+    // had arrived by the first interactive frame.
+    const sizes = await page.evaluate(`(() => {
+      const game = performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+          .filter((e) => /\\/(|index\\.html|peelworks[-\\w]*\\.(js|wasm|data))(\\?.*)?$/.test(e.name));
+      const sum = (es) => es.reduce((n, e) => n + e.encodedBodySize, 0);
+      return { all: sum(game), first: sum(game.filter((e) => e.responseEnd <= ${firstInputFrameMs})) };
+    })()`);
     return {
       firstFrameMs: start + stats.first_frame_ms,
-      firstInputFrameMs: stats.first_input_frame_ms === null ? NaN : start + stats.first_input_frame_ms,
+      firstInputFrameMs,
       frameWork: level ? level.frame_work_ms.total : null,
-      downloadMB: bytes / (1024 * 1024),
+      downloadMB: sizes.all / (1024 * 1024),
+      firstDownloadMB: sizes.first / (1024 * 1024),
     };
   } finally {
     await browser.close();
@@ -357,7 +368,8 @@ async function bench(runs) {
   console.log(`  load to first interactive frame ${fmt(median(pick((r) => r.firstInputFrameMs)))} ms`);
   console.log(`  level frame work median / p95   ${fmt(median(pick((r) => r.frameWork && r.frameWork.median)))} / ` +
               `${fmt(median(pick((r) => r.frameWork && r.frameWork.p95)))} ms`);
-  console.log(`  download, compressed            ${median(pick((r) => r.downloadMB)).toFixed(2)} MB (goal < 12)`);
+  console.log(`  download by the first interactive frame ${median(pick((r) => r.firstDownloadMB)).toFixed(2)} MB (goal <= 3)`);
+  console.log(`  download in all, compressed     ${median(pick((r) => r.downloadMB)).toFixed(2)} MB (goal < 12)`);
 }
 
 try {
