@@ -133,9 +133,10 @@ async function exitCode(page, from, timeoutMs = kStartTimeoutMs) {
   return Number(m[1]);
 }
 
+// PEELWORKS_WEB_TAIL=N: how many of the page's last console lines a failure shows (25).
 function check(ok, why, page) {
   if (ok) return;
-  const tail = page ? '\nthe page said:\n' + page.console.slice(-25).join('\n') +
+  const tail = page ? '\nthe page said:\n' + page.console.slice(-(Number(process.env.PEELWORKS_WEB_TAIL) || 25)).join('\n') +
                       (page.errors.length ? '\nerrors:\n' + page.errors.join('\n') : '') : '';
   throw new Error(why + tail);
 }
@@ -247,7 +248,7 @@ async function test() {
                     { width: kWidth, height: kHeight, deviceScaleFactor: 1, mobile: true });
     const third = ['wait 11', 'expect scene Lobby', 'key Escape', 'wait 0.5', 'key Escape', 'wait 1',
                    'expect hidden @"UI Introduce Feature"', 'expect visible @"Level MAIN 0/Picture Mono"',
-                   'locate @"Level MAIN 0"', 'wait 8', 'expect scene GamePlay', ...mouseDropLines([2]),
+                   'locate @"Level MAIN 0"', 'wait 8', 'expect scene GamePlay', 'wait 2', ...mouseDropLines([2]),
                    'locate @"Progress Text"', 'wait 600'];
     from = await load(page, pageUrl({ script: third.join('\n') }));
     const tile = await located(page, 'Level MAIN 0', from);
