@@ -15,6 +15,9 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 set(PEELWORKS_WEB_DIR "${CMAKE_SOURCE_DIR}/app/web")
+# Packs the assets loaded after the start (peelworks-later.data).
+find_program(PEELWORKS_FILE_PACKAGER file_packager HINTS "${EMSCRIPTEN_ROOT_PATH}/tools" /usr/share/emscripten/tools
+             REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)  # writes the service worker
 
 # emcc's JavaScript optimiser needs Debian's acorn (node-acorn), which a Node from elsewhere on the
@@ -40,7 +43,9 @@ function(peelworks_web_program target)
     "SHELL:--pre-js ${PEELWORKS_WEB_DIR}/pre.js"
     # The assets keep their resource paths under /assets (README.md files are no asset).
     "SHELL:--preload-file ${PEELWORKS_ASSET_DIR}@/assets"
-    "SHELL:--exclude-file *README.md")
+    "SHELL:--exclude-file *README.md"
+    # Not needed to start: packed apart, loaded once the game takes input (pre.js).
+    "SHELL:--exclude-file ${PEELWORKS_ASSET_DIR}/DOWNLOAD")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PEELWORKS_WEB_DIR}/pre.js")
   # Then the page, the app's manifest with its icon (the desktop icon, drawn from the game's own
   # art), and last the service worker, which names every file of this build with its digest.
@@ -51,5 +56,8 @@ function(peelworks_web_program target)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PEELWORKS_WEB_DIR}/manifest.webmanifest"
             "${site}/manifest.webmanifest"
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/app/peelworks.png" "${site}/icon.png"
+    COMMAND ${PEELWORKS_FILE_PACKAGER} "${site}/peelworks-later.data"
+            "--preload" "${PEELWORKS_ASSET_DIR}/DOWNLOAD@/assets/DOWNLOAD" "--exclude" "*README.md"
+            "--js-output=${site}/peelworks-later.js"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/scripts/web_site.py" "${PEELWORKS_WEB_DIR}/sw.js" "${site}")
 endfunction()

@@ -93,6 +93,21 @@
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
   });
 
+  // What the first minutes do not need (the full pictures a player saves after a win) is a
+  // package of its own, peelworks-later.data: fetched once the first scene that takes input has
+  // drawn its first frame (the game calls this), so it never holds up the start. Until it has
+  // arrived, saving a picture says it could not (the game's own error toast).
+  var laterRequested = false;
+  Module['peelworksInteractive'] = function () {
+    if (laterRequested || typeof document === 'undefined') return;
+    laterRequested = true;
+    var script = document.createElement('script');
+    script.src = 'peelworks-later.js';
+    script.async = true;
+    script.onerror = function () { console.error('peelworks: cannot load peelworks-later.js'); };
+    document.body.appendChild(script);
+  };
+
   Module['onRuntimeInitialized'] = function () {
     Module['peelworksStartMs'] = performance.now();
     console.log('peelworks-start ' + Module['peelworksStartMs'].toFixed(1));

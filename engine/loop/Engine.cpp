@@ -182,6 +182,16 @@ void Engine::Step(float delta, bool render) {
     auto ms = [](clock::duration d) { return std::chrono::duration<float, std::milli>(d).count(); };
     L().stats.AddFrame(ms((drawStart - start) + (end - presentEnd)), ms(drawEnd - drawStart),
                        ms(presentEnd - presentStart), end);
+#ifdef __EMSCRIPTEN__
+    // The page loads what the first minutes do not need once the player can play (app/web/pre.js).
+    static bool toldInteractive = false;
+    if (!toldInteractive && L().stats.firstInputFrameMs()) {
+        toldInteractive = true;
+        EM_ASM({
+            if (Module['peelworksInteractive']) Module['peelworksInteractive']();
+        });
+    }
+#endif
 }
 
 namespace {

@@ -314,6 +314,48 @@ TEST_F(LessonTest, TheGlassLessonGivesAGlassOnlyToAPlayerWithout) {
     }
 }
 
+// The phone turns (or the window changes shape) while the mask shows: its hole moves with the
+// glass button, wherever the new layout put it, and nothing else shows through.
+TEST_F(LessonTest, TheMasksHoleFollowsTheGlassWhenTheWindowChangesShape) {
+    BuildScene(10);
+    Drag(SlotCentre(0), ItemOnScreen(0));
+    play_test::Frames(1.2f);
+    ASSERT_TRUE(MaskShown());
+    const auto shaded = [&](Vec2 p) {
+        for (int i = 0; i < hud->MaskBlack->transform().childCount(); ++i) {
+            auto shade = UiScreenRect(hud->MaskBlack->transform().GetChild(i)->gameObject());
+            if (shade && shade->Contains(p)) return true;
+        }
+        return false;
+    };
+    struct Size {
+        int w, h;
+    };
+    Rect before;
+    for (const Size size :
+         {Size{540, 960}, Size{960, 540}, Size{640, 360}, Size{1280, 720}, Size{360, 640}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        Camera::SetScreenSize(size.w, size.h);
+        Step();
+        Step();
+        ASSERT_TRUE(MaskShown()) << "a new shape is no press elsewhere";
+        auto glass = UiScreenRect(Glass()->gameObject());
+        ASSERT_TRUE(glass);
+        if (size.w == 960) {
+            EXPECT_FALSE(*glass == before) << "the turn moved the glass";
+        }
+        before = *glass;
+        EXPECT_FALSE(shaded(glass->center())) << "the glass shows through the hole";
+        const float m = 4;  // just outside each of the glass's edges: dark
+        EXPECT_TRUE(shaded({glass->x - m, glass->center().y}));
+        EXPECT_TRUE(shaded({glass->xMax() + m, glass->center().y}));
+        EXPECT_TRUE(shaded({glass->center().x, glass->y - m}));
+        EXPECT_TRUE(shaded({glass->center().x, glass->yMax() + m}));
+    }
+    Glass()->ExcuteItem();
+    EXPECT_FALSE(MaskShown());
+}
+
 TEST_F(LessonTest, APressElsewhereLetsTheMaskGoAndTheGlassLessonWaitsForTheNextLevel) {
     BuildScene(10);
     Drag(SlotCentre(0), ItemOnScreen(0));
