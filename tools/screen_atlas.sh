@@ -10,6 +10,7 @@
 # prints one line per script that did not run through (the screens it reached are kept).
 # CONTACT_SHEET (default: the contact_sheet tool beside GAME's build) lays the sheets out.
 set -uo pipefail
+source "$(dirname "$(realpath "$0")")/../tests/e2e/test_map.bash"
 if [ $# -lt 2 ]; then
     echo "usage: tools/screen_atlas.sh GAME OUT [SIZE...]" >&2
     exit 2
@@ -283,27 +284,8 @@ index_of() {
 # spots all show at the start (the same picture the end-to-end tests play), so a script can win
 # or lose a level without panning.
 test_map() {
-    local mode="$1" src entry dst="$WORK/assets-$1"
-    src="$(cd "$(dirname "$(realpath "$0")")/../assets" && pwd)"
-    if [ ! -d "$dst" ]; then
-        mkdir -p "$dst/MAP/$mode"
-        for entry in "$src"/*; do [ "$(basename "$entry")" = MAP ] || ln -s "$entry" "$dst/"; done
-        for entry in "$src"/MAP/*; do [ "$(basename "$entry")" = "$mode" ] || ln -s "$entry" "$dst/MAP/"; done
-        for entry in "$src/MAP/$mode"/*; do
-            [ "$(basename "$entry")" = Map_0.json ] || ln -s "$entry" "$dst/MAP/$mode/"
-        done
-        cat >"$dst/MAP/$mode/Map_0.json" <<'JSON'
-{"name": "Test Garden",
- "itemBGMap": {"IconFull": "backgrounds/garden", "position": [0, 0], "height": 20},
- "items": [
-  {"index": 0, "IconFull": "stickers/sun", "position": [-3, 5], "height": 2.4},
-  {"index": 1, "IconFull": "stickers/tree", "position": [0, 5.5], "height": 2.4},
-  {"index": 2, "IconFull": "stickers/house", "position": [3, 5], "height": 2.4},
-  {"index": 3, "IconFull": "stickers/cloud", "position": [-2, 2], "height": 2.4},
-  {"index": 4, "IconFull": "stickers/flower", "position": [2, 2], "height": 2.4}],
- "LeftDownPos": [-6, -10], "UpRightPos": [6, 10], "centerMap": [0, 0]}
-JSON
-    fi
+    local mode="$1" dst="$WORK/assets-$1"
+    [ -d "$dst" ] || test_map_assets "$(cd "$(dirname "$(realpath "$0")")/../assets" && pwd)" "$dst" "$mode"
     echo "$dst"
 }
 

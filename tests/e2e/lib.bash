@@ -3,6 +3,7 @@ set -u
 GAME="$1"
 GAME_BIN="$1"  # the build's own binary (GAME may become a wrapper below)
 E2E_DIR="$2"
+source "$E2E_DIR/test_map.bash"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 export XDG_DATA_HOME="$WORK/xdg-data" XDG_CONFIG_HOME="$WORK/xdg-config" XDG_PICTURES_DIR="$WORK/pictures"
@@ -76,30 +77,9 @@ use_test_garden() {
 # use_test_map MODE: the same five-sticker picture in place of level 0 of MODE (e.g.
 # MODE_CHALLENGE), the rest of the shipped assets linked as they are.
 use_test_map() {
-    local mode="$1" entry
     ASSETS="$(cd "$E2E_DIR/../../assets" && pwd)"
     export PEELWORKS_ASSETS="$WORK/assets"
-    mkdir -p "$PEELWORKS_ASSETS/MAP/$mode"
-    for entry in "$ASSETS"/*; do
-        [ "$(basename "$entry")" = MAP ] || ln -s "$entry" "$PEELWORKS_ASSETS/"
-    done
-    for entry in "$ASSETS"/MAP/*; do
-        [ "$(basename "$entry")" = "$mode" ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/"
-    done
-    for entry in "$ASSETS/MAP/$mode"/*; do
-        [ "$(basename "$entry")" = Map_0.json ] || ln -s "$entry" "$PEELWORKS_ASSETS/MAP/$mode/"
-    done
-    cat >"$PEELWORKS_ASSETS/MAP/$mode/Map_0.json" <<'JSON'
-    {"name": "Test Garden",
-     "itemBGMap": {"IconFull": "backgrounds/garden", "position": [0, 0], "height": 20},
-     "items": [
-      {"index": 0, "IconFull": "stickers/sun", "position": [-3, 5], "height": 2.4},
-      {"index": 1, "IconFull": "stickers/tree", "position": [0, 5.5], "height": 2.4},
-      {"index": 2, "IconFull": "stickers/house", "position": [3, 5], "height": 2.4},
-      {"index": 3, "IconFull": "stickers/cloud", "position": [-2, 2], "height": 2.4},
-      {"index": 4, "IconFull": "stickers/flower", "position": [2, 2], "height": 2.4}],
-     "LeftDownPos": [-6, -10], "UpRightPos": [6, 10], "centerMap": [0, 0]}
-JSON
+    test_map_assets "$ASSETS" "$PEELWORKS_ASSETS" "$1"
 }
 
 # garden_finds [lesson]: script lines that drop the test garden's five stickers, the first in the
