@@ -20,8 +20,11 @@ quit
 EOF_SCRIPT
 start_server good
 expect_exit 0 "$GAME" --headless --data-dir "$GOOD" --now "$SATURDAY" --script "$WORK/lobby.txt" \
-    --remote-url "http://127.0.0.1:$PORT/settings"
+    --remote-url "http://127.0.0.1:$PORT/settings" --stats "$WORK/good.stats"
 stop_server
+# The same visit against a good server is the measure of memory (a sanitized build's is several
+# times a plain one's): a hostile server may cost a few megabytes more, never an unbounded answer.
+GOOD_RSS="$(jq .peak_rss_mb "$WORK/good.stats")"
 
 # hostile NAME SCHEME WHY [server options...]: the cached player against that server.
 hostile() {
@@ -38,8 +41,8 @@ hostile() {
     [ "$(printf '%s\n' "$ERR" | count_lines /dev/stdin '^remote config: fetch failed: ')" = 1 ] ||
         fail "$name: the failure was not said once: $ERR"
     printf '%s\n' "$ERR" | grep -E -q -- "$why" || fail "$name: expected '$why' in: $ERR"
-    python3 -c 'import json,sys; sys.exit(0 if json.load(open(sys.argv[1]))["peak_rss_mb"] < 600 else 1)' \
-        "$WORK/$name.stats" || fail "$name: memory grew: $(cat "$WORK/$name.stats")"
+    python3 -c 'import json,sys; sys.exit(0 if json.load(open(sys.argv[1]))["peak_rss_mb"] < float(sys.argv[2]) + 64 else 1)' \
+        "$WORK/$name.stats" "$GOOD_RSS" || fail "$name: memory grew past the good server's $GOOD_RSS MB: $(cat "$WORK/$name.stats")"
 }
 
 # The settings file a byte a second would take minutes: the game's timeout ends it.

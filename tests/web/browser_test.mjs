@@ -176,6 +176,19 @@ function placedInDump(page, from) {
   return [...record.matchAll(/\{"index":(\d+),"isFound":true\}/g)].map((m) => Number(m[1])).sort();
 }
 
+// What the page's service worker registration holds, for a failure message.
+const workerState = (page) => page.evaluate(`navigator.serviceWorker.getRegistration().then((r) => r
+    ? ['installing', 'waiting', 'active'].map((k) => k + ': ' + (r[k] ? r[k].state : 'none')).join(', ')
+    : 'no registration')`);
+
+// Waits until the service worker has kept every file of the build and is active.
+async function offlineCopyReady(page, when) {
+  await page.waitFor(`navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active &&
+      r.active.state === 'activated'))`, 60000).catch(async (e) => {
+    check(false, `${when}: the offline copy is not ready: ${e.message} (${await workerState(page)})`, page);
+  });
+}
+
 const kLandscape = { width: kHeight, height: kWidth, deviceScaleFactor: 1, mobile: false };
 
 async function test() {
@@ -232,6 +245,9 @@ async function test() {
     };
     await dumped('after the reload');
     check(page.errors.length === 0, 'the page threw', page);
+    // The offline copy is whole before the browser goes (a browser closed while the service
+    // worker still fetches tries again at its next start, which is not what this test is about).
+    await offlineCopyReady(page, 'before the browser closes');
     await browser.close();
 
     // The browser started again on the same profile: still both.
@@ -241,7 +257,10 @@ async function test() {
 
     // The page is an app: installable, and with the network cut it starts from the service
     // worker's copy (past the lessons the game starts in the lobby).
-    await page.waitFor('navigator.serviceWorker.controller !== null', 30000);
+    await offlineCopyReady(page, 'after the browser restart');
+    await page.waitFor('navigator.serviceWorker.controller !== null', 30000).catch(async (e) => {
+      check(false, `${e.message} (${await workerState(page)})`, page);
+    });
     const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
     check(installabilityErrors.length === 0, 'not installable: ' + JSON.stringify(installabilityErrors), page);
     await page.send('Network.enable');
