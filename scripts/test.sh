@@ -12,7 +12,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-peelworks_install_missing xvfb xdotool x11-utils jq clang libclang-rt-14-dev clang-format python3
+peelworks_install_missing xvfb xdotool x11-utils jq clang libclang-rt-14-dev lld clang-format python3
 
 jobs="$(nproc)"
 status=0
