@@ -50,7 +50,7 @@ Setting& TheSetting() {
 }
 
 nlohmann::json BackgroundTemplate() {
-    std::ifstream in(std::string(PEELWORKS_ASSET_DIR) + "/" + kSource);
+    std::ifstream in(std::string(PEELWORKS_ASSET_DIR "/") + kSource);
     return nlohmann::json::parse(in, nullptr, false);
 }
 

@@ -47,7 +47,7 @@ const char* kSource = "MAP/MODE_ENDLESS/Map_0.json";
 bool gWindow = false;  // --window: a real window rather than headless
 
 nlohmann::json EndlessTemplate() {
-    std::ifstream in(std::string(PEELWORKS_ASSET_DIR) + "/" + kSource);
+    std::ifstream in(std::string(PEELWORKS_ASSET_DIR "/") + kSource);
     return nlohmann::json::parse(in, nullptr, false);
 }
 

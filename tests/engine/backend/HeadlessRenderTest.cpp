@@ -49,7 +49,7 @@ Image Solid(int w, int h, Rgba c) {
 }
 
 std::string TestFont() {
-    for (auto& dir : {std::string(PEELWORKS_SOURCE_DIR) + "/assets/fonts"}) {
+    for (auto& dir : {std::string(PEELWORKS_SOURCE_DIR "/assets/fonts")}) {
         std::error_code ec;
         for (auto& e : std::filesystem::directory_iterator(dir, ec))
             if (e.path().extension() == ".ttf") return e.path().string();

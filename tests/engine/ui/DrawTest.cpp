@@ -98,7 +98,7 @@ TEST_F(UiDraw, FadedGroupsAndTextDraw) {
     group->alpha = 1;
     GameObject* label = Element("Label", popup->transform().parent(), {0, -600}, {800, 200});
     auto* text = label->AddComponent<Text>();
-    text->font = std::string(PEELWORKS_SOURCE_DIR) + "/assets/fonts/DejaVuSans.ttf";
+    text->font = std::string(PEELWORKS_SOURCE_DIR "/assets/fonts/DejaVuSans.ttf");
     text->fontSize = 80;
     text->text = "<color=#00FF00>88</color>";
     px = Render();

@@ -36,7 +36,7 @@ class TextWrap : public UiWorld {
     }
     Text* Label(Vec2 size, const std::string& s, bool wrap, bool shrink) {
         auto* text = Element("Label", root(), {0, 0}, size)->AddComponent<Text>();
-        text->font = std::string(PEELWORKS_SOURCE_DIR) + "/assets/fonts/DejaVuSans.ttf";
+        text->font = std::string(PEELWORKS_SOURCE_DIR "/assets/fonts/DejaVuSans.ttf");
         text->fontSize = 50;
         text->text = s;
         text->wrap = wrap;
