@@ -143,6 +143,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!ParseInt(v, fps) || fps < 0 || fps > 1000)
                 return Fail(error, "--fps wants a whole number from 0 (uncapped) to 1000, not '" + v + "'");
             o.fps = fps;
+        } else if (a == "--draw-every") {
+            if (!value(v)) return false;
+            int frames = 0;
+            if (!ParseInt(v, frames) || frames < 1 || frames > 90)
+                return Fail(error,
+                            "--draw-every wants a whole number of frames from 1 to 90, not '" + v + "'");
+            o.drawEvery = frames;
         } else if (a == "--lang") {
             if (!value(v)) return false;
             o.lang = engine::Strings::Match(v);
@@ -156,6 +163,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (o.drawEvery && !o.headless && !o.help) {
+        error = "--draw-every is for headless runs (a window draws every frame)";
+        return false;
     }
     if (o.headless && o.scriptPath.empty() && o.frames == 0 && !o.dumpPrefs && !o.help) {
         error = "--headless needs --script FILE or --frames N";
@@ -184,5 +195,7 @@ const char* UsageText() {
            "  --import-prefs FILE   load a dump into the store before starting\n"
            "  --stats FILE          write the run's frame times, load times and peak memory as JSON\n"
            "  --fps N               frame-rate cap instead of the game's; 0: uncapped, no vsync\n"
+           "  --draw-every N        headless: draw one frame in N (and each screenshot's); the rest\n"
+           "                        run everything else (faster scripts)\n"
            "  --help                this text\n";
 }

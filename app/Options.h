@@ -26,7 +26,8 @@ struct Options {
     std::string analyticsUrl;  // --analytics-url: where analytics batches go (empty: nowhere)
     std::string statsPath;     // --stats: where the run's figures go when it ends
     std::string lang;          // --lang: the language for this run ("de", "pt-BR"); empty: saved or system's
-    std::optional<int> fps;    // --fps: the frame-rate cap instead of the game's (0: none, no vsync)
+    std::optional<int> drawEvery;  // --draw-every: headless runs draw one frame in this many
+    std::optional<int> fps;        // --fps: the frame-rate cap instead of the game's (0: none, no vsync)
 };
 
 // Parses argv; on a bad option or value returns false with one line in `error`.

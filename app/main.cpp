@@ -199,6 +199,7 @@ int main(int argc, char** argv) {
     engine::ScriptRunner runner(std::move(script));
     if (!opt.scriptPath.empty()) runner.Attach();
     if (opt.fps) engine::Engine::OverrideFrameRate(*opt.fps);
+    if (opt.drawEvery) engine::Engine::SetHeadlessDrawInterval(*opt.drawEvery);
     if (!opt.statsPath.empty()) engine::Engine::stats().Enable();
 
     // In a browser Run never returns (main's locals stay where they are) and the program exits

@@ -248,6 +248,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             return true;
         case K::Screenshot:
             pendingScreenshot_ = c.text;
+            Engine::RequestDraw();  // a headless run may be drawing only some frames
             return false;
         case K::Key:
             Input::QueueKeyDown(c.text);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -38,6 +39,8 @@ struct LoopState {
     bool paused = false;
     int targetFps = 60;
     std::optional<int> fpsOverride;
+    int headlessDrawInterval = 1;
+    bool drawRequested = false;
     FrameStats stats;
     std::function<void()> frameHook;
     std::function<void()> afterRenderHook;
@@ -96,6 +99,8 @@ void ResetAll() {
     s.quit = false;
     s.paused = false;
     s.targetFps = 60;
+    s.headlessDrawInterval = 1;
+    s.drawRequested = false;
     s.frameHook = nullptr;
     s.afterRenderHook = nullptr;
     s.pause.Clear();
@@ -159,6 +164,7 @@ void Engine::Step(float delta, bool render) {
     // The hook between drawing and presenting (screenshots) counts as no part of the frame.
     clock::time_point drawStart = clock::now(), drawEnd = drawStart, presentStart = drawStart,
                       presentEnd = drawStart;
+    if (std::exchange(L().drawRequested, false)) render = true;
     if (backend && render) {
         backend->device().SetRenderTarget(nullptr);
         Canvas::ForceUpdateCanvases();  // a LateUpdate may have moved interface elements
@@ -259,7 +265,10 @@ int Engine::Run(int64_t maxFrames, std::function<int()> finished) {
         auto frameStart = clock::now();
         const float delta = fixed ? kHeadlessDelta : FrameDelta(last, frameStart);
         last = frameStart;
-        Step(delta);
+        // A headless frame decides whether it draws once its updates have run (a screenshot
+        // taken by the script asks for its frame).
+        const bool drawn = !fixed || L().headlessDrawInterval <= 1 || frame % L().headlessDrawInterval == 0;
+        Step(delta, drawn);
         if (!fixed && L().targetFps > 0) {
             auto budget = std::chrono::duration<double>(1.0 / L().targetFps);
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(budget));
@@ -290,6 +299,13 @@ void Engine::OverrideFrameRate(std::optional<int> fps) {
 
 FrameStats& Engine::stats() {
     return L().stats;
+}
+
+void Engine::SetHeadlessDrawInterval(int frames) {
+    L().headlessDrawInterval = frames < 1 ? 1 : frames;
+}
+void Engine::RequestDraw() {
+    L().drawRequested = true;
 }
 
 void Engine::SetFrameHook(std::function<void()> hook) {

@@ -27,7 +27,8 @@ class Engine {
     static Backend& backend();
 
     // Runs one frame with the given delta (seconds). Without `render` the frame skips drawing
-    // and presenting but keeps every other pass (benchmarks that measure the logic alone).
+    // and presenting but keeps every other pass (benchmarks that measure the logic alone), unless
+    // RequestDraw asked for this frame.
     static void Step(float delta, bool render = true);
     // Runs until quit, or for `maxFrames` frames when > 0, then `finished`, and returns what
     // that returns (0 without it). Headless steps with the fixed delta; the window uses real time
@@ -43,6 +44,14 @@ class Engine {
     // The command line's frame rate: it replaces every request, before and after (nullopt: the
     // requests count again, from the next one).
     static void OverrideFrameRate(std::optional<int> fps);
+
+    // Headless runs draw one frame in `frames` (1, the default: every frame) and every frame a
+    // RequestDraw asks for; the frames between run every other pass. Nothing a player sees
+    // changes: a headless run has no one looking but its screenshots, which ask for their frame.
+    // The end-to-end scripts use it, where drawing is most of a run's time.
+    static void SetHeadlessDrawInterval(int frames);
+    // The frame being stepped is drawn, whatever the interval.
+    static void RequestDraw();
 
     // What the frames cost: every Step records its logic, drawing and presenting time.
     static FrameStats& stats();

@@ -12,16 +12,29 @@ export XDG_DATA_HOME="$WORK/xdg-data" XDG_CONFIG_HOME="$WORK/xdg-config" XDG_PIC
 # endless one at weekends), and an open event adds its banner to the lobby. Scripts meet the
 # built-in settings, whose windows lie in the past, unless they pass their own --remote-config or
 # set E2E_SCHEDULE=1 before sourcing this file.
-if [ "${E2E_SCHEDULE:-0}" != 1 ]; then
-    echo '{}' >"$WORK/no-events.json"
-    cat >"$WORK/peelworks" <<WRAP
+#
+# Headless runs draw one frame in E2E_DRAW_EVERY (6 unless a script sets it; each screenshot's
+# frame is drawn): drawing in software is most of a headless frame's cost and nothing looks at the
+# frames between. A run that writes --stats draws every frame, as a player's does.
+E2E_DRAW_EVERY="${E2E_DRAW_EVERY:-6}"
+echo '{}' >"$WORK/no-events.json"
+cat >"$WORK/peelworks" <<WRAP
 #!/bin/bash
-for a in "\$@"; do [ "\$a" = --remote-config ] && exec "$GAME" "\$@"; done
-exec "$GAME" --remote-config "$WORK/no-events.json" "\$@"
+extra=()
+schedule=${E2E_SCHEDULE:-0} headless=0 stats=0
+for a in "\$@"; do
+    case "\$a" in
+        --remote-config) schedule=1 ;;
+        --headless) headless=1 ;;
+        --stats) stats=1 ;;
+    esac
+done
+[ "\$schedule" = 1 ] || extra+=(--remote-config "$WORK/no-events.json")
+[ "\$headless" = 1 ] && [ "\$stats" = 0 ] && [ "$E2E_DRAW_EVERY" != 1 ] && extra+=(--draw-every "$E2E_DRAW_EVERY")
+exec "$GAME" "\${extra[@]}" "\$@"
 WRAP
-    chmod +x "$WORK/peelworks"
-    GAME="$WORK/peelworks"
-fi
+chmod +x "$WORK/peelworks"
+GAME="$WORK/peelworks"
 
 # returning_player FILE: prefs (for --import-prefs) of a player who has done the first-play
 # lesson and met the lobby's first-visit popups (today's login calendar claimed, the challenge
