@@ -41,7 +41,6 @@ constexpr float kTabBarHeight = 190;
 // Landscape: the canvas is a portrait phone's units turned on their side (1920x1080), short, so
 // the bar is lower and each tab's icon sits beside its label in its wide cell.
 constexpr float kTabBarHeightLandscape = 140;
-constexpr Vec2 kLandscapeReference{1920, 1080};
 constexpr int kPages = 5;
 
 bool Wide(const Component* on) {
@@ -191,7 +190,7 @@ void BuildLobbyScene(Scene&) {
     cam->cullingMask = ~Layers::Mask(Layers::UI);
 
     GameObject* canvasObj = CreateUiObject("Canvas Lobby", nullptr);
-    canvasObj->AddComponent<Canvas>()->landscapeReference = kLandscapeReference;
+    canvasObj->AddComponent<Canvas>()->landscapeReference = uishell::kLandscapeReference;
     Transform* root = &canvasObj->transform();
 
     GameObject* viewObj = CreateUiObject("Page View", root);

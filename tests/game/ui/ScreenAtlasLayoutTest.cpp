@@ -85,36 +85,23 @@ const NotYet kNotYetSized[] = {
     {false, "lobby", "Leaderboard Self/Avatar:"},
     // Landscape. The lobby's own screens take a portrait phone's pixels (its canvas scales a wide
     // window against 1920x1080); what is left: the counters above, the ad strip's caption, the
-    // play HUD (still the portrait layout scaled by the height) and the popups over both.
+    // play HUD (still the portrait layout scaled by the height) and the popups too tall for the
+    // short screen, which rest smaller (UIBase::RestScale).
     {true, "lobby", "Top Bar/Key Counter:"},
     {true, "lobby", "Ad Screens/Collapsible Banner/Label:"},
     {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup Event Banner/"},
-    {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup Info Key/"},
     {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup Mini Shop/"},
-    {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup More key/"},
     {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup Open Chest/"},
-    {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup Rate/"},
     {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup Setting/"},
-    {true, "lobby", "UI Lobby Popups/Canvas UI Top/UI Popup Change Name/"},
     {true, "lobby", "UI Lobby Popups/Canvas UI Top/UI Popup Daily Login/"},
     {true, "lobby", "UI Lobby Popups/Canvas UI Top/UI Popup Endless/"},
-    {true, "lobby", "UI Lobby Popups/Canvas UI Top/UI Popup NEW STICKER/"},
-    {true, "lobby", "UI Lobby Popups/Canvas UI Top/UI Popup No Internet/"},
-    {true, "lobby", "UI Lobby Popups/Canvas UI Top/UI Popup REWARD/"},
     {true, "lobby", "UI Lobby Popups/Canvas UI Top/UI Popup Unlock Map DIY/"},
     {true, "play", "UI Game Play/Key Counter:"},
     {true, "play", "UI Game Play/Button Home:"},
     {true, "play", "UI Game Play/Button Download:"},
     {true, "play", "Ad Screens/Banner/Label:"},
     {true, "play", "UI Popups/Canvas Ads Break Popup/UI Popup Ads Break/"},
-    {true, "play", "UI Popups/Canvas Ads Break Popup/UI Popup Warning/"},
-    {true, "play", "UI Popups/Canvas Dialog Popup/UI Popup CHEST REWARD/"},
-    {true, "play", "UI Popups/Canvas Dialog Popup/UI Popup Item Find Reward/"},
-    {true, "play", "UI Popups/Canvas Dialog Popup/UI Popup Lose Challenge/"},
     {true, "play", "UI Popups/Canvas Dialog Popup/UI Popup Mini Shop/"},
-    {true, "play", "UI Popups/Canvas Dialog Popup/UI Popup NEW STICKER/"},
-    {true, "play", "UI Popups/Canvas Dialog Popup/UI Popup REWARD/"},
-    {true, "play", "UI Popups/Canvas Dialog Popup/UI Popup Rate/"},
     {true, "play", "UI Popups/Canvas Dialog Popup/UI Popup Setting/"},
 };
 
