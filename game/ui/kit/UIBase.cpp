@@ -11,6 +11,7 @@
 #include "game/ui/ads/AdScreens.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -59,6 +60,26 @@ void UIBase::Finish() {
         Destroy(gameObject());
 }
 
+namespace {
+
+// Keeps an open dialog box at its rest scale while the window changes shape under it (a phone
+// turned with the popup up): the box grows or shrinks by the change, whatever its animation
+// has made of its scale.
+class PanelRest : public Component {
+  public:
+    float applied = 1;
+
+  protected:
+    void LateUpdate() override {
+        const float rest = UIBase::RestScale(gameObject());
+        if (std::abs(rest - applied) < 1e-3f || applied <= 0) return;
+        transform().localScale = transform().localScale * (rest / applied);
+        applied = rest;
+    }
+};
+
+}  // namespace
+
 float UIBase::RestScale(GameObject* panel) {
     const Canvas* canvas = panel ? RootCanvasOf(panel) : nullptr;
     auto* rt = panel ? panel->GetComponent<RectTransform>() : nullptr;
@@ -88,6 +109,7 @@ void UIBase::AddDefaultAnimations(Animator& animator, GameObject* panel) {
             kAnimWait));
         if (GameObject* b = box.Get()) {
             const float rest = RestScale(b);
+            b->GetOrAddComponent<PanelRest>()->applied = rest;
             b->transform().localScale = {0.85f * rest, 0.85f * rest};
             seq.Join(Tween::Scale(b->transform(), rest, kAnimWait).SetEase(Ease::OutBack));
         }

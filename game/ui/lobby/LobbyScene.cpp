@@ -90,6 +90,10 @@ class LobbyTabBar : public Component {
                 icon->gameObject()->GetComponent<RectTransform>()->anchoredPosition =
                     wide ? Vec2{-120, on ? 6.0f : 0.0f} : Vec2{0, on ? 34.0f : 24.0f};
             }
+            // The season's marker sits on the icon's top-right corner.
+            if (Transform* marker = tab->transform().Find("Event Marker"))
+                marker->gameObject()->GetComponent<RectTransform>()->anchoredPosition =
+                    wide ? Vec2{-66, 32} : Vec2{54, 56};
             if (Transform* label = tab->transform().Find("Text")) {
                 label->gameObject()->GetComponent<Text>()->color = on ? uishell::kCoral : uishell::kBrown;
                 label->gameObject()->GetComponent<RectTransform>()->anchoredPosition =
