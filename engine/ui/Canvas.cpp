@@ -81,13 +81,18 @@ Canvas* RootCanvasOf(const GameObject* object) {
     return found;
 }
 
+Vec2 Canvas::reference() const {
+    if (isLandscape() && landscapeReference.x > 0 && landscapeReference.y > 0) return landscapeReference;
+    return referenceResolution;
+}
+
 float Canvas::scaleFactor() const {
     float sw = static_cast<float>(Camera::screenWidth()), sh = static_cast<float>(Camera::screenHeight());
-    if (sw <= 0 || sh <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    if (scaleMode == CanvasScaleMode::Fit)
-        return std::min(sw / referenceResolution.x, sh / referenceResolution.y);
+    const Vec2 ref = reference();
+    if (sw <= 0 || sh <= 0 || ref.x <= 0 || ref.y <= 0) return 1;
+    if (scaleMode == CanvasScaleMode::Fit) return std::min(sw / ref.x, sh / ref.y);
     float m = Clamp01(matchWidthOrHeight);
-    float logW = std::log2(sw / referenceResolution.x), logH = std::log2(sh / referenceResolution.y);
+    float logW = std::log2(sw / ref.x), logH = std::log2(sh / ref.y);
     return std::exp2(Lerp(logW, logH, m));
 }
 

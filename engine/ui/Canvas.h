@@ -15,6 +15,12 @@
 // `isLandscape()` (the canvas wider than tall) lets a layout choose a variant, and an
 // OrientationScale on an element resizes it per orientation during the layout pass.
 //
+// `landscapeReference`, when set, is the reference a landscape window scales against instead
+// (for a portrait reference, usually the same turned on its side, 1920x1080): a canvas unit then
+// covers as many window pixels on a phone held either way, so a control a finger can press in
+// portrait stays one in landscape, and the layout gets the width the window gives. The layout
+// under such a canvas has a landscape arrangement of its own (the canvas is short there).
+//
 // How the interface is drawn: every UI object is on layer Layers::UI, and one shared "UI Camera"
 // (created on demand, kept across scene loads) draws only that layer, above the world cameras
 // (depth 100). Its world units are window pixels with the origin at the window centre, y up
@@ -43,6 +49,7 @@ enum class CanvasScaleMode { Fit, MatchWidthOrHeight };
 class Canvas : public Component {
   public:
     Vec2 referenceResolution{1080, 1920};
+    Vec2 landscapeReference{0, 0};  // zero: referenceResolution in landscape too
     CanvasScaleMode scaleMode = CanvasScaleMode::Fit;
     float matchWidthOrHeight = 0.5f;  // MatchWidthOrHeight only
     int sortingOrder = 0;
@@ -51,6 +58,8 @@ class Canvas : public Component {
     float scaleFactor() const;
     Vec2 size() const;
     bool isLandscape() const;
+    // The reference the current window scales against.
+    Vec2 reference() const;
     RectTransform* rectTransform();
 
     // Lays out this canvas's subtree now.

@@ -106,7 +106,20 @@ std::vector<Corner> UIImage::BuildTriangles() {
     }
 
     if (type != ImageType::Filled) {
-        AddQuad(out, r, {0, 0, 1, 1}, uv);
+        // Covering: the part of the sprite of the rect's aspect, from the sprite's middle.
+        Rect part{0, 0, 1, 1};
+        if (coverAspect && !preserveAspect && type == ImageType::Simple && sprite && sprite->rect.w > 0 &&
+            sprite->rect.h > 0) {
+            const float rectAspect = r.w / r.h, spriteAspect = sprite->rect.w / sprite->rect.h;
+            if (rectAspect > spriteAspect) {
+                part.h = spriteAspect / rectAspect;
+                part.y = (1 - part.h) / 2;
+            } else {
+                part.w = rectAspect / spriteAspect;
+                part.x = (1 - part.w) / 2;
+            }
+        }
+        AddQuad(out, r, part, uv);
         return out;
     }
 

@@ -2,7 +2,9 @@
 // The interface's picture element: a sprite (or a flat colour without one) drawn into the
 // RectTransform's rect. (Named UIImage because engine::Image is the CPU pixel buffer.)
 //
-//   Simple   the sprite stretched over the rect (or fitted inside it with preserveAspect)
+//   Simple   the sprite stretched over the rect (or fitted inside it with preserveAspect, or
+//            covering it at its own aspect with coverAspect, cut evenly at two opposite edges —
+//            a backdrop across a screen of any shape, neither stretched nor repeated)
 //   Sliced   9-slice: the `border` (sprite pixels; 1 sprite pixel = 1 canvas unit times
 //            pixelsPerUnitMultiplier) keeps its size, the middle stretches — panels and buttons
 //   Filled   only `fillAmount` (0..1) of the sprite: horizontal, vertical or radial360 (a pie
@@ -33,6 +35,7 @@ class UIImage : public Graphic {
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
+    bool coverAspect = false;  // Simple only; preserveAspect wins when both are set
     SliceBorder border;
     // Sliced only: false leaves the middle out, for a frame whose inside something else covers
     // (drawing a picture over a blended middle costs every pixel twice).

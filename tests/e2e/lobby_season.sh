@@ -33,9 +33,13 @@ for size in 540x960 1280x720; do
         echo "expect visible @\"Level MODE_COLLECT 0/Event\""
         echo "expect visible @\"Level MODE_COLLECT 0/Lock\""
         echo "expect visible @\"Level MODE_COLLECT 0/Lock/Unlock Price\""
-        echo "expect visible @\"Level MODE_COLLECT 3/Event/Tag\""
+        # A landscape page is short: its first line of tiles shows whole after a step of the
+        # wheel, and the second line (the fourth tile) after three more.
+        [ "$size" = 1280x720 ] && printf 'wheel @"Level MODE_COLLECT 0" -1\nwait 1\n'
         echo "expect hidden @\"Level MODE_COLLECT 0/Event/Tag\""
         tile_checks MODE_COLLECT 0
+        [ "$size" = 1280x720 ] && printf 'wheel @"Level MODE_COLLECT 0" -3\nwait 1\n'
+        echo "expect visible @\"Level MODE_COLLECT 3/Event/Tag\""
         tile_checks MODE_COLLECT 3
         echo "quit"
     } >"$WORK/in.txt"
@@ -53,6 +57,7 @@ for size in 540x960 1280x720; do
         tile_checks MAIN 0
         echo "tap @\"Tab Keys\""
         echo "wait 1"
+        [ "$size" = 1280x720 ] && printf 'wheel @"Level MODE_COLLECT 0" -4\nwait 1\n'
         echo "expect hidden @\"Level MODE_COLLECT 3/Event\""
         tile_checks MODE_COLLECT 3
         echo "quit"

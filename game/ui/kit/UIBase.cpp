@@ -4,7 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/services/AdsManager.h"
+#include "game/ui/ads/AdScreens.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -53,6 +60,43 @@ void UIBase::Finish() {
         Destroy(gameObject());
 }
 
+namespace {
+
+// Keeps an open dialog box at its rest scale while the window changes shape under it (a phone
+// turned with the popup up): the box grows or shrinks by the change, whatever its animation
+// has made of its scale.
+class PanelRest : public Component {
+  public:
+    float applied = 1;
+
+  protected:
+    void LateUpdate() override {
+        const float rest = UIBase::RestScale(gameObject());
+        if (std::abs(rest - applied) < 1e-3f || applied <= 0) return;
+        transform().localScale = transform().localScale * (rest / applied);
+        applied = rest;
+    }
+};
+
+}  // namespace
+
+float UIBase::RestScale(GameObject* panel) {
+    const Canvas* canvas = panel ? RootCanvasOf(panel) : nullptr;
+    auto* rt = panel ? panel->GetComponent<RectTransform>() : nullptr;
+    if (!canvas || !rt || !canvas->isLandscape()) return 1;
+    // The box is centred: its ribbon and close button stand up to kAbove over its top edge, and
+    // below it the ad strip's room (in this canvas's units) stays free.
+    constexpr float kAbove = 70, kMargin = 20;
+    float strip = 0;
+    if (const AdScreens* ads = AdScreens::Instance; ads && ads->bannerShown())
+        if (const Canvas* theirs = RootCanvasOf(ads->gameObject()); theirs && canvas->scaleFactor() > 0)
+            strip = AdsManager::kBannerHeight * theirs->scaleFactor() / canvas->scaleFactor();
+    const float half = rt->sizeDelta.y / 2, room = canvas->size().y / 2;
+    if (!(half > 0)) return 1;
+    const float fit = std::min((room - kMargin) / (half + kAbove), (room - strip - kMargin) / half);
+    return std::clamp(fit, 0.1f, 1.0f);
+}
+
 void UIBase::AddDefaultAnimations(Animator& animator, GameObject* panel) {
     GameObject* root = animator.gameObject();
     CanvasGroup* group = root->GetOrAddComponent<CanvasGroup>();
@@ -64,8 +108,10 @@ void UIBase::AddDefaultAnimations(Animator& animator, GameObject* panel) {
             &owner, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f,
             kAnimWait));
         if (GameObject* b = box.Get()) {
-            b->transform().localScale = {0.85f, 0.85f};
-            seq.Join(Tween::Scale(b->transform(), 1.0f, kAnimWait).SetEase(Ease::OutBack));
+            const float rest = RestScale(b);
+            b->GetOrAddComponent<PanelRest>()->applied = rest;
+            b->transform().localScale = {0.85f * rest, 0.85f * rest};
+            seq.Join(Tween::Scale(b->transform(), rest, kAnimWait).SetEase(Ease::OutBack));
         }
     };
     AnimationClip close;
@@ -73,7 +119,7 @@ void UIBase::AddDefaultAnimations(Animator& animator, GameObject* panel) {
         seq.Append(Tween::To<float>(
             &owner, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f,
             kAnimWait));
-        if (GameObject* b = box.Get()) seq.Join(Tween::Scale(b->transform(), 0.9f, kAnimWait));
+        if (GameObject* b = box.Get()) seq.Join(Tween::Scale(b->transform(), 0.9f * RestScale(b), kAnimWait));
     };
     animator.AddState("Open", open);
     animator.AddState("Close", close);

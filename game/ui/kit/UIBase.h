@@ -42,8 +42,12 @@ class UIBase : public engine::Component {
     virtual void OnBackKey() { Hide(); }
 
     // The popup's usual "Open" / "Close" clips: a short scale-and-fade of `panel` (the dialog
-    // box) and of the popup's CanvasGroup (added when missing). Both last kAnimWait seconds.
+    // box) and of the popup's CanvasGroup (added when missing). Both last kAnimWait seconds. The
+    // panel comes to rest at RestScale.
     static void AddDefaultAnimations(engine::Animator& animator, engine::GameObject* panel);
+    // The scale a dialog box rests at: 1, or less where its canvas is a short landscape one (a
+    // portrait phone's units turned on their side) that the box with its ribbon would overflow.
+    static float RestScale(engine::GameObject* panel);
 
   protected:
     void OnEnable() override;

@@ -15,6 +15,10 @@ class UIImage;
 
 namespace uishell {
 
+// The reference a landscape window scales the lobby and the popups against: a portrait phone's
+// 1080x1920 turned on its side, so their controls cover as many pixels on a phone held either way.
+constexpr engine::Vec2 kLandscapeReference{1920, 1080};
+
 constexpr engine::Color kCream = engine::Color::FromHex(0xFFF4E0);
 constexpr engine::Color kCoral = engine::Color::FromHex(0xFF8A5B);
 constexpr engine::Color kBrown = engine::Color::FromHex(0x5A3A1E);

@@ -1,5 +1,6 @@
 #include "game/ui/loading/UILoading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -25,10 +27,19 @@ namespace {
 // Themed pictures are rasterised at this height: about their size on a phone screen.
 constexpr int kThemePixelHeight = 512;
 
-void ApplyThemeSprite(const Ref<UIImage>& image, const std::string& path) {
+void ApplyThemeSprite(const Ref<UIImage>& image, const std::string& path,
+                      int pixelHeight = kThemePixelHeight) {
     if (path.empty()) return;
     // A theme picture that is missing keeps the screen's own art (Resources says which path).
-    if (auto sprite = Resources::LoadSprite(path, kThemePixelHeight)) image->sprite = sprite;
+    if (auto sprite = Resources::LoadSprite(path, pixelHeight)) image->sprite = sprite;
+}
+
+// The portrait backdrop covering a landscape screen shows its middle band at the screen's width:
+// rasterised taller there, so the band is not blown up from a phone-sized picture.
+int BackdropPixelHeight() {
+    const int w = Camera::screenWidth(), h = Camera::screenHeight();
+    if (w <= h) return kThemePixelHeight;
+    return std::clamp(w * 16 / 9, kThemePixelHeight, 2 * kThemePixelHeight);
 }
 
 }  // namespace
@@ -103,7 +114,7 @@ void UILoading::InitUI() {
     const DataSystem* data = DataSystem::Instance;
     if (!data) return;
     const DataEventUI& skin = data->GetEventCurrent();
-    ApplyThemeSprite(BGEvent, skin.BGLoading);
+    ApplyThemeSprite(BGEvent, skin.BGLoading, BackdropPixelHeight());
     ApplyThemeSprite(animSticker, skin.iconLoadingEvent);
     if (animStickerBG) ApplyThemeSprite(animStickerBG, skin.iconLoadingEventBG);
     Color outline;
@@ -206,13 +217,13 @@ UILoading* CreateUILoading(Transform* parent, bool startupScreen) {
     Transform* t = &root->transform();
 
     // The background catches every press, so nothing below reacts while loading. Its themed
-    // picture is portrait: across a wider screen it repeats, mirrored, rather than stretching.
+    // picture is portrait: across a wider screen it covers the screen at its own shape, its middle
+    // band showing, rather than stretching or repeating.
     GameObject* bg = CreateUiObject("BG", t);
     bg->GetComponent<RectTransform>()->Stretch();
     UIImage* bgImage = bg->AddComponent<UIImage>();
     bgImage->color = kCream;
-    bgImage->type = ImageType::Tiled;
-    bgImage->mirrorTiles = true;
+    bgImage->coverAspect = true;
     loading->BGEvent = bgImage;
 
     const float stickerY = startupScreen ? 260 : 120;

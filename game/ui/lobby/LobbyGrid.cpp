@@ -84,6 +84,32 @@ void LobbyGrid::Layout() {
     if (!v || !rt) return;
     const float width = rt->rect().w;
     const Vec2 tile = ButtonSelectMap::kSize;
+    // The tile the player is looking at (the first one at least partly in view) keeps its place in
+    // the view through the new layout, so turning the phone does not lose the place. While the
+    // player has not scrolled since the last turn, the same tile stays the one kept, so turning
+    // back returns to where they were.
+    const ButtonSelectMap* kept = nullptr;
+    float keptOffset = 0;
+    if (laidOutWidth_ > 0 && std::abs(width - laidOutWidth_) > 0.5f) {
+        if (keptTile_.Get() && std::abs(v->scrollPosition() - keptScroll_) < 0.5f) {
+            kept = keptTile_.Get();
+            keptOffset = keptOffset_;
+        } else {
+            for (const Section& s : sections_) {
+                if (kept || !s.panel.Get() || !s.panel->activeSelf()) continue;
+                for (const auto& ref : s.tiles)
+                    if (const ButtonSelectMap* b = ref.Get()) {
+                        const float top =
+                            s.top - b->gameObject()->GetComponent<RectTransform>()->anchoredPosition.y;
+                        if (top + tile.y > v->scrollPosition()) {
+                            kept = b;
+                            keptOffset = top - v->scrollPosition();
+                            break;
+                        }
+                    }
+            }
+        }
+    }
     columns_ = std::max(1, static_cast<int>((width - 2 * kSideMargin + kGap) / (tile.x + kGap)));
     float y = 0;
     laidOutActive_.clear();
@@ -113,6 +139,17 @@ void LobbyGrid::Layout() {
     }
     v->contentHeight = y + kGap;
     laidOutWidth_ = width;
+    if (kept) keptTile_ = nullptr;
+    for (const Section& s : sections_)
+        for (const auto& ref : s.tiles)
+            if (kept && ref.Get() == kept && s.panel.Get() && s.panel->activeSelf()) {
+                const float top =
+                    s.top - kept->gameObject()->GetComponent<RectTransform>()->anchoredPosition.y;
+                v->SetScrollPosition(top - keptOffset);
+                keptTile_ = ref;
+                keptOffset_ = keptOffset;
+                keptScroll_ = v->scrollPosition();
+            }
 }
 
 void LobbyGrid::LayoutNow() {

@@ -3,7 +3,8 @@
 // sections one under the other, each an optional heading over a grid of level tiles. The grid
 // takes as many columns as the page's width holds (two on a phone held upright, more in
 // landscape), centres each line, and lays itself out again whenever the width changes, so the
-// pages follow a live resize. Inactive sections take no room.
+// pages follow a live resize (the tile at the top of the view stays there, so a phone turned
+// keeps its place). Inactive sections take no room.
 
 #include <string>
 #include <vector>
@@ -62,4 +63,8 @@ class LobbyGrid : public engine::Component {
     float laidOutWidth_ = -1;
     std::vector<bool> laidOutActive_;
     int columns_ = 0;
+    // The tile kept in place through the last new layout, its distance below the view's top then,
+    // and the scroll position that left.
+    engine::Ref<ButtonSelectMap> keptTile_;
+    float keptOffset_ = 0, keptScroll_ = -1;
 };

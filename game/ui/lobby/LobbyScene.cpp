@@ -38,7 +38,15 @@ using namespace engine;
 namespace {
 
 constexpr float kTabBarHeight = 190;
+// Landscape: the canvas is a portrait phone's units turned on their side (1920x1080), short, so
+// the bar is lower and each tab's icon sits beside its label in its wide cell.
+constexpr float kTabBarHeightLandscape = 140;
 constexpr int kPages = 5;
+
+bool Wide(const Component* on) {
+    const Canvas* canvas = RootCanvasOf(on->gameObject());
+    return canvas && canvas->isLandscape();
+}
 
 struct PageInfo {
     const char* page;
@@ -71,17 +79,26 @@ class LobbyTabBar : public Component {
             m->anchorMin = {at / kPages, 0};
             m->anchorMax = {(at + 1) / kPages, 0};
         }
+        const bool wide = Wide(this);
         for (int i = 0; i < kPages; ++i) {
             GameObject* tab = tabs[i].Get();
             if (!tab) continue;
             const bool on = i == view->currentPage();
             if (Transform* icon = tab->transform().Find("Icon")) {
-                const float s = on ? 1.2f : 1.0f;
+                const float s = wide ? (on ? 1.0f : 0.85f) : (on ? 1.2f : 1.0f);
                 icon->localScale = {s, s};
-                icon->gameObject()->GetComponent<RectTransform>()->anchoredPosition.y = on ? 34 : 24;
+                icon->gameObject()->GetComponent<RectTransform>()->anchoredPosition =
+                    wide ? Vec2{-120, on ? 6.0f : 0.0f} : Vec2{0, on ? 34.0f : 24.0f};
             }
-            if (Transform* label = tab->transform().Find("Text"))
+            // The season's marker sits on the icon's top-right corner.
+            if (Transform* marker = tab->transform().Find("Event Marker"))
+                marker->gameObject()->GetComponent<RectTransform>()->anchoredPosition =
+                    wide ? Vec2{-66, 32} : Vec2{54, 56};
+            if (Transform* label = tab->transform().Find("Text")) {
                 label->gameObject()->GetComponent<Text>()->color = on ? uishell::kCoral : uishell::kBrown;
+                label->gameObject()->GetComponent<RectTransform>()->anchoredPosition =
+                    wide ? Vec2{50, 0} : Vec2{0, -58};
+            }
         }
     }
 };
@@ -92,11 +109,14 @@ class LobbyLayout : public Component {
     Ref<RectTransform> pageView, tabBar;
 
     void Apply() {
-        const float bottom =
-            AdScreens::Instance && AdScreens::Instance->bannerShown() ? AdsManager::kBannerHeight : 0;
-        if (RectTransform* bar = tabBar.Get()) bar->anchoredPosition.y = bottom;
+        const float bottom = BannerStrip();
+        const float barHeight = Wide(this) ? kTabBarHeightLandscape : kTabBarHeight;
+        if (RectTransform* bar = tabBar.Get()) {
+            bar->anchoredPosition.y = bottom;
+            bar->sizeDelta.y = barHeight;
+        }
         if (RectTransform* view = pageView.Get()) {
-            const float top = TopUIController::kHeight, low = bottom + kTabBarHeight;
+            const float top = TopUIController::kHeight, low = bottom + barHeight;
             view->sizeDelta = {0, -(top + low)};
             view->anchoredPosition = {0, (low - top) / 2};
         }
@@ -104,6 +124,17 @@ class LobbyLayout : public Component {
 
   protected:
     void Update() override { Apply(); }
+
+  private:
+    // The banner's strip in this canvas's units (the ad screens' canvas scales its own way).
+    float BannerStrip() const {
+        const AdScreens* ads = AdScreens::Instance;
+        if (!ads || !ads->bannerShown()) return 0;
+        const Canvas* own = RootCanvasOf(gameObject());
+        const Canvas* theirs = RootCanvasOf(ads->gameObject());
+        if (!own || !theirs || !(own->scaleFactor() > 0)) return AdsManager::kBannerHeight;
+        return AdsManager::kBannerHeight * theirs->scaleFactor() / own->scaleFactor();
+    }
 };
 
 RectTransform* BuildTabBar(Transform* canvas, PageView* view) {
@@ -163,7 +194,7 @@ void BuildLobbyScene(Scene&) {
     cam->cullingMask = ~Layers::Mask(Layers::UI);
 
     GameObject* canvasObj = CreateUiObject("Canvas Lobby", nullptr);
-    canvasObj->AddComponent<Canvas>();
+    canvasObj->AddComponent<Canvas>()->landscapeReference = uishell::kLandscapeReference;
     Transform* root = &canvasObj->transform();
 
     GameObject* viewObj = CreateUiObject("Page View", root);

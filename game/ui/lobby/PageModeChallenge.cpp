@@ -1,12 +1,14 @@
 #include "game/ui/lobby/PageModeChallenge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -34,6 +36,8 @@ constexpr Vec2 kTile{230, 300};
 constexpr float kGap = 20;
 constexpr float kCalendarTop = 560;
 constexpr float kBarY = -330;
+constexpr float kBarLength = 900;
+constexpr float kWideBarScale = 0.8f;  // beside the calendar on a landscape page
 constexpr Color kLockTint = Color::FromHex(0x8C8C96);
 constexpr Color kBarBack = Color::FromHex(0xEAD7B7);
 constexpr Color kBarFill = Color::FromHex(0x5CB85C);
@@ -218,6 +222,44 @@ void PageModeChallenge::InitUIQuest() {
         if (element) element->LoadData();
 }
 
+void PageModeChallenge::Arrange() {
+    auto* rt = gameObject()->GetComponent<RectTransform>();
+    if (!rt) return;
+    const Rect page = rt->rect();
+    const Canvas* canvas = RootCanvasOf(gameObject());
+    const bool wide = canvas && canvas->isLandscape();
+    const int days = static_cast<int>(_maps.size());
+    // Upright: the reference's calendar under the title, the streak below it. Wide: the calendar
+    // from the page's top on the left, the title and the streak beside it on the right.
+    const float calendarX = wide ? -page.w / 2 + 545 : 0;
+    const float calendarTop = wide ? page.h / 2 - 10 : kCalendarTop;
+    for (int k = 0; k < days; ++k) {
+        if (!_maps[k]) continue;
+        const int row = k / kColumns, col = k % kColumns;
+        const int inRow = std::min(kColumns, days - row * kColumns);
+        const float x = calendarX + (col - (inRow - 1) / 2.0f) * (kTile.x + kGap);
+        const float y = calendarTop - kTile.y / 2 - row * (kTile.y + kGap + 10);
+        _maps[k]->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {x, y};
+    }
+    // The streak's caption tops it; wide, it goes under the title, its bar a little shorter.
+    const Vec2 shift = wide ? Vec2{page.w / 2 - 470, page.h / 2 - 138 - (kBarY + 245)} : Vec2{};
+    const float barScale = wide ? kWideBarScale : 1.0f;
+    for (const Placed& part : streak_)
+        part.rt->anchoredPosition = {part.upright.x * barScale + shift.x, part.upright.y + shift.y};
+    if (title_) title_->anchoredPosition = {shift.x, -8};
+    sizeStock = kBarLength * barScale;
+    if (back_) back_->sizeDelta.x = sizeStock;
+    InitUIQuest();
+    arrangedFor_ = {page.w, page.h};
+}
+
+void PageModeChallenge::LateUpdate() {
+    auto* rt = gameObject()->GetComponent<RectTransform>();
+    if (!rt) return;
+    const Rect page = rt->rect();
+    if (std::abs(page.w - arrangedFor_.x) > 0.5f || std::abs(page.h - arrangedFor_.y) > 0.5f) Arrange();
+}
+
 PageModeChallenge* PageModeChallenge::Build(Transform* page) {
     auto* self = page->gameObject()->AddComponent<PageModeChallenge>();
     // The title hangs from the page's top edge, just above the tiles.
@@ -226,6 +268,7 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
                           engine::TextKey("page_mode_challenge.daily_challenge"), 72, uishell::kCoral);
     title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1};
     title->rectTransform()->pivot = {0.5f, 1};
+    self->title_ = title->rectTransform();
 
     // One tile a day of the week, four to a line, the last line centred (with no challenge maps,
     // no tiles). Which days they show is set at each load.
@@ -266,14 +309,19 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
     }
 
     // The milestones along the bar: nine days fill it.
-    uishell::MakeText("Streak", page, {0, kBarY + 210}, {900, 70},
-                      engine::TextKey("page_mode_challenge.play_every_day_for_gifts"), 46, uishell::kBrown)
-        ->raycastTarget = false;
+    Text* caption = uishell::MakeText("Streak", page, {0, kBarY + 210}, {900, 70},
+                                      engine::TextKey("page_mode_challenge.play_every_day_for_gifts"), 46,
+                                      uishell::kBrown);
+    caption->raycastTarget = false;
     UIImage* back = uishell::MakeImage("Progress Back", page, {0, kBarY}, {self->sizeStock, 40}, kBarBack);
     back->raycastTarget = false;
+    self->back_ = back->rectTransform();
     self->progress = uishell::MakeImage("Progress", page, {-self->sizeStock / 2, kBarY}, {0, 40}, kBarFill);
     self->progress->rectTransform()->pivot = {0, 0.5f};
     self->progress->raycastTarget = false;
+    for (Graphic* part :
+         {static_cast<Graphic*>(caption), static_cast<Graphic*>(back), static_cast<Graphic*>(self->progress)})
+        self->streak_.push_back({part->rectTransform(), part->rectTransform()->anchoredPosition});
     for (const QuestChallenge& quest : ControllerChallenge::Quests()) {
         const float x =
             -self->sizeStock / 2 + self->sizeStock * std::min(1.0f, static_cast<float>(quest.quantityDay) /
@@ -302,6 +350,7 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
             if (ref) ref->ClaimGift();
         });
         self->lstElement.push_back(element);
+        self->streak_.push_back({spot->rectTransform(), spot->rectTransform()->anchoredPosition});
     }
     return self;
 }

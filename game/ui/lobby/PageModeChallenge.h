@@ -30,6 +30,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class GameObject;
 class Text;
 class Transform;
@@ -111,8 +112,25 @@ class PageModeChallenge : public LobbyPage {
 
     // Builds the page's content into `page` (a panel that fills the page) and returns it.
     static PageModeChallenge* Build(engine::Transform* page);
+    // Places the calendar and the streak for the page's shape: upright, the week's tiles four to
+    // a line over the streak; on a landscape page (short and wide) the tiles on the left and the
+    // title over the streak on the right. Normally done when the shape changes.
+    void Arrange();
     // The lobby's button to this page, named "Button Mode Challenge", at `pos` of `parent`;
     // `goToPage` brings the page into view.
     static engine::Button* MakeButtonModeChallenge(engine::Transform* parent, engine::Vec2 pos,
                                                    std::function<void()> goToPage);
+
+  protected:
+    void LateUpdate() override;
+
+  private:
+    struct Placed {
+        engine::RectTransform* rt;
+        engine::Vec2 upright;  // its place in portrait, from the page's centre
+    };
+    std::vector<Placed> streak_;  // the streak's caption, bar and milestones
+    engine::RectTransform* title_ = nullptr;
+    engine::RectTransform* back_ = nullptr;  // the bar's track
+    engine::Vec2 arrangedFor_{-1, -1};
 };

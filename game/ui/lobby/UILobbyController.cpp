@@ -15,6 +15,7 @@
 #include "game/modes/EventGameController.h"
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/ui/kit/UIBase.h"
+#include "game/ui/kit/UiShellStyle.h"
 #include "game/ui/lobby/ButtonDailyLogin.h"
 #include "game/ui/lobby/PageGameMode.h"
 #include "game/ui/lobby/PageModeChallenge.h"
@@ -278,6 +279,7 @@ UILobbyController* UILobbyController::Create() {
     GameObject* root = GameObject::Create("UI Lobby Popups");
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = kSortingOrder;
+    canvas->landscapeReference = uishell::kLandscapeReference;  // the boxes rest at UIBase::RestScale
     auto* registry = root->AddComponent<UILobbyController>();
     Transform* t = &root->transform();
     registry->canvasScene = MakeContainer("Canvas Scene", t);

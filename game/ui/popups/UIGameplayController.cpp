@@ -10,6 +10,7 @@
 #include "game/levels/DataSystem.h"
 #include "game/ui/ads/UIAdsBreak.h"
 #include "game/ui/kit/UIBase.h"
+#include "game/ui/kit/UiShellStyle.h"
 #include "game/ui/popups/UINoInternet.h"
 #include "game/ui/popups/UIPopupLoseChallege.h"
 #include "game/ui/popups/UIPopupNewSticker.h"
@@ -179,6 +180,7 @@ UIGameplayController* UIGameplayController::Create() {
     GameObject* root = GameObject::Create("UI Popups");
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = kSortingOrder;
+    canvas->landscapeReference = uishell::kLandscapeReference;  // the boxes rest at UIBase::RestScale
     auto* registry = root->AddComponent<UIGameplayController>();
     Transform* t = &root->transform();
     registry->canvasScene = MakeContainer("Canvas Scene", t);

@@ -1,10 +1,12 @@
 #include "game/ui/shop/PageShop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -23,6 +25,11 @@ using namespace engine;
 namespace {
 
 constexpr float kWidth = 960;
+// Two columns on a landscape page: each area a little smaller, so both fit the 1920 units with a
+// margin (its buttons stay a finger wide: 150 units are 48 px on a 640x360 phone).
+constexpr float kWideScale = 0.95f;
+constexpr float kTitleTop = 30, kTitleHeight = 160;
+constexpr float kHintsHeight = 380, kKeysHeight = 600, kGemsHeight = 500;  // each with its gap below
 
 // A child of the content pinned `top` units below its top edge, `height` tall.
 RectTransform* Section(const char* name, Transform* content, float top, float height) {
@@ -82,6 +89,34 @@ void PageShop::SnapTo(RectTransform* target, bool isAnimMove) {
     scrollRect->SetScrollPosition(end - correction);
 }
 
+void PageShop::Arrange(bool wide) {
+    if (!title || !hints || !packKey || !packGem || !scrollRect) return;
+    const float s = wide ? kWideScale : 1.0f;
+    for (RectTransform* section : {title, hints, packKey, packGem}) section->transform().localScale = {s, s};
+    auto place = [](RectTransform* rt, float x, float top) { rt->anchoredPosition = {x, -top}; };
+    place(title, 0, kTitleTop);
+    const float first = kTitleTop + kTitleHeight * s;
+    if (!wide) {
+        place(hints, 0, first);
+        place(packKey, 0, first + kHintsHeight);
+        place(packGem, 0, first + kHintsHeight + kKeysHeight);
+        scrollRect->contentHeight = first + kHintsHeight + kKeysHeight + kGemsHeight;
+    } else {
+        const float x = (kWidth * s) / 2 + 24;
+        place(hints, -x, first);
+        place(packGem, -x, first + kHintsHeight * s);
+        place(packKey, x, first);
+        scrollRect->contentHeight = first + std::max((kHintsHeight + kGemsHeight) * s, kKeysHeight * s);
+    }
+    arranged_ = wide ? 1 : 0;
+}
+
+void PageShop::LateUpdate() {
+    const Canvas* canvas = RootCanvasOf(gameObject());
+    const int wide = canvas && canvas->isLandscape() ? 1 : 0;
+    if (wide != arranged_) Arrange(wide == 1);
+}
+
 PageShop* PageShop::Build(Transform* page) {
     auto* shop = page->gameObject()->AddComponent<PageShop>();
 
@@ -91,12 +126,12 @@ PageShop* PageShop::Build(Transform* page) {
     shop->contentPanel = shop->scrollRect->content();
     Transform* content = &shop->contentPanel->transform();
 
-    float top = 30;
+    float top = kTitleTop;
     RectTransform* title = Section("Title", content, top, 140);
     uishell::MakeText("Text", &title->transform(), {0, -70}, {kWidth, 140}, engine::TextKey("page_shop.shop"),
                       96, uishell::kCoral)
         ->raycastTarget = false;
-    top += 160;
+    top += kTitleHeight;
 
     RectTransform* hints = Section("Hints", content, top, 340);
     Header(&hints->transform(), engine::TextKey("shop.your_hints"));
@@ -105,7 +140,7 @@ PageShop* PageShop::Build(Transform* page) {
     shop->itemDirection =
         shopflow::MakeHintTile("Hint Compass", &hints->transform(), {240, -200}, "icon_compass_color",
                                "shop.hint_compass", EItemHint::Direction);
-    top += 380;
+    top += kHintsHeight;
 
     shop->packKey = Section("Key Area", content, top, 560);
     Transform* keys = &shop->packKey->transform();
@@ -114,7 +149,7 @@ PageShop* PageShop::Build(Transform* page) {
     uishell::MakeText("Note", keys, {0, -490}, {kWidth, 110},
                       engine::TextKey("page_shop.keys_open_collection_levels_and"), 42, uishell::kBrown)
         ->raycastTarget = false;
-    top += 600;
+    top += kKeysHeight;
 
     shop->packGem = Section("Gem Area", content, top, 460);
     Transform* gems = &shop->packGem->transform();
@@ -134,14 +169,14 @@ PageShop* PageShop::Build(Transform* page) {
     uishell::MakeText("Use", c, {110, -85}, {620, 110}, engine::TextKey("page_shop.gems_buy_diy_backgrounds"),
                       40, uishell::kSky)
         ->raycastTarget = false;
-    top += 500;
-
     // Each section's parts are placed by their centres' distance below the section's top.
     for (RectTransform* section : {title, hints, shop->packKey, shop->packGem})
         for (Transform* child : section->transform().children())
             if (auto* rt = child->gameObject()->GetComponent<RectTransform>())
                 rt->anchorMin = rt->anchorMax = {0.5f, 1};
-    shop->scrollRect->contentHeight = top;
+    shop->title = title;
+    shop->hints = hints;
+    shop->Arrange(false);  // the page's orientation is known at its first layout
     shop->LoadData();
     return shop;
 }

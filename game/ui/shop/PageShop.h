@@ -10,6 +10,9 @@
 // Object layout (Build): "Shop Scroll" (the scroll view) with "Content" holding "Title",
 // "Hints" ("Hint Glass", "Hint Compass", each with its "Count"), "Key Area" (with "Pack Ads Free")
 // and "Gem Area" (with "Gem Count" and the note on earning gems).
+//
+// In portrait the areas stand one under the other; a landscape page is wide enough for two
+// columns (the hints over the gems beside the keys), so it shows them all at once.
 
 #include "game/ui/lobby/LobbyPage.h"
 
@@ -34,8 +37,12 @@ class PageShop : public LobbyPage {
     engine::RectTransform* contentPanel = nullptr;
     engine::RectTransform* packKey = nullptr;
     engine::RectTransform* packGem = nullptr;
+    engine::RectTransform* title = nullptr;
+    engine::RectTransform* hints = nullptr;
 
     void LoadData() override;
+    // Places the areas in one column or (`wide`) two, and sets the scroll's height.
+    void Arrange(bool wide);
     // Scrolls so that `target` (a child of the content pinned at its top) is at the top of the
     // view: glides over kSnapSeconds when `isAnimMove`, otherwise jumps, lowered on tall screens
     // by TallScreenCorrection.
@@ -51,4 +58,10 @@ class PageShop : public LobbyPage {
 
     // Builds the page's content into `page` (a panel that fills the page) and returns it.
     static PageShop* Build(engine::Transform* page);
+
+  protected:
+    void LateUpdate() override;
+
+  private:
+    int arranged_ = -1;  // the arrangement in place: 0 one column, 1 two
 };

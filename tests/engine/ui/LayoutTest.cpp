@@ -82,6 +82,34 @@ TEST_F(UiWorld, FitScaleKeepsTheWholeReferenceInTheWindow) {
     }
 }
 
+// A canvas with a landscape reference of its own keeps a portrait phone's pixels per unit when the
+// phone turns, and gets the width; portrait windows scale as before.
+TEST_F(UiWorld, LandscapeReferenceScalesAWideWindowLikeAPhoneHeldUpright) {
+    canvas->landscapeReference = {1920, 1080};
+    struct Case {
+        int w, h;
+        float scale;
+        Vec2 size;
+    };
+    const Case cases[] = {
+        {540, 960, 0.5f, {1080, 1920}},     {360, 640, 1.0f / 3, {1080, 1920}},
+        {640, 360, 1.0f / 3, {1920, 1080}}, {1280, 720, 2.0f / 3, {1920, 1080}},
+        {2400, 1080, 1, {2400, 1080}},       // a long phone on its side: the height limits it
+        {1200, 1000, 0.625f, {1920, 1600}},  // barely wide: the width limits it
+        {600, 600, 0.3125f, {1920, 1920}},   // square is not landscape
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Camera::SetScreenSize(c.w, c.h);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas->size().x, c.size.x, 0.05f);
+        EXPECT_NEAR(canvas->size().y, c.size.y, 0.05f);
+    }
+    canvas->landscapeReference = {};
+    Camera::SetScreenSize(1280, 720);
+    EXPECT_NEAR(canvas->scaleFactor(), 0.375f, 1e-5f) << "unset: the portrait reference fits the height";
+}
+
 // An element with an OrientationScale takes its landscape size when the window turns wide and
 // its portrait size again when it turns back; its screen rect says what is drawn.
 TEST_F(UiWorld, OrientationScaleFollowsTheWindowBothWays) {
@@ -183,6 +211,44 @@ TEST_F(UiWorld, ContainsScreenPointFollowsRotationAndScale) {
     EXPECT_FALSE(rt->ContainsScreenPoint(c + Vec2{45, 45}));  // the unrotated corner is cut away
     go->transform().localScale = {0, 0};                      // a popup scaled shut catches nothing
     EXPECT_FALSE(rt->ContainsScreenPoint(c));
+}
+
+// A covering image fills its rect with one copy at the sprite's own aspect, its middle showing:
+// the uv range is cut evenly on the two sides the rect is short of.
+TEST_F(UiWorld, CoverImageFillsItsRectAtTheSpritesAspect) {
+    struct CoverCase {
+        const char* what;
+        Vec2 size;
+        Rect uv;  // expected: u0, v0, width, height of the sprite shown
+    };
+    const CoverCase cases[] = {
+        {"the sprite's own shape: all of it", {50, 100}, {0, 0, 1, 1}},
+        {"wider: a middle band", {200, 100}, {0, 0.375f, 1, 0.25f}},
+        {"taller: a middle column", {50, 200}, {0.25f, 0, 0.5f, 1}},
+    };
+    auto sprite = std::make_shared<Sprite>();
+    sprite->rect = {0, 0, 100, 200};  // aspect 0.5
+    for (const CoverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIImage* image = Element("Backdrop", root(), {0, 0}, c.size)->AddComponent<UIImage>();
+        image->sprite = sprite;
+        image->coverAspect = true;
+        auto tris = image->BuildTriangles();
+        ASSERT_EQ(tris.size(), 6u);
+        const auto& tl = tris[0];
+        const auto& br = tris[2];
+        // The whole rect is drawn, nothing past it.
+        EXPECT_FLOAT_EQ(tl.position.x, -c.size.x / 2);
+        EXPECT_FLOAT_EQ(br.position.x, c.size.x / 2);
+        EXPECT_FLOAT_EQ(tl.position.y, c.size.y / 2);
+        EXPECT_FLOAT_EQ(br.position.y, -c.size.y / 2);
+        EXPECT_NEAR(tl.uv.x, c.uv.x, 1e-5f);
+        EXPECT_NEAR(br.uv.x - tl.uv.x, c.uv.w, 1e-5f);
+        EXPECT_NEAR(tl.uv.y, c.uv.y, 1e-5f);
+        EXPECT_NEAR(br.uv.y - tl.uv.y, c.uv.h, 1e-5f);
+        // The aspect drawn is the sprite's: rect width / rect height == shown width / shown height * 0.5.
+        EXPECT_NEAR(c.size.x / c.size.y, (br.uv.x - tl.uv.x) / (br.uv.y - tl.uv.y) * 0.5f, 1e-4f);
+    }
 }
 
 // A tiled image covers its rect exactly with copies at the sprite's own aspect (nothing

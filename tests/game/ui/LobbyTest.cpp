@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
@@ -484,7 +485,7 @@ TEST_F(LobbyInTheGame, PagesFitEachWindowAndLeaveTheBannerStripFree) {
         int w, h;
         int columns;
     };
-    for (Size s : {Size{540, 960, 2}, Size{1280, 720, 6}, Size{540, 960, 2}, Size{900, 600, 5}}) {
+    for (Size s : {Size{540, 960, 2}, Size{1280, 720, 3}, Size{540, 960, 2}, Size{900, 600, 3}}) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         Camera::SetScreenSize(s.w, s.h);
         for (int page : {2, 3}) {
@@ -501,7 +502,7 @@ TEST_F(LobbyInTheGame, PagesFitEachWindowAndLeaveTheBannerStripFree) {
                 EXPECT_GT(r.w, 120) << go->name << ": a tile large enough to read";
                 ++checked;
             });
-            EXPECT_GT(checked, 3);
+            EXPECT_GE(checked, 3);  // a landscape page over the banner shows a line of three
         }
         EXPECT_EQ(Lobby()->pageMode->mainPageRoll()->columns(), s.columns);
         // The lobby shows the collapsible banner until the first press, then the standard one.
@@ -519,6 +520,96 @@ TEST_F(LobbyInTheGame, PagesFitEachWindowAndLeaveTheBannerStripFree) {
         EXPECT_LE(view.yMax(), tabs.y + 0.5f);
         EXPECT_GE(view.y, UiScreenRect(Object("Top Bar"))->yMax() - 0.5f);
     }
+}
+
+// The local network's advertisement the lobby may show on arrival, watched to its end and closed,
+// so a press reaches the lobby.
+void WatchTheArrivalAd() {
+    GameObject* ad = nullptr;
+    World::ForEachObject([&](GameObject* go) {
+        if (go->name == "Ad Overlay" && go->activeInHierarchy()) ad = go;
+    });
+    if (!ad) return;
+    for (int i = 0; i < 8 * 60; ++i) Engine::Step(Engine::kHeadlessDelta);
+    World::ForEachObject([&](GameObject* go) {
+        if (go->name == "Button Close Ad" && go->activeInHierarchy()) go->GetComponent<Button>()->Click();
+    });
+    for (int i = 0; i < 60; ++i) Engine::Step(Engine::kHeadlessDelta);
+}
+
+// A finger's press at a point of the window, as the event system gets it.
+void TapAt(Vec2 at) {
+    Input::QueuePointerDown(at);
+    Engine::Step(Engine::kHeadlessDelta);
+    Input::QueuePointerUp(at);
+    Engine::Step(Engine::kHeadlessDelta);
+}
+
+// On a landscape screen the levels take three columns, and the tile in the third, pressed where
+// the player sees it, starts its level.
+TEST_F(LobbyInTheGame, InLandscapeATileInTheThirdColumnStartsItsLevel) {
+    for (int i = 0; i < 2; ++i) Record(M::MAIN, i, true, true, 1, 1);
+    Record(M::MAIN, 2, true, false);
+    Start();
+    WatchTheArrivalAd();
+    Camera::SetScreenSize(1280, 720);
+    Pages()->ScrollToPage(UILobbyController::kPageMode, false);
+    RunSeconds(0.2f);
+    LobbyGrid* grid = Lobby()->pageMode->mainPageRoll();
+    ASSERT_GE(grid->columns(), 3);
+    ButtonSelectMap* third = Tile("Level MAIN 2");
+    ASSERT_NE(third, nullptr);
+    grid->ScrollToTile(third);
+    RunSeconds(0.1f);
+    Canvas::ForceUpdateCanvases();
+    const Rect first = *UiScreenRect(Tile("Level MAIN 0")->gameObject());
+    const Rect at = *UiScreenRect(third->gameObject());
+    EXPECT_NEAR(at.y, first.y, 0.5f) << "one line";
+    EXPECT_GT(at.x, UiScreenRect(Tile("Level MAIN 1")->gameObject())->xMax()) << "the third column";
+    ASSERT_TRUE(UiIsVisible(third->gameObject()));
+    ASSERT_EQ(EventSystem::Raycast(at.center())->gameObject(), third->gButton->gameObject());
+    TapAt(at.center());
+    RunSeconds(0.5f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(playLoads, 1);
+    EXPECT_EQ(GameManager::Instance->CurrentMode(), M::MAIN);
+    EXPECT_EQ(GameManager::Instance->play.IndexCurrent, 2);
+}
+
+// Turning the phone on a lobby page keeps that page in view, with the tile the player was looking
+// at still in view, and turning it back returns to the same place.
+TEST_F(LobbyInTheGame, TurningThePhoneKeepsThePageAndItsScroll) {
+    Start();
+    Pages()->ScrollToPage(UILobbyController::kPageMode, false);
+    RunSeconds(0.2f);
+    ScrollView* view = Lobby()->pageMode->mainPageRoll()->view();
+    ASSERT_GT(view->maxScroll(), 900);
+    view->SetScrollPosition(900);
+    RunSeconds(0.2f);
+    Canvas::ForceUpdateCanvases();
+    // The tile at the top of the view.
+    ButtonSelectMap* looked = nullptr;
+    float top = 1e9f;
+    World::ForEachObject([&](GameObject* go) {
+        auto* b = go->GetComponent<ButtonSelectMap>();
+        if (!b || !go->activeInHierarchy() || !UiIsVisible(go)) return;
+        const Rect r = *UiScreenRect(go);
+        if (r.y < top) top = r.y, looked = b;
+    });
+    ASSERT_NE(looked, nullptr);
+    SCOPED_TRACE(looked->gameObject()->name);
+    const float before = view->scrollPosition();
+    for (Vec2 size : {Vec2{1280, 720}, Vec2{540, 960}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" +
+                     std::to_string(static_cast<int>(size.y)));
+        Camera::SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        RunSeconds(0.3f);
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(Pages()->currentPage(), UILobbyController::kPageMode);
+        EXPECT_NEAR(UiScreenRect(Object("Page Mode"))->x, 0, 0.5f);
+        EXPECT_TRUE(UiIsVisible(looked->gameObject()));
+    }
+    EXPECT_NEAR(view->scrollPosition(), before, 0.5f);
 }
 
 // The tabs jump to their pages, and the one in view is marked.

@@ -72,21 +72,37 @@ using M = EModeGamePlay;
 namespace {
 
 // Elements not yet a finger's width or a readable height at 360x640 (portrait) or 640x360
-// (landscape): the list that the touch-target work shrinks, by the test that meets each. In
-// landscape the interface is the portrait layout scaled by the window's height, which makes
-// nearly every control too small; that needs the landscape layouts of their own.
+// (landscape): the list that the touch-target work shrinks, by the test that meets each. An
+// element is a path's end (or a popup's path, for all of that popup).
 struct NotYet {
     bool landscape;
     const char* test;  // "lobby" or "play"
     const char* element;
 };
-// In landscape the whole interface is owed (the empty element matches every finding).
 const NotYet kNotYetSized[] = {
     {false, "lobby", "Top Bar/Key Counter:"},
     {false, "play", "UI Game Play/Key Counter:"},
     {false, "lobby", "Leaderboard Self/Avatar:"},
-    {true, "lobby", ""},
-    {true, "play", ""},
+    // Landscape. The lobby's own screens take a portrait phone's pixels (its canvas scales a wide
+    // window against 1920x1080); what is left: the counters above, the ad strip's caption, the
+    // play HUD (still the portrait layout scaled by the height) and the popups too tall for the
+    // short screen, which rest smaller (UIBase::RestScale).
+    {true, "lobby", "Top Bar/Key Counter:"},
+    {true, "lobby", "Ad Screens/Collapsible Banner/Label:"},
+    {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup Event Banner/"},
+    {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup Mini Shop/"},
+    {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup Open Chest/"},
+    {true, "lobby", "UI Lobby Popups/Canvas Dialog Popup/UI Popup Setting/"},
+    {true, "lobby", "UI Lobby Popups/Canvas UI Top/UI Popup Daily Login/"},
+    {true, "lobby", "UI Lobby Popups/Canvas UI Top/UI Popup Endless/"},
+    {true, "lobby", "UI Lobby Popups/Canvas UI Top/UI Popup Unlock Map DIY/"},
+    {true, "play", "UI Game Play/Key Counter:"},
+    {true, "play", "UI Game Play/Button Home:"},
+    {true, "play", "UI Game Play/Button Download:"},
+    {true, "play", "Ad Screens/Banner/Label:"},
+    {true, "play", "UI Popups/Canvas Ads Break Popup/UI Popup Ads Break/"},
+    {true, "play", "UI Popups/Canvas Dialog Popup/UI Popup Mini Shop/"},
+    {true, "play", "UI Popups/Canvas Dialog Popup/UI Popup Setting/"},
 };
 
 struct AtlasWindow {

@@ -22,6 +22,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
 #include "game/levels/DataSystem.h"
+#include "game/ui/kit/UIBase.h"
 #include "game/ui/loading/UILoading.h"
 #include "game/ui/popups/UIGameplayController.h"
 #include "game/ui/popups/UIPopupWin.h"
@@ -115,12 +116,21 @@ class ScreenLayout : public testutil::CleanWorld {
             const Rect r = *UiScreenRect(t->gameObject());
             EXPECT_NEAR(r.w / r.h, drawn.x / drawn.y, 0.01f * drawn.x / drawn.y);
             // The same share of the window's height as on the tall reference screen: in
-            // landscape it is neither cut to the short side nor blown up by the long one.
-            EXPECT_NEAR(r.h / size.h, drawn.y / 1920.0f, 0.002f);
+            // landscape it is neither cut to the short side nor blown up by the long one. A popup
+            // in landscape stands at the density of the phone held upright instead (its canvas
+            // is the reference turned on its side), resting smaller where the box would not fit.
+            float share = drawn.y / 1920.0f;
+            if (shape.root == s.win->gameObject() && size.landscape()) {
+                GameObject* panel = s.win->transform().Find("Panel")->gameObject();
+                const float rest = UIBase::RestScale(panel);
+                EXPECT_LE(rest, 1.0f);
+                share = drawn.y * rest / RootCanvasOf(panel)->size().y;
+            }
+            EXPECT_NEAR(r.h / size.h, share, 0.002f);
         }
     }
 
-    // The themed backdrop, repeated across the screen, each copy at the picture's own aspect.
+    // The themed backdrop across the screen, at the picture's own aspect (cut, never stretched).
     static void ExpectBackdropUnstretched(UILoading* screen) {
         UIImage* bg = screen->BGEvent.Get();
         ASSERT_NE(bg, nullptr);

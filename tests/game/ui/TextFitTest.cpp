@@ -33,6 +33,7 @@
 #include "game/levels/DataSystem.h"
 #include "game/play/UIGamePlay.h"
 #include "game/ui/kit/PopupTemplates.h"
+#include "game/ui/kit/UIBase.h"
 #include "game/ui/popups/PopupRate.h"
 #include "game/ui/popups/UIGameplayController.h"
 #include "game/ui/popups/UIPopupPause.h"
@@ -174,6 +175,11 @@ TEST_P(TextFit, EveryPopupTextFitsItsBox) {
         SCOPED_TRACE(path);
         GameObject* popup = Prefabs::Instantiate(path, canvas);
         ASSERT_NE(popup, nullptr);
+        // The box at the scale its opening brings it to (smaller on a short landscape screen).
+        if (Transform* panel = popup->transform().Find("Panel")) {
+            const float rest = UIBase::RestScale(panel->gameObject());
+            panel->localScale = {rest, rest};
+        }
         EXPECT_GT(ExpectTextsFit(popup), 0);
         Destroy(popup);
         Step();
