@@ -47,7 +47,6 @@ std::array<ModeRule, 11> MakeRules() {
     ModeRule hard = Row(M::MODE_HARD, "MODE_HARD");
     hard.mapsInMainFolder = true;
     // A hard level's finished picture is its main level's (the same art, in colour): one copy ships.
-    hard.picturesInMainFolder = true;
     hard.list = ModeList::Main;
     hard.unlocks = ModeUnlocks::Hard;
     hard.winUnlocksNext = true;
@@ -64,7 +63,6 @@ std::array<ModeRule, 11> MakeRules() {
     clone.winUnlocksNext = true;
     clone.firstWinGems = true;
     clone.next = ModeNext::SameList;
-    clone.picturesInMainFolder = true;
     rules[4] = clone;
 
     ModeRule random = Row(M::MODE_RANDOM_MAP, "MODE_RANDOM_MAP");
@@ -75,7 +73,6 @@ std::array<ModeRule, 11> MakeRules() {
     random.playsRandomLevel = true;
     random.page = ModePage::Modes;
     random.tab = ModeTab::RandomAtEnd;
-    random.picturesInMainFolder = true;
     random.hidesNext = true;
     rules[5] = random;
 
@@ -114,7 +111,6 @@ std::array<ModeRule, 11> MakeRules() {
     endless.transitionSeconds = 3.5f;
     endless.endlessClock = true;
     endless.firstWinGems = true;
-    endless.picturesInMainFolder = true;
     rules[9] = endless;
 
     ModeRule diy = Row(M::MODE_DIY, "MODE_DIY");

@@ -66,8 +66,7 @@ struct ModeRule {
     bool freeChestOnWin = false;
     bool eventInviteOnWin = true;  // the seasonal invitation may open above the win popup
     ModeNext next = ModeNext::None;
-    bool hidesNext = false;             // while this mode is played the win popup shows no Next at all
-    bool picturesInMainFolder = false;  // finished pictures are the main run's ("DOWNLOAD/MAIN/...")
+    bool hidesNext = false;  // while this mode is played the win popup shows no Next at all
 };
 
 namespace ModeRules {

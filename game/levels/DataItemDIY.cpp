@@ -80,6 +80,12 @@ DataItemDIY DataItemDIY::Read(std::string_view text, const std::string& source) 
         }
         ReadText(entry, "Name", item.Name);
         ReadText(entry, "Icon", item.Icon);
+        if (const Json* height = json_detail::FindMember(entry, "Height")) {
+            if (!height->is_number() || !(height->get<double>() > 0) || height->get<double>() > kMaxHeight)
+                Report(source, where + ": Height is not a number above 0 and at most 20; not given");
+            else
+                item.Height = height->get<float>();
+        }
         out.DictItem.emplace(item.ID, std::move(item));
     });
     ForEachEntry(*root, "DictBG", source, [&](const Json& entry, const std::string& where) {

@@ -13,6 +13,9 @@ struct ItemDIYData {
     int ID = 0;
     std::string Name;
     std::string Icon;  // picture resource path
+    // Its height on a DIY background in world units (the background is 20 high): the size the
+    // sticker has in the level pictures it comes from. 0: not given (the background's default).
+    float Height = 0;
 };
 
 struct BackgroundDIYData {
@@ -24,6 +27,8 @@ struct BackgroundDIYData {
 
 class DataItemDIY {
   public:
+    static constexpr float kMaxHeight = 20;
+
     std::map<int, ItemDIYData> DictItem;
     std::map<int, BackgroundDIYData> DictBG;
 
@@ -39,6 +44,7 @@ class DataItemDIY {
 
     // Reads the catalogue from its JSON text (`source` names the file in messages). Entries that
     // are not objects, lack an integer ID, repeat an ID, or have a negative price are left out
-    // with one line each; a missing list is empty.
+    // with one line each; a missing list is empty. A sticker's Height that is not a number above
+    // 0 and at most kMaxHeight is not given (one line), the sticker kept.
     static DataItemDIY Read(std::string_view text, const std::string& source);
 };
