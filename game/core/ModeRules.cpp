@@ -40,6 +40,7 @@ std::array<ModeRule, 11> MakeRules() {
     collect.unlocksByKeysOrAds = true;
     collect.page = ModePage::Collection;
     collect.firstWinGems = true;
+    collect.firstWinSticker = true;
     collect.eventInviteOnWin = false;  // the invitation leads here
     collect.hidesNext = true;
     rules[2] = collect;
@@ -54,6 +55,7 @@ std::array<ModeRule, 11> MakeRules() {
     hard.tab = ModeTab::Hard;
     hard.showsNumbers = false;
     hard.firstWinGems = true;
+    hard.firstWinSticker = true;
     hard.next = ModeNext::SameList;
     rules[3] = hard;
 
@@ -62,6 +64,7 @@ std::array<ModeRule, 11> MakeRules() {
     clone.unlocks = ModeUnlocks::Clone;
     clone.winUnlocksNext = true;
     clone.firstWinGems = true;
+    clone.firstWinSticker = true;
     clone.next = ModeNext::SameList;
     rules[4] = clone;
 
@@ -99,6 +102,7 @@ std::array<ModeRule, 11> MakeRules() {
     challenge.heartsOnMiss = true;
     challenge.warnsOnLeave = true;
     challenge.firstWinGems = true;
+    challenge.firstWinSticker = true;
     challenge.freeChestOnWin = true;
     challenge.hidesNext = true;
     rules[8] = challenge;
@@ -111,6 +115,7 @@ std::array<ModeRule, 11> MakeRules() {
     endless.transitionSeconds = 3.5f;
     endless.endlessClock = true;
     endless.firstWinGems = true;
+    endless.firstWinSticker = true;
     rules[9] = endless;
 
     ModeRule diy = Row(M::MODE_DIY, "MODE_DIY");

@@ -62,7 +62,7 @@ struct ModeRule {
     // Winning.
     bool recordsLevelReach = false;  // "level_reach" and the first-win analytics (main only)
     bool firstWinGems = false;
-    bool firstWinSticker = false;  // a DIY sticker with the first win
+    bool firstWinSticker = false;  // DIY stickers from the picture with the first win
     bool freeChestOnWin = false;
     bool eventInviteOnWin = true;  // the seasonal invitation may open above the win popup
     ModeNext next = ModeNext::None;

@@ -1,5 +1,7 @@
 #include "game/levels/DataItemDIY.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/util/Json.h"
@@ -57,6 +59,22 @@ ItemDIYData DataItemDIY::GetRandomItem() const {
         const int drawn = engine::Random::Range(0, count);
         if (auto it = DictItem.find(drawn); it != DictItem.end()) return it->second;
     }
+}
+
+std::vector<int> DataItemDIY::StickersOf(const nlohmann::json& mapTemplate) const {
+    std::vector<int> out;
+    const auto items = mapTemplate.is_object() ? mapTemplate.find("items") : mapTemplate.end();
+    if (items == mapTemplate.end() || !items->is_array()) return out;
+    std::map<std::string, int> byIcon;
+    for (const auto& [id, item] : DictItem) byIcon.emplace(item.Icon, id);
+    for (const nlohmann::json& item : *items) {
+        const auto icon = item.is_object() ? item.find("IconFull") : item.end();
+        if (icon == item.end() || !icon->is_string()) continue;
+        auto it = byIcon.find(icon->get<std::string>());
+        if (it != byIcon.end() && std::find(out.begin(), out.end(), it->second) == out.end())
+            out.push_back(it->second);
+    }
+    return out;
 }
 
 const BackgroundDIYData* DataItemDIY::GetDataLevel(int map) const {

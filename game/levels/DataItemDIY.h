@@ -8,6 +8,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 struct ItemDIYData {
     int ID = 0;
@@ -39,6 +42,9 @@ class DataItemDIY {
     // them); with gaps in the ids only the ids below the count can come out. An empty catalogue
     // gives the empty entry.
     ItemDIYData GetRandomItem() const;
+    // The DIY stickers a level's map template shows (its items' full pictures that are DIY
+    // stickers' icons), each once, in the template's item order.
+    std::vector<int> StickersOf(const nlohmann::json& mapTemplate) const;
     // The background `map`, or null.
     const BackgroundDIYData* GetDataLevel(int map) const;
 
