@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "game/levels/DataSystem.h"
@@ -12,8 +13,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kColumnX = 240;  // tile centres either side of the middle
-constexpr float kFirstRowY = 380, kRowPitch = 420;
+constexpr float kColumnX = 240;      // tile centres either side of the middle
+constexpr float kTitleHeight = 120;  // the title above the view the tiles scroll in
+constexpr float kFirstRowTop = 20, kRowPitch = 420, kTileHeight = 380;
 
 }  // namespace
 
@@ -29,17 +31,28 @@ PageModeDIY* PageModeDIY::Build(Transform* page) {
     title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1};
     title->rectTransform()->pivot = {0.5f, 1};
     auto* diy = page->gameObject()->AddComponent<PageModeDIY>();
+    // The tiles, two a row, in a view under the title that scrolls when they are more than it
+    // shows.
     GameObject* tiles = CreateUiObject("Backgrounds", page);
-    tiles->GetComponent<RectTransform>()->Stretch();
+    auto* rt = tiles->GetComponent<RectTransform>();
+    rt->Stretch();
+    rt->sizeDelta.y = -kTitleHeight;
+    rt->anchoredPosition.y = -kTitleHeight / 2;
+    auto* view = tiles->AddComponent<ScrollView>();
     int n = 0;
     if (const DataSystem* catalogue = DataSystem::Instance)
         for (const auto& [index, bg] : catalogue->DataDIY.DictBG) {
-            ButtonSelectDIY* tile = ButtonSelectDIY::Create(&tiles->transform(), index);
-            tile->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {
-                n % 2 == 0 ? -kColumnX : kColumnX, kFirstRowY - (n / 2) * kRowPitch};
+            ButtonSelectDIY* tile = ButtonSelectDIY::Create(&view->content()->transform(), index);
+            auto* trt = tile->gameObject()->GetComponent<RectTransform>();
+            trt->anchorMin = trt->anchorMax = {0.5f, 1};
+            trt->pivot = {0.5f, 1};
+            trt->anchoredPosition = {n % 2 == 0 ? -kColumnX : kColumnX,
+                                     -(kFirstRowTop + (n / 2) * kRowPitch)};
             diy->lstButton.push_back(tile);
             ++n;
         }
+    const int rows = (n + 1) / 2;
+    view->contentHeight = rows > 0 ? kFirstRowTop + (rows - 1) * kRowPitch + kTileHeight + kFirstRowTop : 0;
     diy->LoadData();
     return diy;
 }

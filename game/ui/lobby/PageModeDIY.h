@@ -1,7 +1,8 @@
 #pragma once
 // The lobby's DIY page: a tile for every DIY background of the catalogue ("Level MODE_DIY <i>",
-// see ButtonSelectDIY), two a row under the title, each with its picture, its name and, until it
-// is bought, its price in gems. LoadData (each time the lobby becomes active) reads them again.
+// see ButtonSelectDIY), two a row in a view under the title that scrolls ("Backgrounds"), each with
+// its picture, its name and, until it is bought, its price in gems. LoadData (each time the lobby becomes
+// active) reads them again.
 
 #include <vector>
 
