@@ -8,8 +8,9 @@
 // live scene (so no scene camera sees it and it sees nothing of the scene), its pictures
 // rasterised at the output's density, drawn by a camera of its own into an offscreen target, read
 // back, and everything made for it let go before returning. The cost is one frame's work (the
-// rasterising runs on several cores) and, at the peak, the target, its copy and the map's
-// textures at that density: about 40 MB at 2048 x 1536.
+// rasterising runs on several cores; with the PNG's encoding about a quarter of a second at
+// 2048 x 1536) and, at the peak, the target, its copy, the map's textures at that density and the
+// encoder's buffers: about 45 MB more than the scene itself, gone once the file is written.
 
 #include <functional>
 #include <memory>
