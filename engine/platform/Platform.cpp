@@ -439,4 +439,32 @@ void Platform::ScanMediaFile(const std::string& path) {
     onMediaScan_.Raise(path);
 }
 
+void Platform::OfferDownload(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+            try {
+                var path = UTF8ToString($0);
+                var blob = new Blob([FS.readFile(path)], {
+                    type:
+                        'image/png'
+                });
+                var a = document.createElement('a');
+                a.href = URL.createObjectURL(blob);
+                a.download = path.substring(path.lastIndexOf('/') + 1);
+                document.body.appendChild(a);
+                a.click();
+                a.remove();
+                setTimeout(
+                    function() { URL.revokeObjectURL(a.href); }, 60000);
+            } catch (e) {
+                console.error('peelworks: the picture could not be offered as a download: ' + e);
+            }
+        },
+        path.c_str());
+#else
+    (void)path;
+#endif
+}
+
 }  // namespace engine

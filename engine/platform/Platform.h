@@ -85,6 +85,11 @@ class Platform {
     // Asks the media scanner to index a saved file. The desktop has no scanner: listeners of
     // onMediaScan() hear the path.
     static void ScanMediaFile(const std::string& path);
+    // Hands a saved file to the person as a download of its own. On the desktop the file is
+    // already where they look (the pictures folder): nothing more to do. A page's files live in
+    // the browser's storage, out of reach, so the browser is given a copy to download under the
+    // file's name.
+    static void OfferDownload(const std::string& path);
     static Signal<const std::string&>& onMediaScan() { return onMediaScan_; }
 
     // The system's low-memory warning.

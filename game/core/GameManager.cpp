@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -31,7 +32,9 @@
 #include "game/modes/RankController.h"
 #include "game/play/ButtonRewardItem.h"
 #include "game/play/EffectManager.h"
+#include "game/play/FinishedPicture.h"
 #include "game/play/GameplayManager.h"
+#include "game/play/MapDIY.h"
 #include "game/play/UIGamePlay.h"
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/rewards/FreeKeyAllowance.h"
@@ -64,10 +67,6 @@ MediationController* AdLayer() {
     return ads ? dynamic_cast<MediationController*>(&ads->Ads()) : nullptr;
 }
 
-// The folder name of a mode's finished pictures: some modes show the main run's pictures.
-std::string DownloadFolder(EModeGamePlay mode) {
-    return ModeName(ModeRules::Of(mode).picturesInMainFolder ? EModeGamePlay::MAIN : mode);
-}
 }  // namespace
 
 GameManager::GameManager() {
@@ -807,21 +806,55 @@ std::string GameManager::SaveLevelPicture() {
         if (toastManager) toastManager->ShowMessage(engine::Strings::Get(kToastSaveErrorKey));
         return std::string();
     };
-    std::string path =
-        "DOWNLOAD/" + DownloadFolder(play.modeGame) + "/Map " + std::to_string(play.IndexCurrent);
-    auto picture = Resources::Load<Image>(path);
-    if (!picture || picture->empty()) return fail();
+    const auto started = std::chrono::steady_clock::now();
+    const Image picture = DrawLevelPicture();
+    if (picture.empty()) return fail();
 
     std::string folder = Platform::PicturesDirectory() + "/" + kPictureFolder;
     if (!Platform::EnsureDirectory(folder)) return fail();
     std::string name = "Map " + std::to_string(play.IndexCurrent);
     if (dataSystem) {
         if (const InfoLevelShow* info =
-                dataSystem->DataConfigLevelInfo.GetLevel(play.modeGame, play.IndexCurrent))
+                dataSystem->DataConfigLevelInfo.GetLevel(play.modeGame, play.IndexCurrent)) {
             if (!info->name.empty()) name = info->name;
+        } else if (ModeRules::Of(play.modeGame).diy) {
+            auto bg = dataSystem->DataDIY.DictBG.find(play.IndexCurrent);
+            if (bg != dataSystem->DataDIY.DictBG.end() && !bg->second.Name.empty()) name = bg->second.Name;
+        }
     }
     std::string file = folder + "/" + SafeFileName(name) + ".png";
-    if (!Platform::WritePNG(file, *picture, Platform::PngChannels::RGB)) return fail();
+    if (!Platform::WritePNG(file, picture, Platform::PngChannels::RGB)) return fail();
+    Platform::OfferDownload(file);
+    Log::Info("picture", "saved {} ({}x{}) in {:.0f} ms", file, picture.width, picture.height,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     if (toastManager) toastManager->ShowMessage(engine::Strings::Get(kToastSavedKey));
     return file;
+}
+
+Image GameManager::DrawLevelPicture() const {
+    const EModeGamePlay mode = play.modeGame;
+    const int index = play.IndexCurrent;
+    const bool diy = ModeRules::Of(mode).diy;
+    const std::string path =
+        diy ? DataSystem::MapPathDIY(mode, index)
+            : DataSystem::MapPath(mode, dataSystem ? dataSystem->MapIndexOf(mode, index) : index);
+    auto mapTemplate = Resources::Load<MapTemplate>(path);
+    if (!mapTemplate || !mapTemplate->json.is_object()) {
+        Log::Warning("picture", "{}: no map to draw the picture from", path);
+        return {};
+    }
+    if (!diy) return FinishedPicture::OfLevel(mapTemplate->json, path + ".json");
+    MapDIYSaveKey layout;
+    if (controllerItemDIY && controllerItemDIY->hasMapCurrent && controllerItemDIY->mapCurrent.ID == index)
+        layout = controllerItemDIY->mapCurrent;
+    const DataSystem* catalogue = dataSystem;
+    return FinishedPicture::OfDIY(mapTemplate->json, path + ".json", layout, [catalogue](int id) {
+        FinishedPicture::StickerArt art;
+        if (!catalogue) return art;
+        auto it = catalogue->DataDIY.DictItem.find(id);
+        if (it == catalogue->DataDIY.DictItem.end()) return art;
+        art.icon = it->second.Icon;
+        art.height = MapDIY::StickerHeight(it->second);
+        return art;
+    });
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/render/Image.h"
 #include "engine/routine/Routine.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameVocabulary.h"
@@ -181,6 +182,9 @@ class GameManager : public engine::Component, public IGameRoot {
     // the current level to the pictures folder. Returns the file written, or empty on failure
     // (the error toast has been shown).
     std::string SaveLevelPicture();
+    // The current level's finished picture (a DIY background with its stickers), drawn from its
+    // map at FinishedPicture::kLongSide; empty with one line when there is no map to draw.
+    engine::Image DrawLevelPicture() const;
     // A level's display name made safe as a file name: no path separators, no "..", no control
     // characters; never empty; at most 120 bytes, cut before a character, never inside one.
     static std::string SafeFileName(const std::string& name);

@@ -40,6 +40,7 @@ std::array<ModeRule, 11> MakeRules() {
     collect.unlocksByKeysOrAds = true;
     collect.page = ModePage::Collection;
     collect.firstWinGems = true;
+    collect.firstWinSticker = true;
     collect.eventInviteOnWin = false;  // the invitation leads here
     collect.hidesNext = true;
     rules[2] = collect;
@@ -47,7 +48,6 @@ std::array<ModeRule, 11> MakeRules() {
     ModeRule hard = Row(M::MODE_HARD, "MODE_HARD");
     hard.mapsInMainFolder = true;
     // A hard level's finished picture is its main level's (the same art, in colour): one copy ships.
-    hard.picturesInMainFolder = true;
     hard.list = ModeList::Main;
     hard.unlocks = ModeUnlocks::Hard;
     hard.winUnlocksNext = true;
@@ -55,6 +55,7 @@ std::array<ModeRule, 11> MakeRules() {
     hard.tab = ModeTab::Hard;
     hard.showsNumbers = false;
     hard.firstWinGems = true;
+    hard.firstWinSticker = true;
     hard.next = ModeNext::SameList;
     rules[3] = hard;
 
@@ -63,8 +64,8 @@ std::array<ModeRule, 11> MakeRules() {
     clone.unlocks = ModeUnlocks::Clone;
     clone.winUnlocksNext = true;
     clone.firstWinGems = true;
+    clone.firstWinSticker = true;
     clone.next = ModeNext::SameList;
-    clone.picturesInMainFolder = true;
     rules[4] = clone;
 
     ModeRule random = Row(M::MODE_RANDOM_MAP, "MODE_RANDOM_MAP");
@@ -75,7 +76,6 @@ std::array<ModeRule, 11> MakeRules() {
     random.playsRandomLevel = true;
     random.page = ModePage::Modes;
     random.tab = ModeTab::RandomAtEnd;
-    random.picturesInMainFolder = true;
     random.hidesNext = true;
     rules[5] = random;
 
@@ -102,6 +102,7 @@ std::array<ModeRule, 11> MakeRules() {
     challenge.heartsOnMiss = true;
     challenge.warnsOnLeave = true;
     challenge.firstWinGems = true;
+    challenge.firstWinSticker = true;
     challenge.freeChestOnWin = true;
     challenge.hidesNext = true;
     rules[8] = challenge;
@@ -114,7 +115,7 @@ std::array<ModeRule, 11> MakeRules() {
     endless.transitionSeconds = 3.5f;
     endless.endlessClock = true;
     endless.firstWinGems = true;
-    endless.picturesInMainFolder = true;
+    endless.firstWinSticker = true;
     rules[9] = endless;
 
     ModeRule diy = Row(M::MODE_DIY, "MODE_DIY");

@@ -62,12 +62,11 @@ struct ModeRule {
     // Winning.
     bool recordsLevelReach = false;  // "level_reach" and the first-win analytics (main only)
     bool firstWinGems = false;
-    bool firstWinSticker = false;  // a DIY sticker with the first win
+    bool firstWinSticker = false;  // DIY stickers from the picture with the first win
     bool freeChestOnWin = false;
     bool eventInviteOnWin = true;  // the seasonal invitation may open above the win popup
     ModeNext next = ModeNext::None;
-    bool hidesNext = false;             // while this mode is played the win popup shows no Next at all
-    bool picturesInMainFolder = false;  // finished pictures are the main run's ("DOWNLOAD/MAIN/...")
+    bool hidesNext = false;  // while this mode is played the win popup shows no Next at all
 };
 
 namespace ModeRules {

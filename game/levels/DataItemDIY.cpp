@@ -1,5 +1,7 @@
 #include "game/levels/DataItemDIY.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/util/Json.h"
@@ -59,6 +61,22 @@ ItemDIYData DataItemDIY::GetRandomItem() const {
     }
 }
 
+std::vector<int> DataItemDIY::StickersOf(const nlohmann::json& mapTemplate) const {
+    std::vector<int> out;
+    const auto items = mapTemplate.is_object() ? mapTemplate.find("items") : mapTemplate.end();
+    if (items == mapTemplate.end() || !items->is_array()) return out;
+    std::map<std::string, int> byIcon;
+    for (const auto& [id, item] : DictItem) byIcon.emplace(item.Icon, id);
+    for (const nlohmann::json& item : *items) {
+        const auto icon = item.is_object() ? item.find("IconFull") : item.end();
+        if (icon == item.end() || !icon->is_string()) continue;
+        auto it = byIcon.find(icon->get<std::string>());
+        if (it != byIcon.end() && std::find(out.begin(), out.end(), it->second) == out.end())
+            out.push_back(it->second);
+    }
+    return out;
+}
+
 const BackgroundDIYData* DataItemDIY::GetDataLevel(int map) const {
     auto it = DictBG.find(map);
     return it == DictBG.end() ? nullptr : &it->second;
@@ -80,6 +98,12 @@ DataItemDIY DataItemDIY::Read(std::string_view text, const std::string& source) 
         }
         ReadText(entry, "Name", item.Name);
         ReadText(entry, "Icon", item.Icon);
+        if (const Json* height = json_detail::FindMember(entry, "Height")) {
+            if (!height->is_number() || !(height->get<double>() > 0) || height->get<double>() > kMaxHeight)
+                Report(source, where + ": Height is not a number above 0 and at most 20; not given");
+            else
+                item.Height = height->get<float>();
+        }
         out.DictItem.emplace(item.ID, std::move(item));
     });
     ForEachEntry(*root, "DictBG", source, [&](const Json& entry, const std::string& where) {

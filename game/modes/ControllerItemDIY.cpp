@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameContext.h"
 #include "game/core/PrefKeys.h"
@@ -156,6 +157,27 @@ void ControllerItemDIY::GrantItem(int id, bool announce) {
     lstNewSticker.push_back(id);
     if (static_cast<int>(lstNewSticker.size()) > kMaxNewStickers) lstNewSticker.erase(lstNewSticker.begin());
     QXPlayerPrefs::SaveRecord(PREF_DIY_NEW_STICKER, lstNewSticker);
+}
+
+bool ControllerItemDIY::EverOwned(int id) const {
+    return std::any_of(ListItemDIY.begin(), ListItemDIY.end(),
+                       [id](const ItemDIY& item) { return item.ID == id; });
+}
+
+std::vector<int> ControllerItemDIY::PickWinStickers(const std::vector<int>& picture) const {
+    const size_t count = (picture.size() + kWinShare - 1) / kWinShare;
+    std::vector<int> fresh, known;
+    for (int id : picture) (EverOwned(id) ? known : fresh).push_back(id);
+    auto shuffle = [](std::vector<int>& v) {
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(i)))]);
+    };
+    shuffle(fresh);
+    shuffle(known);
+    std::vector<int> out(fresh.begin(),
+                         fresh.begin() + static_cast<std::ptrdiff_t>(std::min(count, fresh.size())));
+    for (size_t i = 0; out.size() < count && i < known.size(); ++i) out.push_back(known[i]);
+    return out;
 }
 
 int ControllerItemDIY::TakeNewSticker() {

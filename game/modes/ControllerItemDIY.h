@@ -91,6 +91,14 @@ class ControllerItemDIY : public ISavedController {
     bool PlaceItem(int itemID, float posX, float posY);
     // One copy of `id` received and written at once; `announce` also queues it to be shown.
     void GrantItem(int id, bool announce = false);
+    // What a level's first win pays from its picture, which shows the DIY stickers `picture`
+    // (each once): half of them, rounded up (kWinShare), those the player never had first, in
+    // random order, then others of the picture at random. So a picture's first wins in the main
+    // run and in hard mode together bring every sticker of it to the collection.
+    static constexpr int kWinShare = 2;
+    std::vector<int> PickWinStickers(const std::vector<int>& picture) const;
+    // Whether sticker `id` was ever received (its entry stays when its count is 0).
+    bool EverOwned(int id) const;
     // The oldest sticker waiting to be shown, taken off the queue (written at once); -1 when none.
     int TakeNewSticker();
 

@@ -23,10 +23,13 @@ constexpr Color kShadowColour{0.1f, 0.08f, 0.15f, 0.3f};
 }  // namespace
 
 std::shared_ptr<Sprite> ItemStickerDIY::LoadIcon(const std::string& path, float height) {
+    return LoadIcon(path, height, MapLoader::PixelsPerUnitBackground());
+}
+
+std::shared_ptr<Sprite> ItemStickerDIY::LoadIcon(const std::string& path, float height, float pixelsPerUnit) {
     if (path.empty()) return nullptr;
     const int pixels =
-        std::clamp(static_cast<int>(std::lround(height * MapLoader::PixelsPerUnitBackground())), 16,
-                   MapLoader::kMaxRasterHeight);
+        std::clamp(static_cast<int>(std::lround(height * pixelsPerUnit)), 16, MapLoader::kMaxRasterHeight);
     return Resources::LoadSprite(path, pixels, 100, true);  // its pixels make the shadow
 }
 

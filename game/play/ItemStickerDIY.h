@@ -30,6 +30,9 @@ class ItemStickerDIY : public engine::Component {
     // The sprite a sticker picture is drawn with at `height` world units (the background's
     // density: the DIY camera never zooms).
     static std::shared_ptr<engine::Sprite> LoadIcon(const std::string& path, float height);
+    // The same at another density (screen pixels per world unit): a saved picture's.
+    static std::shared_ptr<engine::Sprite> LoadIcon(const std::string& path, float height,
+                                                    float pixelsPerUnit);
 
     // A placed sticker for `item` under `parent` at its spot, `height` world units high; the
     // picture `icon` may be null (nothing is drawn, the sticker still counts).

@@ -26,6 +26,17 @@ std::string IconOf(int id) {
 
 }  // namespace
 
+float MapDIY::StickerHeight(const ItemDIYData& entry) {
+    return entry.Height > 0 ? entry.Height : kStickerHeight;
+}
+
+float MapDIY::StickerHeight(int id) {
+    const DataSystem* catalogue = PlayServices::Catalogue();
+    if (!catalogue) return kStickerHeight;
+    auto it = catalogue->DataDIY.DictItem.find(id);
+    return it == catalogue->DataDIY.DictItem.end() ? kStickerHeight : StickerHeight(it->second);
+}
+
 MapDIY* MapDIY::Build(const nlohmann::json& mapTemplate, const std::string& source, int index) {
     GameObject* root = GameObject::Create(kObjectName);
     root->layer = Layers::Map;
@@ -66,8 +77,9 @@ void MapDIY::InitMap() {
 
 ItemStickerDIY* MapDIY::SpawnSticker(const MapDIYSaveKey::InfoItem& item) {
     if (!parentSpawn) return nullptr;
-    return ItemStickerDIY::Create(parentSpawn, item,
-                                  ItemStickerDIY::LoadIcon(IconOf(item.ID), kStickerHeight), kStickerHeight);
+    const float height = StickerHeight(item.ID);
+    return ItemStickerDIY::Create(parentSpawn, item, ItemStickerDIY::LoadIcon(IconOf(item.ID), height),
+                                  height);
 }
 
 bool MapDIY::SpawnItem(float x, float y, ItemSelectDIY* entry) {
@@ -86,7 +98,7 @@ bool MapDIY::SpawnItem(float x, float y, ItemSelectDIY* entry) {
     };
     GameplayManager* play = GameplayManager::Instance;
     if (play && play->touchController)
-        play->touchController->SelectItemDIY(entry, x, y, kStickerHeight, done);
+        play->touchController->SelectItemDIY(entry, x, y, StickerHeight(id), done);
     else
         done();
     return true;

@@ -18,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/levels/DataItemDIY.h"
 #include "game/modes/ControllerItemDIY.h"
 
 namespace engine {
@@ -30,8 +31,12 @@ class Map;
 class MapDIY : public engine::Component {
   public:
     static constexpr const char* kObjectName = "Map DIY";
-    // A placed sticker's height in world units (the picture is 20 high).
-    static constexpr float kStickerHeight = 2.6f;
+    // A placed sticker's height in world units (the picture is 20 high) when the catalogue does
+    // not give the sticker's own: about the middle of what the level pictures use.
+    static constexpr float kStickerHeight = 4.4f;
+    // The height sticker `entry` is placed at: its own (the catalogue's Height) or the default.
+    static float StickerHeight(const ItemDIYData& entry);
+    static float StickerHeight(int id);  // looked up in the catalogue
 
     int index = 0;
     engine::Transform* parentSpawn = nullptr;

@@ -104,7 +104,7 @@ void TouchSelectController::SelectItemDiy(int id) {
     itemSelect->indexCache = -1;
     GameplayManager* play = GameplayManager::Instance;
     if (ItemSelectDIY* entry = play ? play->GetItemInMapDIY(id) : nullptr)
-        itemSelect->InitItemDIY(entry, MapDIY::kStickerHeight, Cam());
+        itemSelect->InitItemDIY(entry, MapDIY::StickerHeight(id), Cam());
     if (play) play->SelectIndexDIY(id, true);
     itemSelect->transform().SetPosition(StickerPositionFor(Input::pointerPosition()));
 }

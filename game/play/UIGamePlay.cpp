@@ -272,9 +272,9 @@ void UIGamePlay::InitUIGame() {
         SetActive(normalModeAll, false);
         SetActive(normalModeDIY, true);
         if (selectBarDIY) selectBarDIY->LoadData();
-        // Nothing to find, so no quest to count and no finished picture to save.
+        // Nothing to find, so no quest to count; the decorated background saves like a won picture.
         if (rewardItem) SetActive(rewardItem->gameObject(), false);
-        if (buttonDownload) SetActive(buttonDownload->gameObject(), false);
+        if (buttonDownload) SetActive(buttonDownload->gameObject(), true);
     } else {
         SetActive(normalModeAll, true);
         SetActive(normalModeDIY, false);

@@ -84,6 +84,31 @@ echo "$OUT" | grep -q "^PREF_SAVE_INFO_GEM_ITEM	5$" || fail "the price was not p
 echo "$OUT" | grep -q '^PREF_SAVE_ITEM_DIY	\[{"ID":0,"Quantity":0},{"ID":5,"Quantity":0},{"ID":9,"Quantity":1}\]$' ||
     fail "the counts after three placements: $(echo "$OUT" | grep PREF_SAVE_ITEM_DIY)"
 
+# Download saves the decorated background as a won picture is saved: after the video, drawn at
+# 2048 pixels on its long side, under the background's name.
+write_script download <<'EOF2'
+wait 11
+tap @"Tab DIY"
+wait 1
+tap @"Level MODE_DIY 1"
+wait 4
+expect scene "GamePlay DIY"
+expect visible @"Button Download"
+tap @"Button Download"
+wait 1
+expect visible @"Ad Overlay"
+wait 8
+tap @"Button Close Ad"
+wait 2
+expect hidden @"Ad Overlay"
+quit
+EOF2
+expect_exit 0 "$GAME" --headless --ads fill --data-dir "$WORK/data" --script "$WORK/download.txt"
+SAVED="$XDG_PICTURES_DIR/Pagora Varnel Studio/Park Day.png"
+[ -s "$SAVED" ] || fail "no picture of the background was saved: $(ls -R "$XDG_PICTURES_DIR" 2>&1)"
+[ "$(od -An -tu1 -j16 -N8 "$SAVED" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }')" = 2048x1536 ] ||
+    fail "the saved background is not 2048x1536"
+
 # Five gems do not buy Seaside (50): nothing changes and the shop opens.
 write_script short <<'EOF2'
 wait 11
@@ -102,12 +127,14 @@ expect_exit 0 "$GAME" --headless --data-dir "$WORK/data" --script "$WORK/short.t
 expect_exit 0 "$GAME" --data-dir "$WORK/data" --dump-prefs
 ! echo "$OUT" | grep -q "^KEY_UNLOCK_DIY_2" || fail "background 2 was unlocked without its gems"
 
-# A new player's first win pays a sticker, shown on the win popup and handed over in DIY.
+# A new player's first win pays stickers of its picture (three of the garden's five), shown on
+# the win popup; the next DIY visit hands over the first with the new-sticker popup.
 use_test_garden
 {
     echo "wait 11"
     garden_finds lesson
     echo "expect visible @\"UI Popup Win/Panel/Sticker Reward\""
+    echo "expect text @\"UI Popup Win/Panel/Sticker Reward/Text\" \"+3\""
     echo "tap @\"UI Popup Win/Panel/Button Lobby\""
     echo "wait 4"
     echo "expect scene Lobby"
@@ -122,7 +149,7 @@ use_test_garden
     echo "wait 1"
     echo "expect hidden @\"UI Popup NEW STICKER\""
     echo "expect visible @\"DIY Slot 0\""
-    echo "expect text @\"Select Bar DIY/Progress Text\" \" Sticker: 1\""
+    echo "expect text @\"Select Bar DIY/Progress Text\" \" Sticker: 3\""
     echo "quit"
 } >"$WORK/grant.txt"
 expect_exit 0 "$GAME" --headless --ads nofill --data-dir "$WORK/grant" --script "$WORK/grant.txt"

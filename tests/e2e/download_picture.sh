@@ -21,6 +21,12 @@ expect_exit 0 "$GAME" --headless --ads fill --data-dir "$WORK/fill" --script "$W
 PICTURE="$(ls "$XDG_PICTURES_DIR"/*/*.png 2>/dev/null | head -n 1)"
 [ -n "$PICTURE" ] || fail "no picture was saved after the video: $(ls -R "$XDG_PICTURES_DIR" 2>&1)"
 [ "$(head -c 8 "$PICTURE" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$PICTURE is not a PNG"
+# Drawn from the map's art at the saved size: 2048 pixels on its long side (the header's width and
+# height), and a picture's worth of bytes rather than a flat fill.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
+SIZE="$(png_size "$PICTURE")"
+[ "$(echo "$SIZE" | tr x '\n' | sort -n | tail -n 1)" -ge 2048 ] || fail "$PICTURE is $SIZE, not 2048 on its long side"
+[ "$(stat -c %s "$PICTURE")" -gt 100000 ] || fail "$PICTURE ($SIZE) is too small to hold the picture"
 
 rm -rf "$XDG_PICTURES_DIR"
 {

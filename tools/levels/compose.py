@@ -402,10 +402,20 @@ class Composer:
             bgs.append({"ID": i, "Name": bg["name"], "Icon": "LOBBY/MODE_DIY/Map_%d_full" % i,
                         "Map": "MAP/MODE_DIY/Map_%d" % i, "GemUnlock": int(bg["GemUnlock"])})
         remove_stale(out_dir, len(diy.BACKGROUNDS))
+        # Every sticker of the game can be won for DIY: the recipe's list first (their ids are in
+        # players' saves and stay), then the rest of the catalogue in its own order.
+        names = list(diy.STICKERS)
+        if len(set(names)) != len(names):
+            raise RecipeError("DIY stickers: a sticker is listed twice")
+        names += [s["name"] for s in self.catalog.values() if s["name"] not in set(diy.STICKERS)]
         items = []
-        for i, name in enumerate(diy.STICKERS):
-            self.sticker(name, "DIY sticker %d" % i)
-            items.append({"ID": i, "Name": name.replace("_", " ").title(), "Icon": "stickers/" + name})
+        for i, name in enumerate(names):
+            entry, _ = self.sticker(name, "DIY sticker %d" % i)
+            # The size it has in the level pictures, a little larger: the whole background shows
+            # at once, never closer.
+            height = r2(SIZE[entry.get("size", "medium")] * diy.STICKER_SCALE)
+            items.append({"ID": i, "Name": name.replace("_", " ").title(), "Icon": "stickers/" + name,
+                          "Height": height})
         write_json(os.path.join(self.assets, "data", "DataItemDIY.json"),
                    {"DictItem": items, "DictBG": bgs}, indent=2)
 

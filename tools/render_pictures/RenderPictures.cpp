@@ -34,6 +34,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/play/FinishedPicture.h"
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapLoader.h"
@@ -98,9 +99,13 @@ void SetActive(engine::Renderer* r, bool on) {
     if (r) r->gameObject()->SetActive(on);
 }
 
-// The finished look (every sticker in colour) or the play look at level start (silhouettes,
-// numbers, the background washed out).
+// The finished look (every sticker in colour, as the game saves it) or the play look at level
+// start (silhouettes, numbers, the background washed out).
 void ShowState(Map& map, bool finished) {
+    if (finished) {
+        FinishedPicture::ShowFinished(map);
+        return;
+    }
     for (ItemInMap* item : map.lstItem) {
         SetActive(item->IconFull, finished);
         SetActive(item->IconMono, !finished);

@@ -794,6 +794,33 @@ def airport(s):
     for _ in range(10):
         s.dot(rng.uniform(0, W), rng.uniform(880, 990), 10, "#FFFFFF", opacity=0.7)
 
+# Capital letters as strokes on a 4 x 6 grid (x right, y down): the renderer draws no <text>, so a
+# sign spells its words with these.
+STROKE_LETTERS = {
+    "A": [[(0, 6), (2, 0), (4, 6)], [(1, 4), (3, 4)]],
+    "E": [[(4, 0), (0, 0), (0, 6), (4, 6)], [(0, 3), (3, 3)]],
+    "F": [[(4, 0), (0, 0), (0, 6)], [(0, 3), (3, 3)]],
+    "I": [[(2, 0), (2, 6)], [(1, 0), (3, 0)], [(1, 6), (3, 6)]],
+    "N": [[(0, 6), (0, 0), (4, 6), (4, 0)]],
+    "O": [[(1, 0), (3, 0), (4, 1), (4, 5), (3, 6), (1, 6), (0, 5), (0, 1), (1, 0)]],
+    "R": [[(0, 6), (0, 0), (3, 0), (4, 1), (4, 2), (3, 3), (0, 3)], [(2, 3), (4, 6)]],
+    "S": [[(4, 1), (3, 0), (1, 0), (0, 1), (0, 2), (1, 3), (3, 3), (4, 4), (4, 5), (3, 6), (1, 6), (0, 5)]],
+    "T": [[(0, 0), (4, 0)], [(2, 0), (2, 6)]],
+}
+
+
+def stroke_text(s, text, cx, cy, height, col, width):
+    """`text` in STROKE_LETTERS centred on (cx, cy), `height` pixels tall."""
+    k = height / 6
+    advance = 5.5 * k
+    x = cx - (len(text) * advance - 1.5 * k) / 2
+    for ch in text:
+        for line in STROKE_LETTERS.get(ch, []):
+            pts = " ".join(f"{num(x + px * k)},{num(cy - height / 2 + py * k)}" for px, py in line)
+            s.el("polyline", points=pts, fill="none", stroke=col, stroke_width=num(width),
+                 stroke_linecap="round", stroke_linejoin="round")
+        x += advance
+
 
 @scene("fire_station", "A red brick fire station with open garage doors and a yard")
 def fire_station(s):
@@ -806,6 +833,7 @@ def fire_station(s):
             s.el("rect", x=x, y=y, width=84, height=44, rx=3, fill="#B8503E")
     s.el("rect", x=0, y=170, width=W, height=50, fill="#8A3A2E")
     s.el("rect", x=760, y=230, width=528, height=90, rx=12, fill="#FFF1D6")
+    stroke_text(s, "FIRE STATION", 1024, 275, 44, "#B8332A", 8)
     for x in (160, 1340):
         s.el("rect", x=x, y=600, width=540, height=420, rx=20, fill="#3A3440")
         for y in range(620, 1000, 60):

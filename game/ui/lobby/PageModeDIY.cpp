@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "game/levels/DataSystem.h"
@@ -17,9 +18,9 @@ using namespace engine;
 namespace {
 
 constexpr float kColumnX = 240;  // tile centres either side of the middle
-constexpr float kFirstRowY = 380, kRowPitch = 420;
 constexpr float kColumnPitch = 2 * kColumnX;
-constexpr float kTitleRoom = 128;  // the title's height and its gap from the page's top
+constexpr float kTitleHeight = 120;  // the title above the view the tiles scroll in
+constexpr float kFirstRowTop = 20, kRowPitch = 420, kTileHeight = 380;
 
 }  // namespace
 
@@ -35,24 +36,19 @@ void PageModeDIY::Arrange() {
     const Canvas* canvas = RootCanvasOf(gameObject());
     const bool wide = canvas && canvas->isLandscape();
     const int n = static_cast<int>(lstButton.size());
-    // Upright, two a line from the reference's first row; on a wide page as many as the width
-    // holds, the first line under the title.
-    columns_ = 2;
-    float firstY = kFirstRowY;
-    if (wide) {
-        columns_ = std::clamp(static_cast<int>(page.w / kColumnPitch), 2, std::max(2, n));
-        const float tileHeight = n > 0 && lstButton[0]
-                                     ? lstButton[0]->gameObject()->GetComponent<RectTransform>()->sizeDelta.y
-                                     : 0;
-        firstY = page.h / 2 - kTitleRoom - tileHeight / 2 - 10;
-    }
+    // Upright, two a line; on a wide page as many as the width holds.
+    columns_ = wide ? std::clamp(static_cast<int>(page.w / kColumnPitch), 2, std::max(2, n)) : 2;
     for (int k = 0; k < n; ++k) {
         if (!lstButton[k]) continue;
         const int line = k / columns_, col = k % columns_;
         const int inLine = std::min(columns_, n - line * columns_);
         lstButton[k]->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {
-            (col - (inLine - 1) / 2.0f) * kColumnPitch, firstY - line * kRowPitch};
+            (col - (inLine - 1) / 2.0f) * kColumnPitch, -(kFirstRowTop + line * kRowPitch)};
     }
+    const int rows = (n + columns_ - 1) / columns_;
+    if (view_)
+        view_->contentHeight =
+            rows > 0 ? kFirstRowTop + (rows - 1) * kRowPitch + kTileHeight + kFirstRowTop : 0;
     arrangedFor_ = page.w;
     arrangedHeight_ = page.h;
 }
@@ -71,17 +67,22 @@ PageModeDIY* PageModeDIY::Build(Transform* page) {
     title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1};
     title->rectTransform()->pivot = {0.5f, 1};
     auto* diy = page->gameObject()->AddComponent<PageModeDIY>();
+    // The tiles in a view under the title that scrolls when they are more than it shows.
     GameObject* tiles = CreateUiObject("Backgrounds", page);
-    tiles->GetComponent<RectTransform>()->Stretch();
-    int n = 0;
+    auto* rt = tiles->GetComponent<RectTransform>();
+    rt->Stretch();
+    rt->sizeDelta.y = -kTitleHeight;
+    rt->anchoredPosition.y = -kTitleHeight / 2;
+    diy->view_ = tiles->AddComponent<ScrollView>();
     if (const DataSystem* catalogue = DataSystem::Instance)
         for (const auto& [index, bg] : catalogue->DataDIY.DictBG) {
-            ButtonSelectDIY* tile = ButtonSelectDIY::Create(&tiles->transform(), index);
-            tile->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {
-                n % 2 == 0 ? -kColumnX : kColumnX, kFirstRowY - (n / 2) * kRowPitch};
+            ButtonSelectDIY* tile = ButtonSelectDIY::Create(&diy->view_->content()->transform(), index);
+            auto* trt = tile->gameObject()->GetComponent<RectTransform>();
+            trt->anchorMin = trt->anchorMax = {0.5f, 1};
+            trt->pivot = {0.5f, 1};
             diy->lstButton.push_back(tile);
-            ++n;
         }
+    diy->Arrange();
     diy->LoadData();
     return diy;
 }

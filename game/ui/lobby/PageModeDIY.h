@@ -1,16 +1,17 @@
 #pragma once
 // The lobby's DIY page: a tile for every DIY background of the catalogue ("Level MODE_DIY <i>",
-// see ButtonSelectDIY), two a row under the title (as many as the width holds on a landscape
-// page), each with its picture, its name and, until it is bought, its price in gems. LoadData
-// (each time the lobby becomes active) reads them again.
+// see ButtonSelectDIY), two a row (as many as the width holds on a landscape page) in a view
+// under the title that scrolls ("Backgrounds"), each with its picture, its name and, until it is
+// bought, its price in gems. LoadData (each time the lobby becomes active) reads them again.
 
 #include <vector>
 
 #include "game/ui/lobby/LobbyPage.h"
 
 namespace engine {
+class ScrollView;
 class Transform;
-}
+}  // namespace engine
 class ButtonSelectDIY;
 
 class PageModeDIY : public LobbyPage {
@@ -32,4 +33,5 @@ class PageModeDIY : public LobbyPage {
     float arrangedFor_ = -1;  // the page's width and height the tiles were placed for
     float arrangedHeight_ = -1;
     int columns_ = 2;
+    engine::ScrollView* view_ = nullptr;
 };

@@ -138,7 +138,7 @@ void UIPopupWin::Show() {
     IGameRoot* root = context.root;
     std::string key = KeyWinLogged(cacheMode, cacheLevel);
     int gems = 0;
-    int sticker = -1;
+    std::vector<int> stickers;
     if (!QXPlayerPrefs::GetBool(key, false)) {
         if (root) root->ShowLogLevelWin();
         // The first win pays its gems; they and the mark that they were paid land together.
@@ -148,23 +148,28 @@ void UIPopupWin::Show() {
             context.keys->AddGem(gems);
             context.keys->SaveData();
         }
-        // A main level's first win also pays a DIY sticker, with the same mark.
-        if (ModeRules::Of(cacheMode).firstWinSticker && root) sticker = FirstWinSticker(context.diy);
+        // And DIY stickers from the picture just finished, with the same mark.
+        if (ModeRules::Of(cacheMode).firstWinSticker && root) {
+            const DataSystem* catalogue = DataSystem::Instance;
+            stickers = FirstWinStickers(
+                context.diy, catalogue && catalogue->prefMap ? &catalogue->prefMap->json : nullptr);
+        }
         QXPlayerPrefs::SetBool(key, true);
     }
     if (gemReward) gemReward->SetActive(gems > 0);
     if (gemRewardText) gemRewardText->text = "+" + std::to_string(gems);
-    ShowStickerReward(sticker, gems > 0);
+    ShowStickerReward(stickers, gems > 0);
     if (root) root->SetWinLevelMax();
     UIBase::Show();
 }
 
-void UIPopupWin::ShowStickerReward(int sticker, bool besideGems) {
+void UIPopupWin::ShowStickerReward(const std::vector<int>& stickers, bool besideGems) {
     if (!stickerReward) return;
-    stickerReward->SetActive(sticker >= 0);
-    if (sticker < 0) return;
+    stickerReward->SetActive(!stickers.empty());
+    if (stickers.empty()) return;
+    if (stickerRewardText) stickerRewardText->text = "+" + std::to_string(stickers.size());
     const DataSystem* catalogue = DataSystem::Instance;
-    const std::string icon = catalogue ? catalogue->DataDIY.GetInfo(sticker).Icon : std::string();
+    const std::string icon = catalogue ? catalogue->DataDIY.GetInfo(stickers.front()).Icon : std::string();
     if (stickerRewardIcon)
         stickerRewardIcon->sprite = icon.empty() ? nullptr : Resources::LoadSprite(icon, 64);
     // Side by side with the gems, else where the gems would be.
@@ -176,13 +181,18 @@ void UIPopupWin::ShowStickerReward(int sticker, bool besideGems) {
     place(stickerReward, besideGems ? kRewardGap : 0);
 }
 
-int UIPopupWin::FirstWinSticker(ControllerItemDIY* diy) {
+std::vector<int> UIPopupWin::FirstWinStickers(ControllerItemDIY* diy, const nlohmann::json* mapTemplate) {
     const DataSystem* catalogue = DataSystem::Instance;
-    if (!diy || !catalogue || catalogue->DataDIY.DictItem.empty()) return -1;
-    const int id = catalogue->DataDIY.GetRandomItem().ID;
-    if (!catalogue->DataDIY.DictItem.count(id)) return -1;
-    diy->GrantItem(id, true);
-    return id;
+    if (!diy || !catalogue || catalogue->DataDIY.DictItem.empty()) return {};
+    std::vector<int> ids;
+    if (mapTemplate) ids = diy->PickWinStickers(catalogue->DataDIY.StickersOf(*mapTemplate));
+    if (ids.empty()) {
+        const int id = catalogue->DataDIY.GetRandomItem().ID;
+        if (catalogue->DataDIY.DictItem.count(id)) ids.push_back(id);
+    }
+    // The first is shown on the next DIY visit; the popup here shows how many came.
+    for (size_t i = 0; i < ids.size(); ++i) diy->GrantItem(ids[i], i == 0);
+    return ids;
 }
 
 int UIPopupWin::FirstWinGems(EModeGamePlay mode, const DataSystem* catalogue) {
@@ -328,7 +338,8 @@ void UIPopupWin::RegisterPrefab() {
             uishell::MakeImage("Icon", &sticker->transform(), {-55, 0}, {60, 60}, Color::White());
         popup->stickerRewardIcon->preserveAspect = true;
         popup->stickerRewardIcon->raycastTarget = false;
-        uishell::MakeText("Text", &sticker->transform(), {30, 2}, {110, 60}, "+1", 44, uishell::kBrown);
+        popup->stickerRewardText =
+            uishell::MakeText("Text", &sticker->transform(), {30, 2}, {110, 60}, "+1", 44, uishell::kBrown);
         popup->stickerReward = sticker->gameObject();
         sticker->gameObject()->SetActive(false);
         popup->buttonView = popupkit::MakeRoundButton("Button View", p, "icon_view", {-360, -250});

@@ -12,6 +12,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/routine/Routine.h"
 #include "game/core/GameVocabulary.h"
@@ -64,9 +67,10 @@ class UIPopupWin : public UIBase {
     engine::GameObject* handleButton = nullptr;  // the event variant's buttons
     engine::GameObject* gemReward = nullptr;     // "Gem Reward": the gems a first win paid
     engine::Text* gemRewardText = nullptr;
-    engine::GameObject* stickerReward = nullptr;  // "Sticker Reward": the DIY sticker a first main win paid
-    engine::UIImage* stickerRewardIcon = nullptr;
-    bool ShowVid = false;   // the picture was saved: no interstitial follows
+    engine::GameObject* stickerReward = nullptr;   // "Sticker Reward": the DIY stickers a first win paid
+    engine::UIImage* stickerRewardIcon = nullptr;  // the first of them
+    engine::Text* stickerRewardText = nullptr;     // "+<count>"
+    bool ShowVid = false;                          // the picture was saved: no interstitial follows
     bool offerRate = true;  // LoadData may open the rate popup above it (not under the event's invitation)
 
     void LoadData(EModeGamePlay mode, int level);
@@ -84,9 +88,10 @@ class UIPopupWin : public UIBase {
     // Gems the first win of a level of `mode` pays: the catalogue's amount in the modes that
     // make progress (not a random map or a test level).
     static int FirstWinGems(EModeGamePlay mode, const DataSystem* catalogue);
-    // A main level's first win: one random DIY sticker added to the collection (its id) and
-    // queued for the new-sticker popup of the next DIY visit; -1 when there is no sticker.
-    static int FirstWinSticker(ControllerItemDIY* diy);
+    // A level's first win: DIY stickers from its picture `mapTemplate` (ControllerItemDIY::
+    // PickWinStickers) added to the collection, the first queued for the new-sticker popup of the
+    // next DIY visit; without a template, one random sticker. Returns the ids paid.
+    static std::vector<int> FirstWinStickers(ControllerItemDIY* diy, const nlohmann::json* mapTemplate);
     // The preference key that marks the level's first win as logged.
     static std::string KeyWinLogged(EModeGamePlay mode, int level);
     static void RegisterPrefab();
@@ -98,7 +103,7 @@ class UIPopupWin : public UIBase {
 
   private:
     static constexpr float kRewardGap = 110;  // half the distance between the gem and sticker rows
-    void ShowStickerReward(int sticker, bool besideGems);
+    void ShowStickerReward(const std::vector<int>& stickers, bool besideGems);
     engine::Routine LeaveRoutine(bool nextLevel);
     engine::Routine ShowEventButtonsLater();
     engine::Routine ShowStickerLater(int sticker);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -182,33 +184,56 @@ TEST_F(DIYInTheGame, BuyingTakesThePriceAndUnlocksOrLeadsToTheShop) {
     }
 }
 
-TEST_F(DIYInTheGame, AFirstMainWinPaysAStickerThatTheNextDIYVisitHandsOver) {
+TEST_F(DIYInTheGame, AFirstWinPaysStickersOfItsPictureThatTheNextDIYVisitHandsOver) {
     RegisterPopupTemplates();
     UIGameplayController* registry = UIGameplayController::Create();
     RunSeconds(0.1f);
     ControllerItemDIY& diy = *root->controllerItemDIY;
+    const DataItemDIY& catalogue = DataSystem::Instance->DataDIY;
+    // The win popup pays from the picture being played: the template the catalogue holds.
+    auto play = [&](int level) {
+        DataSystem::Instance->prefMap =
+            Resources::Load<MapTemplate>(DataSystem::MapPath(EModeGamePlay::MAIN, level));
+        EXPECT_NE(DataSystem::Instance->prefMap, nullptr);
+        return catalogue.StickersOf(DataSystem::Instance->prefMap->json);
+    };
     auto win = [&](EModeGamePlay mode, int level) {
         UIPopupWin* popup = registry->OpenUIPopupWin(mode, level);
         EXPECT_NE(popup, nullptr);
-        const bool sticker = popup && popup->stickerReward->activeSelf();
+        std::string paid;
+        if (popup && popup->stickerReward->activeSelf()) paid = popup->stickerRewardText->text;
         for (const Ref<UIBase>& ui : std::vector<Ref<UIBase>>(registry->lstUI.begin(), registry->lstUI.end()))
             if (ui) ui->Hide();
         RunSeconds(0.5f);
-        return sticker;
+        return paid;
     };
-    EXPECT_TRUE(win(EModeGamePlay::MAIN, 4));
-    EXPECT_FALSE(win(EModeGamePlay::MAIN, 4)) << "a replay pays nothing";
-    EXPECT_FALSE(win(EModeGamePlay::MODE_HARD, 4)) << "only main levels pay stickers";
-    EXPECT_TRUE(win(EModeGamePlay::MAIN, 5));
-    EXPECT_EQ(diy.GetCountSticker(), 2);
-    ASSERT_EQ(diy.lstNewSticker.size(), 2u);
+    auto owned = [&](const std::vector<int>& ids) {
+        return std::count_if(ids.begin(), ids.end(), [&](int id) { return diy.EverOwned(id); });
+    };
+    const std::vector<int> picture4 = play(4);
+    ASSERT_GE(picture4.size(), 10u) << "every sticker of a main picture is a DIY sticker";
+    const int half4 = static_cast<int>((picture4.size() + 1) / 2);
+    EXPECT_EQ(win(EModeGamePlay::MAIN, 4), "+" + std::to_string(half4));
+    EXPECT_EQ(owned(picture4), half4) << "half the picture, each sticker once";
+    EXPECT_EQ(diy.GetCountSticker(), half4);
+    EXPECT_EQ(win(EModeGamePlay::MAIN, 4), "") << "a replay pays nothing";
+    EXPECT_EQ(win(EModeGamePlay::MODE_HARD, 4), "+" + std::to_string(half4));
+    EXPECT_EQ(owned(picture4), static_cast<long>(picture4.size()))
+        << "the hard win pays the stickers the main one did not: the whole picture reaches DIY";
+    const std::vector<int> picture5 = play(5);
+    EXPECT_EQ(win(EModeGamePlay::MAIN, 5), "+" + std::to_string((picture5.size() + 1) / 2));
+    EXPECT_EQ(diy.GetCountSticker(), 2 * half4 + static_cast<int>((picture5.size() + 1) / 2));
+    // One new-sticker popup a win, for the first sticker it paid.
+    ASSERT_EQ(diy.lstNewSticker.size(), 3u);
     const std::vector<int> won = diy.lstNewSticker;
-    EXPECT_EQ(QXPlayerPrefs::GetString(ControllerItemDIY::PREF_DIY_NEW_STICKER),
-              "[" + std::to_string(won[0]) + "," + std::to_string(won[1]) + "]");
+    EXPECT_EQ(
+        QXPlayerPrefs::GetString(ControllerItemDIY::PREF_DIY_NEW_STICKER),
+        "[" + std::to_string(won[0]) + "," + std::to_string(won[1]) + "," + std::to_string(won[2]) + "]");
+    const int count = diy.GetCountSticker();
 
     // The DIY visit: one popup a sticker, the next when the first closes, nothing granted twice.
-    auto* play = GameObject::Create("Gameplay Manager")->AddComponent<GameplayManager>();
-    play->ShowNewStickers();
+    auto* manager = GameObject::Create("Gameplay Manager")->AddComponent<GameplayManager>();
+    manager->ShowNewStickers();
     RunSeconds(0.3f);
     for (int id : won) {
         ASSERT_EQ(registry->lstUI.size(), 1u);
@@ -220,9 +245,21 @@ TEST_F(DIYInTheGame, AFirstMainWinPaysAStickerThatTheNextDIYVisitHandsOver) {
         RunSeconds(0.5f);
     }
     EXPECT_TRUE(registry->lstUI.empty());
-    EXPECT_EQ(diy.GetCountSticker(), 2);
+    EXPECT_EQ(diy.GetCountSticker(), count);
     EXPECT_TRUE(diy.lstNewSticker.empty());
     EXPECT_EQ(QXPlayerPrefs::GetString(ControllerItemDIY::PREF_DIY_NEW_STICKER), "[]");
+}
+
+TEST_F(DIYInTheGame, WithoutAPictureAFirstWinPaysOneRandomSticker) {
+    RegisterPopupTemplates();
+    UIGameplayController* registry = UIGameplayController::Create();
+    RunSeconds(0.1f);
+    DataSystem::Instance->prefMap = nullptr;
+    UIPopupWin* popup = registry->OpenUIPopupWin(EModeGamePlay::MODE_CHALLENGE, 2);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->stickerReward->activeSelf());
+    EXPECT_EQ(popup->stickerRewardText->text, "+1");
+    EXPECT_EQ(root->controllerItemDIY->GetCountSticker(), 1);
 }
 
 TEST_F(DIYInTheGame, TheNewStickerPopupsGrantOneCopyEach) {

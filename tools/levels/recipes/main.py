@@ -151,7 +151,7 @@ LEVELS = [
         S("monkey", "canopy"), S("parrot", "canopy"), S("beetle", "canopy"), S("butterfly", "canopy"),
         S("bee", "canopy", anim="HintColor1"), S("palm_tree", "ground"), S("pineapple", "ground"),
         S("coconut", "bank"), S("banana", "canopy"), S("hibiscus", "ground"), S("snake", "bank"),
-        S("frog", "bank"), S("lizard", "bank"), S("ladybug", "ground"), S("snail", "bank"),
+        S("frog", "bank"), S("lizard", "ground", size="medium"), S("ladybug", "ground"), S("snail", "bank"),
     ]),
 
     dict(name="Polar Bay", scene="polar_bay", stickers=[
