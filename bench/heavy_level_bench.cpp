@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -119,6 +121,39 @@ void BM_EndlessFoundFrame(benchmark::State& state) {
         state.counters["texture_MB"] = static_cast<double>(device->textureBytes()) / (1024 * 1024);
 }
 BENCHMARK(BM_EndlessFoundFrame)->Unit(benchmark::kMicrosecond);
+
+// The win of the endless level, from the last sticker's find to the win popup (3.5 s): the
+// background turns to colour on the way, which means rasterising its colour picture. Timed is
+// the longest frame of the sequence, the one a player sees stall; `mean_ms` is the frames' mean.
+void BM_EndlessWinFrame(benchmark::State& state) {
+    if (!StartEngine()) return state.SkipWithError("no backend");
+    const size_t found = EndlessTemplate()["items"].size() - 1;
+    Map* map = PlaceTemplate(EndlessTemplate(), kSource, found);
+    if (!map || !map->itemBGMap || !map->itemBGMap->IconFull)
+        return state.SkipWithError("the endless map did not build");
+    const auto before = map->itemBGMap->IconFull->sprite;  // none: made at the win
+    double frames = 0, total = 0;
+    for (auto _ : state) {
+        // As the level left it before its win: the background washed, no colour picture yet.
+        map->itemBGMap->IconFull->sprite = before;
+        map->itemBGMap->SetIconFull(false, true);
+        double longest = 0;
+        for (int i = 0; i < 315 && (i == 0 || map->winRunning()); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            // The find that completes the picture comes within a frame.
+            if (i == 0) map->WinMap(true);
+            Engine::Step(Engine::kHeadlessDelta);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            longest = std::max(longest, ms);
+            total += ms;
+            ++frames;
+        }
+        state.SetIterationTime(longest / 1000);
+    }
+    state.counters["mean_ms"] = frames > 0 ? total / frames : 0;
+}
+BENCHMARK(BM_EndlessWinFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // What the endless level's pictures cost, by kind (MB of texture pixels, each texture once): the
 // stickers in full colour, their grey silhouettes, the hard-mode silhouettes, the bar's outlined
