@@ -122,6 +122,29 @@ void BM_EndlessFoundFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EndlessFoundFrame)->Unit(benchmark::kMicrosecond);
 
+// A frame of the endless level while the zoom moves: each frame at a new camera size, going in
+// from the widest zoom to the closest and out again over 180 frames (two seconds of zooming), so
+// that nothing drawn at the zoom's size can be kept from the frame before.
+void BM_EndlessZoomFrame(benchmark::State& state) {
+    if (!StartEngine()) return state.SkipWithError("no backend");
+    Map* map = PlaceTemplate(EndlessTemplate(), kSource);
+    if (!map) return state.SkipWithError("the endless map did not build");
+    Camera* camera = Camera::main();
+    if (!camera) return state.SkipWithError("no camera");
+    if (GameplayManager::Instance && GameplayManager::Instance->cameraController)
+        GameplayManager::Instance->cameraController->SetEnabled(false);  // the benchmark moves it
+    const float widest = map->maxZoomOut > 0 ? map->maxZoomOut : kPlayMaxZoomOut;
+    const float closest = map->maxZoomIn > 0 ? map->maxZoomIn : kPlayMaxZoomIn;
+    int frame = 0;
+    for (auto _ : state) {
+        const float t = static_cast<float>(frame++ % 180) / 90.0f;  // 0..2
+        const float share = t < 1 ? t : 2 - t;
+        camera->orthographicSize = widest + (closest - widest) * share;
+        Engine::Step(Engine::kHeadlessDelta);
+    }
+}
+BENCHMARK(BM_EndlessZoomFrame)->Unit(benchmark::kMicrosecond);
+
 // The win of the endless level, from the last sticker's find to the win popup (3.5 s): the
 // background turns to colour on the way, which means rasterising its colour picture. Timed is
 // the longest frame of the sequence, the one a player sees stall; `mean_ms` is the frames' mean.
