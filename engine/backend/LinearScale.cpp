@@ -32,19 +32,17 @@ void LinearScale::Axis(int srcN, int dstN, int first, int count, std::vector<Tap
 void LinearScale::Row(const uint8_t* srcRow, std::vector<uint16_t>& out) const {
     out.resize(columns_.size() * 4);
     uint16_t* o = out.data();
-    for (const Tap& t : columns_) {
+    for (size_t j = 0; j < columns_.size(); ++j) {
+        const Tap& t = columns_[j];
         const uint8_t* a = srcRow + static_cast<size_t>(t.index) * 4;
         const int wb = t.weight, wa = 128 - wb;
 #if defined(__SSE2__)
         // Neighbours side by side (all but the edges): both pixels in one load, the eight
-        // products in 16 bits (at most 255 x 128), the pairs summed.
+        // products in 16 bits (at most 255 x 128) with the column's weights, the pairs summed.
         if (t.next == t.index + 1) {
             const __m128i pixels =
                 _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)), _mm_setzero_si128());
-            const __m128i weights =
-                _mm_set_epi16(static_cast<short>(wb), static_cast<short>(wb), static_cast<short>(wb),
-                              static_cast<short>(wb), static_cast<short>(wa), static_cast<short>(wa),
-                              static_cast<short>(wa), static_cast<short>(wa));
+            const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columnWeights_[j * 8]));
             const __m128i products = _mm_mullo_epi16(pixels, weights);
             _mm_storel_epi64(reinterpret_cast<__m128i*>(o),
                              _mm_add_epi16(products, _mm_srli_si128(products, 8)));
@@ -62,6 +60,15 @@ void LinearScale::ScalePart(const uint8_t* src, int srcPitch, int srcW, int srcH
     if (srcW <= 0 || srcH <= 0 || wholeW <= 0 || wholeH <= 0 || part.w <= 0 || part.h <= 0) return;
     Axis(srcW, wholeW, part.x, part.w, columns_);
     Axis(srcH, wholeH, part.y, part.h, rows_);
+    // Each column's two weights, four times each, as Row takes them for a pixel's channels.
+    columnWeights_.resize(columns_.size() * 8);
+    for (size_t j = 0; j < columns_.size(); ++j) {
+        const uint16_t wb = static_cast<uint16_t>(columns_[j].weight), wa = static_cast<uint16_t>(128 - wb);
+        for (int c = 0; c < 4; ++c) {
+            columnWeights_[j * 8 + c] = wa;
+            columnWeights_[j * 8 + 4 + c] = wb;
+        }
+    }
     // Closer zooms give many destination rows between the same two source rows: each source row
     // is scaled across once and the pair blended for every row between them.
     int upperRow = -1, lowerRow = -1;
