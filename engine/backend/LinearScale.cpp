@@ -32,26 +32,40 @@ void LinearScale::Axis(int srcN, int dstN, int first, int count, std::vector<Tap
 void LinearScale::Row(const uint8_t* srcRow, std::vector<uint16_t>& out) const {
     out.resize(columns_.size() * 4);
     uint16_t* o = out.data();
-    for (size_t j = 0; j < columns_.size(); ++j) {
+    const size_t n = columns_.size();
+    for (size_t j = 0; j < n;) {
         const Tap& t = columns_[j];
         const uint8_t* a = srcRow + static_cast<size_t>(t.index) * 4;
-        const int wb = t.weight, wa = 128 - wb;
 #if defined(__SSE2__)
-        // Neighbours side by side (all but the edges): both pixels in one load, the eight
-        // products in 16 bits (at most 255 x 128) with the column's weights, the pairs summed.
+        // Neighbours side by side (all but the edges): both pixels of a column in one load, the
+        // eight products in 16 bits (at most 255 x 128) with the column's weights, the pairs
+        // summed; two columns at a time where both are so, stored at once.
         if (t.next == t.index + 1) {
-            const __m128i pixels =
-                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)), _mm_setzero_si128());
-            const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columnWeights_[j * 8]));
-            const __m128i products = _mm_mullo_epi16(pixels, weights);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(o),
-                             _mm_add_epi16(products, _mm_srli_si128(products, 8)));
-            o += 4;
+            auto products = [&](const uint8_t* pixels, size_t column) {
+                const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)),
+                                                    _mm_setzero_si128());
+                return _mm_mullo_epi16(
+                    p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columnWeights_[column * 8])));
+            };
+            const __m128i m0 = products(a, j);
+            if (j + 1 < n && columns_[j + 1].next == columns_[j + 1].index + 1) {
+                const __m128i m1 = products(srcRow + static_cast<size_t>(columns_[j + 1].index) * 4, j + 1);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                                 _mm_add_epi16(_mm_unpacklo_epi64(m0, m1), _mm_unpackhi_epi64(m0, m1)));
+                o += 8;
+                j += 2;
+            } else {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_add_epi16(m0, _mm_srli_si128(m0, 8)));
+                o += 4;
+                ++j;
+            }
             continue;
         }
 #endif
         const uint8_t* b = srcRow + static_cast<size_t>(t.next) * 4;
+        const int wb = t.weight, wa = 128 - wb;
         for (int c = 0; c < 4; ++c) *o++ = static_cast<uint16_t>(a[c] * wa + b[c] * wb);
+        ++j;
     }
 }
 
