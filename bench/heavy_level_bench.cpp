@@ -2,7 +2,8 @@
 // at 540x960 with the software renderer. A whole frame of play with the level placed as the
 // play scene places it (logic and drawing), fresh (no sticker found) and with all but one found
 // (as a level nearly done comes back: the found stickers play their idle motions, tilting), the peak resident
-// memory of that (goal: 80 MB), and
+// memory of that (goal: 80 MB), a frame while the zoom moves (the background scaled afresh each
+// frame), the longest frame of the win (the background turning to colour), and
 // loading the level afresh (its template, the art rasterised again, the scene objects). Then how
 // the frame grows with the number of stickers in a map.
 //
