@@ -62,6 +62,7 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work,
         // that saw a failure; this thread ends here, so its buffer must go with it.
         CleanUpThreadState();
     };
+    if (threads > 1) PrepareDecodingThreads();
     std::vector<std::thread> helpers;
     helpers.reserve(threads - 1);
     for (size_t t = 1; t < threads; ++t) helpers.emplace_back(helper);
@@ -91,6 +92,7 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work,
 
 BackgroundTask::BackgroundTask(std::function<void()> work) : work_(std::move(work)) {
     if (!kThreads) return;
+    PrepareDecodingThreads();
     try {
         thread_ = std::thread([this] {
             work_();
