@@ -34,6 +34,8 @@ trap 'rm -rf "$WORK"' EXIT
 BENCHES=(
     "heavy_level_bench|BM_EndlessFrame\$|time peak_rss_MB texture_MB"
     "heavy_level_bench|BM_EndlessFoundFrame\$|time peak_rss_MB texture_MB"
+    "heavy_level_bench|BM_EndlessZoomFrame\$|time"
+    "heavy_level_bench|BM_EndlessWinFrame|time mean_ms"
     "heavy_level_bench|BM_EndlessLoad\$|time"
     "heavy_level_bench|BM_EndlessTextures|start_total_MB closest_total_MB start_background_MB closest_full_MB closest_mono_MB closest_clone_MB closest_outline_MB closest_other_MB"
     "heavy_level_bench|BM_FrameStickers/240\$|time"

@@ -2,7 +2,8 @@
 // at 540x960 with the software renderer. A whole frame of play with the level placed as the
 // play scene places it (logic and drawing), fresh (no sticker found) and with all but one found
 // (as a level nearly done comes back: the found stickers play their idle motions, tilting), the peak resident
-// memory of that (goal: 80 MB), and
+// memory of that (goal: 80 MB), a frame while the zoom moves (the background scaled afresh each
+// frame), the longest frame of the win (the background turning to colour), and
 // loading the level afresh (its template, the art rasterised again, the scene objects). Then how
 // the frame grows with the number of stickers in a map.
 //
@@ -14,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -119,6 +122,62 @@ void BM_EndlessFoundFrame(benchmark::State& state) {
         state.counters["texture_MB"] = static_cast<double>(device->textureBytes()) / (1024 * 1024);
 }
 BENCHMARK(BM_EndlessFoundFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of the endless level while the zoom moves: each frame at a new camera size, going in
+// from the widest zoom to the closest and out again over 180 frames (two seconds of zooming), so
+// that nothing drawn at the zoom's size can be kept from the frame before.
+void BM_EndlessZoomFrame(benchmark::State& state) {
+    if (!StartEngine()) return state.SkipWithError("no backend");
+    Map* map = PlaceTemplate(EndlessTemplate(), kSource);
+    if (!map) return state.SkipWithError("the endless map did not build");
+    Camera* camera = Camera::main();
+    if (!camera) return state.SkipWithError("no camera");
+    if (GameplayManager::Instance && GameplayManager::Instance->cameraController)
+        GameplayManager::Instance->cameraController->SetEnabled(false);  // the benchmark moves it
+    const float widest = map->maxZoomOut > 0 ? map->maxZoomOut : kPlayMaxZoomOut;
+    const float closest = map->maxZoomIn > 0 ? map->maxZoomIn : kPlayMaxZoomIn;
+    int frame = 0;
+    for (auto _ : state) {
+        const float t = static_cast<float>(frame++ % 180) / 90.0f;  // 0..2
+        const float share = t < 1 ? t : 2 - t;
+        camera->orthographicSize = widest + (closest - widest) * share;
+        Engine::Step(Engine::kHeadlessDelta);
+    }
+}
+BENCHMARK(BM_EndlessZoomFrame)->Unit(benchmark::kMicrosecond);
+
+// The win of the endless level, from the last sticker's find to the win popup (3.5 s): the
+// background turns to colour on the way, which means rasterising its colour picture. Timed is
+// the longest frame of the sequence, the one a player sees stall; `mean_ms` is the frames' mean.
+void BM_EndlessWinFrame(benchmark::State& state) {
+    if (!StartEngine()) return state.SkipWithError("no backend");
+    const size_t found = EndlessTemplate()["items"].size() - 1;
+    Map* map = PlaceTemplate(EndlessTemplate(), kSource, found);
+    if (!map || !map->itemBGMap || !map->itemBGMap->IconFull)
+        return state.SkipWithError("the endless map did not build");
+    const auto before = map->itemBGMap->IconFull->sprite;  // none: made at the win
+    double frames = 0, total = 0;
+    for (auto _ : state) {
+        // As the level left it before its win: the background washed, no colour picture yet.
+        map->itemBGMap->IconFull->sprite = before;
+        map->itemBGMap->SetIconFull(false, true);
+        double longest = 0;
+        for (int i = 0; i < 315 && (i == 0 || map->winRunning()); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            // The find that completes the picture comes within a frame.
+            if (i == 0) map->WinMap(true);
+            Engine::Step(Engine::kHeadlessDelta);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            longest = std::max(longest, ms);
+            total += ms;
+            ++frames;
+        }
+        state.SetIterationTime(longest / 1000);
+    }
+    state.counters["mean_ms"] = frames > 0 ? total / frames : 0;
+}
+BENCHMARK(BM_EndlessWinFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // What the endless level's pictures cost, by kind (MB of texture pixels, each texture once): the
 // stickers in full colour, their grey silhouettes, the hard-mode silhouettes, the bar's outlined

@@ -309,4 +309,12 @@ void CleanUpThreadState() {
     SDL_TLSCleanup();
 }
 
+void PrepareDecodingThreads() {
+    // Held for the whole run: a few dozen bytes each. Thread-safe (a function's static).
+    [[maybe_unused]] static const bool kept = [] {
+        for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888}) SDL_AllocFormat(format);
+        return true;
+    }();
+}
+
 }  // namespace engine

@@ -50,4 +50,11 @@ bool SvgNaturalSize(const std::string& svgText, float& width, float& height);
 // it made itself.
 void CleanUpThreadState();
 
+// Called before threads start decoding: SDL shares one description of each pixel format among
+// all surfaces, made when the first surface of that format is and freed with the last, under a
+// lock of its own. Kept alive from here on, the ones decoded pictures use are made once, on this
+// thread, instead of over and over by whichever worker comes first (which is also what the
+// thread checker can follow: it does not see inside SDL's lock).
+void PrepareDecodingThreads();
+
 }  // namespace engine

@@ -29,6 +29,7 @@ class LinearScale {
     static void Axis(int srcN, int dstN, int first, int count, std::vector<Tap>& out);
     void Row(const uint8_t* srcRow, std::vector<uint16_t>& out) const;
     std::vector<Tap> columns_, rows_;
+    std::vector<uint16_t> columnWeights_;  // per column: the first pixel's weight x4, the second's x4
     std::vector<uint16_t> upper_, lower_;  // two source rows scaled across, in 1/128ths
 };
 

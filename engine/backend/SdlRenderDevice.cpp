@@ -16,6 +16,19 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f);
 }
 
+// A row of RGBA bytes as the textures hold it (ARGB8888 words), and whether every pixel of it is
+// opaque. The same pixels SDL_ConvertPixels gives, in a loop the compiler can vectorise.
+bool ToTextureOrder(const uint8_t* from, uint8_t* to, int pixels) {
+    uint32_t alphas = 0xFFFFFFFFu;
+    for (int i = 0; i < pixels; ++i) {
+        const uint32_t r = from[4 * i], g = from[4 * i + 1], b = from[4 * i + 2], a = from[4 * i + 3];
+        alphas &= a;
+        const uint32_t word = a << 24 | r << 16 | g << 8 | b;
+        std::memcpy(to + 4 * static_cast<size_t>(i), &word, 4);
+    }
+    return alphas == 255;
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -92,20 +105,31 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(const Image& image) {
                      SDL_GetError());
         return nullptr;
     }
-    // A band of rows at a time, so that a large picture needs no second copy of itself.
+    bool opaque = true;
     const int pitch = image.width * 4;
-    const int rows = std::max(1, std::min(image.height, kConvertBytes / pitch));
-    convert_.resize(static_cast<size_t>(pitch) * rows);
-    for (int y = 0; y < image.height; y += rows) {
-        SDL_Rect band{0, y, image.width, std::min(rows, image.height - y)};
-        SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, image.At(0, y), pitch,
-                          SDL_PIXELFORMAT_ARGB8888, convert_.data(), pitch);
-        SDL_UpdateTexture(tex, &band, convert_.data(), pitch);
+    void* locked = nullptr;
+    int lockedPitch = 0;
+    if (software_ && SDL_LockTexture(tex, nullptr, &locked, &lockedPitch) == 0) {
+        // The texture's own pixels: converted straight into them.
+        for (int y = 0; y < image.height; ++y)
+            opaque &= ToTextureOrder(image.At(0, y),
+                                     static_cast<uint8_t*>(locked) + static_cast<size_t>(y) * lockedPitch,
+                                     image.width);
+        SDL_UnlockTexture(tex);
+    } else {
+        // A band of rows at a time, so that a large picture needs no second copy of itself.
+        const int rows = std::max(1, std::min(image.height, kConvertBytes / pitch));
+        convert_.resize(static_cast<size_t>(pitch) * rows);
+        for (int y = 0; y < image.height; y += rows) {
+            SDL_Rect band{0, y, image.width, std::min(rows, image.height - y)};
+            for (int r = 0; r < band.h; ++r)
+                opaque &= ToTextureOrder(image.At(0, y + r), convert_.data() + static_cast<size_t>(r) * pitch,
+                                         image.width);
+            SDL_UpdateTexture(tex, &band, convert_.data(), pitch);
+        }
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    bool opaque = true;
-    for (size_t i = 3; i < image.pixels.size() && opaque; i += 4) opaque = image.pixels[i] == 255;
     uint32_t id = NewTextureId();
     textures_[id] = {tex, image.width, image.height, opaque, false, software_};
     return std::make_shared<Texture>(this, id, image.width, image.height);

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -61,6 +62,7 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work,
         // that saw a failure; this thread ends here, so its buffer must go with it.
         CleanUpThreadState();
     };
+    if (threads > 1) PrepareDecodingThreads();
     std::vector<std::thread> helpers;
     helpers.reserve(threads - 1);
     for (size_t t = 1; t < threads; ++t) helpers.emplace_back(helper);
@@ -86,6 +88,33 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work,
         }
     }
     for (std::thread& h : helpers) h.join();
+}
+
+BackgroundTask::BackgroundTask(std::function<void()> work) : work_(std::move(work)) {
+    if (!kThreads) return;
+    PrepareDecodingThreads();
+    try {
+        thread_ = std::thread([this] {
+            work_();
+            done_.store(true, std::memory_order_release);
+            CleanUpThreadState();  // as ParallelFor's helpers do
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the work runs when waited for.
+    }
+}
+
+BackgroundTask::~BackgroundTask() {
+    Wait();
+}
+
+void BackgroundTask::Wait() {
+    if (thread_.joinable()) {
+        thread_.join();
+    } else if (!done()) {
+        work_();
+        done_.store(true, std::memory_order_release);
+    }
 }
 
 }  // namespace engine

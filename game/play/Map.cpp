@@ -121,25 +121,46 @@ ItemInMap* Map::GetItemHint() const {
     return nullptr;
 }
 
-void Map::MakeBackgroundColour() {
-    if (!itemBGMap || !itemBGMap->IconFull || itemBGMap->IconFull->sprite || backgroundSource.full.empty())
-        return;
+bool Map::BackgroundColourWanted() const {
+    return itemBGMap && itemBGMap->IconFull && !itemBGMap->IconFull->sprite && !backgroundSource.full.empty();
+}
+
+MapArtSource Map::BackgroundColourSource() const {
     MapArtSource source = backgroundSource;
     source.colourLater = false;
     source.fullOnly = true;
+    return source;
+}
+
+void Map::StartBackgroundColour() {
+    if (colourOnItsWay_ || !BackgroundColourWanted()) return;
+    std::string reason;
+    colourOnItsWay_ = MapArt::LoadLater({BackgroundColourSource()}, {backgroundDensity}, reason);
+    if (!colourOnItsWay_) engine::Log::Warning("map", "cannot make the background in colour: {}", reason);
+}
+
+void Map::MakeBackgroundColour() {
     std::vector<ItemArt> art;
     std::string reason;
-    if (!MapArt::Load({source}, {backgroundDensity}, art, reason) || art.empty() || !art[0].full) {
+    bool made = false;
+    if (auto batch = std::move(colourOnItsWay_)) {
+        made = MapArt::Finish(*batch, art, reason);
+    } else {
+        if (!BackgroundColourWanted()) return;
+        made = MapArt::Load({BackgroundColourSource()}, {backgroundDensity}, art, reason);
+    }
+    if (!made || art.empty() || !art[0].full) {
         engine::Log::Warning("map", "cannot make the background in colour: {}", reason);
         return;
     }
-    itemBGMap->IconFull->sprite = art[0].full;
+    if (BackgroundColourWanted()) itemBGMap->IconFull->sprite = art[0].full;
 }
 
 engine::Routine Map::WaitWin(bool isWin) {
     winRunning_ = true;
-    // Made while the last sticker settles, before the camera moves to the whole picture.
-    if (isWin) MakeBackgroundColour();
+    // Rasterised on a worker while the last sticker settles and the camera moves to the whole
+    // picture (a picture the size of several screens: a frame that made it would stall).
+    if (isWin) StartBackgroundColour();
     GameplayManager* manager = GameplayManager::Instance;
     // A level finished inside a bonus close-up: the close-up closes as the win starts, so the
     // colour reveal and the glide are seen, not played behind it.
@@ -149,6 +170,7 @@ engine::Routine Map::WaitWin(bool isWin) {
     manager = GameplayManager::Instance;
     if (manager && centerMap) manager->MoveCameraToWin(centerMap->position());
     co_await engine::WaitSeconds(1.0f);
+    if (isWin) MakeBackgroundColour();
     ShowOnWin(isWin);
     if (itemBGMap) itemBGMap->SetIconFull(isWin, false);
     // The empty bar would cover the finished picture: it leaves as the picture turns to colour.

@@ -5,6 +5,7 @@
 // win popup.
 // Built from a map template by MapLoader.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,8 +42,11 @@ class Map : public engine::Component {
     // Shows the saved state of every item (after the level's progress record is loaded).
     void InitMap();
     // The background's colour picture, made now if the map was built without it (a level not
-    // yet cleared); on failure one line, and the washed look stays.
+    // yet cleared), or taken from StartBackgroundColour (waiting for it if need be); on failure
+    // one line, and the washed look stays.
     void MakeBackgroundColour();
+    // Has the colour picture rasterised on a worker, for MakeBackgroundColour to take.
+    void StartBackgroundColour();
     void SelectItem(int index);
     void OpenPopupBosnus(int index);
     void HidePopupBosnus();
@@ -68,6 +72,10 @@ class Map : public engine::Component {
     engine::Routine WaitWin(bool isWin);
     void Unsubscribe();
 
+    bool BackgroundColourWanted() const;
+    MapArtSource BackgroundColourSource() const;
+
     engine::SignalHandle findHandle_, openHandle_, closeHandle_, winHandle_;
     bool winRunning_ = false;
+    std::shared_ptr<MapArt::Batch> colourOnItsWay_;
 };

@@ -205,25 +205,73 @@ constexpr unsigned kLoadThreads = 2;
 
 }  // namespace
 
+// One call's pictures: what each source needs and the rasters still to make.
+struct MapArt::Batch {
+    std::vector<MapArtSource> sources;
+    std::vector<ArtJob> jobs;
+    std::vector<ItemPlan> plans;
+    std::vector<size_t> todo;  // the jobs the cache could not answer, largest first
+    std::unique_ptr<engine::BackgroundTask> task;
+};
+
+bool MapArt::Plan(Batch& batch, const std::vector<float>& densities, std::string& reason) {
+    batch.plans.resize(batch.sources.size());
+    for (size_t i = 0; i < batch.sources.size(); ++i)
+        if (!PlanArt(batch.sources[i], densities[i], batch.jobs, batch.plans[i], reason)) return false;
+    for (size_t i = 0; i < batch.jobs.size(); ++i)
+        if (!TakeCached(batch.jobs[i])) batch.todo.push_back(i);
+    // Largest first, so that a big background does not start last.
+    std::sort(batch.todo.begin(), batch.todo.end(),
+              [&batch](size_t a, size_t b) { return batch.jobs[a].px > batch.jobs[b].px; });
+    return true;
+}
+
+bool MapArt::Take(Batch& batch, std::vector<ItemArt>& out, std::string& reason) {
+    out.assign(batch.sources.size(), ItemArt{});
+    for (size_t i = 0; i < batch.sources.size(); ++i)
+        if (!TakeArt(batch.sources[i], batch.plans[i], batch.jobs[batch.plans[i].job], out[i], reason))
+            return false;
+    return true;
+}
+
 bool MapArt::Load(const std::vector<MapArtSource>& sources, const std::vector<float>& densities,
                   std::vector<ItemArt>& out, std::string& reason) {
-    std::vector<ArtJob> jobs;
-    std::vector<ItemPlan> plans(sources.size());
-    for (size_t i = 0; i < sources.size(); ++i)
-        if (!PlanArt(sources[i], densities[i], jobs, plans[i], reason)) return false;
-    std::vector<size_t> todo;
-    for (size_t i = 0; i < jobs.size(); ++i)
-        if (!TakeCached(jobs[i])) todo.push_back(i);
-    // Largest first, so that a big background does not start last. Textures are made as the
-    // pictures come in, which frees their pixels while the rest are still being rasterised.
-    std::sort(todo.begin(), todo.end(), [&jobs](size_t a, size_t b) { return jobs[a].px > jobs[b].px; });
+    Batch batch;
+    batch.sources = sources;
+    if (!Plan(batch, densities, reason)) return false;
+    // Textures are made as the pictures come in, which frees their pixels while the rest are
+    // still being rasterised.
+    std::vector<ArtJob>& jobs = batch.jobs;
+    const std::vector<size_t>& todo = batch.todo;
     engine::ParallelFor(
         todo.size(), [&](size_t i) { RunJob(jobs[todo[i]]); }, [&](size_t i) { FinishJob(jobs[todo[i]]); },
         kLoadThreads);
-    out.assign(sources.size(), ItemArt{});
-    for (size_t i = 0; i < sources.size(); ++i)
-        if (!TakeArt(sources[i], plans[i], jobs[plans[i].job], out[i], reason)) return false;
-    return true;
+    return Take(batch, out, reason);
+}
+
+std::shared_ptr<MapArt::Batch> MapArt::LoadLater(const std::vector<MapArtSource>& sources,
+                                                 const std::vector<float>& densities, std::string& reason) {
+    auto batch = std::make_shared<Batch>();
+    batch->sources = sources;
+    if (!Plan(*batch, densities, reason)) return nullptr;
+    // The worker touches only the jobs' pixels; the sprites the cache gave stay on this thread.
+    Batch* b = batch.get();
+    batch->task = std::make_unique<engine::BackgroundTask>([b] {
+        engine::ParallelFor(
+            b->todo.size(), [b](size_t i) { RunJob(b->jobs[b->todo[i]]); }, {}, kLoadThreads);
+    });
+    return batch;
+}
+
+bool MapArt::Finish(Batch& batch, std::vector<ItemArt>& out, std::string& reason) {
+    if (batch.task) batch.task->Wait();
+    for (size_t i : batch.todo) FinishJob(batch.jobs[i]);
+    batch.todo.clear();
+    return Take(batch, out, reason);
+}
+
+bool MapArt::Ready(const Batch& batch) {
+    return !batch.task || batch.task->done();
 }
 
 float MapArt::DensityFor(float orthographicSize) {

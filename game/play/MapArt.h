@@ -63,6 +63,17 @@ class MapArt : public engine::Component {
     // cores; false with the reason of the first picture that cannot be read.
     static bool Load(const std::vector<MapArtSource>& sources, const std::vector<float>& densities,
                      std::vector<ItemArt>& out, std::string& reason);
+    // The same in two steps, for art wanted a moment from now: LoadLater has the pictures
+    // rasterised on a worker thread while the frames go on (in a build without threads, when
+    // Finish comes); Finish waits for them if need be, then makes the textures and gives the art
+    // as Load does. Null (with the reason) when a source cannot be planned. A batch dropped
+    // unfinished waits for its worker.
+    struct Batch;
+    static std::shared_ptr<Batch> LoadLater(const std::vector<MapArtSource>& sources,
+                                            const std::vector<float>& densities, std::string& reason);
+    static bool Finish(Batch& batch, std::vector<ItemArt>& out, std::string& reason);
+    // Whether Finish would not wait.
+    static bool Ready(const Batch& batch);
 
     // The density a map camera of this orthographic size needs: the first step at or above
     // what the screen shows, the steps running from the widest zoom's density up by factors of
@@ -79,6 +90,8 @@ class MapArt : public engine::Component {
     void LateUpdate() override;
 
   private:
+    static bool Plan(Batch& batch, const std::vector<float>& densities, std::string& reason);
+    static bool Take(Batch& batch, std::vector<ItemArt>& out, std::string& reason);
     // Which of a sticker's pictures are at its density.
     enum class Made { All, Full, Silhouettes };
     struct Tracked {

@@ -41,6 +41,34 @@ TEST(ParallelFor, RunsEachPieceOnceAndFinishesItOnTheCallingThread) {
     ParallelFor(0, [](size_t) { FAIL() << "no work"; });
 }
 
+// A background task runs its work once, off the calling thread, while the caller goes on; waiting
+// (again, or by dropping it) hands over what it wrote.
+TEST(BackgroundTask, RunsOnceElsewhereWhileTheCallerGoesOn) {
+    std::atomic<bool> release{false};
+    int runs = 0;
+    std::thread::id where;
+    {
+        BackgroundTask task([&] {
+            while (!release.load()) std::this_thread::yield();
+            ++runs;
+            where = std::this_thread::get_id();
+        });
+        EXPECT_FALSE(task.done());  // held until the caller lets it go: the caller was not held
+        release = true;
+        task.Wait();
+        EXPECT_TRUE(task.done());
+        EXPECT_EQ(runs, 1);
+        EXPECT_NE(where, std::this_thread::get_id());
+        task.Wait();
+    }
+    EXPECT_EQ(runs, 1);
+    std::vector<int> out;
+    {
+        BackgroundTask dropped([&out] { out.assign(1000, 7); });
+    }  // dropped unwaited: waited for
+    EXPECT_EQ(out.size(), 1000u);
+}
+
 namespace {
 
 // SIGTERM (or SIGINT) while pictures load: what has not started is left undone, so the frame

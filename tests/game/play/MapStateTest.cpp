@@ -105,7 +105,8 @@ TEST_F(MapState, ClearedLevelShowsEverythingAtOnce) {
 }
 
 // The background's colour picture costs as much as its washed look and shows only once the level
-// is cleared: a level not cleared is built without it, and the win makes it before it shows.
+// is cleared: a level not cleared is built without it, and the win has it rasterised on a worker
+// while the camera glides, to show it in colour when the picture turns.
 TEST_F(MapState, TheBackgroundsColourIsMadeWhenTheLevelIsWon) {
     json t = Template(2);
     t["itemBGMap"] = {{"IconFull", kSquare}, {"height", 8}};
@@ -115,10 +116,32 @@ TEST_F(MapState, TheBackgroundsColourIsMadeWhenTheLevelIsWon) {
     ASSERT_NE(map->itemBGMap->IconMono->sprite, nullptr);
     EXPECT_TRUE(Shown(map->itemBGMap->IconMono));
     GameplayManager::EV_WIN_ACTION.Raise(true);
+    Frames(0.5f);
+    EXPECT_FALSE(Shown(map->itemBGMap->IconFull));  // still washed while the last sticker settles
+    Frames(2.0f);
     ASSERT_NE(map->itemBGMap->IconFull->sprite, nullptr);
     EXPECT_EQ(map->itemBGMap->IconFull->sprite->rect.h, map->itemBGMap->IconMono->sprite->rect.h);
-    Frames(2.5f);
     EXPECT_TRUE(Shown(map->itemBGMap->IconFull));
+}
+
+// A level left during its win (the scene torn down while the colour picture is on its way) waits
+// for the worker rather than leaving it writing into freed memory; started twice, one raster.
+TEST_F(MapState, AMapGoneBeforeItsColourPictureCameWaitsForIt) {
+    json t = Template(2);
+    t["itemBGMap"] = {{"IconFull", kSquare}, {"height", 8}};
+    Map* map = Load(t);
+    ASSERT_NE(map, nullptr);
+    map->StartBackgroundColour();
+    map->StartBackgroundColour();
+    engine::Destroy(map->gameObject());
+    play_test::Frame();
+
+    Map* again = Load(t);
+    ASSERT_NE(again, nullptr);
+    again->StartBackgroundColour();
+    again->MakeBackgroundColour();
+    ASSERT_NE(again->itemBGMap->IconFull->sprite, nullptr);
+    EXPECT_EQ(again->itemBGMap->IconFull->sprite->rect.h, again->itemBGMap->IconMono->sprite->rect.h);
 }
 
 TEST_F(MapState, HintGoesToTheLowestMissingItemOrItsPopupsContainer) {
