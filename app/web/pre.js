@@ -105,6 +105,14 @@
   Module['peelworksInteractive'] = function () {
     if (laterRequested || typeof document === 'undefined') return;
     laterRequested = true;
+    // The game is on the screen: the package's download progress (the packager's status line)
+    // is not written over it. Other status lines (an error) still show.
+    var setStatus = Module['setStatus'];
+    if (setStatus) {
+      Module['setStatus'] = function (text) {
+        if (!/^Downloading data/.test(text)) setStatus(text);
+      };
+    }
     var script = document.createElement('script');
     script.src = 'peelworks-later.js';
     script.async = true;

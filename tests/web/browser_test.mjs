@@ -274,6 +274,10 @@ async function test() {
     await page.waitFor("FS.analyzePath('/assets/DOWNLOAD/MAIN/Map 0.png').exists", 20000).catch(() => {
       check(false, 'visit 3: the package loaded after the start did not arrive', page);
     });
+    // Its download said nothing over the game (the page's status line stays hidden).
+    const status = await page.evaluate("(() => { const s = document.getElementById('status'); " +
+                                       "return s.style.display === 'none' ? '' : s.textContent; })()");
+    check(status === '', `visit 3: the page's status line shows over the game: "${status}"`, page);
     check(page.errors.length === 0, 'visit 3: the page threw', page);
     await expectSynced(page, from, 'visit 3');
     expectNoPrefsWarning(page, from, 'visit 3');
