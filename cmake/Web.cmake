@@ -19,10 +19,11 @@ set(PEELWORKS_WEB_DIR "${CMAKE_SOURCE_DIR}/app/web")
 find_program(PEELWORKS_FILE_PACKAGER file_packager HINTS "${EMSCRIPTEN_ROOT_PATH}/tools" /usr/share/emscripten/tools
              REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)  # writes the service worker
-# The start package's sounds and fonts are made smaller at build time (scripts/web_deps.sh
-# installs both): Debian's vorbis-tools and fonttools.
+# The packed assets are made smaller at build time (scripts/web_deps.sh installs the tools):
+# Debian's vorbis-tools, fonttools and optipng.
 find_program(PEELWORKS_OGGENC oggenc REQUIRED)
 find_program(PEELWORKS_PYFTSUBSET pyftsubset REQUIRED)
+find_program(PEELWORKS_OPTIPNG optipng REQUIRED)
 # What the web's fonts keep: Latin (with its extensions and accents), Greek, Cyrillic, and the
 # punctuation, currency, arrow, shape and symbol blocks; every text of the game's string tables
 # is in these, and so is whatever a player is likely to type as a name. A character outside them
@@ -37,8 +38,10 @@ endif()
 
 # The web's own copies of assets, in the build folder's web-assets/ (the tree's files stay as
 # they are; the desktop build uses them): every sound as Ogg Vorbis instead of WAV (a tenth of
-# the size; the game finds either, by its name without the extension), and the fonts cut down
-# to the characters above. Sets `outputs` in the caller to the files made.
+# the size; the game finds either, by its name without the extension), the fonts cut down to
+# the characters above, and every PNG compressed again, losslessly, by optipng (a quarter
+# smaller: the same pixels, without the text chunks). Sets `outputs` in the caller to the files
+# made.
 function(peelworks_web_assets dir outputs)
   set(made)
   file(GLOB wavs CONFIGURE_DEPENDS "${PEELWORKS_ASSET_DIR}/sounds/*.wav")
@@ -64,6 +67,16 @@ function(peelworks_web_assets dir outputs)
       DEPENDS "${font}" COMMENT "Font for the web: fonts/${name}" VERBATIM)
     list(APPEND made "${cut}")
   endforeach()
+  file(GLOB_RECURSE pngs CONFIGURE_DEPENDS RELATIVE "${PEELWORKS_ASSET_DIR}" "${PEELWORKS_ASSET_DIR}/*.png")
+  foreach(rel IN LISTS pngs)
+    set(out "${dir}/png/${rel}")
+    get_filename_component(outdir "${out}" DIRECTORY)
+    add_custom_command(OUTPUT "${out}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${outdir}"
+      COMMAND ${PEELWORKS_OPTIPNG} -quiet -o2 -strip all -clobber -out "${out}" "${PEELWORKS_ASSET_DIR}/${rel}"
+      DEPENDS "${PEELWORKS_ASSET_DIR}/${rel}" VERBATIM)
+    list(APPEND made "${out}")
+  endforeach()
   set(${outputs} "${made}" PARENT_SCOPE)
 endfunction()
 
@@ -88,13 +101,16 @@ function(peelworks_web_program target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PEELWORKS_WEB_DIR}/library_funcs.json"
     "SHELL:--pre-js ${PEELWORKS_WEB_DIR}/pre.js"
     # The assets keep their resource paths under /assets (README.md files are no asset); the
-    # sounds and fonts are the web's own copies.
+    # sounds, fonts and PNGs are the web's own copies.
     "SHELL:--preload-file ${PEELWORKS_ASSET_DIR}@/assets"
     "SHELL:--exclude-file *README.md"
     "SHELL:--exclude-file ${PEELWORKS_ASSET_DIR}/sounds/*.wav"
     "SHELL:--exclude-file ${PEELWORKS_ASSET_DIR}/fonts/*.ttf"
+    "SHELL:--exclude-file ${PEELWORKS_ASSET_DIR}/*.png"
     "SHELL:--preload-file ${web_assets}/sounds@/assets/sounds"
     "SHELL:--preload-file ${web_assets}/fonts@/assets/fonts"
+    "SHELL:--preload-file ${web_assets}/png@/assets"
+    "SHELL:--exclude-file ${web_assets}/png/DOWNLOAD"
     # Not needed to start: packed apart, loaded once the game takes input (pre.js).
     "SHELL:--exclude-file ${PEELWORKS_ASSET_DIR}/DOWNLOAD")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PEELWORKS_WEB_DIR}/pre.js")
@@ -110,7 +126,7 @@ function(peelworks_web_program target)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/app/peelworks-192.png" "${site}/icon-192.png"
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/app/peelworks-512.png" "${site}/icon-512.png"
     COMMAND ${PEELWORKS_FILE_PACKAGER} "${site}/peelworks-later.data"
-            "--preload" "${PEELWORKS_ASSET_DIR}/DOWNLOAD@/assets/DOWNLOAD" "--exclude" "*README.md"
+            "--preload" "${web_assets}/png/DOWNLOAD@/assets/DOWNLOAD"
             "--js-output=${site}/peelworks-later.js"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/scripts/web_site.py" "${PEELWORKS_WEB_DIR}/sw.js" "${site}")
 endfunction()

@@ -24,8 +24,8 @@
 PEELWORKS_WEB_RECIPE=2
 
 # What the game's web build makes its smaller assets with (cmake/Web.cmake): oggenc turns the
-# sounds into Ogg Vorbis, pyftsubset cuts the fonts down.
-PEELWORKS_WEB_ASSET_TOOLS=(vorbis-tools fonttools)
+# sounds into Ogg Vorbis, pyftsubset cuts the fonts down, optipng compresses the PNGs again.
+PEELWORKS_WEB_ASSET_TOOLS=(vorbis-tools fonttools optipng)
 
 # emcc's JavaScript optimiser needs Debian's acorn (node-acorn), which a Node from elsewhere on the
 # path (e.g. NodeSource's) does not look for.
