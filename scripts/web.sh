@@ -27,8 +27,9 @@ done
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$PEELWORKS_ROOT/scripts/web_deps.sh"
 
-# dpkg-dev unpacks the sources; tcl (tclsh) generates the SQLite amalgamation.
-peelworks_install_missing emscripten chromium dpkg-dev tcl
+# dpkg-dev unpacks the sources; tcl (tclsh) generates the SQLite amalgamation; the game's build
+# needs the web asset tools (scripts/web_deps.sh).
+peelworks_install_missing emscripten chromium dpkg-dev tcl "${PEELWORKS_WEB_ASSET_TOOLS[@]}"
 peelworks_web_deps
 peelworks_web_build_game
 

@@ -23,6 +23,10 @@
 
 PEELWORKS_WEB_RECIPE=2
 
+# What the game's web build makes its smaller assets with (cmake/Web.cmake): oggenc turns the
+# sounds into Ogg Vorbis, pyftsubset cuts the fonts down, optipng compresses the PNGs again.
+PEELWORKS_WEB_ASSET_TOOLS=(vorbis-tools fonttools optipng)
+
 # emcc's JavaScript optimiser needs Debian's acorn (node-acorn), which a Node from elsewhere on the
 # path (e.g. NodeSource's) does not look for.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
@@ -206,6 +210,7 @@ peelworks_web_build_game() {
   local cache
   cache="$(peelworks_web_cache_dir)" || return 1
   [ -f "$cache/done" ] || { echo "error: the web libraries are not built (run ./scripts/web.sh)" >&2; return 1; }
+  peelworks_install_missing "${PEELWORKS_WEB_ASSET_TOOLS[@]}" || return 1
   local dir="$PEELWORKS_ROOT/build/web"
   # A folder configured against another cache would keep finding that cache's libraries.
   if [ "$(cat "$dir/web-deps" 2>/dev/null)" != "$cache" ]; then

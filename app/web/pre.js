@@ -23,8 +23,9 @@
   var wantStats = query.get('stats') === '1';
   if (wantStats) args.push('--stats', kStatsPath);
 
-  // syncedAt: when the last finished sync started (files changed since are not in IndexedDB yet).
-  var sync = { busy: false, again: false, done: 0, failed: 0, syncedAt: 0, restored: false, retried: false };
+  // syncedAt: when the last finished sync started (files changed since are not in IndexedDB yet);
+  // syncedFiles: the files there were then (path -> time), the names IndexedDB holds.
+  var sync = { busy: false, again: false, done: 0, failed: 0, syncedAt: 0, syncedFiles: null, restored: false, retried: false };
   Module['peelworksSync'] = sync;
   Module['peelworksSyncData'] = function () {
     if (handedOver) return;  // another tab owns the data now
@@ -34,6 +35,7 @@
     }
     sync.busy = true;
     var startedAt = Date.now();
+    var startedWith = localFiles();  // the names IndexedDB holds once this sync has finished
     FS.syncfs(false, function (err) {
       sync.busy = false;
       if (err && !sync.retried) {
@@ -49,6 +51,7 @@
         sync.retried = false;
         sync.done++;
         sync.syncedAt = startedAt;
+        sync.syncedFiles = startedWith;
         if (sync.restored) {
           sync.restored = false;
           localStorage.removeItem(kUnsavedKey);
@@ -74,6 +77,7 @@
     FS.syncfs(true, function (err) {
       if (err) console.error('peelworks: the saved data could not be read from the browser storage: ' + err);
       sync.syncedAt = Date.now();  // what is here now is what IndexedDB holds
+      sync.syncedFiles = localFiles();
       restoreUnsaved();
       if (sync.restored) Module['peelworksSyncData']();
       removeRunDependency('peelworks-data');
@@ -101,6 +105,14 @@
   Module['peelworksInteractive'] = function () {
     if (laterRequested || typeof document === 'undefined') return;
     laterRequested = true;
+    // The game is on the screen: the package's download progress (the packager's status line)
+    // is not written over it. Other status lines (an error) still show.
+    var setStatus = Module['setStatus'];
+    if (setStatus) {
+      Module['setStatus'] = function (text) {
+        if (!/^Downloading data/.test(text)) setStatus(text);
+      };
+    }
     var script = document.createElement('script');
     script.src = 'peelworks-later.js';
     script.async = true;
@@ -128,8 +140,14 @@
   // A page going away cannot finish an IndexedDB write: the browser aborts the transactions of a
   // document it unloads, and syncfs's first step (reading what is stored) would never come back.
   // localStorage is written before its call returns, so what changed since the last finished
-  // sync (the game's pause save among it) goes there, and the next start puts it back over what
-  // IndexedDB held, then syncs it and drops it.
+  // sync (the game's pause save among it) goes there, with the names of every file the data
+  // folder holds; the next start puts the changed files back over what IndexedDB held, removes
+  // the files that were gone (the store's write-ahead log, folded into the database as the game
+  // last closed it: an old log left beside a newer database would be read over it, taking the
+  // newest progress back), then syncs it all and drops the copy.
+  //
+  // The copy: {"version": 2, "files": {path: base64}, "present": [path, ...]}. A copy of the
+  // first form (the map of files alone) is still read; it removes nothing.
   var kUnsavedKey = 'peelworks-unsaved';
   var kNotKeptAtClose = /\/(analytics(\.jsonl(\.1)?|_outbox\.jsonl)|remote_config_http\.json)$/;
   function toBase64(bytes) {
@@ -142,26 +160,38 @@
     for (var i = 0; i < raw.length; i++) bytes[i] = raw.charCodeAt(i);
     return bytes;
   }
-  function keepUnsaved() {
-    if (handedOver) return;
-    var mount = FS.lookupPath(kDataRoot).node.mount;
-    var files = {};
-    IDBFS.getLocalSet(mount, function (err, local) {
+  // Every file under the data folder (IDBFS's own walk, which is synchronous), with its time.
+  function localFiles() {
+    var found = {};
+    IDBFS.getLocalSet(FS.lookupPath(kDataRoot).node.mount, function (err, local) {
       if (err) return;
       Object.keys(local.entries).forEach(function (path) {
-        if (local.entries[path].timestamp.getTime() < sync.syncedAt) return;
-        // Progress first: the analytics log, its older half, its upload queue and the kept copy of
-        // the settings server's answer (each up to a few MB) never take the room of the saves; a
-        // page closing may lose their newest lines or cost a full fetch, never a key or a reward.
-        // The batch being sent (small) is kept, so it is not sent twice.
-        if (kNotKeptAtClose.test(path)) return;
-        var stat = FS.stat(path);
-        if (FS.isFile(stat.mode)) files[path] = toBase64(FS.readFile(path));
+        if (FS.isFile(FS.stat(path).mode)) found[path] = local.entries[path].timestamp.getTime();
       });
     });
-    if (Object.keys(files).length === 0) return;
+    return found;
+  }
+  function sameNames(a, b) {
+    var ka = Object.keys(a), kb = Object.keys(b);
+    return ka.length === kb.length && ka.every(function (k) { return k in b; });
+  }
+  function keepUnsaved() {
+    if (handedOver) return;
+    var present = localFiles();
+    var files = {};
+    Object.keys(present).forEach(function (path) {
+      if (present[path] < sync.syncedAt) return;
+      // Progress first: the analytics log, its older half, its upload queue and the kept copy of
+      // the settings server's answer (each up to a few MB) never take the room of the saves; a
+      // page closing may lose their newest lines or cost a full fetch, never a key or a reward.
+      // The batch being sent (small) is kept, so it is not sent twice.
+      if (kNotKeptAtClose.test(path)) return;
+      files[path] = toBase64(FS.readFile(path));
+    });
+    // Nothing changed and nothing went since IndexedDB was last written: no copy needed.
+    if (Object.keys(files).length === 0 && sync.syncedFiles && sameNames(present, sync.syncedFiles)) return;
     try {
-      localStorage.setItem(kUnsavedKey, JSON.stringify(files));
+      localStorage.setItem(kUnsavedKey, JSON.stringify({ version: 2, files: files, present: Object.keys(present) }));
     } catch (e) {
       console.error('peelworks: the last changes could not be kept as the page closed: ' + e);
     }
@@ -175,11 +205,27 @@
     }
     if (!text) return;
     try {
-      var files = JSON.parse(text);
+      var copy = JSON.parse(text);
+      var files = copy && copy.version === 2 ? copy.files : copy;
+      if (!files || typeof files !== 'object') throw new Error('not a copy of files');
+      if (copy.version === 2 && !Array.isArray(copy.present)) throw new Error('no list of the files present');
+      // Read whole before anything is touched: a copy that cannot be read changes nothing.
+      var bytes = {};
       Object.keys(files).forEach(function (path) {
+        if (path.indexOf(kDataRoot + '/') !== 0) throw new Error(path + ' is not in the data folder');
+        bytes[path] = fromBase64(files[path]);
+      });
+      if (copy.version === 2) {
+        var keep = {};
+        copy.present.forEach(function (path) { keep[path] = true; });
+        Object.keys(localFiles()).forEach(function (path) {
+          if (!keep[path]) FS.unlink(path);
+        });
+      }
+      Object.keys(bytes).forEach(function (path) {
         var dir = path.substring(0, path.lastIndexOf('/'));
         if (dir && !FS.analyzePath(dir).exists) FS.mkdirTree(dir);
-        FS.writeFile(path, fromBase64(files[path]));
+        FS.writeFile(path, bytes[path]);
       });
       sync.restored = true;  // the first sync after the start writes them to IndexedDB
     } catch (e) {

@@ -194,7 +194,12 @@ void ControllerItemModeNormal::SaveDataUnlock(EModeGamePlay Emode, int index) {
 // --- Finding items and winning -------------------------------------------------------------
 
 void ControllerItemModeNormal::FindItem(int index) {
-    if (levelCurrent) levelCurrent->FoundItem(index);
+    if (levelCurrent) {
+        levelCurrent->FoundItem(index);
+        engine::Prefs::Batch batch;
+        SaveData();
+        SaveDataUnlock(levelCurrentMode, levelCurrent->index);
+    }
     onFindItem.Raise(index);
     onFind1Item.Raise();
     CheckWinMapCurrent();

@@ -10,6 +10,9 @@
 //
 // Everything here is in memory until a save: `SaveData` writes the current level's record,
 // `SaveDataUnlock` the unlock records. Saves of more than one record run as one transaction.
+// A found item is the exception: `FindItem` saves the level's record and its unlock record at
+// once, so a sticker placed stays placed however the game ends next (a phone killing the app
+// in the background, a browser tab closed before its page could save).
 //
 // The catalogue (`DataSystem::Instance`) supplies level counts and item counts; the level being
 // played is the context's (`GameContext::level`).
@@ -87,7 +90,8 @@ class ControllerItemModeNormal : public ISavedController {
 
     // --- Finding items and winning ----------------------------------------------------------
 
-    // The player found item `index`: mark it, announce it, count it for the quest, check the win.
+    // The player found item `index`: mark it, save the level's record and its unlock record (one
+    // transaction), announce it, count it for the quest, check the win.
     void FindItem(int index);
     // Called right after FindItem with the found item's picture position.
     void FindItemPos(engine::Vec2 position) { onFindItemPos.Raise(position); }

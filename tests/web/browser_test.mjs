@@ -3,7 +3,9 @@
 //                                      start reaches main level 0, a tap (real touch events,
 //                                      through the browser and SDL) starts the sound, a touch drag
 //                                      places the first sticker; after a reload the mouse places
-//                                      the second; a reload and a browser restart keep both
+//                                      the second; after another a tap on the lobby's tile starts
+//                                      the level, where the third is placed; a reload and a
+//                                      browser restart keep all three
 //   node browser_test.mjs URL --bench [RUNS]
 //                                      load to first frame and first interactive frame, frame work
 //                                      in the level, and the compressed download; medians
@@ -25,8 +27,18 @@ const kWidth = 540;
 const kHeight = 960;
 const kStartTimeoutMs = 60000;
 
+// Every visit starts its clock at one weekday outside every event's window, so what the lobby
+// opens by itself on a first visit is the same whatever the day the test runs (an open event
+// adds its banner over the level tiles). PEELWORKS_WEB_NOW sets another start; empty: the
+// browser's own clock.
+const kNow = process.env.PEELWORKS_WEB_NOW ?? '2026-03-04T10:00:00Z';
+
 function pageUrl({ script, args = [], stats = false }) {
   const q = new URLSearchParams();
+  if (kNow) {
+    q.append('arg', '--now');
+    q.append('arg', kNow);
+  }
   if (script) q.set('script', 'data:text/plain,' + encodeURIComponent(script));
   if (stats) q.set('stats', '1');
   for (const a of args) q.append('arg', a);
@@ -121,9 +133,10 @@ async function exitCode(page, from, timeoutMs = kStartTimeoutMs) {
   return Number(m[1]);
 }
 
+// PEELWORKS_WEB_TAIL=N: how many of the page's last console lines a failure shows (25).
 function check(ok, why, page) {
   if (ok) return;
-  const tail = page ? '\nthe page said:\n' + page.console.slice(-25).join('\n') +
+  const tail = page ? '\nthe page said:\n' + page.console.slice(-(Number(process.env.PEELWORKS_WEB_TAIL) || 25)).join('\n') +
                       (page.errors.length ? '\nerrors:\n' + page.errors.join('\n') : '') : '';
   throw new Error(why + tail);
 }
@@ -221,25 +234,60 @@ async function test() {
     expectNoPrefsWarning(page, from, 'visit 1');
 
     // Visit 2, a reload: back in main level 0 past the first drag, in the glass lesson that
-    // follows it. In landscape, as a desktop window (the whole picture shows), the mouse takes the
-    // lesson and drops the second sticker.
-    await page.send('Emulation.setDeviceMetricsOverride', kLandscape);
+    // follows it. The phone turns while the mask shows: its hole follows the glass, which the
+    // mouse presses where the new layout put it (pressing a shade would end nothing), and the
+    // lesson ends with the free glass spent. In landscape, as a desktop window (the whole
+    // picture shows), the mouse drops the second sticker.
     const second = ['wait 11', 'expect scene GamePlay', 'expect hidden @"Tutorial Hand"', 'wait 1.5',
+                    'expect visible @"Tutorial Mask"', 'locate @"Tutorial Mask"', 'wait 2',
                     'expect visible @"Tutorial Mask"', 'locate @"Button Hint Glass"', 'wait 3',
-                    'expect hidden @"Tutorial Mask"', ...mouseDropLines([1]), 'locate @"Progress Text"', 'wait 600'];
+                    'expect hidden @"Tutorial Mask"', 'expect visible @"Button Hint Glass/Video Badge"',
+                    ...mouseDropLines([1]), 'locate @"Progress Text"', 'wait 600'];
     from = await load(page, pageUrl({ script: second.join('\n') }));
-    await click(page, await located(page, 'Button Hint Glass', from));
+    const mask = await located(page, 'Tutorial Mask', from);
+    await page.send('Emulation.setDeviceMetricsOverride', kLandscape);
+    await click(page, await located(page, 'Button Hint Glass', mask.at + 1));
     const at = await mouseDrops(page, [1], from);
     await located(page, 'Progress Text', at);  // a moment after the drop
     await expectSynced(page, from, 'visit 2');
     expectNoPrefsWarning(page, from, 'visit 2');
 
-    // Another reload: the dump has both stickers; then the browser is closed.
+    // Visit 3, a reload, the phone upright again: past the lessons the game starts in the lobby,
+    // whose first visit opens the day's login calendar and the challenge introduction (the
+    // clock is fixed outside every event's window, which would add its banner); the back key
+    // closes both. A tap on main level 0's tile starts it; the phone turns while the level
+    // loads, and the mouse drops the third sticker.
+    await page.send('Emulation.setDeviceMetricsOverride',
+                    { width: kWidth, height: kHeight, deviceScaleFactor: 1, mobile: true });
+    const third = ['wait 11', 'expect scene Lobby', 'key Escape', 'wait 0.5', 'key Escape', 'wait 1',
+                   'expect hidden @"UI Introduce Feature"', 'expect visible @"Level MAIN 0/Picture Mono"',
+                   'locate @"Level MAIN 0"', 'wait 8', 'expect scene GamePlay', 'wait 2', ...mouseDropLines([2]),
+                   'locate @"Progress Text"', 'wait 600'];
+    from = await load(page, pageUrl({ script: third.join('\n') }));
+    const tile = await located(page, 'Level MAIN 0', from);
+    await tap(page, tile);
+    await sleep(1000);
+    await page.send('Emulation.setDeviceMetricsOverride', kLandscape);
+    const dropped = await mouseDrops(page, [2], tile.at + 1);
+    await located(page, 'Progress Text', dropped);
+    // What the start left for later (the pictures a player saves) has arrived by now.
+    await page.waitFor("FS.analyzePath('/assets/DOWNLOAD/MAIN/Map 0.png').exists", 20000).catch(() => {
+      check(false, 'visit 3: the package loaded after the start did not arrive', page);
+    });
+    // Its download said nothing over the game (the page's status line stays hidden).
+    const status = await page.evaluate("(() => { const s = document.getElementById('status'); " +
+                                       "return s.style.display === 'none' ? '' : s.textContent; })()");
+    check(status === '', `visit 3: the page's status line shows over the game: "${status}"`, page);
+    check(page.errors.length === 0, 'visit 3: the page threw', page);
+    await expectSynced(page, from, 'visit 3');
+    expectNoPrefsWarning(page, from, 'visit 3');
+
+    // Another reload: the dump has the three stickers; then the browser is closed.
     const dumped = async (visit) => {
       from = await load(page, pageUrl({ args: ['--dump-prefs'] }));
       check(await exitCode(page, from) === 0, `the dump ${visit} failed`, page);
       const placed = placedInDump(page, from);
-      check(JSON.stringify(placed) === '[0,1]', `${visit}: the visits did not keep every sticker: placed ` +
+      check(JSON.stringify(placed) === '[0,1,2]', `${visit}: the visits did not keep every sticker: placed ` +
             JSON.stringify(placed), page);
       expectNoPrefsWarning(page, from, `the dump ${visit}`);
     };
@@ -283,12 +331,13 @@ async function test() {
     await page.waitForConsole(/^peelworks-owner Peelworks is now open in another tab/, 20000, from);
     check(await exitCode(other, 0) === 0, 'the second tab did not start after taking over', other);
     const takenOver = placedInDump(other, 0);
-    check(JSON.stringify(takenOver) === '[0,1]', 'the second tab does not start from what the first saved: ' +
+    check(JSON.stringify(takenOver) === '[0,1,2]', 'the second tab does not start from what the first saved: ' +
           JSON.stringify(takenOver), other);
     expectNoPrefsWarning(other, 0, 'the second tab');
     console.log('browser test: passed (a new player reaches main level 0, a tap starts the sound, a touch drag ' +
-                'places a sticker; after a reload the mouse takes the glass lesson and places the second; ' +
-                'another reload and a browser restart keep both; installable, starts offline; a second tab ' +
+                'places a sticker; after a reload the phone turns during the glass lesson, the mouse takes it and places the second; ' +
+                'after another the lobby\'s tile starts the level, which takes the third across a rotation; ' +
+                'a reload and a browser restart keep all three; installable, starts offline; a second tab ' +
                 'waits, takes over and starts from what the first saved)');
   } finally {
     await browser.close();
@@ -312,14 +361,21 @@ async function benchOnce() {
     const start = Number((await page.waitForConsole(/^peelworks-start ([\d.]+)/, 1000, from))[1]);
     const stats = JSON.parse((await page.waitForConsole(/^peelworks-stats (.*)$/, 1000, from))[1]);
     const level = stats.scenes.filter((s) => s.name === 'GamePlay').pop();
-    const bytes = await page.evaluate(`performance.getEntriesByType('resource')
-        .filter((e) => /peelworks\\.(js|wasm|data)$/.test(e.name))
-        .reduce((sum, e) => sum + e.encodedBodySize, 0)`);
+    const firstInputFrameMs = stats.first_input_frame_ms === null ? NaN : start + stats.first_input_frame_ms;
+    // The game's files (the page, its script, the code, the packed assets), in all and those that
+    // had arrived by the first interactive frame.
+    const sizes = await page.evaluate(`(() => {
+      const game = performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+          .filter((e) => /\\/(|index\\.html|peelworks[-\\w]*\\.(js|wasm|data))(\\?.*)?$/.test(e.name));
+      const sum = (es) => es.reduce((n, e) => n + e.encodedBodySize, 0);
+      return { all: sum(game), first: sum(game.filter((e) => e.responseEnd <= ${firstInputFrameMs})) };
+    })()`);
     return {
       firstFrameMs: start + stats.first_frame_ms,
-      firstInputFrameMs: stats.first_input_frame_ms === null ? NaN : start + stats.first_input_frame_ms,
+      firstInputFrameMs,
       frameWork: level ? level.frame_work_ms.total : null,
-      downloadMB: bytes / (1024 * 1024),
+      downloadMB: sizes.all / (1024 * 1024),
+      firstDownloadMB: sizes.first / (1024 * 1024),
     };
   } finally {
     await browser.close();
@@ -336,7 +392,8 @@ async function bench(runs) {
   console.log(`  load to first interactive frame ${fmt(median(pick((r) => r.firstInputFrameMs)))} ms`);
   console.log(`  level frame work median / p95   ${fmt(median(pick((r) => r.frameWork && r.frameWork.median)))} / ` +
               `${fmt(median(pick((r) => r.frameWork && r.frameWork.p95)))} ms`);
-  console.log(`  download, compressed            ${median(pick((r) => r.downloadMB)).toFixed(2)} MB (goal < 12)`);
+  console.log(`  download by the first interactive frame ${median(pick((r) => r.firstDownloadMB)).toFixed(2)} MB (goal <= 3)`);
+  console.log(`  download in all, compressed     ${median(pick((r) => r.downloadMB)).toFixed(2)} MB (goal < 12)`);
 }
 
 try {

@@ -156,6 +156,31 @@ TEST_F(ProgressStore, AHalfDoneLevelResumesAfterARestart) {
     EXPECT_EQ(store->GetCountFoundItem(M::MODE_HARD, 1), 0);
 }
 
+// A placed sticker is saved as it is placed, with the lobby's count: nothing else has to save
+// before the game is killed (a phone's background, a browser tab closed).
+TEST_F(ProgressStore, AFoundItemIsSavedAsItIsFound) {
+    Play(M::MAIN, 1);
+    {
+        auto store = Load();
+        store->LoadDataLevelCurrent(M::MAIN, 1);
+        store->FindItem(2);
+        EXPECT_EQ(QXPlayerPrefs::GetString(LevelKey(M::MAIN, 1)),
+                  "{\"index\":1,\"lstItem\":[{\"index\":0,\"isFound\":false},{\"index\":1,\"isFound\":false},"
+                  "{\"index\":2,\"isFound\":true},{\"index\":3,\"isFound\":false}]}");
+        store->FindItem(0);
+    }
+    ReopenPrefs();
+    auto store = Load();
+    store->LoadDataLevelCurrent(M::MAIN, 1);
+    EXPECT_TRUE(store->IsFindItem(0));
+    EXPECT_FALSE(store->IsFindItem(1));
+    EXPECT_TRUE(store->IsFindItem(2));
+    EXPECT_EQ(store->GetCountFoundItem(M::MAIN, 1), 2);
+    EXPECT_EQ(store->GetCountAllItem(M::MAIN, 1), 4);
+    // Only the level played is written: no other level's unlock record appears.
+    EXPECT_FALSE(QXPlayerPrefs::HasKey(UnlockKey(M::MAIN, 2)));
+}
+
 TEST_F(ProgressStore, ChallengeLevelsAreNeverSaved) {
     Play(M::MODE_CHALLENGE, 0);
     auto store = Load();
