@@ -24,9 +24,9 @@ class ItemSelect : public engine::Component {
     static constexpr const char* kObjectName = "Floating Sticker";
     // Draw order among the interface camera's renderers: above the HUD's canvas.
     static constexpr int kSortingOrder = 50;
-    // The number label: under the HUD's canvas (order 0), so it never covers a button, and a
-    // fixed size in the window (pixels of text height) at every zoom.
-    static constexpr int kNumberSortingOrder = -1;
+    // The number label rides on its sticker, at a fixed size in the window (pixels of text
+    // height) at every zoom: at a close zoom it no longer grows with the sticker over the HUD.
+    static constexpr int kNumberSortingOrder = kSortingOrder + 1;
     static constexpr int kNumberPixels = 30;
 
     engine::SpriteRenderer* icon = nullptr;
