@@ -66,8 +66,10 @@ class UIPopupWin : public UIBase {
     engine::Text* gemRewardText = nullptr;
     engine::GameObject* stickerReward = nullptr;  // "Sticker Reward": the DIY sticker a first main win paid
     engine::UIImage* stickerRewardIcon = nullptr;
-    bool ShowVid = false;   // the picture was saved: no interstitial follows
-    bool offerRate = true;  // LoadData may open the rate popup above it (not under the event's invitation)
+    bool ShowVid = false;  // the picture was saved: no interstitial follows
+    // LoadData may open the rate popup above it (not under the event's invitation), once what
+    // else opened over it (a free chest and its contents) has closed.
+    bool offerRate = true;
 
     void LoadData(EModeGamePlay mode, int level);
     void LoadDataEvent(EModeGamePlay mode, int level);
@@ -102,6 +104,10 @@ class UIPopupWin : public UIBase {
     engine::Routine LeaveRoutine(bool nextLevel);
     engine::Routine ShowEventButtonsLater();
     engine::Routine ShowStickerLater(int sticker);
+    // Whether any popup but this one is open (or opening) in the play scene's registry.
+    bool NothingOverIt() const;
+    void OfferRate(int level);
+    engine::Routine OfferRateLater(int level);
     engine::Button* buttonPlayEvent_ = nullptr;
     bool leaving_ = false;  // one way out per opening, however often the buttons are tapped
 };
