@@ -1,7 +1,10 @@
 #include "game/play/MapBackdrop.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,6 +36,42 @@ Image Strip(const Image& raster, int w, int h, At at) {
     return out;
 }
 
+// `line` (pixels along one edge) softened by two passes of a box blur `radius` pixels wide, so the
+// stretched strips read as the picture's colours carried on, not as streaks of its details.
+void Soften(std::vector<std::array<float, 4>>& line, int radius) {
+    const int n = static_cast<int>(line.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::array<float, 4>> out(line.size());
+        for (int i = 0; i < n; ++i) {
+            std::array<float, 4> sum{};
+            int count = 0;
+            for (int j = std::max(0, i - radius); j <= std::min(n - 1, i + radius); ++j, ++count)
+                for (int c = 0; c < 4; ++c) sum[c] += line[j][c];
+            for (int c = 0; c < 4; ++c) out[i][c] = sum[c] / count;
+        }
+        line = std::move(out);
+    }
+}
+
+// The pixels of `raster` along one edge, from (x0, y0) in steps of (dx, dy), softened, as a picture
+// two pixels across (`vertical`: a column) whose pixels are alike across.
+Image EdgeStrip(const Image& raster, int x0, int y0, int dx, int dy, int n, bool vertical) {
+    std::vector<std::array<float, 4>> line(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* p = raster.At(x0 + dx * i, y0 + dy * i);
+        line[i] = {float(p[0]), float(p[1]), float(p[2]), float(p[3])};
+    }
+    Soften(line, 2);
+    Image out(vertical ? 2 : n, vertical ? n : 2);
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < 2; ++k) {
+            uint8_t* q = vertical ? out.At(k, i) : out.At(i, k);
+            for (int c = 0; c < 4; ++c)
+                q[c] = static_cast<uint8_t>(std::lround(std::clamp(line[i][c], 0.0f, 255.0f)));
+        }
+    return out;
+}
+
 std::shared_ptr<engine::Sprite> SpriteOf(const char* name, Image image) {
     return MapLoader::SpriteFromImage(std::string("backdrop ") + name, std::move(image), 100);
 }
@@ -43,10 +82,10 @@ MapBackdrop::Look MapBackdrop::Cut(const Image& raster) {
     const int w = raster.width, h = raster.height;
     Look look;
     // Two texels across, alike: stretched, a strip carries its edge's colours outward unchanged.
-    look.side[0] = SpriteOf("left", Strip(raster, 2, h, [](int, int y) { return std::pair{0, y}; }));
-    look.side[1] = SpriteOf("right", Strip(raster, 2, h, [w](int, int y) { return std::pair{w - 1, y}; }));
-    look.side[2] = SpriteOf("bottom", Strip(raster, w, 2, [h](int x, int) { return std::pair{x, h - 1}; }));
-    look.side[3] = SpriteOf("top", Strip(raster, w, 2, [](int x, int) { return std::pair{x, 0}; }));
+    look.side[0] = SpriteOf("left", EdgeStrip(raster, 0, 0, 0, 1, h, true));
+    look.side[1] = SpriteOf("right", EdgeStrip(raster, w - 1, 0, 0, 1, h, true));
+    look.side[2] = SpriteOf("bottom", EdgeStrip(raster, 0, h - 1, 1, 0, w, false));
+    look.side[3] = SpriteOf("top", EdgeStrip(raster, 0, 0, 1, 0, w, false));
     const std::pair<int, int> corners[4] = {{0, h - 1}, {w - 1, h - 1}, {0, 0}, {w - 1, 0}};
     static const char* kCornerNames[4] = {"bottom left", "bottom right", "top left", "top right"};
     for (int i = 0; i < 4; ++i)
