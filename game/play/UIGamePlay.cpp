@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
@@ -258,12 +259,20 @@ void UIGamePlay::PlaceLessonText() {
     GameplayManager* play = GameplayManager::Instance;
     const char* key = nullptr;
     Vec2 from, to;  // the hand's way, window pixels
+    Rect target;    // what the hand points at, window pixels (empty: only `to`)
     if (MaskBlack && MaskBlack->activeSelf()) {
         key = kLessonGlassKey;
     } else if (isActiveTut && handTutorial && handTutorial->activeSelf() && endTr && cam) {
         key = kLessonDragKey;
         to = cam->WorldToScreenPoint(endTr->transform().position());
         from = to;
+        // The target's whole silhouette, not only its middle.
+        Rect shape;
+        if (endTr->IconMono && endTr->IconMono->WorldBounds(shape)) {
+            const Vec2 a = cam->WorldToScreenPoint({shape.x, shape.y});
+            const Vec2 b = cam->WorldToScreenPoint({shape.xMax(), shape.yMax()});
+            target = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        }
         if (ItemInSelectBar* slot = GetItemInSelect(0))
             if (auto r = UiScreenRect(slot->gameObject())) from = r->center();
     } else if (play && play->handSelectCustom && play->handSelectCustom->activeInHierarchy() && cam) {
@@ -308,9 +317,23 @@ void UIGamePlay::PlaceLessonText() {
                 len > 0 ? std::clamp(((p - from).x * d.x + (p - from).y * d.y) / len, 0.0f, 1.0f) : 0;
             return (p - (from + d * t)).LengthSq();
         };
-        const Vec2 top{clear.center().x, clear.y + gap + half_h},
-            bottom{clear.center().x, clear.yMax() - gap - half_h};
-        at = distance(top) >= distance(bottom) ? top : bottom;
+        // At the top or the bottom, in the middle or to one side; one that covers the target
+        // only when every one does.
+        const float top = clear.y + gap + half_h, bottom = clear.yMax() - gap - half_h;
+        const float left = clear.x + gap + half_w, right = clear.xMax() - gap - half_w,
+                    middle = clear.center().x;
+        const Vec2 places[6] = {{middle, top}, {middle, bottom}, {left, top},
+                                {right, top},  {left, bottom},   {right, bottom}};
+        float best = -1;
+        for (const Vec2 p : places) {
+            const Rect r{p.x - half_w - gap, p.y - half_h - gap, box->w + 2 * gap, box->h + 2 * gap};
+            const bool covers = r.Contains(to) || (target.w > 0 && r.Overlaps(target));
+            const float score = distance(p) + (covers ? 0 : 1e12f);
+            if (score > best) {
+                best = score;
+                at = p;
+            }
+        }
     }
     Vec2 local;
     if (group->ScreenToLocal(at, local)) panel->anchoredPosition = local;
