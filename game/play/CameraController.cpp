@@ -362,16 +362,35 @@ void CameraController::MoveCamToPosHint(Vec2 target, std::function<void()> CallB
     checkPosTransformer(Rig() ? Rig()->position() : target);
     startPosTouch = target;
     drag = false;
-    // The hinted spot comes to the middle of the clear part of the view, not under the bar.
-    const ScreenInsets in = WorldInsets(CameraMain ? CameraMain->orthographicSize : 0);
-    const Vec2 toClearMiddle{(in.left - in.right) / 2, (in.bottom - in.top) / 2};
-    Glide(target - toClearMiddle, [self = Ref<CameraController>(this), CallBack = std::move(CallBack)] {
+    Glide(HintPosition(target), [self = Ref<CameraController>(this), CallBack = std::move(CallBack)] {
         if (self) {
             self->checkGetStartpos = false;
             self->breakCamera = FirstItemTutorialActive();
         }
         if (CallBack) CallBack();
     });
+}
+
+Vec2 CameraController::HintPosition(Vec2 spot) {
+    const float size = CameraMain ? CameraMain->orthographicSize : 0;
+    const float halfH = size, halfW = CameraMain ? size * CameraMain->aspect() : 0;
+    const ScreenInsets in = WorldInsets(size);
+    auto within = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); };
+    // The spot would sit in the middle of the clear part of the view, not under the bar ...
+    Vec2 p = spot - Vec2{(in.left - in.right) / 2, (in.bottom - in.top) / 2};
+    if (!hasLimits_) return p;
+    // ... but the view stays on the picture where it can fill the window ...
+    p.x = within(p.x, downLPos.x + halfW, upRPos.x - halfW);
+    p.y = within(p.y, downLPos.y + halfH, upRPos.y - halfH);
+    // ... and goes past its edge only as far as it takes to bring the spot into the clear part,
+    // a share of it in from the HUD's edge.
+    const float clearW = std::max(0.0f, 2 * halfW - in.left - in.right);
+    const float clearH = std::max(0.0f, 2 * halfH - in.top - in.bottom);
+    const float mx = clearW * kHintClearShare, my = clearH * kHintClearShare;
+    p.x = within(p.x, spot.x - halfW + in.right + mx, spot.x + halfW - in.left - mx);
+    p.y = within(p.y, spot.y - halfH + in.top + my, spot.y + halfH - in.bottom - my);
+    // Never further than the player could pan.
+    return checkPosTransformer(p);
 }
 
 void CameraController::MoveCamToWin(Vec2 target, std::function<void()> CallBack) {

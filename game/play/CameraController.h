@@ -67,6 +67,8 @@ class CameraController : public engine::Component {
     engine::Vec2 PosTmp;
     // Desktop: the share of the view one wheel step zooms.
     float wheelZoomStep = 0.1f;
+    // How far into the clear part of the view a hinted spot comes at least, as a share of it.
+    static constexpr float kHintClearShare = 0.25f;
     // Window pixels the play HUD covers at each edge, as the clamp last read them.
     ScreenInsets viewInsets;
 
@@ -98,7 +100,10 @@ class CameraController : public engine::Component {
     void ZoomOut(float _offSet);
     void PanCam();
     void ZoomCamera();
-    // Glide to a hinted item (no zoom change); the player's input is off while it runs.
+    // Glide to a hinted item (no zoom change); the player's input is off while it runs. The spot
+    // comes to the middle of the clear part of the view, or as near it as the view can come while
+    // it stays on the picture; past the picture's edge only as far as it takes to bring the spot
+    // a share (kHintClearShare) of the clear part in from the HUD's edge.
     void MoveCamToPosHint(engine::Vec2 target, std::function<void()> CallBack = {});
     // The win's view: zoom out to the whole picture (the map's corners) fitted to the clear part
     // of the view, whatever the window's shape, and glide to `target` (the map's centre), which
@@ -128,6 +133,8 @@ class CameraController : public engine::Component {
     void ZoomAbout(engine::Vec2 screen, float newSize);
     void WheelZoom();
     void Glide(engine::Vec2 target, std::function<void()> done);
+    // Where a glide to the hinted `spot` stops (see MoveCamToPosHint).
+    engine::Vec2 HintPosition(engine::Vec2 spot);
     float FitSize(engine::Vec2 span) const;
     // Zooms to WholeViewSize, widening the player's widest zoom to it; false when it cannot.
     bool ZoomToWhole();

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/ModeRules.h"
 #include "game/play/CameraController.h"
 #include "game/play/ItemInMap.h"
@@ -21,13 +23,13 @@ void ItemSelect::InitItem(ItemInMap* item) {
     if (Number) {
         Number->text = std::to_string(item->index + 1);
         Number->gameObject()->SetActive(ModeRules::Of(PlayServices::Mode()).showsNumbers);
-        // The label sits at the lower right of the sticker, wherever its pivot is.
-        // and stands about a third as high as the sticker.
+        // The label sits at the lower right of the sticker, wherever its pivot is; its size is
+        // the window's, whatever the zoom (KeepNumberOnScreenSize).
         if (icon && icon->sprite) {
             Rect b = icon->sprite->bounds();
             Number->transform().localPosition = {b.xMax() * 0.8f, b.y * 0.8f};
-            if (b.h > 0) Number->pixelsPerUnit = Number->pixelSize / (0.35f * b.h);
         }
+        KeepNumberOnScreenSize();
     }
     indexCache = item->index;
 }
@@ -42,6 +44,20 @@ void ItemSelect::InitItem2Cache(ItemInMap* item, const CameraController* camera)
     float between = camera ? camera->sizeCameraBetweenUIcam() : 1;
     transform().localScale = s * between;
     transform().localRotation = drawn->rotation();
+    KeepNumberOnScreenSize();
+}
+
+void ItemSelect::KeepNumberOnScreenSize() {
+    if (!Number) return;
+    Camera* ui = Canvas::uiCamera();
+    const float h = static_cast<float>(Camera::screenHeight());
+    if (!ui || h <= 0 || ui->orthographicSize <= 0) return;
+    // Undo the sticker's scale, and draw one raster pixel to one window pixel: as sharp and as
+    // large at the closest zoom as at the widest.
+    const Vec2 s = transform().lossyScale();
+    Number->transform().localScale = {s.x != 0 ? 1 / s.x : 1, s.y != 0 ? 1 / s.y : 1};
+    Number->pixelSize = kNumberPixels;
+    Number->pixelsPerUnit = h / (2 * ui->orthographicSize);
 }
 
 void ItemSelect::InitItemDIY(ItemSelectDIY* item, float worldHeight, const CameraController* camera) {
@@ -70,9 +86,9 @@ ItemSelect* ItemSelect::CreateFloatingSticker(Transform* parent) {
     number->layer = Layers::UI;
     select->Number = number->AddComponent<TextRenderer>();
     select->Number->fontPath = Resources::FontPath("fonts/DejaVuSans-Bold");
-    select->Number->pixelSize = 40;
+    select->Number->pixelSize = kNumberPixels;
     select->Number->color = Color::FromHex(0xFF5722);
-    select->Number->sortingOrder = kSortingOrder + 1;
+    select->Number->sortingOrder = kNumberSortingOrder;
 
     root->SetActive(false);
     return select;

@@ -24,6 +24,10 @@ class ItemSelect : public engine::Component {
     static constexpr const char* kObjectName = "Floating Sticker";
     // Draw order among the interface camera's renderers: above the HUD's canvas.
     static constexpr int kSortingOrder = 50;
+    // The number label rides on its sticker, at a fixed size in the window (pixels of text
+    // height) at every zoom: at a close zoom it no longer grows with the sticker over the HUD.
+    static constexpr int kNumberSortingOrder = kSortingOrder + 1;
+    static constexpr int kNumberPixels = 30;
 
     engine::SpriteRenderer* icon = nullptr;
     engine::TextRenderer* Number = nullptr;
@@ -37,6 +41,8 @@ class ItemSelect : public engine::Component {
     // A DIY sticker: its picture, no number, as large on screen as it will be placed
     // (`worldHeight` units of the picture); `indexCache` takes the sticker's id.
     void InitItemDIY(ItemSelectDIY* item, float worldHeight, const CameraController* camera);
+    // The number's size in the window stays kNumberPixels, whatever the sticker's scale.
+    void KeepNumberOnScreenSize();
 
     // A hidden floating sticker under `parent` (or a root), ready to be wired as `itemSelect`.
     static ItemSelect* CreateFloatingSticker(engine::Transform* parent = nullptr);

@@ -28,6 +28,7 @@
 #include "game/play/ItemInMap.h"
 #include "game/play/Map.h"
 #include "game/play/MapArt.h"
+#include "game/play/MapBackdrop.h"
 #include "game/play/PlayServices.h"
 #include "game/play/PopupBonusItem.h"
 #include "game/play/XButtonHidePopupBonus.h"
@@ -992,6 +993,8 @@ Map* MapLoader::Build(const json& mapTemplate, const std::string& source, engine
                                   "Background", engine::Layers::Map, 0);
         map->backgroundSource = sources[desc.items.size()];
         map->backgroundDensity = backgroundDensity;
+        // Where the view shows past the picture, the picture's own colours carry on.
+        MapBackdrop::Build(map->itemBGMap, desc.background->full, &root->transform());
     }
 
     GameObject* onWin = GameObject::Create("ShowOnWin", &root->transform());

@@ -10,6 +10,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
@@ -30,9 +33,11 @@
 #include "game/play/ItemInMap.h"
 #include "game/play/ItemInSelectBar.h"
 #include "game/play/Map.h"
+#include "game/play/MapLoader.h"
 #include "game/play/PlayServices.h"
 #include "game/play/SelectBar.h"
 #include "game/play/SelectBarDIY.h"
+#include "game/play/ViewInsets.h"
 #include "game/ui/ads/AdScreens.h"
 #include "game/ui/kit/InventoryCounters.h"
 #include "game/ui/kit/SoundButton.h"
@@ -95,6 +100,21 @@ GameObject* Banner(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, c
     label->raycastTarget = false;
     bg->gameObject()->SetActive(false);
     return bg->gameObject();
+}
+
+// A square of shade with a round hole the size of the square, for the mask over a round button.
+std::shared_ptr<engine::Sprite> RoundHoleSprite() {
+    constexpr int kSize = 128;
+    engine::Image image(kSize, kSize);
+    const float r = kSize / 2.0f;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            uint8_t* p = image.At(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(std::clamp(d - (r - 1.5f), 0.0f, 1.0f) * 255);  // a soft edge
+        }
+    return MapLoader::SpriteFromImage("round hole", std::move(image), 100);
 }
 
 bool FirstItemTutorialActive() {
@@ -198,6 +218,9 @@ void UIGamePlay::FollowGlassWithMask() {
 
 void UIGamePlay::SetupBlackMask(Rect hole) {
     if (!MaskBlack) return;
+    // On whole window pixels, so that the shades and the round cut meet without a seam.
+    const float hx0 = std::floor(hole.x), hy0 = std::floor(hole.y);
+    hole = {hx0, hy0, std::ceil(hole.xMax()) - hx0, std::ceil(hole.yMax()) - hy0};
     auto* rt = MaskBlack->GetComponent<RectTransform>();
     Vec2 a, b;  // the hole's top-left and bottom-right corners, in the mask's units
     if (!rt || !rt->ScreenToLocal({hole.x, hole.y}, a) ||
@@ -218,11 +241,108 @@ void UIGamePlay::SetupBlackMask(Rect hole) {
         shade->anchoredPosition = {shades[i].x + shades[i].w / 2, shades[i].y + shades[i].h / 2};
         shade->sizeDelta = {shades[i].w, shades[i].h};
     }
+    // The hole's corners are shaded too: what shows is the round button alone.
+    if (MaskBlack->transform().childCount() > 4)
+        if (auto* ring = MaskBlack->transform().GetChild(4)->gameObject()->GetComponent<RectTransform>()) {
+            ring->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            ring->anchoredPosition = {(x0 + x1) / 2, (y0 + y1) / 2};
+            ring->sizeDelta = {x1 - x0, y1 - y0};
+        }
+}
+
+// The lesson's line shows with the lesson's hand or mask: beside the glass, left of it (above it
+// when there is no room), or for the hand at the top or the bottom of the part of the window
+// the HUD leaves clear, whichever lies further from the hand's way and its target.
+void UIGamePlay::PlaceLessonText() {
+    if (!lessonText) return;
+    Camera* cam = Camera::main();
+    GameplayManager* play = GameplayManager::Instance;
+    const char* key = nullptr;
+    Vec2 from, to;  // the hand's way, window pixels
+    Rect target;    // what the hand points at, window pixels (empty: only `to`)
+    if (MaskBlack && MaskBlack->activeSelf()) {
+        key = kLessonGlassKey;
+    } else if (isActiveTut && handTutorial && handTutorial->activeSelf() && endTr && cam) {
+        key = kLessonDragKey;
+        to = cam->WorldToScreenPoint(endTr->transform().position());
+        from = to;
+        // The target's whole silhouette, not only its middle.
+        Rect shape;
+        if (endTr->IconMono && endTr->IconMono->WorldBounds(shape)) {
+            const Vec2 a = cam->WorldToScreenPoint({shape.x, shape.y});
+            const Vec2 b = cam->WorldToScreenPoint({shape.xMax(), shape.yMax()});
+            target = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        }
+        if (ItemInSelectBar* slot = GetItemInSelect(0))
+            if (auto r = UiScreenRect(slot->gameObject())) from = r->center();
+    } else if (play && play->handSelectCustom && play->handSelectCustom->activeInHierarchy() && cam) {
+        key = kLessonRoomKey;
+        from = to = cam->WorldToScreenPoint(play->handSelectCustom->transform().position());
+    }
+    if (!key) {
+        // Hidden as its lesson ends (and left alone otherwise).
+        if (!lessonKey_.empty()) SetActive(lessonText, false);
+        lessonKey_.clear();
+        return;
+    }
+    Transform* panelT =
+        lessonText->transform().childCount() > 0 ? lessonText->transform().GetChild(0) : nullptr;
+    auto* group = lessonText->GetComponent<RectTransform>();
+    auto* panel = panelT ? panelT->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!group || !panel) return;
+    if (lessonKey_ != key) {
+        lessonKey_ = key;
+        if (auto* text = panelT->gameObject()->GetComponentInChildren<Text>(true))
+            text->SetKey(engine::TextKey(key));
+    }
+    SetActive(lessonText, true);
+    const auto box = UiScreenRect(panel->gameObject());
+    if (!box) return;
+    const Vec2 window{static_cast<float>(Camera::screenWidth()), static_cast<float>(Camera::screenHeight())};
+    const float half_w = box->w / 2, half_h = box->h / 2, gap = box->h * 0.25f;
+    Vec2 at;
+    if (key == kLessonGlassKey) {
+        auto hole = UiScreenRect(hintButtons->buttonHintGlass->gameObject());
+        if (!hole) return;
+        at = {hole->x - gap - half_w, hole->center().y};
+        if (at.x - half_w < gap)
+            at = {std::max(half_w + gap, std::min(hole->center().x, window.x - half_w - gap)),
+                  hole->y - gap - half_h};
+    } else {
+        const Rect clear = ClearScreenRect(window, HudInsets(*gameObject()));
+        auto distance = [&](Vec2 p) {
+            const Vec2 d = to - from;
+            const float len = d.LengthSq();
+            const float t =
+                len > 0 ? std::clamp(((p - from).x * d.x + (p - from).y * d.y) / len, 0.0f, 1.0f) : 0;
+            return (p - (from + d * t)).LengthSq();
+        };
+        // At the top or the bottom, in the middle or to one side; one that covers the target
+        // only when every one does.
+        const float top = clear.y + gap + half_h, bottom = clear.yMax() - gap - half_h;
+        const float left = clear.x + gap + half_w, right = clear.xMax() - gap - half_w,
+                    middle = clear.center().x;
+        const Vec2 places[6] = {{middle, top}, {middle, bottom}, {left, top},
+                                {right, top},  {left, bottom},   {right, bottom}};
+        float best = -1;
+        for (const Vec2 p : places) {
+            const Rect r{p.x - half_w - gap, p.y - half_h - gap, box->w + 2 * gap, box->h + 2 * gap};
+            const bool covers = r.Contains(to) || (target.w > 0 && r.Overlaps(target));
+            const float score = distance(p) + (covers ? 0 : 1e12f);
+            if (score > best) {
+                best = score;
+                at = p;
+            }
+        }
+    }
+    Vec2 local;
+    if (group->ScreenToLocal(at, local)) panel->anchoredPosition = local;
 }
 
 void UIGamePlay::Update() {
     if (isActiveTut) MoveHand();
     FollowGlassWithMask();
+    PlaceLessonText();
 }
 
 void UIGamePlay::MoveHand() {
@@ -490,8 +610,27 @@ UIGamePlay* UIGamePlay::Create() {
         UIImage* shade = uishell::MakeImage("Shade", &mask->transform(), {}, {0, 0}, Color(0, 0, 0, 0.6f));
         shade->raycastTarget = false;
     }
+    // The hole's corners: a square shade with a round cut, laid over the hole.
+    UIImage* ring = uishell::MakeImage("Round Hole", &mask->transform(), {}, {0, 0}, Color(0, 0, 0, 0.6f));
+    ring->sprite = RoundHoleSprite();
+    ring->raycastTarget = false;
     mask->SetActive(false);
     hud->MaskBlack = mask;
+
+    // The lesson's line, above the mask and under the hand.
+    GameObject* lesson = Group(kLessonTextName, t);
+    UIImage* lessonPanel = uishell::MakeImage("Panel", &lesson->transform(), {}, {760, 150}, Color::White());
+    lessonPanel->sprite = Resources::LoadSprite("ui/play/panel", 128);
+    lessonPanel->type = ImageType::Sliced;
+    lessonPanel->border = {40, 40, 40, 40};
+    lessonPanel->raycastTarget = false;
+    Text* lessonLine = uishell::MakeText("Text", &lessonPanel->transform(), {0, 4}, {700, 126},
+                                         engine::TextKey(kLessonDragKey), 44, uishell::kBrown);
+    lessonLine->raycastTarget = false;
+    lessonLine->wrap = true;
+    lessonLine->shrinkToFit = true;
+    lesson->SetActive(false);
+    hud->lessonText = lesson;
 
     UIImage* hand = Icon(kHandName, t, "ui/play/icon_hand", {0, 0}, {130, 130});
     hand->rectTransform()->pivot = {0.3f, 0.9f};  // the fingertip

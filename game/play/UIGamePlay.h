@@ -19,8 +19,9 @@
 // Object layout (made by Create): the canvas "UI Game Play" with "Button Home", "Button Shop",
 // "Button Download", "Button Quest", "Key Counter", "Gem Counter", "Hearts", "Endless Clock", "Mode Normal"
 // (the "Items Bar" holding the "Select Bar", and the hint buttons), "Mode DIY" (the "DIY Bar"), "Gift Fly",
-// "Completed Banner", "Tutorial Mask" and "Tutorial Hand".
+// "Completed Banner", "Tutorial Mask", "Tutorial Hand" and "Tutorial Text".
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -114,8 +115,17 @@ class UIGamePlay : public engine::Component {
     void SetTutHintHandle(bool on);
     void SelectItem(int index);
     engine::Routine WaitForShowTut();
-    // Places the mask's hole over `screenRect` (window pixels).
+    // Places the mask's hole over `screenRect` (window pixels): round, as the button it frames.
     void SetupBlackMask(engine::Rect screenRect);
+    // The lesson's line of text ("Tutorial Text"), shown with each lesson's hand or mask and
+    // placed clear of the hand's way and its target: the string table's key of the line showing,
+    // empty for none.
+    engine::GameObject* lessonText = nullptr;
+    const std::string& LessonKey() const { return lessonKey_; }
+    static constexpr const char* kLessonTextName = "Tutorial Text";
+    static constexpr const char* kLessonDragKey = "tutorial.drag_sticker";
+    static constexpr const char* kLessonGlassKey = "tutorial.use_glass";
+    static constexpr const char* kLessonRoomKey = "tutorial.open_room";
     void SetActiveBlackMask(bool on);
 
     void ButtonHomeClick();
@@ -135,6 +145,8 @@ class UIGamePlay : public engine::Component {
     void MoveHand();
     bool GlassLessonPossible() const;
     void FollowGlassWithMask();
+    void PlaceLessonText();
     engine::SignalHandle findHandle_;
+    std::string lessonKey_;
     engine::Rect maskHole_;  // where the mask's hole was last put
 };

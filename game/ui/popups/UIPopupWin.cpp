@@ -75,16 +75,42 @@ void UIPopupWin::LoadData(EModeGamePlay mode, int level) {
     }
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundWinGame();
     Show();
-    // The rate offer is used up only when its popup really opened.
-    IGameRoot* root = GameContext::Current().root;
-    if (offerRate && root && !root->IsShowRate(level) && UIGameplayController::Instance &&
-        UIGameplayController::Instance->OpenUIRate())
-        root->SetShowRate(true);
     // A challenge day, or the event's own map while the event is on, ends with a free chest.
     const bool eventOpen = catalogue && catalogue->EventOpen && catalogue->EventOpen();
     const bool eventMap = mode == EModeGamePlay::MODE_COLLECT && cacheLevelInfo.isEventMap && eventOpen;
     if (UIGameplayController::Instance && (ModeRules::Of(mode).freeChestOnWin || eventMap))
         UIGameplayController::Instance->OpenUIOpenChestNoKey();
+    // The rate request opens by itself over the win popup, so it waits for whatever the player
+    // has open over it (the chest and what it held) to close; with nothing there, at once.
+    IGameRoot* root = GameContext::Current().root;
+    if (offerRate && root && !root->IsShowRate(level)) {
+        if (NothingOverIt())
+            OfferRate(level);
+        else
+            StartRoutine(OfferRateLater(level));
+    }
+}
+
+bool UIPopupWin::NothingOverIt() const {
+    const UIGameplayController* registry = UIGameplayController::Instance;
+    if (!registry) return true;
+    for (const Ref<UIBase>& ui : registry->lstUI)
+        if (ui && ui.Get() != this && ui->gameObject()->activeInHierarchy() && !ui->isClosing()) return false;
+    return true;
+}
+
+// The offer is used up only when its popup really opened.
+void UIPopupWin::OfferRate(int level) {
+    IGameRoot* root = GameContext::Current().root;
+    if (root && !root->IsShowRate(level) && UIGameplayController::Instance &&
+        UIGameplayController::Instance->OpenUIRate())
+        root->SetShowRate(true);
+}
+
+Routine UIPopupWin::OfferRateLater(int level) {
+    co_await WaitUntil([this] { return NothingOverIt(); });
+    // Not while the player is leaving the won level.
+    if (!leaving_) OfferRate(level);
 }
 
 void UIPopupWin::LoadDataEvent(EModeGamePlay mode, int level) {

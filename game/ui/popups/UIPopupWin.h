@@ -71,7 +71,9 @@ class UIPopupWin : public UIBase {
     engine::UIImage* stickerRewardIcon = nullptr;  // the first of them
     engine::Text* stickerRewardText = nullptr;     // "+<count>"
     bool ShowVid = false;                          // the picture was saved: no interstitial follows
-    bool offerRate = true;  // LoadData may open the rate popup above it (not under the event's invitation)
+    // LoadData may open the rate popup above it (not under the event's invitation), once what
+    // else opened over it (a free chest and its contents) has closed.
+    bool offerRate = true;
 
     void LoadData(EModeGamePlay mode, int level);
     void LoadDataEvent(EModeGamePlay mode, int level);
@@ -107,6 +109,10 @@ class UIPopupWin : public UIBase {
     engine::Routine LeaveRoutine(bool nextLevel);
     engine::Routine ShowEventButtonsLater();
     engine::Routine ShowStickerLater(int sticker);
+    // Whether any popup but this one is open (or opening) in the play scene's registry.
+    bool NothingOverIt() const;
+    void OfferRate(int level);
+    engine::Routine OfferRateLater(int level);
     engine::Button* buttonPlayEvent_ = nullptr;
     bool leaving_ = false;  // one way out per opening, however often the buttons are tapped
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiQuery.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/play/AnimSticker.h"
 #include "game/play/CameraController.h"
@@ -106,6 +107,11 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     ASSERT_NE(gm->handSelectCustom, nullptr);
     EXPECT_TRUE(gm->handSelectCustom->activeSelf());
     EXPECT_TRUE(gm->cameraController->breakCamera);  // the lesson holds the view on the house
+    // Its line says what to do, away from the house.
+    EXPECT_EQ(gm->uiGamePlay->LessonKey(), UIGamePlay::kLessonRoomKey);
+    auto line = engine::UiScreenRect(gm->uiGamePlay->lessonText->transform().GetChild(0)->gameObject());
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->Contains(engine::Camera::main()->WorldToScreenPoint(house->transform().position())));
 
     // Tapping the house opens its room; the lesson is over.
     Tap(house->transform().position());
@@ -117,6 +123,7 @@ TEST_F(GamePlaySceneTest, LevelWithABonusPopupPlaysToTheWinPopup) {
     EXPECT_TRUE(popup->gameObject()->activeSelf());
     EXPECT_FALSE(gm->handSelectCustom->activeSelf());
     EXPECT_FALSE(gm->cameraController->breakCamera);
+    EXPECT_EQ(gm->uiGamePlay->LessonKey(), "");
     EXPECT_TRUE(gm->IsClickPopupBonusTut());
     // At most the zoom's popup scale, less when the close-up would not fit the window.
     EXPECT_LE(popup->transform().localScale.x, gm->cameraController->sizeCameraInPopup() + 1e-4f);

@@ -278,6 +278,13 @@ TEST_F(LessonTest, TheHandRunsWithTheCameraLockedUntilAStickerIsPlaced) {
     EXPECT_GT(nearSpot, 0);
     EXPECT_GE(backAtSlot, 2);
     EXPECT_TRUE(camera->breakCamera);
+    // A line of text says what to do, clear of the slot and the spot the hand goes between.
+    EXPECT_EQ(hud->LessonKey(), UIGamePlay::kLessonDragKey);
+    ASSERT_TRUE(hud->lessonText->activeInHierarchy());
+    auto line = UiScreenRect(hud->lessonText->transform().GetChild(0)->gameObject());
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->Contains(ItemOnScreen(0)));
+    EXPECT_FALSE(line->Contains(SlotCentre(0)));
 
     Drag(SlotCentre(0), ItemOnScreen(0));
     Step();
@@ -289,9 +296,14 @@ TEST_F(LessonTest, TheHandRunsWithTheCameraLockedUntilAStickerIsPlaced) {
     EXPECT_TRUE(MaskShown());
     EXPECT_TRUE(tutorial.IsActive(EStateTutorial::USE_HINT));
 
+    EXPECT_EQ(hud->LessonKey(), UIGamePlay::kLessonGlassKey);
+
     Glass()->ExcuteItem();
     EXPECT_FALSE(MaskShown());
     EXPECT_TRUE(tutorial.IsDoneAllTut);
+    Step();
+    EXPECT_EQ(hud->LessonKey(), "");
+    EXPECT_FALSE(hud->lessonText->activeInHierarchy());
 }
 
 TEST_F(LessonTest, TheGlassLessonGivesAGlassOnlyToAPlayerWithout) {
@@ -321,10 +333,14 @@ TEST_F(LessonTest, TheMasksHoleFollowsTheGlassWhenTheWindowChangesShape) {
     Drag(SlotCentre(0), ItemOnScreen(0));
     play_test::Frames(1.2f);
     ASSERT_TRUE(MaskShown());
+    // The round cut over the hole shades its square's corners, not the circle inside them.
     const auto shaded = [&](Vec2 p) {
         for (int i = 0; i < hud->MaskBlack->transform().childCount(); ++i) {
-            auto shade = UiScreenRect(hud->MaskBlack->transform().GetChild(i)->gameObject());
-            if (shade && shade->Contains(p)) return true;
+            GameObject* shade = hud->MaskBlack->transform().GetChild(i)->gameObject();
+            auto r = UiScreenRect(shade);
+            if (!r || !r->Contains(p)) continue;
+            if (shade->name != "Round Hole") return true;
+            if ((p - r->center()).Length() > std::min(r->w, r->h) / 2) return true;
         }
         return false;
     };
@@ -351,6 +367,17 @@ TEST_F(LessonTest, TheMasksHoleFollowsTheGlassWhenTheWindowChangesShape) {
         EXPECT_TRUE(shaded({glass->xMax() + m, glass->center().y}));
         EXPECT_TRUE(shaded({glass->center().x, glass->y - m}));
         EXPECT_TRUE(shaded({glass->center().x, glass->yMax() + m}));
+        // Round, as the button: its square's corners are dark, the button's own round face is not.
+        const float corner = glass->w * 0.08f;
+        EXPECT_TRUE(shaded({glass->x + corner, glass->y + corner})) << "a square hole";
+        EXPECT_TRUE(shaded({glass->xMax() - corner, glass->yMax() - corner})) << "a square hole";
+        EXPECT_FALSE(shaded({glass->x + glass->w * 0.2f, glass->center().y}));
+        // The lesson's line is beside the glass, never over it.
+        ASSERT_EQ(hud->LessonKey(), UIGamePlay::kLessonGlassKey);
+        auto line = UiScreenRect(hud->lessonText->transform().GetChild(0)->gameObject());
+        ASSERT_TRUE(line);
+        EXPECT_FALSE(line->Overlaps(*glass));
+        EXPECT_TRUE(Rect(0, 0, size.w, size.h).Contains(line->center()));
     }
     Glass()->ExcuteItem();
     EXPECT_FALSE(MaskShown());
@@ -380,9 +407,14 @@ TEST_F(LessonTest, APressElsewhereLetsTheMaskGoAndTheGlassLessonWaitsForTheNextL
     EXPECT_FALSE(hud->handTutorial->activeInHierarchy());
     play_test::Frames(1.2f);
     ASSERT_TRUE(MaskShown());
+    EXPECT_EQ(hud->LessonKey(), UIGamePlay::kLessonGlassKey);
+
     Glass()->ExcuteItem();
     EXPECT_FALSE(MaskShown());
     EXPECT_TRUE(tutorial.IsDoneAllTut);
+    Step();
+    EXPECT_EQ(hud->LessonKey(), "");
+    EXPECT_FALSE(hud->lessonText->activeInHierarchy());
 }
 
 TEST_F(LessonTest, NoGlassLessonWhereTheGlassCannotBePressed) {

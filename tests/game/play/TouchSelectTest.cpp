@@ -5,8 +5,10 @@
 #include "HudFixture.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/play/ItemInSelectBar.h"
+#include "game/play/ItemSelect.h"
 #include "game/ui/sound/SoundManager.h"
 
 namespace hud_test {
@@ -74,6 +76,13 @@ TEST_F(TouchSelectTest, StickerAndCrossKeepTheirScreenSizeAtEveryZoom) {
         float sticker = touch->itemSelect->transform().lossyScale().x;
         float silhouette = item->IconFull->transform().lossyScale().x * pixelsPerUnit;
         EXPECT_NEAR(sticker, silhouette, silhouette * 1e-4f);
+        // Its number does not grow with it: the same few window pixels high at every zoom, one
+        // raster pixel to a window pixel.
+        const engine::TextRenderer* number = touch->itemSelect->Number;
+        const float uiPixelsPerUnit = 960 / (2 * camera->UiCamera()->orthographicSize);
+        EXPECT_EQ(number->pixelSize, ItemSelect::kNumberPixels);
+        EXPECT_NEAR(number->transform().lossyScale().x / number->pixelsPerUnit * uiPixelsPerUnit, 1, 1e-3f);
+        EXPECT_NEAR(number->transform().lossyScale().y / number->pixelsPerUnit * uiPixelsPerUnit, 1, 1e-3f);
         Release(ItemOnScreen(1));  // a miss: the cross
         XNoneButton* cross = nullptr;
         World::ForEachObject([&](GameObject* go) {

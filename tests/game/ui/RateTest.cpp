@@ -14,8 +14,10 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/IRemoteValues.h"
+#include "game/ui/lobby/UILobbyController.h"
 #include "game/ui/popups/PopupRate.h"
 #include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UIPopupOpenChest.h"
 #include "game/ui/popups/UIPopupWin.h"
 
 using namespace engine;
@@ -120,6 +122,34 @@ TEST_F(Rate, AnOfferThatCouldNotOpenIsNotUsedUp) {
     EXPECT_FALSE(Shown());
     play->uiRate = rate;
     EXPECT_TRUE(WinOffersRate(1));
+    EXPECT_TRUE(Shown());
+}
+
+// A challenge day's win opens its free chest over the win popup by itself; the rate request, which
+// opens by itself too, waits until the chest and what it held are closed, and never shows over them.
+TEST_F(Rate, WaitsForTheChestOfAChallengeWinToClose) {
+    remote.ratePopup = R"({"IsOn":true,"IndexMap":0})";
+    UIPopupOpenChest::FreeKeyOffersLeft = [] { return 0; };
+    UILobbyController::Instance = nullptr;  // the chest's contents open in the play registry
+    play->OpenUIPopupWin(EModeGamePlay::MODE_CHALLENGE, 0);
+    RunSeconds(0.2f);
+    ASSERT_NE(Active("UI Popup Open Chest"), nullptr);
+    EXPECT_FALSE(rate->gameObject()->activeSelf()) << "not over the chest";
+    RunSeconds(3.0f);
+    GameObject* contents = Active("UI Popup CHEST REWARD");
+    ASSERT_NE(contents, nullptr);
+    EXPECT_FALSE(rate->gameObject()->activeSelf()) << "not over what the chest held";
+    EXPECT_FALSE(Shown()) << "the offer is not used up while it waits";
+    contents->GetComponent<UIBase>()->Hide();
+    RunSeconds(1.5f);
+    EXPECT_EQ(Active("UI Popup Open Chest"), nullptr);
+    // The first keys a player gets are explained, by a popup of its own: the rate waits for it too.
+    GameObject* keys = Active("UI Popup Info Key");
+    ASSERT_NE(keys, nullptr);
+    EXPECT_FALSE(rate->gameObject()->activeSelf());
+    keys->GetComponent<UIBase>()->Hide();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(rate->gameObject()->activeSelf()) << "over the win popup, once the chest is done";
     EXPECT_TRUE(Shown());
 }
 

@@ -233,6 +233,15 @@ TEST_P(TextFit, EveryHudTextFitsItsBox) {
     UIGamePlay* hud = UIGamePlay::Create();
     Step();
     EXPECT_GT(ExpectTextsFit(hud->gameObject()), 3);
+    // The lessons' lines, each in turn in the one box.
+    Text* lesson = hud->lessonText->GetComponentInChildren<Text>(true);
+    ASSERT_NE(lesson, nullptr);
+    for (const char* key :
+         {UIGamePlay::kLessonDragKey, UIGamePlay::kLessonGlassKey, UIGamePlay::kLessonRoomKey}) {
+        SCOPED_TRACE(key);
+        lesson->SetKey(TextKey(key));
+        EXPECT_EQ(ExpectTextsFit(hud->lessonText), 1);
+    }
 }
 
 TEST_P(TextFit, EveryToastTheGameRaisesFitsTheScreen) {
