@@ -3,9 +3,13 @@
 // entered by the trigger of the same name: the idle motions (Vertical, Horizontal, Car, Kite,
 // NghiengNguoi) loop on the item's "Icon" node once the sticker is found; the HintColor pulses
 // tint the silhouette while it is still missing (HintColor: a few pulses for a hint, HintColor1..3:
-// a steady pulse that marks a gift item).
+// a steady pulse that marks a gift item). With reduce motion on (ComfortSettings) the idle motion
+// is held back: switched on, a moving sticker comes back to rest at once; switched off, a found
+// sticker takes up its motion again.
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
 #include "game/core/GameVocabulary.h"
 
@@ -28,6 +32,21 @@ class ControllerAnimItem : public engine::Component {
     // (motion) and "Icon/IconMono" (colour) of the animator's object.
     static void BuildStates(engine::Animator& animator);
 
+    // The idle motion is playing now.
+    bool Moving() const;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
   private:
     engine::Routine FireLater(std::string trigger, float seconds);
+    void StartMotion();
+    void FollowComfort();
+
+    bool motionWanted_ = false;  // ActiveAnim asked for the idle motion
+    bool restKnown_ = false;     // the "Icon" node's pose before it first moved
+    engine::Vec2 restPosition_;
+    float restRotation_ = 0;
+    engine::SignalHandle comfort_;
 };

@@ -5,6 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/ComfortSettings.h"
 
 using namespace engine;
 
@@ -63,7 +64,10 @@ void UIBase::AddDefaultAnimations(Animator& animator, GameObject* panel) {
         seq.Append(Tween::To<float>(
             &owner, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f,
             kAnimWait));
-        if (GameObject* b = box.Get()) {
+        GameObject* b = box.Get();
+        if (b && ComfortSettings::ReduceMotion()) {
+            b->transform().localScale = {1, 1};  // a fade alone, without the bounce
+        } else if (b) {
             b->transform().localScale = {0.85f, 0.85f};
             seq.Join(Tween::Scale(b->transform(), 1.0f, kAnimWait).SetEase(Ease::OutBack));
         }
@@ -73,7 +77,8 @@ void UIBase::AddDefaultAnimations(Animator& animator, GameObject* panel) {
         seq.Append(Tween::To<float>(
             &owner, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f,
             kAnimWait));
-        if (GameObject* b = box.Get()) seq.Join(Tween::Scale(b->transform(), 0.9f, kAnimWait));
+        if (GameObject* b = box.Get(); b && !ComfortSettings::ReduceMotion())
+            seq.Join(Tween::Scale(b->transform(), 0.9f, kAnimWait));
     };
     animator.AddState("Open", open);
     animator.AddState("Close", close);
