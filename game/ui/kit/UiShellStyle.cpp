@@ -79,6 +79,11 @@ void ShowDataName(engine::Text* text, const char* prefix, const std::string& nam
         text->text = name;
 }
 
+std::string DataName(const char* prefix, const std::string& name) {
+    const std::string key = DataNameKey(prefix, name);
+    return !name.empty() && engine::Strings::Has(key) ? engine::Strings::Get(key) : name;
+}
+
 bool ParseHexColor(const std::string& text, engine::Color& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
     uint32_t value = 0;
