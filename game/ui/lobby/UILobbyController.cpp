@@ -245,6 +245,14 @@ UIPopupWarning* UILobbyController::OpenUIWarning(const std::string& title, const
     return ui;
 }
 
+UIPopupWarning* UILobbyController::OpenUIWarning(engine::TextKey title, engine::TextKey messenge,
+                                                 std::function<void()> Confirm,
+                                                 std::function<void()> Cancel) {
+    UIPopupWarning* ui = Open<UIPopupWarning>(kPopupWarning, canvasUITop);
+    if (ui) ui->ShowWarning(title, messenge, std::move(Confirm), std::move(Cancel));
+    return ui;
+}
+
 UIBase* UILobbyController::OpenUIEventEndless() {
     return OpenShown(kPopupEndless, canvasUITop);
 }

@@ -201,8 +201,8 @@ TEST_P(TextFit, EveryPopupTextFitsItsBox) {
     }
     const std::vector<UIBase*> filled = {
         registry->OpenUIReward(PackageReward(99, 99, 999, 999)), registry->OpenUIPause(),
-        registry->OpenUIWarning(Strings::Get(UIGamePlay::kWarningTitleKey),
-                                Strings::Get(UIGamePlay::kWarningLeaveChallengeKey), nullptr, nullptr)};
+        registry->OpenUIWarning(TextKey(UIGamePlay::kWarningTitleKey),
+                                TextKey(UIGamePlay::kWarningLeaveChallengeKey), nullptr, nullptr)};
     for (UIBase* popup : filled) {
         ASSERT_NE(popup, nullptr);
         SCOPED_TRACE(popup->gameObject()->name);
