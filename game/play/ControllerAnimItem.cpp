@@ -51,15 +51,12 @@ void ControllerAnimItem::ActiveAnim(bool checkInit) {
         StartMotion();
         return;
     }
-    StartRoutine(FireLater(TypeAnimName(Type), engine::Random::Range(0.0f, 0.5f)));
+    StartRoutine(StartLater(engine::Random::Range(0.0f, 0.5f)));
 }
 
-engine::Routine ControllerAnimItem::FireLater(std::string trigger, float seconds) {
+engine::Routine ControllerAnimItem::StartLater(float seconds) {
     co_await engine::WaitSeconds(seconds);
-    if (trigger == TypeAnimName(Type))
-        StartMotion();
-    else if (animatorController)
-        animatorController->SetTrigger(trigger);
+    StartMotion();  // the setting as it is then
 }
 
 void ControllerAnimItem::StartMotion() {

@@ -23,7 +23,8 @@ class ControllerAnimItem : public engine::Component {
     TypeAnim Type = TypeAnim::None;
 
     // Fires the trigger of `Type` (nothing for None): at once, or with `checkInit` after a random
-    // wait of 0 to 0.5 s, so the items of a level loaded with finds do not move in step.
+    // wait of 0 to 0.5 s, so the items of a level loaded with finds do not move in step. With
+    // reduce motion on the motion is only remembered, for when it is switched off.
     void ActiveAnim(bool checkInit);
     // HintColor, or with `checkGift` one of HintColor1..3 chosen at random.
     void ActiveAnimColor(bool checkGift);
@@ -32,7 +33,7 @@ class ControllerAnimItem : public engine::Component {
     // (motion) and "Icon/IconMono" (colour) of the animator's object.
     static void BuildStates(engine::Animator& animator);
 
-    // The idle motion is playing now.
+    // The idle motion is playing now (or asked for and about to start).
     bool Moving() const;
 
   protected:
@@ -40,7 +41,7 @@ class ControllerAnimItem : public engine::Component {
     void OnDestroy() override;
 
   private:
-    engine::Routine FireLater(std::string trigger, float seconds);
+    engine::Routine StartLater(float seconds);
     void StartMotion();
     void FollowComfort();
 
