@@ -9,6 +9,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameContext.h"
 #include "game/core/ModeRules.h"
 #include "game/modes/ControllerChallenge.h"
@@ -110,7 +111,8 @@ void UILobbyController::LoadLobby() {
 }
 
 void UILobbyController::ScrollTo(int page, bool animated) {
-    if (PageView* view = scrollSnapUI.Get()) view->ScrollToPage(page, animated);
+    if (PageView* view = scrollSnapUI.Get())
+        view->ScrollToPage(page, animated && !ComfortSettings::ReduceMotion());
 }
 
 int UILobbyController::PageOfMode(EModeGamePlay mode) {

@@ -18,6 +18,7 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/ComfortSettings.h"
@@ -723,8 +724,8 @@ TEST_F(RewardsInTheGame, InALevelRewardsAndTheAdBreakFlyToTheHudAndAreOnDisk) {
 
 // ---- reduce motion ----
 
-// With reduce motion on, nothing on screen moves by itself or glides: the lobby's ribbon, a
-// popup's bounce, a toast's slide, the reward icons' flight, the camera's glide, a found sticker's
+// With reduce motion on, nothing on screen moves by itself or glides: the lobby's ribbon and its
+// pages, a popup's bounce, a toast's slide, the reward icons' flight, the camera's glide, a found sticker's
 // idle motion. What the motion carried still happens: each reward part lands on its counter once.
 TEST_F(RewardsInTheGame, WithReduceMotionNothingMovesByItselfAndEveryRewardStillLands) {
     ComfortSettings::SetReduceMotion(true);
@@ -741,6 +742,21 @@ TEST_F(RewardsInTheGame, WithReduceMotionNothingMovesByItselfAndEveryRewardStill
         Step();
         ASSERT_FLOAT_EQ(ribbon->transform().localScale.x, 1) << "frame " << i;
     }
+
+    // A tab brings its page at once instead of sliding it in.
+    PageView* pages = nullptr;
+    World::ForEachObject([&](GameObject* go) {
+        if (!pages && go->activeInHierarchy()) pages = go->GetComponent<PageView>();
+    });
+    ASSERT_NE(pages, nullptr);
+    const int page = pages->currentPage();
+    ButtonNamed("Tab Shop")->Click();
+    EXPECT_FALSE(pages->isMoving());
+    EXPECT_NE(pages->currentPage(), page);
+    EXPECT_FLOAT_EQ(pages->position(), static_cast<float>(pages->currentPage()));
+    ButtonNamed("Tab Levels")->Click();
+    EXPECT_FALSE(pages->isMoving());
+    Step();
 
     // A popup fades in at its size; its rewards land at once, once each, on counters that show them.
     Landings landed;
