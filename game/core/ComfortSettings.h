@@ -4,9 +4,11 @@
 //     must. The sticking animation lays the sticker flat at once instead of uncurling it; found
 //     stickers keep still (no idle wobble); the camera jumps where it would glide; reward icons
 //     do not fly (the counters take them at once, each landing still counted); the lobby's
-//     current-level ribbon does not beat; popups fade in without their bounce; toasts fade in
-//     where they stay instead of sliding; the floating reward button and the flying gift wait
-//     in one place for as long as they would have travelled.
+//     current-level ribbon does not beat and its tabs bring their page at once; popups fade in
+//     without their bounce; toasts fade in where they stay instead of sliding; the items bar
+//     shows at its size and fades where it stands; the floating reward button, the flying gift,
+//     the challenge's icon and the chest's trail wait in one place for as long as they would
+//     have travelled.
 //     Until the player chooses, it follows the system's wish for less motion where the platform
 //     tells it (the browser's prefers-reduced-motion in the web build; the desktop says nothing).
 //   High-contrast silhouettes (PrefKeys::PREF_HIGH_CONTRAST): missing stickers are drawn as a dark
