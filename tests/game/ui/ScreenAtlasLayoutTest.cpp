@@ -9,7 +9,8 @@
 // screen, so the check is cheap enough for every test run; the atlas script takes the pictures.
 // The windows: phones held either way at 360x640 and 640x360 (the smallest the touch-target
 // rules hold for) and the atlas's 540x960 and 1280x720; each in the season and out of it. In
-// English, and the atlas's two windows again in German, whose texts are the longest.
+// English, and the small phone and the atlas's two windows again in German, whose texts are the
+// longest.
 // PEELWORKS_ATLAS_LANG=CODE runs every window in another shipped language (fr, es, pt-BR).
 
 #include <gtest/gtest.h>
@@ -489,6 +490,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenAtlas,
                          testing::Values(AtlasWindow{360, 640, false}, AtlasWindow{640, 360, false},
                                          AtlasWindow{540, 960, false}, AtlasWindow{1280, 720, false},
                                          AtlasWindow{540, 960, true}, AtlasWindow{1280, 720, true},
+                                         AtlasWindow{360, 640, false, "de"},
                                          AtlasWindow{540, 960, false, "de"},
                                          AtlasWindow{1280, 720, false, "de"}),
                          [](const testing::TestParamInfo<AtlasWindow>& info) { return Name(info.param); });
