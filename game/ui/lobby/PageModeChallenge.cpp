@@ -168,7 +168,7 @@ void ElementQuestModeChallenge::UpdateUI() {
     Show(notPass, !passed);
     Show(doPass, passed);
     Show(Noti, canClaim);
-    if (QuantityItem) QuantityItem->text = std::to_string(quantityDay) + " days";
+    if (QuantityItem) QuantityItem->SetPlural("page_mode_challenge.days", quantityDay);
 }
 
 void ElementQuestModeChallenge::ClaimGift() {
