@@ -16,10 +16,14 @@ std::vector<TextRun> Text::Runs(const std::string& s, Color rgb) const {
 }
 
 void Text::SetPlural(const std::string& key, int64_t n) {
-    SetKey(key);
+    // Not through SetKey: the bare key has no text of its own, only its ".one" / ".other" forms.
+    textKey_ = key;
+    keyArgs_.clear();
     plural_ = true;
     pluralN_ = n;
     keyVersion_ = 0;
+    text.clear();
+    keyedText_.clear();
     RefreshKey();
 }
 

@@ -9,11 +9,19 @@ void ComfortSettings::Load(bool systemReducesMotion) {
 }
 
 void ComfortSettings::SetReduceMotion(bool on) {
-    reduceMotion_ = on;
+    const bool changed = reduceMotion_.exchange(on) != on;
     QXPlayerPrefs::SetBool(PrefKeys::PREF_REDUCE_MOTION, on);
+    if (changed) Changed().Raise();
 }
 
 void ComfortSettings::SetHighContrast(bool on) {
-    highContrast_ = on;
+    const bool changed = highContrast_.exchange(on) != on;
     QXPlayerPrefs::SetBool(PrefKeys::PREF_HIGH_CONTRAST, on);
+    if (changed) Changed().Raise();
+}
+
+void ComfortSettings::Reset() {
+    reduceMotion_ = false;
+    highContrast_ = false;
+    Changed().Clear();
 }

@@ -1,5 +1,6 @@
 #include "game/core/GameGlobals.h"
 
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/IRemoteValues.h"
@@ -24,6 +25,7 @@ void ResetGlobals() {
     RankController::GoToShop.Clear();
 
     RootNotifications::ClearAll();
+    ComfortSettings::Reset();
     GameplayManager::EV_SELECT_ITEM_IN_BAR.Clear();
     GameplayManager::EV_FIND_ITEM.Clear();
     GameplayManager::EV_OPEN_POPUP_BONUS.Clear();

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/ModeRules.h"
 #include "game/levels/TutorialManager.h"
 #include "game/play/GameplayManager.h"
@@ -354,6 +355,14 @@ void CameraController::Glide(Vec2 target, std::function<void()> done) {
     }
     // A glide started while another runs does not stop it: both run, the last to end wins.
     Vec2 to = checkPosTransformer(target);
+    if (ComfortSettings::ReduceMotion()) {
+        // A cut instead of the glide; what follows it still waits for the next frame. A glide
+        // still running ends first (its callback runs), so the cut is where the camera stays.
+        tweener.Kill(true);
+        rig->SetPosition(to);
+        tweener = Tween::DelayedCall(rig->gameObject(), 0, std::move(done));
+        return;
+    }
     tweener = Tween::Move(*rig, to, waitTime).SetEase(Ease::OutExpo).OnComplete(std::move(done));
 }
 

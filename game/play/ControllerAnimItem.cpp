@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/core/ComfortSettings.h"
 
 using engine::AnimationClip;
 using engine::Ease;
@@ -18,19 +19,86 @@ using engine::Sequence;
 using engine::Tween;
 using engine::Vec2;
 
-void ControllerAnimItem::ActiveAnim(bool checkInit) {
-    if (Type == TypeAnim::None || !animatorController) return;
-    std::string trigger = TypeAnimName(Type);
-    if (!checkInit) {
-        animatorController->SetTrigger(trigger);
-        return;
+namespace {
+
+bool IsMotion(TypeAnim type) {
+    switch (type) {
+        case TypeAnim::Vertical:
+        case TypeAnim::Horizontal:
+        case TypeAnim::Car:
+        case TypeAnim::Kite:
+        case TypeAnim::NghiengNguoi:
+            return true;
+        default:
+            return false;
     }
-    StartRoutine(FireLater(std::move(trigger), engine::Random::Range(0.0f, 0.5f)));
 }
 
-engine::Routine ControllerAnimItem::FireLater(std::string trigger, float seconds) {
+}  // namespace
+
+void ControllerAnimItem::Awake() {
+    comfort_ = ComfortSettings::Changed().Subscribe([this] { FollowComfort(); });
+}
+
+void ControllerAnimItem::OnDestroy() {
+    ComfortSettings::Changed().Unsubscribe(comfort_);
+}
+
+void ControllerAnimItem::ActiveAnim(bool checkInit) {
+    if (Type == TypeAnim::None || !animatorController) return;
+    if (IsMotion(Type)) motionWanted_ = true;
+    if (!checkInit) {
+        StartMotion();
+        return;
+    }
+    StartRoutine(StartLater(engine::Random::Range(0.0f, 0.5f)));
+}
+
+engine::Routine ControllerAnimItem::StartLater(float seconds) {
     co_await engine::WaitSeconds(seconds);
-    if (animatorController) animatorController->SetTrigger(trigger);
+    StartMotion();  // the setting as it is then
+}
+
+void ControllerAnimItem::StartMotion() {
+    if (!animatorController) return;
+    if (!IsMotion(Type)) {
+        animatorController->SetTrigger(TypeAnimName(Type));
+        return;
+    }
+    if (ComfortSettings::ReduceMotion()) return;
+    if (!restKnown_ && !Moving()) {
+        if (engine::Transform* icon = animatorController->transform().Find("Icon")) {
+            restPosition_ = icon->localPosition;
+            restRotation_ = icon->localRotation;
+            restKnown_ = true;
+        }
+    }
+    animatorController->SetTrigger(TypeAnimName(Type));
+}
+
+bool ControllerAnimItem::Moving() const {
+    if (!animatorController) return false;
+    const std::string& state = animatorController->currentState();
+    for (TypeAnim t :
+         {TypeAnim::Vertical, TypeAnim::Horizontal, TypeAnim::Car, TypeAnim::Kite, TypeAnim::NghiengNguoi})
+        if (state == TypeAnimName(t)) return true;
+    return animatorController->IsTriggerSet(TypeAnimName(Type)) && IsMotion(Type);
+}
+
+void ControllerAnimItem::FollowComfort() {
+    if (!motionWanted_ || !animatorController) return;
+    if (!ComfortSettings::ReduceMotion()) {
+        if (!Moving()) StartMotion();
+        return;
+    }
+    if (!Moving()) return;
+    // Still at once, in the pose the sticker was placed in.
+    animatorController->ResetTrigger(TypeAnimName(Type));
+    animatorController->Play(TypeAnimName(TypeAnim::None));
+    if (engine::Transform* icon = animatorController->transform().Find("Icon"); icon && restKnown_) {
+        icon->localPosition = restPosition_;
+        icon->localRotation = restRotation_;
+    }
 }
 
 void ControllerAnimItem::ActiveAnimColor(bool checkGift) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ComfortSettings.h"
 #include "game/play/ItemGift.h"
 #include "game/ui/kit/FlightTarget.h"
 #include "game/ui/kit/RewardGrant.h"
@@ -117,7 +118,10 @@ void EffectManager::PlayBurst(GameObject* burst, Vec2 at) {
     UIImage* image = burst->GetComponent<UIImage>();
     if (image) image->color.a = 0.9f;
     Tweens::Kill(burst);
-    Tween::Scale(t, 1.2f, 0.35f).SetEase(Ease::OutBack);
+    if (ComfortSettings::ReduceMotion())
+        t.localScale = {1, 1};  // a flash that fades, without the swell
+    else
+        Tween::Scale(t, 1.2f, 0.35f).SetEase(Ease::OutBack);
     if (image)
         Tween::To<float>(
             burst, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 0.0f, 0.45f)
@@ -191,6 +195,10 @@ void EffectManager::Fly(const std::string& prefab, Vec2 from, Transform* transDe
                         GameObject* burst) {
     PlayBurst(burst, from);
     if (quantityShow <= 0 || !transDes || !holder) return;
+    if (ComfortSettings::ReduceMotion()) {
+        Arrive(holder, transDes, quantityShow, std::move(onStart), std::move(onFinish));
+        return;
+    }
     const float unit = Unit();
     const float speed = std::max(_speedMoveCoin, 0.01f) * unit;
     Ref<GameObject> dest(transDes->gameObject());
@@ -241,6 +249,22 @@ void EffectManager::Fly(const std::string& prefab, Vec2 from, Transform* transDe
                     });
             });
     }
+}
+
+void EffectManager::Arrive(Transform* holder, Transform* transDes, int quantity,
+                           std::function<void()> onStart, std::function<void()> onFinish) {
+    // No icon travels: after the burst's moment every icon counts as left and landed, in the order
+    // a flight would have told them, and the counter does not pop.
+    Ref<GameObject> dest(transDes->gameObject());
+    Tween::DelayedCall(holder->gameObject(), kArriveSeconds,
+                       [dest, quantity, start = std::move(onStart), finish = std::move(onFinish)] {
+                           for (int i = 0; i < quantity; ++i)
+                               if (start) start();
+                           if (GameObject* d = dest.Get())
+                               if (auto* target = d->GetComponent<FlightTarget>())
+                                   for (int i = 0; i < quantity; ++i) target->Landed();
+                           if (finish) finish();
+                       });
 }
 
 void EffectManager::ShowGift(Vec2 position, bool flying) {

@@ -102,6 +102,11 @@ class EffectManager : public engine::Component {
              std::function<void()> onStart, std::function<void()> onFinish, engine::Transform* holder,
              engine::GameObject* burst);
 
+    // Reduce motion: the icons of a flight arrive without travelling (ComfortSettings).
+    void Arrive(engine::Transform* holder, engine::Transform* transDes, int quantity,
+                std::function<void()> onStart, std::function<void()> onFinish);
+    static constexpr float kArriveSeconds = 0.25f;
+
     void Earn(const char* prefab, engine::Vec2 from, engine::Transform* end, int quantityShow,
               std::function<void()> onStart, std::function<void()> onFinish);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameVocabulary.h"
 #include "game/levels/DataSystem.h"
 #include "game/play/GameplayManager.h"
@@ -84,8 +85,12 @@ void HandleButtonRewardIngame::InitShow() {
     ObjectMove->SetActive(true);
     Ref<HandleButtonRewardIngame> self(this);
     const float seconds = length / (std::max(speedMove, 0.01f) * 100);
+    // Reduce motion: it waits at the middle of its path for as long as it would have travelled.
+    const bool still = ComfortSettings::ReduceMotion();
+    if (still && rt) rt->anchoredPosition = PointOnPath(0.5f);
     tweener = Tween::Value(gameObject(), 0, 1, seconds,
-                           [self, rt](float t) {
+                           [self, rt, still](float t) {
+                               if (still) return;
                                if (HandleButtonRewardIngame* h = self.Get(); h && rt)
                                    rt->anchoredPosition = h->PointOnPath(t);
                            })

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameVocabulary.h"
 #include "game/core/QXPlayerPrefs.h"
 #include "game/levels/DataSystem.h"
@@ -54,7 +55,9 @@ void ItemGift::InitGift() {
         if (lstRandomIcon[i]) lstRandomIcon[i]->SetActive(static_cast<int>(i) == look);
     for (GameObject* badge : iconADS)
         if (badge) badge->SetActive(ShowAds);
-    // A little hop as it lands.
+    // A little hop as it lands (none with reduce motion).
+    transform().localScale = {1, 1};
+    if (ComfortSettings::ReduceMotion()) return;
     transform().localScale = {0.4f, 0.4f};
     Tween::Scale(transform(), 1.0f, 0.35f).SetEase(Ease::OutBack);
 }
@@ -153,8 +156,11 @@ void ItemGiftFly::InitGift() {
         last = p;
     }
     Ref<ItemGiftFly> self(this);
+    // Reduce motion: it waits where it appeared for as long as it would have flown.
+    const bool still = ComfortSettings::ReduceMotion();
     tweener = Tween::Value(gameObject(), 0, 1, length / std::max(speedMove, 0.01f),
-                           [self](float t) {
+                           [self, still](float t) {
+                               if (still) return;
                                if (ItemGiftFly* gift = self.Get())
                                    gift->transform().SetPosition(gift->PointOnPath(t));
                            })

@@ -61,6 +61,7 @@ std::map<std::string, CachedArtSet>& ArtCache() {
 struct ArtJob {
     std::string key, path, name;
     int px = 0, border = 0, rim = 0;
+    bool highContrast = false;  // the silhouette's look, read once on the main thread
     bool want[kArtKinds] = {};
     ArtSet have;              // already made (cached), or made by the job
     Image images[kArtKinds];  // made on the worker, turned into textures on the main thread
@@ -90,7 +91,11 @@ bool PlanArt(const MapArtSource& d, float pixelsPerUnit, std::vector<ArtJob>& jo
     }
     const int px = RasterHeight(plan.height, pixelsPerUnit);
     const int border = OutlinePixels(pixelsPerUnit);
-    const std::string key = d.full + "\n" + std::to_string(px) + "\n" + std::to_string(border);
+    // The silhouette's look is part of the set: a map made after the setting changed does not take
+    // the other look's pictures from a map still standing.
+    const bool highContrast = ComfortSettings::HighContrast();
+    const std::string key = d.full + "\n" + std::to_string(px) + "\n" + std::to_string(border) +
+                            (highContrast ? "\nhigh contrast" : "");
     auto it = std::find_if(jobs.begin(), jobs.end(), [&key](const ArtJob& j) { return j.key == key; });
     if (it == jobs.end()) {
         ArtJob job;
@@ -99,6 +104,7 @@ bool PlanArt(const MapArtSource& d, float pixelsPerUnit, std::vector<ArtJob>& jo
         job.px = px;
         job.border = border;
         job.rim = RimPixels(pixelsPerUnit);
+        job.highContrast = highContrast;
         const size_t slash = d.full.find_last_of('/');
         job.name = slash == std::string::npos ? d.full : d.full.substr(slash + 1);
         jobs.push_back(std::move(job));
@@ -139,7 +145,7 @@ void RunJob(ArtJob& job) {
     }
     if (job.want[kGreySilhouette])
         job.images[kGreySilhouette] =
-            ComfortSettings::HighContrast()
+            job.highContrast
                 ? MapLoader::SilhouetteImage(full, Color::FromHex(MapLoader::kSilhouetteHighContrast),
                                              Color::White(), job.rim)
                 : MapLoader::SilhouetteImage(full, Color::FromHex(MapLoader::kSilhouetteGrey),
@@ -280,6 +286,55 @@ float MapArt::DensityFor(float orthographicSize) {
     float step = widest;
     while (step < shown * 0.999f && step < closest) step *= std::sqrt(2.0f);
     return std::min(step, closest);
+}
+
+void MapArt::Awake() {
+    highContrast_ = ComfortSettings::HighContrast();
+    comfort_ = ComfortSettings::Changed().Subscribe([this] { FollowContrast(); });
+}
+
+void MapArt::OnDestroy() {
+    ComfortSettings::Changed().Unsubscribe(comfort_);
+}
+
+void MapArt::FollowContrast() {
+    const bool highContrast = ComfortSettings::HighContrast();
+    if (highContrast == highContrast_) return;
+    highContrast_ = highContrast;
+    std::vector<size_t> load;
+    std::vector<MapArtSource> sources;
+    std::vector<float> densities;
+    for (size_t i = 0; i < tracked_.size(); ++i) {
+        Tracked& t = tracked_[i];
+        ItemInMap* item = t.item.Get();
+        if (!item) continue;
+        if (item->Number) item->Number->color = MapLoader::NumberColor();
+        // A background has no silhouette; a template's own silhouette picture keeps its look.
+        if (t.source.ignoreItem || !t.source.mono.empty() || !t.base.mono) continue;
+        load.push_back(i);
+        sources.push_back(t.source);
+        sources.back().fullOnly = false;
+        sources.back().silhouetteOnly = true;
+        densities.push_back(t.baseDensity);
+    }
+    if (load.empty()) return;
+    std::vector<ItemArt> art;
+    std::string reason;
+    if (!Load(sources, densities, art, reason)) {
+        engine::Log::Warning("map", "cannot make the silhouettes again: {}", reason);
+        return;  // the pictures it has stay
+    }
+    for (size_t k = 0; k < load.size(); ++k) {
+        Tracked& t = tracked_[load[k]];
+        ItemArt base = t.base;
+        base.mono = art[k].mono;
+        Apply(t, base, t.baseDensity);
+        t.base = base;
+        t.made = Made::All;
+    }
+    // Those near the view are made for its zoom again once it rests.
+    pending_ = true;
+    restingFor_ = 0;
 }
 
 void MapArt::Track(ItemInMap* item, const MapArtSource& source, const ItemArt& art, float density) {

@@ -16,6 +16,10 @@
 // washed-out look. Pictures are rasterised on several cores; a picture already made at the same size for a
 // map still standing is shared. A sprite's world size does not depend on its raster size, so swapping one for
 // another of a different density leaves every transform and collider as it is.
+//
+// The high-contrast setting (ComfortSettings) changes the silhouettes' look: switched while the
+// map stands, every silhouette is made again in the new look at the map's own density (those near
+// the view follow the zoom again once it rests) and the number labels take their new colour.
 
 #include <memory>
 #include <optional>
@@ -25,6 +29,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 struct Sprite;
@@ -87,6 +92,8 @@ class MapArt : public engine::Component {
     float DensityOf(const ItemInMap* item) const;
 
   protected:
+    void Awake() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
   private:
@@ -105,6 +112,8 @@ class MapArt : public engine::Component {
     void FollowView(float orthographicSize, const engine::Rect& view);
     // The stickers in the bar now (the map's next three not found).
     std::vector<const ItemInMap*> BarItems() const;
+    // The silhouettes and numbers in the high-contrast look as it is set now.
+    void FollowContrast();
 
     std::vector<Tracked> tracked_;
     float lastSize_ = -1;
@@ -112,4 +121,6 @@ class MapArt : public engine::Component {
     float restingFor_ = 0;
     bool pending_ = true;
     std::vector<const ItemInMap*> bar_;  // the stickers in the bar when the view was last followed
+    bool highContrast_ = false;          // the look the silhouettes were made in
+    engine::SignalHandle comfort_;
 };

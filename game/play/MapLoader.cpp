@@ -504,6 +504,14 @@ engine::SpriteRenderer* AddSprite(GameObject* parent, const char* name, std::sha
     return r;
 }
 
+}  // namespace
+
+engine::Color MapLoader::NumberColor() {
+    return ComfortSettings::HighContrast() ? engine::Color::White() : kNumberColor;
+}
+
+namespace {
+
 ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, float density, engine::Transform* parent,
                     const char* name, int layer, int sortingLayer) {
     GameObject* go = GameObject::Create(name, parent);
@@ -553,7 +561,7 @@ ItemInMap* MakeItem(const ItemDesc& d, const ItemArt& art, float density, engine
         text->fontPath = engine::Resources::FontPath(kNumberFont);
         text->pixelSize = MapLoader::LabelPixels(d.numberSize, density);
         text->pixelsPerUnit = density;
-        text->color = ComfortSettings::HighContrast() ? engine::Color::White() : kNumberColor;
+        text->color = MapLoader::NumberColor();
         text->sortingLayer = sortingLayer;
         text->sortingOrder = order + 3;
         item->Number = text;

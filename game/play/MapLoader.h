@@ -44,6 +44,8 @@ class MapLoader {
     static constexpr uint32_t kSilhouetteGrey = 0xC9CCD3;
     // High-contrast silhouettes (ComfortSettings): a dark fill with a white rim and number.
     static constexpr uint32_t kSilhouetteHighContrast = 0x2E3340;
+    // The colour of an item's number label under the setting as it stands.
+    static engine::Color NumberColor();
     // A silhouette's edge is drawn darker, a few pixels (at the closest zoom's density) inside
     // its outline, so that the shape reads on a background of its own lightness: on a pale or
     // middling picture the dark edge shows, on a dark one the pale body does.

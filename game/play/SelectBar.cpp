@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/ComfortSettings.h"
 #include "game/levels/ControllerItemModeNormal.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/ItemInMap.h"
@@ -44,6 +45,15 @@ UIImage* Decor(const char* name, Transform* parent, const char* sprite, Color co
 AnimationClip PopClip(int count) {
     AnimationClip clip;
     clip.build = [count](Sequence& seq, GameObject& root) {
+        if (ComfortSettings::ReduceMotion()) {
+            // Shown at its size at once; the clip's own length still paces what waits for it.
+            root.transform().localScale = {1, 1};
+            for (int i = 0; i < count; ++i)
+                if (Transform* slot = root.transform().Find("Slot " + std::to_string(i)))
+                    slot->localScale = {1, 1};
+            seq.AppendInterval(count == 0 ? 0.35f : 0.25f + 0.06f * (count - 1));
+            return;
+        }
         if (count == 0) {
             root.transform().localScale = {0.92f, 0.92f};
             seq.Append(Tween::Scale(root.transform(), 1.0f, 0.35f).SetEase(Ease::OutBack));
@@ -102,8 +112,10 @@ void SelectBar::HideOnWin() {
     group->blocksRaycasts = false;  // nothing to press on a bar that is leaving
     // Down by the bar's height plus its lift above the edge: its top ends below the screen.
     const float drop = rt->rect().h + std::max(0.0f, rt->anchoredPosition.y) + 20;
-    Tween::MoveLocal(transform(), transform().localPosition - engine::Vec2{0, drop}, kHideSeconds)
-        .SetEase(Ease::InBack);
+    // Reduce motion: it fades where it stands.
+    if (!ComfortSettings::ReduceMotion())
+        Tween::MoveLocal(transform(), transform().localPosition - engine::Vec2{0, drop}, kHideSeconds)
+            .SetEase(Ease::InBack);
     Ref<CanvasGroup> fade(group);
     Tween::Value(go, 1, 0, kHideSeconds,
                  [fade](float a) {

@@ -477,7 +477,7 @@ void UIGamePlay::SetActiveBlackMask(bool on) {
 void UIGamePlay::ButtonHomeClick() {
     if (ModeRules::Of(PlayServices::Mode()).warnsOnLeave && UIGameplayController::Instance &&
         UIGameplayController::Instance->OpenUIWarning(
-            engine::Strings::Get(kWarningTitleKey), engine::Strings::Get(kWarningLeaveChallengeKey),
+            engine::TextKey(kWarningTitleKey), engine::TextKey(kWarningLeaveChallengeKey),
             [] { PlayServices::LoadSceneLobby(); }, [] {}))
         return;
     PlayServices::LoadSceneLobby();

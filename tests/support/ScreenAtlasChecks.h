@@ -10,8 +10,11 @@
 // the size rules' findings (a finger's width, a readable text) start with kSizeFinding.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +56,24 @@ inline void ForEachActive(engine::GameObject* root, const std::function<void(eng
 inline bool Overlaps(const engine::Rect& a, const engine::Rect& b, float slack) {
     return a.x + slack < b.xMax() && b.x + slack < a.xMax() && a.y + slack < b.yMax() &&
            b.y + slack < a.yMax();
+}
+
+// Where a text's letters are drawn, in window pixels: the size it took at its last draw, placed in
+// its box by its alignment and clipped to a scrolling list's view. Empty when nothing shows.
+inline std::optional<engine::Rect> LettersRect(engine::Text* t) {
+    const engine::Rect box = t->rectTransform()->rect();
+    const engine::Vec2 size = t->DrawnSize();
+    const auto screen = engine::UiScreenRect(t->gameObject());
+    if (!screen || box.w <= 0 || box.h <= 0 || size.y <= 0) return std::nullopt;
+    const float w = std::min(size.x, box.w) * screen->w / box.w;
+    const float h = std::min(size.y, box.h) * screen->h / box.h;
+    const int a = static_cast<int>(t->alignment);
+    const float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
+    engine::Rect letters{screen->x + (screen->w - w) * fx, screen->y + (screen->h - h) * fy, w, h};
+    if (engine::Rect clip; engine::Mask::ClipRectFor(t->gameObject(), clip))
+        letters = engine::Intersect(letters, clip);
+    if (letters.w <= 0 || letters.h <= 0) return std::nullopt;
+    return letters;
 }
 
 // A control a player can press now: an interactable button whose object is shown and on screen
@@ -100,19 +121,7 @@ inline std::vector<std::string> CheckScreen(const std::vector<engine::GameObject
                                     " in a box of " + num(box.w) + "x" + num(box.h));
                     // The drawn text's height in window pixels: its box's share of the screen.
                     const float px = box.h > 0 ? size.y * screen->h / box.h : 0;
-                    // The letters' rect inside the box, placed by the text's alignment.
-                    if (box.w > 0 && box.h > 0) {
-                        const float w = std::min(size.x, box.w) * screen->w / box.w;
-                        const float h = std::min(size.y, box.h) * screen->h / box.h;
-                        const int a = static_cast<int>(t->alignment);
-                        const float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
-                        engine::Rect letters{screen->x + (screen->w - w) * fx,
-                                             screen->y + (screen->h - h) * fy, w, h};
-                        // In a scrolling list only what the list shows is drawn.
-                        if (engine::Rect clip; engine::Mask::ClipRectFor(go, clip))
-                            letters = engine::Intersect(letters, clip);
-                        if (letters.w > 0 && letters.h > 0) texts.push_back({go, letters});
-                    }
+                    if (const auto letters = LettersRect(t)) texts.push_back({go, *letters});
                     const std::string plain = t->PlainText();
                     const float lineCount =
                         1.0f + static_cast<float>(std::count(plain.begin(), plain.end(), '\n'));
@@ -182,6 +191,80 @@ inline std::vector<std::string> CheckScreen(const std::vector<engine::GameObject
             if (x1 > x0 && y1 > y0 && colours.size() < 6)
                 say(go, "a picture drawn as " + std::to_string(colours.size()) + " flat colour(s)");
         }
+    return findings;
+}
+
+// WCAG's relative luminance of a colour (sRGB, 0..1 channels).
+inline float Luminance(engine::Color c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+inline float ContrastRatio(engine::Color a, engine::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The colours a text's letters are drawn in: its own, and those of its "<color=#...>" runs.
+inline std::vector<engine::Color> TextColours(const engine::Text& t) {
+    std::vector<engine::Color> out{t.color};
+    if (!t.richText) return out;
+    const std::string& s = t.text;
+    for (size_t at = s.find("<color=#"); at != std::string::npos; at = s.find("<color=#", at + 1)) {
+        unsigned value = 0;
+        int digits = 0;
+        for (size_t i = at + 8; i < s.size() && std::isxdigit(static_cast<unsigned char>(s[i]));
+             ++i, ++digits)
+            value = value * 16 + static_cast<unsigned>(std::stoi(std::string(1, s[i]), nullptr, 16));
+        if (digits == 6) out.push_back(engine::Color::FromHex(value));
+    }
+    return out;
+}
+
+// Texts under `roots` that read at less than `minRatio` against what is drawn behind them:
+// `background` is the screen drawn with every text hidden; a text's background is the median
+// luminance of the pixels under its letters. One line each.
+inline std::vector<std::string> CheckContrast(const std::vector<engine::GameObject*>& roots,
+                                              const engine::Image& background, float minRatio) {
+    std::vector<std::string> findings;
+    for (engine::GameObject* root : roots)
+        ForEachActive(root, [&](engine::GameObject* go) {
+            auto* t = go->GetComponent<engine::Text>();
+            if (!t || !t->enabled() || t->PlainText().empty() || !engine::UiIsVisible(go)) return;
+            const auto letters = LettersRect(t);
+            if (!letters) return;
+            const int x0 = std::max(0, static_cast<int>(letters->x));
+            const int x1 = std::min(background.width, static_cast<int>(std::ceil(letters->xMax())));
+            const int y0 = std::max(0, static_cast<int>(letters->y));
+            const int y1 = std::min(background.height, static_cast<int>(std::ceil(letters->yMax())));
+            std::vector<std::pair<float, engine::Color>> under;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    engine::Color c = background.GetPixel(x, y);
+                    c.a = 1;
+                    under.push_back({Luminance(c), c});
+                }
+            if (under.empty()) return;
+            std::nth_element(under.begin(), under.begin() + under.size() / 2, under.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            const engine::Color bg = under[under.size() / 2].second;
+            for (engine::Color ink : TextColours(*t)) {
+                // A see-through text is its colour laid over what is behind it.
+                const float a = std::clamp(ink.a, 0.0f, 1.0f);
+                const engine::Color seen{ink.r * a + bg.r * (1 - a), ink.g * a + bg.g * (1 - a),
+                                         ink.b * a + bg.b * (1 - a), 1};
+                const float ratio = ContrastRatio(seen, bg);
+                if (ratio < minRatio) {
+                    char line[96];
+                    std::snprintf(line, sizeof line, " reads at %.2f:1 (ink #%02X%02X%02X on #%02X%02X%02X)",
+                                  ratio, static_cast<int>(seen.r * 255 + 0.5f),
+                                  static_cast<int>(seen.g * 255 + 0.5f),
+                                  static_cast<int>(seen.b * 255 + 0.5f), static_cast<int>(bg.r * 255 + 0.5f),
+                                  static_cast<int>(bg.g * 255 + 0.5f), static_cast<int>(bg.b * 255 + 0.5f));
+                    findings.push_back(PathOf(go) + ": \"" + t->PlainText() + "\"" + line);
+                    break;
+                }
+            }
+        });
     return findings;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameContext.h"
 #include "game/core/RootNotifications.h"
 #include "game/hints/HintItemController.h"
@@ -62,7 +63,7 @@ void InventoryCounter::SetCount(int count) {
     shown_ = count;
     checkInit = true;
     if (txtQuantity) txtQuantity->text = std::to_string(count);
-    if (!changed) return;
+    if (!changed || ComfortSettings::ReduceMotion()) return;
     // A little pop, so the eye catches the change.
     Transform& t = transform();
     Tweens::Kill(gameObject());

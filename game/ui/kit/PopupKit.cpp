@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
+#include "game/ui/kit/HighContrastLook.h"
 #include "game/ui/kit/SoundButton.h"
 #include "game/ui/kit/UiShellStyle.h"
 
@@ -46,6 +47,7 @@ Frame MakeFrame(const std::string& name, Transform* parent, Vec2 size, const std
     UIImage* ribbon =
         Sliced("Ribbon", p, "ui/play/ribbon", {0, top - 10}, {size.x * 0.72f, kRibbonHeight}, 44);
     ribbon->raycastTarget = false;
+    HighContrastLook::Add(ribbon, HighContrastLook::kDarkenedFace);
     f.title = uishell::MakeText("Title", &ribbon->transform(), {0, 6}, {size.x * 0.66f, 110}, title, 70,
                                 Color::White());
     f.title->raycastTarget = false;
@@ -69,6 +71,7 @@ Button* MakeRoundButton(const char* name, Transform* parent, const char* icon, V
 Button* MakeButton(const char* name, Transform* parent, const std::string& label, const char* art, Vec2 pos,
                    Vec2 size) {
     UIImage* bg = Sliced(name, parent, art, pos, size, 44);
+    HighContrastLook::Add(bg, HighContrastLook::kDarkenedFace);
     Text* text =
         uishell::MakeText("Label", &bg->transform(), {0, 6}, size - Vec2{40, 40}, label, 56, Color::White());
     text->raycastTarget = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ComfortSettings.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/ads/AdScreens.h"
 
@@ -107,9 +108,12 @@ void UIBase::AddDefaultAnimations(Animator& animator, GameObject* panel) {
         seq.Append(Tween::To<float>(
             &owner, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f,
             kAnimWait));
-        if (GameObject* b = box.Get()) {
-            const float rest = RestScale(b);
-            b->GetOrAddComponent<PanelRest>()->applied = rest;
+        GameObject* b = box.Get();
+        const float rest = b ? RestScale(b) : 1.0f;
+        if (b) b->GetOrAddComponent<PanelRest>()->applied = rest;
+        if (b && ComfortSettings::ReduceMotion()) {
+            b->transform().localScale = {rest, rest};  // a fade alone, without the bounce
+        } else if (b) {
             b->transform().localScale = {0.85f * rest, 0.85f * rest};
             seq.Join(Tween::Scale(b->transform(), rest, kAnimWait).SetEase(Ease::OutBack));
         }
@@ -119,7 +123,8 @@ void UIBase::AddDefaultAnimations(Animator& animator, GameObject* panel) {
         seq.Append(Tween::To<float>(
             &owner, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f,
             kAnimWait));
-        if (GameObject* b = box.Get()) seq.Join(Tween::Scale(b->transform(), 0.9f * RestScale(b), kAnimWait));
+        if (GameObject* b = box.Get(); b && !ComfortSettings::ReduceMotion())
+            seq.Join(Tween::Scale(b->transform(), 0.9f * RestScale(b), kAnimWait));
     };
     animator.AddState("Open", open);
     animator.AddState("Close", close);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
+#include "game/ui/kit/HighContrastLook.h"
 
 namespace uishell {
 
@@ -44,6 +45,9 @@ engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2
     label->color = color;
     label->shrinkToFit = true;
     label->wrap = true;  // a message breaks into lines where its box is tall enough
+    // The light inks deepen with high contrast, to read on the pale panels.
+    if (color == kCoral) HighContrastLook::Add(label, HighContrastLook::kDeepCoral);
+    if (color == kSky) HighContrastLook::Add(label, HighContrastLook::kDeepSky);
     return label;
 }
 
@@ -77,6 +81,11 @@ void ShowDataName(engine::Text* text, const char* prefix, const std::string& nam
         text->SetKey(key);
     else
         text->text = name;
+}
+
+std::string DataName(const char* prefix, const std::string& name) {
+    const std::string key = DataNameKey(prefix, name);
+    return !name.empty() && engine::Strings::Has(key) ? engine::Strings::Get(key) : name;
 }
 
 bool ParseHexColor(const std::string& text, engine::Color& out) {

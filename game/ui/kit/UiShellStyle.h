@@ -51,6 +51,12 @@ engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vec2
 // ("level_name.morning_garden"), or the name as written when the table has no such key.
 void ShowDataName(engine::Text* text, const char* prefix, const std::string& name);
 std::string DataNameKey(const char* prefix, const std::string& name);
+// The text ShowDataName shows, for a name written into a longer text.
+std::string DataName(const char* prefix, const std::string& name);
+// The prefixes of the designers' names: levels, DIY stickers, DIY backgrounds.
+inline constexpr const char* kLevelNamePrefix = "level_name.";
+inline constexpr const char* kStickerNamePrefix = "sticker_name.";
+inline constexpr const char* kBackgroundNamePrefix = "diy_bg_name.";
 
 // "#RRGGBB" (or "#RRGGBBAA") into a colour; false, `out` untouched, for anything else.
 bool ParseHexColor(const std::string& text, engine::Color& out);

@@ -54,7 +54,7 @@ void ButtonSelectDIY::Unsubscribe() {
 void ButtonSelectDIY::InitUIButton() {
     const DataItemDIY* catalogue = Catalogue();
     if (const BackgroundDIYData* bg = catalogue ? catalogue->GetDataLevel(index) : nullptr) {
-        if (txtNameMap) txtNameMap->text = bg->Name;
+        uishell::ShowDataName(txtNameMap, uishell::kBackgroundNamePrefix, bg->Name);
         if (imgIcon && !bg->Icon.empty()) {
             imgIcon->sprite = Resources::LoadSprite(bg->Icon, static_cast<int>(kPictureSize.y));
             if (imgIcon->sprite) imgIcon->color = Color::White();

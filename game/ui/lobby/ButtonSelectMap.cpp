@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameContext.h"
 #include "game/core/ModeRules.h"
 #include "game/core/RootNotifications.h"
@@ -320,6 +321,12 @@ void ButtonSelectMap::SetCurrent(bool current) {
 
 void ButtonSelectMap::Update() {
     if (!current_ || !currentMark_) return;
+    if (ComfortSettings::ReduceMotion()) {
+        // The ribbon's colour marks the level well enough; it stays still.
+        pulse_ = 0;
+        currentMark_->transform().localScale = {1, 1};
+        return;
+    }
     // A gentle beat on the ribbon, so the next level to play is found at a glance.
     pulse_ += Time::unscaledDeltaTime();
     const float s = 1 + 0.06f * std::sin(pulse_ * 5.0f);

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/ComfortSettings.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/ads/AdScreens.h"
 #include "game/ui/kit/PopupTemplates.h"
@@ -174,7 +175,8 @@ RectTransform* BuildTabBar(Transform* canvas, PageView* view) {
         tab->AddComponent<SoundButton>();
         Ref<PageView> pages = view;
         tab->AddComponent<Button>()->onClick.AddListener([pages, i] {
-            if (PageView* v = pages.Get()) v->ScrollToPage(i);
+            // Reduce motion: the page comes at once instead of sliding in.
+            if (PageView* v = pages.Get()) v->ScrollToPage(i, !ComfortSettings::ReduceMotion());
         });
         tabs->tabs[i] = tab;
     }

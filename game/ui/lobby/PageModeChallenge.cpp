@@ -56,13 +56,15 @@ void Notice(bool noInternet) {
 
 // A small rounded badge with one word, hidden until its state shows it.
 GameObject* Badge(const char* name, Transform* parent, const char* art, const char* word, Vec2 pos) {
-    UIImage* bg = uishell::MakeImage(name, parent, pos, {170, 64}, Color::White());
+    // Nearly the tile's width: the longer languages' words ("VERROUILLÉ", "BLOQUEADO") stay a
+    // readable size on the smallest phone.
+    UIImage* bg = uishell::MakeImage(name, parent, pos, {kTile.x - 16, 64}, Color::White());
     bg->sprite = Resources::LoadSprite(art, 64);
     bg->type = ImageType::Sliced;
     bg->border = {24, 24, 24, 24};
     bg->raycastTarget = false;
-    Text* text = uishell::MakeText("Text", &bg->transform(), {0, 3}, {160, 56}, engine::TextKey(word), 34,
-                                   Color::White());
+    Text* text = uishell::MakeText("Text", &bg->transform(), {0, 3}, {kTile.x - 26, 56},
+                                   engine::TextKey(word), 34, Color::White());
     text->raycastTarget = false;
     bg->gameObject()->SetActive(false);
     return bg->gameObject();
@@ -170,7 +172,7 @@ void ElementQuestModeChallenge::UpdateUI() {
     Show(notPass, !passed);
     Show(doPass, passed);
     Show(Noti, canClaim);
-    if (QuantityItem) QuantityItem->text = std::to_string(quantityDay) + " days";
+    if (QuantityItem) QuantityItem->SetPlural("page_mode_challenge.days", quantityDay);
 }
 
 void ElementQuestModeChallenge::ClaimGift() {

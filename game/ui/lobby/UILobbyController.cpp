@@ -9,6 +9,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameContext.h"
 #include "game/core/ModeRules.h"
 #include "game/modes/ControllerChallenge.h"
@@ -111,7 +112,8 @@ void UILobbyController::LoadLobby() {
 }
 
 void UILobbyController::ScrollTo(int page, bool animated) {
-    if (PageView* view = scrollSnapUI.Get()) view->ScrollToPage(page, animated);
+    if (PageView* view = scrollSnapUI.Get())
+        view->ScrollToPage(page, animated && !ComfortSettings::ReduceMotion());
 }
 
 int UILobbyController::PageOfMode(EModeGamePlay mode) {
@@ -239,6 +241,14 @@ UIBase* UILobbyController::ShowIntroduceChallenge() {
 }
 
 UIPopupWarning* UILobbyController::OpenUIWarning(const std::string& title, const std::string& messenge,
+                                                 std::function<void()> Confirm,
+                                                 std::function<void()> Cancel) {
+    UIPopupWarning* ui = Open<UIPopupWarning>(kPopupWarning, canvasUITop);
+    if (ui) ui->ShowWarning(title, messenge, std::move(Confirm), std::move(Cancel));
+    return ui;
+}
+
+UIPopupWarning* UILobbyController::OpenUIWarning(engine::TextKey title, engine::TextKey messenge,
                                                  std::function<void()> Confirm,
                                                  std::function<void()> Cancel) {
     UIPopupWarning* ui = Open<UIPopupWarning>(kPopupWarning, canvasUITop);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Strings.h"
 #include "game/core/GameVocabulary.h"
 #include "game/hints/PackageReward.h"
 #include "game/ui/kit/UIRegistry.h"
@@ -110,6 +111,9 @@ class UILobbyController : public UIRegistry {
     UIBase* OpenUIInfoKey();
     UIBase* ShowIntroduceChallenge();
     UIPopupWarning* OpenUIWarning(const std::string& title, const std::string& messenge,
+                                  std::function<void()> Confirm, std::function<void()> Cancel);
+    // The same by string-table keys: the texts follow a change of language while it is open.
+    UIPopupWarning* OpenUIWarning(engine::TextKey title, engine::TextKey messenge,
                                   std::function<void()> Confirm, std::function<void()> Cancel);
     UIBase* OpenUIEventEndless();
     UIBase* OpenUIChangeName();

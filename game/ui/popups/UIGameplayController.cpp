@@ -158,6 +158,14 @@ UIPopupWarning* UIGameplayController::OpenUIWarning(const std::string& title, co
     return ui;
 }
 
+UIPopupWarning* UIGameplayController::OpenUIWarning(engine::TextKey title, engine::TextKey messenge,
+                                                    std::function<void()> Confirm,
+                                                    std::function<void()> Cancel) {
+    UIPopupWarning* ui = Open<UIPopupWarning>(kPopupWarning, canvasAdsBreakPopup);
+    if (ui) ui->ShowWarning(title, messenge, std::move(Confirm), std::move(Cancel));
+    return ui;
+}
+
 UIPopupNewSticker* UIGameplayController::OpenUINewSticker(int id) {
     UIPopupNewSticker* ui = Open<UIPopupNewSticker>(kPopupNewSticker, canvasDialogPopup);
     if (ui) ui->ShowNewSticker(id);

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Strings.h"
 #include "game/core/GameVocabulary.h"
 #include "game/hints/PackageReward.h"
 #include "game/ui/kit/UIRegistry.h"
@@ -80,6 +81,9 @@ class UIGameplayController : public UIRegistry {
     UIBase* OpenUIInfoKey();
     UIPopupLoseChallege* OpenUIPopupLoseChallenge(EModeGamePlay mode, int level, bool is1stLose);
     UIPopupWarning* OpenUIWarning(const std::string& title, const std::string& messenge,
+                                  std::function<void()> Confirm, std::function<void()> Cancel);
+    // The same by string-table keys: the texts follow a change of language while it is open.
+    UIPopupWarning* OpenUIWarning(engine::TextKey title, engine::TextKey messenge,
                                   std::function<void()> Confirm, std::function<void()> Cancel);
     UIPopupNewSticker* OpenUINewSticker(int id);
     UIPopupNewSticker* OpenUIRandomSticker();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ComfortSettings.h"
 #include "game/ui/kit/PopupKit.h"
 #include "game/ui/kit/UiShellStyle.h"
 
@@ -28,7 +29,7 @@ void UIPopupIntroduceFeature::ShowChallengeMode(Transform* pos) {
     cachePos = pos ? pos->gameObject() : nullptr;
     isClaim = false;
     StartRoutine(HideTargetRoutine());
-    if (ChallengeIcon) {
+    if (ChallengeIcon && !ComfortSettings::ReduceMotion()) {
         tween_.Kill();
         tween_ = Sequence::Create(ChallengeIcon->gameObject());
         tween_.Append(Tween::Scale(*ChallengeIcon, 1.2f, 0.3f))
@@ -67,7 +68,14 @@ Routine UIPopupIntroduceFeature::FlyRoutine() {
     ChallengeIcon->localPosition = startPoss;
     Ref<UIPopupIntroduceFeature> self(this);
     tween_ = Sequence::Create(ChallengeIcon->gameObject());
-    tween_.Append(Tween::Move(*ChallengeIcon, target_, timeMove)).OnComplete([self] {
+    if (ComfortSettings::ReduceMotion()) {
+        // The icon shows where the button is, for a moment, instead of flying there.
+        ChallengeIcon->SetPosition(target_);
+        tween_.AppendInterval(kStillSeconds);
+    } else {
+        tween_.Append(Tween::Move(*ChallengeIcon, target_, timeMove));
+    }
+    tween_.OnComplete([self] {
         UIPopupIntroduceFeature* popup = self.Get();
         if (!popup) return;
         if (GameObject* button = popup->cachePos.Get()) button->SetActive(true);

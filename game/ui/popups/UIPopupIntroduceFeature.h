@@ -24,6 +24,8 @@ class UIPopupIntroduceFeature : public UIBase {
     engine::Transform* ChallengeIcon = nullptr;
     engine::Button* buttonClaim = nullptr;
     float timeMove = 1;
+    // With reduce motion the icon waits this long at the button instead of flying there.
+    static constexpr float kStillSeconds = 0.4f;
     engine::Ref<engine::GameObject> cachePos;  // the lobby's challenge button
     bool isClaim = false;
 

@@ -70,7 +70,7 @@ void UIPopupNewSticker::Display(const ItemDIYData& item) {
         iconSticker->sprite = item.Icon.empty() ? nullptr : Resources::LoadSprite(item.Icon, 320);
         iconSticker->color = iconSticker->sprite ? Color::White() : uishell::kSand;
     }
-    if (nameSticker) nameSticker->text = item.Name;
+    uishell::ShowDataName(nameSticker, uishell::kStickerNamePrefix, item.Name);
     if (SoundManager::Instance) SoundManager::Instance->PlaySoundPopup();
     Show();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameContext.h"
 #include "game/core/QXPlayerPrefs.h"
@@ -240,17 +241,28 @@ void UIPopupOpenChest::FxShowMove() {
         goEffTrail->transform().localPosition = {0, 0};
         if (auto* rt = goEffTrail->GetComponent<RectTransform>()) rt->anchoredPosition = {0, 0};
         Ref<GameObject> trail(goEffTrail), burst(goEff);
-        Tween::MoveLocal(goEffTrail->transform(), {0, 200}, 0.3f)
-            .SetEase(Ease::OutQuad)
-            .OnComplete([trail, burst] {
-                if (GameObject* b = burst.Get()) {
-                    if (GameObject* t = trail.Get()) b->transform().SetPosition(t->transform().position());
-                    b->SetActive(true);
+        const bool still = ComfortSettings::ReduceMotion();
+        auto arrived = [trail, burst, still] {
+            if (GameObject* b = burst.Get()) {
+                if (GameObject* t = trail.Get()) b->transform().SetPosition(t->transform().position());
+                b->SetActive(true);
+                b->transform().localScale = {1, 1};
+                if (!still) {
                     b->transform().localScale = {0.4f, 0.4f};
                     Tween::Scale(b->transform(), 1.0f, 0.3f).SetEase(Ease::OutBack);
                 }
-                if (GameObject* t = trail.Get()) t->SetActive(false);
-            });
+            }
+            if (GameObject* t = trail.Get()) t->SetActive(false);
+        };
+        if (still) {
+            // Reduce motion: the trail shows where it would have risen to, for as long.
+            goEffTrail->transform().localPosition = {0, 200};
+            Tween::DelayedCall(goEffTrail, 0.3f, std::move(arrived));
+        } else {
+            Tween::MoveLocal(goEffTrail->transform(), {0, 200}, 0.3f)
+                .SetEase(Ease::OutQuad)
+                .OnComplete(std::move(arrived));
+        }
     }
     Ref<UIPopupOpenChest> self(this);
     Tween::DelayedCall(gameObject(), 0.5f, [self] {

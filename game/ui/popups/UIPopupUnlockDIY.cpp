@@ -34,9 +34,12 @@ std::string Fill(std::string text, const std::string& key, const std::string& va
 void UIPopupUnlockDIY::OnEnable() {
     UIBase::OnEnable();
     if (buttonBuy) buttonBuy->onClick.AddListener([this] { BuyClick(); });
+    // The background's name is written into the offer: it is filled again in a new language.
+    language_ = Strings::Changed().Subscribe([this] { ShowOffer(); });
 }
 
 void UIPopupUnlockDIY::OnDisable() {
+    Strings::Changed().Unsubscribe(language_);
     if (buttonBuy) buttonBuy->onClick.RemoveAllListeners();
     UIBase::OnDisable();
 }
@@ -51,14 +54,21 @@ bool UIPopupUnlockDIY::LoadData(int index) {
         return false;
     }
     dataLvCache = *bg;
-    const std::string price = std::to_string(bg->GemUnlock);
-    if (txtPrice) txtPrice->text = Fill("-{0}", "{0}", price);
-    if (txtPriceDesc) txtPriceDesc->SetKey("popup_unlock_diy.unlock_with_gems", {bg->Name, price});
+    ShowOffer();
     if (imgItem && !bg->Icon.empty()) {
         imgItem->sprite = Resources::LoadSprite(bg->Icon, 360);
         if (imgItem->sprite) imgItem->color = Color::White();
     }
     return true;
+}
+
+void UIPopupUnlockDIY::ShowOffer() {
+    if (!hasData) return;
+    const std::string price = std::to_string(dataLvCache.GemUnlock);
+    if (txtPrice) txtPrice->text = Fill("-{0}", "{0}", price);
+    if (txtPriceDesc)
+        txtPriceDesc->SetKey("popup_unlock_diy.unlock_with_gems",
+                             {uishell::DataName(uishell::kBackgroundNamePrefix, dataLvCache.Name), price});
 }
 
 bool UIPopupUnlockDIY::BuyClick() {

@@ -1,6 +1,7 @@
 #pragma once
 // The popup that sells a DIY background for gems, registered as "Popup/UI Popup Unlock Map DIY":
-// the background's picture, "-<price>" and "Unlock item <name> with <price> gems?", and "Button
+// the background's picture, "-<price>" and "Unlock item <name> with <price> gems?" (the name in
+// the shown language, following a change while open), and "Button
 // Buy". Buying with enough gems takes them and marks the background bought in one store
 // transaction (the lobby's button drops its lock at once); with too few nothing changes and the
 // player is taken to the gems (the mini shop). Either way the popup closes. A price of 0 unlocks
@@ -9,6 +10,7 @@
 // Object layout (RegisterPrefab): "UI Popup Unlock Map DIY" (backdrop, "Panel" with "Title",
 // "Icon Map", "Price" with its gem icon, "Price Desc", "Button Buy" and "Button Close").
 
+#include "engine/core/Signal.h"
 #include "game/levels/DataItemDIY.h"
 #include "game/ui/kit/UIBase.h"
 
@@ -42,4 +44,9 @@ class UIPopupUnlockDIY : public UIBase {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // The price and the offer's text, with the background's name in the shown language.
+    void ShowOffer();
+    engine::SignalHandle language_;
 };

@@ -39,6 +39,15 @@ void UIPopupWarning::ShowWarning(const std::string& title, const std::string& me
     Show();
 }
 
+void UIPopupWarning::ShowWarning(engine::TextKey title, engine::TextKey messenge,
+                                 std::function<void()> Confirm, std::function<void()> Cancel) {
+    aConfirm = std::move(Confirm);
+    aCancel = std::move(Cancel);
+    if (_title) _title->SetKey(title);
+    if (_messenge) _messenge->SetKey(messenge);
+    Show();
+}
+
 // A question is answered once: the first answer takes its callback and drops the others, so a
 // second tap while the popup closes changes nothing.
 void UIPopupWarning::ClickConfirm() {

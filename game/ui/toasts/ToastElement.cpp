@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ComfortSettings.h"
 #include "game/ui/toasts/ToastManager.h"
 
 using namespace engine;
@@ -70,7 +71,10 @@ void ToastElement::SetAlpha(float alpha) {
 Routine ToastElement::ToastRoutine(float desPosY, float timeDestroy) {
     FadeTo(gameObject(), imgBackground, 1, kFadeInSeconds);
     FadeTo(gameObject(), txtContent, 1, kFadeInSeconds);
-    Tween::MoveLocal(transform(), {0, desPosY}, kGlideSeconds).SetUpdate(true);
+    if (ComfortSettings::ReduceMotion())
+        transform().localPosition = {0, desPosY};  // fades in where it stays
+    else
+        Tween::MoveLocal(transform(), {0, desPosY}, kGlideSeconds).SetUpdate(true);
 
     co_await WaitSecondsRealtime(timeDestroy);
 

@@ -10,12 +10,15 @@
 #include "PlayMapFixture.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/LanguageSettings.h"
 #include "game/modes/ControllerChallenge.h"
 #include "game/play/CameraController.h"
 #include "game/play/ControllerTurnHeartUI.h"
@@ -226,6 +229,22 @@ TEST_F(ChallengePlay, HomeAsksFirstAndNoKeepsPlaying) {
     engine::GameObject* warning = Found(UIPopupWarning::kObjectName);
     ASSERT_NE(warning, nullptr);
     auto* popup = warning->GetComponent<UIPopupWarning>();
+    EXPECT_EQ(popup->_title->text, "WARNING");
+    EXPECT_EQ(popup->_messenge->text, "If you exit, your progress will not be saved.");
+    // The question follows a change of language while it is open, at its next draw, and back.
+    auto draw = [this] {
+        play_test::Frame();
+        backend->device().SetRenderTarget(nullptr);
+        engine::RenderSystem::Render(backend->device());
+    };
+    ASSERT_TRUE(LanguageSettings::Choose("de"));
+    draw();
+    EXPECT_EQ(popup->_title->text, engine::Strings::Get(UIGamePlay::kWarningTitleKey));
+    EXPECT_NE(popup->_title->text, "WARNING");
+    EXPECT_EQ(popup->_messenge->text, engine::Strings::Get(UIGamePlay::kWarningLeaveChallengeKey));
+    EXPECT_NE(popup->_messenge->text, "If you exit, your progress will not be saved.");
+    ASSERT_TRUE(LanguageSettings::Choose("en"));
+    draw();
     EXPECT_EQ(popup->_title->text, "WARNING");
     EXPECT_EQ(popup->_messenge->text, "If you exit, your progress will not be saved.");
     Drag(Centre(popup->buttonNo->gameObject()), Centre(popup->buttonNo->gameObject()));

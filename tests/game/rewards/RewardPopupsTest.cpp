@@ -1,6 +1,7 @@
 // The reward popups, gifts and the earn effect in the running game: the login calendar and its
 // lobby button, the chests, the quest popup and the picture's gifts, each paying exactly once.
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,8 +18,10 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/PrefKeys.h"
@@ -27,11 +30,15 @@
 #include "game/hints/KeyItemController.h"
 #include "game/levels/DataSystem.h"
 #include "game/levels/TutorialManager.h"
+#include "game/play/CameraController.h"
+#include "game/play/ControllerAnimItem.h"
 #include "game/play/EffectManager.h"
 #include "game/play/GamePlayScene.h"
 #include "game/play/GameplayManager.h"
 #include "game/play/HandleButtonRewardIngame.h"
 #include "game/play/ItemGift.h"
+#include "game/play/ItemInMap.h"
+#include "game/play/Map.h"
 #include "game/rewards/DailyLoginRewardController.h"
 #include "game/rewards/OnlineRewardFindItemController.h"
 #include "game/services/AdsManager.h"
@@ -39,7 +46,9 @@
 #include "game/ui/ads/AdScreens.h"
 #include "game/ui/ads/UIAdsBreak.h"
 #include "game/ui/kit/FlightTarget.h"
+#include "game/ui/kit/RewardGrant.h"
 #include "game/ui/lobby/ButtonDailyLogin.h"
+#include "game/ui/lobby/ButtonSelectMap.h"
 #include "game/ui/lobby/LobbyScene.h"
 #include "game/ui/lobby/UILobbyController.h"
 #include "game/ui/popups/UIGameplayController.h"
@@ -47,6 +56,8 @@
 #include "game/ui/popups/UIPopupDailyLogin.h"
 #include "game/ui/popups/UIPopupOpenChest.h"
 #include "game/ui/popups/UIPopupReward.h"
+#include "game/ui/toasts/ToastElement.h"
+#include "game/ui/toasts/ToastManager.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -709,6 +720,132 @@ TEST_F(RewardsInTheGame, InALevelRewardsAndTheAdBreakFlyToTheHudAndAreOnDisk) {
     EXPECT_EQ(onDisk.GetQuantityHint(EItemHint::Glass), Glass()) << "written when granted";
     RunSeconds(3);
     EXPECT_EQ(landed.Since(0), 1) << "the glass flew to its button";
+}
+
+// ---- reduce motion ----
+
+// With reduce motion on, nothing on screen moves by itself or glides: the lobby's ribbon and its
+// pages, a popup's bounce, a toast's slide, the reward icons' flight, the camera's glide, a found sticker's
+// idle motion. What the motion carried still happens: each reward part lands on its counter once.
+TEST_F(RewardsInTheGame, WithReduceMotionNothingMovesByItselfAndEveryRewardStillLands) {
+    ComfortSettings::SetReduceMotion(true);
+
+    // The lobby: the current level's ribbon keeps still.
+    GameObject* ribbon = nullptr;
+    World::ForEachObject([&](GameObject* go) {
+        if (!ribbon && go->name == "Current" && go->activeInHierarchy() && go->transform().parent() &&
+            go->transform().parent()->gameObject()->GetComponent<ButtonSelectMap>())
+            ribbon = go;
+    });
+    ASSERT_NE(ribbon, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        ASSERT_FLOAT_EQ(ribbon->transform().localScale.x, 1) << "frame " << i;
+    }
+
+    // A tab brings its page at once instead of sliding it in.
+    PageView* pages = nullptr;
+    World::ForEachObject([&](GameObject* go) {
+        if (!pages && go->activeInHierarchy()) pages = go->GetComponent<PageView>();
+    });
+    ASSERT_NE(pages, nullptr);
+    const int page = pages->currentPage();
+    ButtonNamed("Tab Shop")->Click();
+    EXPECT_FALSE(pages->isMoving());
+    EXPECT_NE(pages->currentPage(), page);
+    EXPECT_FLOAT_EQ(pages->position(), static_cast<float>(pages->currentPage()));
+    ButtonNamed("Tab Levels")->Click();
+    EXPECT_FALSE(pages->isMoving());
+    Step();
+
+    // A popup fades in at its size; its rewards land at once, once each, on counters that show them.
+    Landings landed;
+    landed.Mark();
+    const int keys = Keys();
+    const PackageReward pack(1, 2, 3, 4);
+    ASSERT_TRUE(rewardgrant::Grant(pack, true));  // as every source grants, before it is shown
+    UIPopupReward* reward = UILobbyController::Instance->OpenUIReward(pack);
+    ASSERT_NE(reward, nullptr);
+    Step();
+    Transform* panel = reward->transform().Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->localScale.x, 1) << "no bounce";
+    RunSeconds(0.5f);
+    ButtonIn("UI Popup REWARD", "Panel/Button Claim")->Click();
+    EXPECT_EQ(EffectManager::Instance->IconsInFlight(), 0) << "nothing flies";
+    EXPECT_EQ(ShownWith<UIImage>("Earn Key"), nullptr);
+    RunSeconds(1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(landed.Since(i), i + 1) << "kind " << i;
+    EXPECT_EQ(Keys() - keys, 3);
+    GameObject* keyCounter = Shown("Key Counter");
+    ASSERT_NE(keyCounter, nullptr);
+    EXPECT_EQ(TextOf(keyCounter, "Text"), std::to_string(Keys()));
+    EXPECT_FLOAT_EQ(keyCounter->transform().localScale.x, 1) << "no pop";
+    RunSeconds(2);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(landed.Since(i), i + 1) << "still once, kind " << i;
+    if (UIRegistry* registry = UILobbyController::Instance; registry->TopUI()) registry->TopUI()->Hide();
+    RunSeconds(0.5f);
+
+    // A toast fades in where it stays.
+    ToastManager::Instance->ShowMessage("Saved");
+    Step();
+    ToastElement* toast = ShownWith<ToastElement>("Toast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FLOAT_EQ(toast->transform().localPosition.y, ToastManager::Instance->topDesPosY);
+
+    // A level: the camera cuts to a hinted spot instead of gliding there.
+    SceneManager::Register(GameManager::SCENE_GAME_PLAY, BuildGamePlayScene);
+    ASSERT_TRUE(root->PlayLevelNormal(EModeGamePlay::MAIN, 0));
+    RunSeconds(6);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "GamePlay");
+    GameplayManager* play = GameplayManager::Instance;
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(play->map, nullptr);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    play->cameraController->ZoomIn(3);  // room to move in
+    Step();
+    const Vec2 before = camera->transform().position();
+    bool arrived = false;
+    play->cameraController->MoveCamToPosHint(before + Vec2{3, -2}, [&] { arrived = true; });
+    Step(2);
+    EXPECT_TRUE(arrived);
+    const Vec2 cut = camera->transform().position();
+    EXPECT_GT(std::hypot(cut.x - before.x, cut.y - before.y), 0.5f) << "it moved at once";
+    RunSeconds(1);
+    EXPECT_EQ(camera->transform().position(), cut) << "and stayed";
+
+    // A found sticker with an idle motion keeps still; switched off, it moves; switched on again,
+    // it comes back to rest at once.
+    ItemInMap* item = nullptr;
+    for (ItemInMap* candidate : play->map->lstItem)
+        if (!item && candidate && candidate->animController && !candidate->checkFind) item = candidate;
+    ASSERT_NE(item, nullptr);
+    if (item->animController->Type == TypeAnim::None) item->animController->Type = TypeAnim::Vertical;
+    Transform* icon = item->transform().Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    const Vec2 rest = icon->localPosition;
+    const float restAngle = icon->localRotation;
+    item->SetIconFull(true, true);
+    RunSeconds(2);
+    EXPECT_FALSE(item->animController->Moving());
+    EXPECT_EQ(icon->localPosition, rest);
+    EXPECT_FLOAT_EQ(icon->localRotation, restAngle);
+
+    ComfortSettings::SetReduceMotion(false);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(item->animController->Moving()) << "the motion is taken up again";
+    RunSeconds(0.3f);
+    EXPECT_TRUE(!(icon->localPosition == rest) || icon->localRotation != restAngle) << "and it moves";
+
+    ComfortSettings::SetReduceMotion(true);
+    EXPECT_FALSE(item->animController->Moving());
+    EXPECT_EQ(icon->localPosition, rest);
+    EXPECT_FLOAT_EQ(icon->localRotation, restAngle);
+    RunSeconds(2);
+    EXPECT_EQ(icon->localPosition, rest);
+    EXPECT_FLOAT_EQ(icon->localRotation, restAngle);
+    EXPECT_TRUE(QXPlayerPrefs::GetBool(PrefKeys::PREF_REDUCE_MOTION, false)) << "saved";
 }
 
 }  // namespace

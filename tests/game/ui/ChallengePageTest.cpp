@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -199,7 +200,13 @@ TEST_F(ChallengeLobby, AWeekInMilestonesPayOnceAndWonDaysOpenToLook) {
     QXPlayerPrefs::SetInt("map_challenge_0", 1);
     QXPlayerPrefs::SetInt("1st_play_map_challenge_2", 1);
     StartGame();
+    std::vector<std::string> missing;  // the milestones' day counts are plurals of the string table
+    Log::SetSink([&missing](LogLevel, std::string_view tag, std::string_view text) {
+        if (tag == "strings") missing.emplace_back(text);
+    });
     Page()->LoadData();
+    Log::Reset();
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "every text was in the table";
     EXPECT_EQ(States(),
               (std::vector<S>{S::COMPLETE, S::VIDEO, S::VIDEO, S::VIDEO, S::ACTIVE, S::LOCK, S::LOCK}));
     EXPECT_NEAR(Page()->progress->rectTransform()->sizeDelta.x, Page()->sizeStock * 5 / 9, 1e-3f);

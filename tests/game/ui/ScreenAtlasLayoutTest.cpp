@@ -8,7 +8,10 @@
 // One process walks every screen (a few hundred frames a window) instead of one game process a
 // screen, so the check is cheap enough for every test run; the atlas script takes the pictures.
 // The windows: phones held either way at 360x640 and 640x360 (the smallest the touch-target
-// rules hold for) and the atlas's 540x960 and 1280x720; each in the season and out of it.
+// rules hold for) and the atlas's 540x960 and 1280x720; each in the season and out of it. In
+// English, and the small phone and the atlas's two windows again in German, whose texts are the
+// longest.
+// PEELWORKS_ATLAS_LANG=CODE runs every window in another shipped language (fr, es, pt-BR).
 
 #include <gtest/gtest.h>
 
@@ -23,21 +26,26 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Strings.h"
 #include "engine/core/World.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/PrefKeys.h"
@@ -48,7 +56,11 @@
 #include "game/levels/TutorialManager.h"
 #include "game/modes/EventGameController.h"
 #include "game/play/GamePlayScene.h"
+#include "game/play/GameplayManager.h"
+#include "game/play/ItemInMap.h"
 #include "game/play/ItemInSelectBar.h"
+#include "game/play/Map.h"
+#include "game/play/UIGamePlay.h"
 #include "game/ui/kit/UIBase.h"
 #include "game/ui/lobby/ButtonSelectDIY.h"
 #include "game/ui/lobby/ButtonSelectMap.h"
@@ -108,9 +120,17 @@ const NotYet kNotYetSized[] = {
 struct AtlasWindow {
     int w, h;
     bool season;
+    const char* lang = "en";
 };
 std::string Name(const AtlasWindow& a) {
-    return std::to_string(a.w) + "x" + std::to_string(a.h) + (a.season ? "_season" : "_plain");
+    std::string name = std::to_string(a.w) + "x" + std::to_string(a.h) + (a.season ? "_season" : "_plain");
+    if (std::string(a.lang) != "en") name += "_" + std::string(a.lang);
+    return name;
+}
+// The language the window runs in: its own, or the one PEELWORKS_ATLAS_LANG asks for.
+std::string Language(const AtlasWindow& a) {
+    const char* forced = std::getenv("PEELWORKS_ATLAS_LANG");
+    return forced && *forced ? forced : a.lang;
 }
 
 class ScreenAtlas : public testutil::GameTest, public testing::WithParamInterface<AtlasWindow> {
@@ -122,6 +142,7 @@ class ScreenAtlas : public testutil::GameTest, public testing::WithParamInterfac
         testutil::GameTest::SetUp();
         Camera::SetScreenSize(size.w, size.h);
         Resources::SetDevice(&backend->device());
+        ASSERT_TRUE(Strings::SetLanguage(Language(size))) << Language(size);
         dir = temp.path();
         Sdk::SetDataDirectory(dir.string());
         Prefs::Open((dir / "prefs.db").string());
@@ -175,6 +196,8 @@ class ScreenAtlas : public testutil::GameTest, public testing::WithParamInterfac
         SceneManager::LoadSceneAsync(GameManager::SCENE_LOADING);
         RunSeconds(12);
         ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
+        ASSERT_EQ(Strings::Language(), Strings::Match(Language(GetParam())))
+            << "the start-up keeps the language";
         if (GetParam().season) {
             GameManager::Instance->eventController->eventState = EStateEvent::OPEN;
             GameManager::Instance->LoadSceneLobby();
@@ -243,6 +266,48 @@ class ScreenAtlas : public testutil::GameTest, public testing::WithParamInterfac
         }
         ++screens;
     }
+    // The screen's texts against what is drawn behind them (the screen drawn again with every text
+    // hidden): each must read at `minRatio` or better.
+    void CheckTextContrast(const std::string& screen, float minRatio) {
+        SCOPED_TRACE(screen);
+        std::vector<GameObject*> roots;
+        if (UIRegistry* registry = Registry(); registry && registry->TopUI()) {
+            roots.push_back(registry->TopUI()->gameObject());
+        } else {
+            for (Canvas* canvas : Canvas::Ordered()) roots.push_back(canvas->gameObject());
+        }
+        Canvas::ForceUpdateCanvases();
+        backend->device().SetRenderTarget(nullptr);
+        RenderSystem::Render(backend->device());  // the texts' drawn sizes, as they stand
+        std::vector<Text*> hidden;
+        World::ForEachObject([&](GameObject* go) {
+            if (auto* t = go->GetComponent<Text>(); t && t->enabled()) {
+                t->SetEnabled(false);
+                hidden.push_back(t);
+            }
+        });
+        RenderSystem::Render(backend->device());
+        Image background;
+        backend->device().ReadPixels(background);
+        for (Text* t : hidden) t->SetEnabled(true);
+        int texts = 0;
+        for (GameObject* root : roots)
+            testutil::ForEachActive(root, [&](GameObject* go) {
+                if (auto* t = go->GetComponent<Text>(); t && !t->PlainText().empty() && UiIsVisible(go))
+                    ++texts;
+            });
+        EXPECT_GT(texts, 0) << "no text to read";
+        for (const std::string& finding : testutil::CheckContrast(roots, background, minRatio))
+            ADD_FAILURE() << screen << ": " << finding;
+        if (const char* out = std::getenv("PEELWORKS_ATLAS_DUMP"); out) {
+            Image drawn;
+            RenderSystem::Render(backend->device());
+            backend->device().ReadPixels(drawn);
+            Platform::WritePNG(std::string(out) + "/contrast-" + Name(GetParam()) + "-" + screen + ".png",
+                               drawn);
+        }
+    }
+
     // Opens a popup through `open`, checks it settled, closes it.
     void CheckPopup(const std::string& screen, const std::function<UIBase*()>& open) {
         UIBase* popup = open();
@@ -328,7 +393,9 @@ TEST_P(ScreenAtlas, EveryLobbyScreenPassesTheLayoutCheck) {
     auto across = [&] {
         Canvas::ForceUpdateCanvases();
         for (const std::string& finding : testutil::CheckScreen({card}, {}, Image{}, rules))
-            if (finding.find("\"Free keys\" is drawn across") != std::string::npos) return true;
+            if (finding.find("\"" + Strings::Get("pack_ads_free.free_keys") + "\" is drawn across") !=
+                std::string::npos)
+                return true;
         return false;
     };
     EXPECT_FALSE(across()) << "where it belongs";
@@ -359,17 +426,89 @@ TEST_P(ScreenAtlas, EveryPlayScreenPassesTheLayoutCheck) {
     CheckPopup("new sticker", [&] { return play->OpenUIStickerGranted(0); });
     CheckPopup("chest without keys", [&] { return play->OpenUIOpenChestNoKey(); });
     CheckPopup("warning", [&] {
-        return play->OpenUIWarning("WARNING", "If you exit, your progress will not be saved.", nullptr,
-                                   nullptr);
+        return play->OpenUIWarning(TextKey(UIGamePlay::kWarningTitleKey),
+                                   TextKey(UIGamePlay::kWarningLeaveChallengeKey), nullptr, nullptr);
     });
     EXPECT_GE(screens, 13);
     ExpectEveryOwedSizeStillOwed("play");
 }
 
+// High-contrast silhouettes, switched on with a level open: its silhouettes and numbers change at
+// once, and every text of the HUD and of the popups over it reads at WCAG's 4.5:1 against what is
+// drawn behind it.
+using HighContrastAtlas = ScreenAtlas;
+
+TEST_P(HighContrastAtlas, AnOpenLevelTakesItAtOnceAndItsTextsReadAtFourAndAHalfToOne) {
+    Boot();
+    ASSERT_TRUE(GameManager::Instance->PlayLevelNormal(M::MAIN, 0));
+    RunSeconds(5);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "GamePlay");
+    CloseEveryPopup();
+    GameplayManager* play = GameplayManager::Instance;
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(play->map, nullptr);
+    ItemInMap* item = nullptr;
+    for (ItemInMap* candidate : play->map->lstItem)
+        if (!item && candidate && !candidate->checkFind && candidate->IconMono && candidate->Number)
+            item = candidate;
+    ASSERT_NE(item, nullptr);
+    const auto paleSilhouette = item->IconMono->sprite;
+    const Color paleNumber = item->Number->color;
+
+    UIGameplayController* ui = UIGameplayController::Instance;
+    ASSERT_NE(ui, nullptr);
+    // Switched on in the settings over the level, as a player does: the open popup follows too.
+    ASSERT_NE(ui->OpenUIPause(), nullptr);
+    RunSeconds(1);
+    Press("Button High Contrast");
+    Step();
+    ASSERT_TRUE(ComfortSettings::HighContrast());
+    EXPECT_NE(item->IconMono->sprite, paleSilhouette) << "made again in the dark look";
+    ASSERT_TRUE(item->IconMono->sprite);
+    EXPECT_EQ(item->Number->color, Color::White());
+    EXPECT_NE(item->Number->color, paleNumber);
+    CheckTextContrast("settings", 4.5f);
+    CloseEveryPopup();
+    CheckTextContrast("hud main", 4.5f);
+
+    const std::pair<const char*, std::function<UIBase*()>> popups[] = {
+        {"reward", [&] { return ui->OpenUIReward(PackageReward(2, 3, 10, 5)); }},
+        {"mini shop", [&] { return ui->OpenUIMiniShop(); }},
+        {"ad break", [&] { return ui->OpenUIPopupAdsBreak([] {}); }},
+        {"warning",
+         [&] {
+             return ui->OpenUIWarning(TextKey(UIGamePlay::kWarningTitleKey),
+                                      TextKey(UIGamePlay::kWarningLeaveChallengeKey), nullptr, nullptr);
+         }},
+        {"win", [&] { return ui->OpenUIPopupWin(M::MAIN, 3); }},
+    };
+    for (const auto& [screen, open] : popups) {
+        ASSERT_NE(open(), nullptr) << screen;
+        RunSeconds(2.5f);
+        CheckTextContrast(screen, 4.5f);
+        CloseEveryPopup();
+    }
+
+    // Off again: the pale look comes back on the open level.
+    ASSERT_NE(ui->OpenUIPause(), nullptr);
+    RunSeconds(1);
+    Press("Button High Contrast");
+    Step();
+    EXPECT_FALSE(ComfortSettings::HighContrast());
+    EXPECT_EQ(item->Number->color, paleNumber);
+    EXPECT_FALSE(QXPlayerPrefs::GetBool(PrefKeys::PREF_HIGH_CONTRAST, true)) << "saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HighContrastAtlas, testing::Values(AtlasWindow{540, 960, false}),
+                         [](const testing::TestParamInfo<AtlasWindow>& info) { return Name(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenAtlas,
                          testing::Values(AtlasWindow{360, 640, false}, AtlasWindow{640, 360, false},
                                          AtlasWindow{540, 960, false}, AtlasWindow{1280, 720, false},
-                                         AtlasWindow{540, 960, true}, AtlasWindow{1280, 720, true}),
+                                         AtlasWindow{540, 960, true}, AtlasWindow{1280, 720, true},
+                                         AtlasWindow{360, 640, false, "de"},
+                                         AtlasWindow{540, 960, false, "de"},
+                                         AtlasWindow{1280, 720, false, "de"}),
                          [](const testing::TestParamInfo<AtlasWindow>& info) { return Name(info.param); });
 
 }  // namespace

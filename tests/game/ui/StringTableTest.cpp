@@ -49,9 +49,13 @@ const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
     {"de",
      {"NORMAL", "Vibration", "SHOP", "Shop", "OK", "DEV", "VIDEO", "Challenge", "x{0} {1}", "h", "m", "s",
       // "Sticker" is German too.
-      "<color=#FFBF00> Sticker: </color>{0}/{1}", "<color=#FFBF00> Sticker: </color>{0}"}},
-    {"fr", {"NORMAL", "Vibration", "OK", "DEV", "Collection", "x{0} {1}", "h", "s"}},
-    {"es", {"NORMAL", "No", "DEV", "x{0} {1}", "d", "h", "s"}},
+      "<color=#FFBF00> Sticker: </color>{0}/{1}", "<color=#FFBF00> Sticker: </color>{0}",
+      // Sticker names German spells as English does.
+      "Ball", "Palette"}},
+    {"fr",
+     {"NORMAL", "Vibration", "OK", "DEV", "Collection", "x{0} {1}", "h", "s", "Table", "Cactus", "Palette",
+      "Globe"}},
+    {"es", {"NORMAL", "No", "DEV", "x{0} {1}", "d", "h", "s", "Cactus"}},
     {"pt-BR", {"NORMAL", "OK", "DEV", "x{0} {1}", "d", "h", "s"}},
 };
 
@@ -109,15 +113,15 @@ TEST(StringTable, EveryKeyTheCodeNamesIsInTheEnglishTable) {
     EXPECT_GT(found, 100);
 }
 
-// Every level's name in the designers' table has its translations (the lobby, the win and the
-// play-again popups show it), and the English entry is the name itself.
-TEST(StringTable, EveryLevelNameIsTranslated) {
-    std::ifstream in(kSource / "assets" / "data" / "DataConfigLevelInfo.json");
+// The "name" / "Name" strings of one part of a designers' data file.
+std::set<std::string> DataNames(const char* file, const char* part = nullptr) {
+    std::ifstream in(kSource / "assets" / "data" / file);
     std::stringstream ss;
     ss << in.rdbuf();
     const nlohmann::json data = nlohmann::json::parse(ss.str(), nullptr, false);
-    ASSERT_FALSE(data.is_discarded());
+    EXPECT_FALSE(data.is_discarded()) << file;
     std::set<std::string> names;
+    if (data.is_discarded()) return names;
     std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& v) {
         if (v.is_object()) {
             for (const auto& [k, x] : v.items()) {
@@ -130,14 +134,34 @@ TEST(StringTable, EveryLevelNameIsTranslated) {
             for (const auto& x : v) walk(x);
         }
     };
-    walk(data);
-    ASSERT_GT(names.size(), 10u);
+    walk(part ? data.value(part, nlohmann::json()) : data);
+    return names;
+}
+
+// Every name the designers' tables give a level (the lobby, the win and the play-again popups),
+// a DIY sticker (the new-sticker popup) and a DIY background (the DIY page, the unlock popup) has
+// its translations, and the English entry is the name itself.
+TEST(StringTable, EveryDesignersNameIsTranslated) {
+    struct Part {
+        const char* file;
+        const char* part;
+        const char* prefix;
+        size_t atLeast;
+    };
+    const Part parts[] = {{"DataConfigLevelInfo.json", nullptr, uishell::kLevelNamePrefix, 10},
+                          {"DataItemDIY.json", "DictItem", uishell::kStickerNamePrefix, 40},
+                          {"DataItemDIY.json", "DictBG", uishell::kBackgroundNamePrefix, 4}};
     const auto en = Table("en");
-    for (const std::string& name : names) {
-        const std::string key = uishell::DataNameKey("level_name.", name);
-        auto it = en.find(key);
-        ASSERT_NE(it, en.end()) << name << " has no " << key;
-        EXPECT_EQ(it->second, name);
+    for (const Part& p : parts) {
+        SCOPED_TRACE(p.prefix);
+        const std::set<std::string> names = DataNames(p.file, p.part);
+        ASSERT_GE(names.size(), p.atLeast);
+        for (const std::string& name : names) {
+            const std::string key = uishell::DataNameKey(p.prefix, name);
+            auto it = en.find(key);
+            ASSERT_NE(it, en.end()) << name << " has no " << key;
+            EXPECT_EQ(it->second, name);
+        }
     }
 }
 

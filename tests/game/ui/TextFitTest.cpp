@@ -34,10 +34,13 @@
 #include "game/play/UIGamePlay.h"
 #include "game/ui/kit/PopupTemplates.h"
 #include "game/ui/kit/UIBase.h"
+#include "game/ui/kit/UiShellStyle.h"
 #include "game/ui/popups/PopupRate.h"
 #include "game/ui/popups/UIGameplayController.h"
+#include "game/ui/popups/UIPopupNewSticker.h"
 #include "game/ui/popups/UIPopupPause.h"
 #include "game/ui/popups/UIPopupReward.h"
+#include "game/ui/popups/UIPopupUnlockDIY.h"
 #include "game/ui/popups/UIPopupWarning.h"
 #include "game/ui/popups/UIPopupWin.h"
 #include "game/ui/shop/PageShop.h"
@@ -207,13 +210,42 @@ TEST_P(TextFit, EveryPopupTextFitsItsBox) {
     }
     const std::vector<UIBase*> filled = {
         registry->OpenUIReward(PackageReward(99, 99, 999, 999)), registry->OpenUIPause(),
-        registry->OpenUIWarning(Strings::Get(UIGamePlay::kWarningTitleKey),
-                                Strings::Get(UIGamePlay::kWarningLeaveChallengeKey), nullptr, nullptr)};
+        registry->OpenUIWarning(TextKey(UIGamePlay::kWarningTitleKey),
+                                TextKey(UIGamePlay::kWarningLeaveChallengeKey), nullptr, nullptr)};
     for (UIBase* popup : filled) {
         ASSERT_NE(popup, nullptr);
         SCOPED_TRACE(popup->gameObject()->name);
         Step(30);
         EXPECT_GT(ExpectTextsFit(popup->gameObject()), 0);
+    }
+}
+
+// The DIY names in the popups that show them: the new-sticker popup with every sticker's name, the
+// unlock popup with every background's name written into its offer.
+TEST_P(TextFit, EveryDIYNameFitsThePopupsThatShowIt) {
+    UIGameplayController* registry = UIGameplayController::Create();
+    Step();
+    Transform* canvas = &registry->transform();
+    ASSERT_FALSE(data->DataDIY.DictItem.empty());
+    ASSERT_FALSE(data->DataDIY.DictBG.empty());
+    auto* sticker = Prefabs::Instantiate(UIPopupNewSticker::kPath, canvas)->GetComponent<UIPopupNewSticker>();
+    ASSERT_NE(sticker, nullptr);
+    for (const auto& [id, item] : data->DataDIY.DictItem) {
+        SCOPED_TRACE(item.Name);
+        sticker->ShowGranted(id);
+        Step(30);
+        EXPECT_GT(ExpectTextsFit(sticker->gameObject()), 0);
+        EXPECT_EQ(sticker->nameSticker->text,
+                  Strings::Get(uishell::DataNameKey(uishell::kStickerNamePrefix, item.Name)));
+    }
+    auto* unlock = Prefabs::Instantiate(UIPopupUnlockDIY::kPath, canvas)->GetComponent<UIPopupUnlockDIY>();
+    ASSERT_NE(unlock, nullptr);
+    for (const auto& [id, bg] : data->DataDIY.DictBG) {
+        SCOPED_TRACE(bg.Name);
+        ASSERT_TRUE(unlock->LoadData(id));
+        unlock->Show();
+        Step(30);
+        EXPECT_GT(ExpectTextsFit(unlock->gameObject()), 0);
     }
 }
 
