@@ -35,6 +35,7 @@ constexpr int kColumns = 4;
 constexpr Vec2 kTile{230, 300};
 constexpr float kGap = 20;
 constexpr float kCalendarTop = 560;
+constexpr float kTitleWidth = 900;
 constexpr float kBarY = -330;
 constexpr float kBarLength = 900;
 constexpr float kWideBarScale = 0.8f;  // beside the calendar on a landscape page
@@ -248,7 +249,14 @@ void PageModeChallenge::Arrange() {
     const float barScale = wide ? kWideBarScale : 1.0f;
     for (const Placed& part : streak_)
         part.rt->anchoredPosition = {part.upright.x * barScale + shift.x, part.upright.y + shift.y};
-    if (title_) title_->anchoredPosition = {shift.x, -8};
+    if (title_) {
+        // Wide, the title keeps to the room right of the calendar (a long language's title would
+        // otherwise run across its tiles).
+        const float calendarRight = calendarX + (kColumns - 1) / 2.0f * (kTile.x + kGap) + kTile.x / 2;
+        const float room = page.w / 2 - calendarRight - 40;
+        title_->sizeDelta.x = wide ? std::min(kTitleWidth, room) : kTitleWidth;
+        title_->anchoredPosition = {wide ? calendarRight + 20 + title_->sizeDelta.x / 2 : 0, -8};
+    }
     sizeStock = kBarLength * barScale;
     if (back_) back_->sizeDelta.x = sizeStock;
     InitUIQuest();
@@ -266,7 +274,7 @@ PageModeChallenge* PageModeChallenge::Build(Transform* page) {
     auto* self = page->gameObject()->AddComponent<PageModeChallenge>();
     // The title hangs from the page's top edge, just above the tiles.
     Text* title =
-        uishell::MakeText("Title", page, {0, -8}, {900, 120},
+        uishell::MakeText("Title", page, {0, -8}, {kTitleWidth, 120},
                           engine::TextKey("page_mode_challenge.daily_challenge"), 72, uishell::kCoral);
     title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1};
     title->rectTransform()->pivot = {0.5f, 1};
