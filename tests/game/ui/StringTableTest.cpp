@@ -51,12 +51,21 @@ const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
       // "Sticker" is German too.
       "<color=#FFBF00> Sticker: </color>{0}/{1}", "<color=#FFBF00> Sticker: </color>{0}",
       // Sticker names German spells as English does.
-      "Ball", "Palette"}},
+      "Ball", "Palette", "Asteroid", "Basketball", "Bus", "Croissant", "Donut", "Flamingo", "Giraffe",
+      "Hammer", "Hamster", "Husky", "Laptop", "Macaron", "Magnet", "Nest", "Panda", "Pizza", "Planet",
+      "Popcorn", "Rose", "Shampoo", "Tiger", "Triceratops", "Ufo", "Zebra"}},
     {"fr",
-     {"NORMAL", "Vibration", "OK", "DEV", "Collection", "x{0} {1}", "h", "s", "Table", "Cactus", "Palette",
-      "Globe"}},
-    {"es", {"NORMAL", "No", "DEV", "x{0} {1}", "d", "h", "s", "Cactus"}},
-    {"pt-BR", {"NORMAL", "OK", "DEV", "x{0} {1}", "d", "h", "s"}},
+     {"NORMAL", "Vibration", "OK", "DEV", "Collection", "x{0} {1}", "h", "s",
+      // Sticker names French spells as English does.
+      "Table", "Cactus", "Palette", "Globe", "Bouquet", "Crocodile", "Croissant", "Dragon", "Hamster",
+      "Hibiscus", "Husky", "Iceberg", "Igloo", "Jetpack", "Lion", "Macaron", "Maracas", "Microscope", "Panda",
+      "Piano", "Pizza", "Potion", "Robot", "Rose", "Satellite", "Train", "Xylophone"}},
+    {"es",
+     {"NORMAL", "No", "DEV", "x{0} {1}", "d", "h", "s", "Cactus", "Husky", "Iceberg", "Maracas", "Panda",
+      "Piano", "Pizza", "Pretzel", "Robot"}},
+    {"pt-BR", {"NORMAL",  "OK",        "DEV",      "x{0} {1}", "d",       "h",       "s",
+               "Banana",  "Croissant", "Flamingo", "Hamster",  "Husky",   "Iceberg", "Macaron",
+               "Maracas", "Panda",     "Piano",    "Pizza",    "Pretzel", "Zebra"}},
 };
 
 TEST(StringTable, EveryLanguageHasEveryKeyTranslated) {
