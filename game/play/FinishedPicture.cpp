@@ -15,6 +15,7 @@
 #include "game/play/ItemInMap.h"
 #include "game/play/ItemStickerDIY.h"
 #include "game/play/Map.h"
+#include "game/play/MapBackdrop.h"
 #include "game/play/MapLoader.h"
 
 using engine::Image;
@@ -114,6 +115,10 @@ void FinishedPicture::ShowFinished(Map& map) {
     for (engine::GameObject* go : map.lstBGShowOnWin) go->SetActive(true);
     for (engine::GameObject* go : map.lstBGShowOffWin) go->SetActive(false);
     if (engine::Transform* popups = map.transform().Find("Popups")) popups->gameObject()->SetActive(false);
+    // The picture is the map alone: the surroundings the play view shows past its edges would
+    // show through the edges' soft pixels.
+    if (engine::Transform* backdrop = map.transform().Find(MapBackdrop::kObjectName))
+        backdrop->gameObject()->SetActive(false);
 }
 
 Image FinishedPicture::OfLevel(const nlohmann::json& mapTemplate, const std::string& source, int longSide) {

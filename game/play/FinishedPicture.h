@@ -34,7 +34,7 @@ class FinishedPicture {
 
     // The finished look of a built map: every sticker in colour, no silhouettes or numbers, the
     // background in colour, what shows only after the win out and what shows only before it in.
-    // The bonus popups are hidden.
+    // The bonus popups and the surroundings drawn past the picture's edges are hidden.
     static void ShowFinished(Map& map);
 
     // A level's picture from its template (`source` names it in messages); empty with one line

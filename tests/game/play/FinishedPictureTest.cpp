@@ -15,9 +15,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/resources/Resources.h"
 #include "game/play/FinishedPicture.h"
 #include "game/play/Map.h"
+#include "game/play/MapBackdrop.h"
 #include "game/play/MapLoader.h"
 
 namespace {
@@ -97,6 +100,43 @@ TEST_F(FinishedPictureTest, ALevelsPictureIsDrawnAtTheSavedSizeAndIsTheLevelsPic
     EXPECT_EQ(engine::Camera::all().size(), 1u);
     EXPECT_EQ(engine::World::ObjectCount(), objects);
     EXPECT_TRUE(live->gameObject()->activeSelf());
+}
+
+TEST_F(FinishedPictureTest, TheFinishedLookIsTheMapAloneWithoutWhatPlayShowsPastItsEdges) {
+    // A level built off to the side (as the saved picture and the picture tool build it), in its
+    // finished look, drawn by a camera that frames exactly the picture.
+    const std::string path = "MAP/MAIN/Map_20";
+    engine::GameObject* root = engine::GameObject::Create("Off to the side");
+    root->transform().localPosition = {FinishedPicture::kOffsetX, 0};
+    MapLoader::SetFixedDensity(MapLoader::kPixelsPerUnitClosest);
+    Map* map = MapLoader::Build(Read(path), path, &root->transform());
+    MapLoader::SetFixedDensity(0);
+    ASSERT_NE(map, nullptr);
+    engine::Transform* backdrop = map->transform().Find(MapBackdrop::kObjectName);
+    ASSERT_NE(backdrop, nullptr) << "play shows the picture's surroundings";
+    FinishedPicture::ShowFinished(*map);
+    const engine::Vec2 lo = map->LeftDownPos->position(), hi = map->UpRightPos->position();
+    engine::GameObject* eye = engine::GameObject::Create("Picture Camera", &root->transform());
+    auto* picture = eye->AddComponent<engine::Camera>();
+    picture->cullingMask = engine::Layers::Mask(engine::Layers::Map);
+    picture->clearColor = true;
+    picture->backgroundColor = {1, 1, 1, 1};
+    picture->depth = 1000;
+    picture->transform().localPosition = (lo + hi) * 0.5f - root->transform().position();
+    picture->orthographicSize = (hi.y - lo.y) * 0.5f;
+    const int w = 1024, h = static_cast<int>(std::lround(w * (hi.y - lo.y) / (hi.x - lo.x)));
+    const engine::Image finished = engine::RenderTexture::Capture(backend->device(), w, h, {picture});
+    // The same with the surroundings taken away by hand: not a pixel differs, not even in the
+    // soft pixels along the picture's edges.
+    backdrop->gameObject()->SetActive(false);
+    const engine::Image alone = engine::RenderTexture::Capture(backend->device(), w, h, {picture});
+    ASSERT_FALSE(finished.empty());
+    ASSERT_EQ(finished.pixels.size(), alone.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < finished.pixels.size(); ++i) differing += finished.pixels[i] != alone.pixels[i];
+    EXPECT_EQ(differing, 0u) << "of " << finished.pixels.size() << " channels";
+    engine::Destroy(root);
+    engine::World::FlushDestroyed();
 }
 
 TEST_F(FinishedPictureTest, ADIYBackgroundShowsItsStickersWherePlaced) {
